@@ -1,0 +1,25 @@
+# The two commands of the README. Each installs what is missing, builds into
+# build/, then runs the program or the tests.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build setup bench clean
+
+setup:
+	bash scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/parlino
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: build
+	$(BUILD)/bench/parlino_bench
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,38 @@
+#include "app/logic/message_counts.h"
+
+#include "common/file_io.h"
+
+namespace counts {
+
+int partLength(const Reserve& r) {
+    switch (r.gate) {
+        case TGate::gtEmail:
+            return kSmsLength - static_cast<int>(r.emailLength + r.subjectLength + 4);
+        case TGate::gtKyivstar:
+            return kSmsLength - (r.cyrillic ? 90 : 10) - (r.numeric ? 4 : 0);
+        case TGate::gtOrbis:
+            return kSmsLength - 32 - (r.numeric ? 4 : 0);
+    }
+    return 0;
+}
+
+int charCount(std::string_view text) {
+    int count = 0;
+    for (const auto& line : fileio::splitLines(text)) {
+        count += static_cast<int>(line.size());
+    }
+    return count;
+}
+
+int partCount(std::string_view text, int partLength) {
+    if (partLength < 1) {
+        return 0;
+    }
+    if (text.empty()) {
+        return 1;
+    }
+    auto length = static_cast<long long>(text.size());
+    return static_cast<int>((length + partLength - 1) / partLength);
+}
+
+}  // namespace counts

@@ -1,0 +1,27 @@
+#include "app/logic/number_history.h"
+
+#include <algorithm>
+
+#include "common/cp1251.h"
+
+namespace {
+
+bool before(std::string_view a, std::string_view b) {
+    return cp1251::compareIgnoringCase(a, b) < 0;
+}
+
+}  // namespace
+
+void NumberHistory::load(const std::vector<std::string>& lines) {
+    entries_.clear();
+    for (const auto& line : lines) {
+        remember(line);
+    }
+}
+
+void NumberHistory::remember(std::string_view number) {
+    auto place = std::lower_bound(entries_.begin(), entries_.end(), number, before);
+    if (place == entries_.end() || before(number, *place)) {
+        entries_.emplace(place, number);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+class QAbstractButton;
+
+// The colours and fonts that every window of the program shares.
+namespace look {
+
+inline QColor background() {
+    return QColor(58, 110, 165);
+}
+inline QColor silver() {
+    return QColor(192, 192, 192);
+}
+inline QColor scrollBarGrey() {
+    return QColor(200, 200, 200);
+}
+inline QColor infoYellow() {
+    return QColor(255, 255, 225);
+}
+inline QColor maroon() {
+    return QColor(128, 0, 0);
+}
+
+// A window with the program's background colour.
+void paintWindow(QWidget* window);
+// An edit or combo box on a silver (or other) background.
+void paintBox(QWidget* box, const QColor& colour);
+// A flat button with a bold caption in the given colour.
+void makeFlatButton(QAbstractButton* button, const QColor& captionColour,
+                    const QString& family = {});
+// A label or check box caption in white.
+void whiteText(QWidget* widget);
+
+}  // namespace look

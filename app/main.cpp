@@ -1,0 +1,30 @@
+#include <QApplication>
+
+#include "app/message_box_reporter.h"
+#include "app/pictures.h"
+#include "app/program.h"
+#include "app/smsmain.h"
+#include "platform/logic/key_file_holder.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Parlino"));
+    QApplication::setWindowIcon(pictures::programIcon());
+    // The main window ends the program itself, also when it sits hidden in the tray.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    RegFileStore settingsStore(RegFileStore::defaultFile());
+    KeyFileHolder keyFile(settingsStore.file().parent_path() / "master.key");
+    PasswordProtection passwords(keyFile);
+    MessageBoxReporter reporter;
+    Session session(DataFolder(QCoreApplication::applicationDirPath().toStdString()), reporter,
+                    settingsStore, passwords);
+
+    Program program(session);
+    reporter.setOwner(session.forms.fmMain);
+    if (session.endRequested) {
+        return 1;
+    }
+    session.forms.fmMain->show();
+    return QApplication::exec();
+}

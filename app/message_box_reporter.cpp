@@ -1,0 +1,14 @@
+#include "app/message_box_reporter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void MessageBoxReporter::report(const Report& report) {
+    if (report.beep) {
+        QApplication::beep();
+    }
+    QMessageBox box(report.icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Warning,
+                    QString::fromStdString(report.title), QString::fromStdString(report.text),
+                    QMessageBox::Ok, owner_);
+    box.exec();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "common/reporter.h"
+
+// Shows a report as a message box owned by the main window.
+class MessageBoxReporter : public Reporter {
+public:
+    void setOwner(QWidget* owner) { owner_ = owner; }
+    void report(const Report& report) override;
+
+private:
+    QPointer<QWidget> owner_;
+};

@@ -1,0 +1,461 @@
+#include "app/smsmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+
+#include "about/about.h"
+#include "app/logic/message_counts.h"
+#include "app/logic/message_file.h"
+#include "app/look.h"
+#include "app/pictures.h"
+#include "app/radio_group.h"
+#include "app/session.h"
+#include "app/status_bar.h"
+#include "app/win_text.h"
+#include "common/cp1251.h"
+#include "common/file_io.h"
+#include "settings/logic/settings_io.h"
+#include "settings/options.h"
+#include "settings/proxy.h"
+
+namespace {
+
+constexpr const char* kLoadFailure = "Ошибка при загрузке программы";
+
+std::filesystem::path localPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QToolButton* flatButton(QWidget* parent, const QString& caption, const QIcon& icon,
+                        const QRect& geometry, const QColor& captionColour,
+                        const QString& family = {}) {
+    auto* button = new QToolButton(parent);
+    button->setText(caption);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly
+                                             : Qt::ToolButtonTextBesideIcon);
+    button->setGeometry(geometry);
+    look::makeFlatButton(button, captionColour, family);
+    return button;
+}
+
+template <typename T>
+T* named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
+    setObjectName(QStringLiteral("fmMain"));
+    setWindowTitle(QStringLiteral("SMS"));
+    setWindowIcon(pictures::programIcon());
+    setFixedSize(674, 452);
+    look::paintWindow(this);
+
+    auto* panel1 = named(new QFrame(this), "Panel1");
+    panel1->setGeometry(0, 0, 674, 121);
+    buildTopPanel(panel1);
+    auto* toolBar = named(new QFrame(this), "ToolBar1");
+    toolBar->setGeometry(0, 121, 674, 48);
+    buildToolBar(toolBar);
+    auto* panel3 = named(new QFrame(this), "Panel3");
+    panel3->setGeometry(0, 169, 674, 452 - 169);
+    buildEditor(panel3);
+    buildTray();
+
+    setTabOrder(edTel, edSabject);
+    setTabOrder(edSabject, cbProvide);
+    setTabOrder(cbProvide, rgKir);
+
+    odOpen = named(new QFileDialog(this), "odOpen");
+    odOpen->setFileMode(QFileDialog::ExistingFile);
+    odOpen->setAcceptMode(QFileDialog::AcceptOpen);
+    sdSave = named(new QFileDialog(this), "sdSave");
+    sdSave->setAcceptMode(QFileDialog::AcceptSave);
+    // The ".txt" rule applies after the choice, so asking here would name the wrong file.
+    sdSave->setOption(QFileDialog::DontConfirmOverwrite);
+
+    FormCreate();
+}
+
+TfmMain::~TfmMain() = default;
+
+void TfmMain::buildTopPanel(QFrame* panel) {
+    SpeedButton1 = flatButton(panel, QStringLiteral("Телефон"),
+                              style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                              QRect(8, 16, 73, 22), Qt::white);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    edTel = named(new QLineEdit(panel), "edTel");
+    edTel->setGeometry(83, 16, 98, 21);
+    look::paintBox(edTel, look::silver());
+    keepCp1251(edTel);
+    cbProvide = named(new QComboBox(panel), "cbProvide");
+    cbProvide->setGeometry(206, 16, 195, 21);
+    look::paintBox(cbProvide, look::silver());
+    Label3 = named(new QLabel(QStringLiteral("Тема"), panel), "Label3");
+    Label3->setGeometry(40, 52, 27, 13);
+    look::whiteText(Label3);
+    edSabject = named(new QLineEdit(panel), "edSabject");
+    edSabject->setGeometry(83, 45, 318, 21);
+    look::paintBox(edSabject, look::silver());
+    keepCp1251(edSabject);
+    rgKir = named(new RadioGroup(QStringLiteral("  Отправлять кирилицу?  "),
+                                 {QStringLiteral("Нет"), QStringLiteral("Да")}, panel),
+                  "rgKir");
+    rgKir->setGeometry(24, 48, 193, 65);
+    look::whiteText(rgKir);
+    sbSend = flatButton(panel, QStringLiteral("Отправить"),
+                        style()->standardIcon(QStyle::SP_ArrowForward), QRect(415, 28, 98, 53),
+                        look::maroon());
+    sbSend->setObjectName(QStringLiteral("sbSend"));
+    sbSend->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    imTel = named(new QLabel(panel), "imTel");
+    imTel->setGeometry(552, 4, 73, 113);
+    imTel->setAlignment(Qt::AlignCenter);
+    imTel->setPixmap(pictures::telephone(imTel->size()));
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TfmMain::SpeedButton1Click);
+    connect(sbSend, &QToolButton::clicked, this, &TfmMain::sbSendClick);
+    connect(edSabject, &QLineEdit::textChanged, this, &TfmMain::mmOutputChange);
+    connect(rgKir, &RadioGroup::clicked, this, &TfmMain::rgKirClick);
+}
+
+void TfmMain::buildToolBar(QFrame* bar) {
+    struct Button {
+        QToolButton** slot;
+        const char* name;
+        QString caption;
+        QStyle::StandardPixmap icon;
+        int left;
+        int width;
+    };
+    const Button buttons[] = {
+        {&sbOpen, "sbOpen", QStringLiteral("Открыть"), QStyle::SP_DialogOpenButton, 0, 112},
+        {&sbSave, "sbSave", QStringLiteral("Сохранить"), QStyle::SP_DialogSaveButton, 112, 112},
+        {&sbTrans, "sbTrans", QStringLiteral("Транслитерация"), QStyle::SP_BrowserReload, 224, 121},
+        {&sbOptions, "sbOptions", QStringLiteral("Настройки"), QStyle::SP_FileDialogDetailedView,
+         345, 112},
+        {&sbHelp, "sbHelp", QStringLiteral("Помощь"), QStyle::SP_DialogHelpButton, 457, 104},
+        {&sbAbout, "sbAbout", QStringLiteral("О программе"), QStyle::SP_MessageBoxInformation, 561,
+         112},
+    };
+    for (const auto& b : buttons) {
+        *b.slot = flatButton(bar, b.caption, style()->standardIcon(b.icon),
+                             QRect(b.left, 4, b.width, 39), Qt::white, QStringLiteral("Arial"));
+        (*b.slot)->setObjectName(QString::fromLatin1(b.name));
+    }
+    sbHelp->setEnabled(false);
+    connect(sbOpen, &QToolButton::clicked, this, &TfmMain::sbOpenClick);
+    connect(sbSave, &QToolButton::clicked, this, &TfmMain::sbSaveClick);
+    connect(sbTrans, &QToolButton::clicked, this, &TfmMain::sbTransClick);
+    connect(sbOptions, &QToolButton::clicked, this, &TfmMain::sbOptionsClick);
+    connect(sbAbout, &QToolButton::clicked, this, &TfmMain::sbAboutClick);
+}
+
+void TfmMain::buildEditor(QFrame* panel) {
+    constexpr int kStatusHeight = 20;
+    mmOutput = named(new QPlainTextEdit(panel), "mmOutput");
+    mmOutput->setGeometry(0, 0, panel->width(), panel->height() - kStatusHeight);
+    mmOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mmOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    look::paintBox(mmOutput, look::infoYellow());
+    keepCp1251(mmOutput);
+    sbrStatus = named(new StatusBar({200, 150}, panel), "sbrStatus");
+    sbrStatus->setGeometry(0, panel->height() - kStatusHeight, panel->width(), kStatusHeight);
+    sbrStatus->setPanelText(0, QStringLiteral("Символов: 0"));
+    sbrStatus->setPanelText(1, QStringLiteral("SMS-Сообщений: 0"));
+    connect(mmOutput, &QPlainTextEdit::textChanged, this, &TfmMain::mmOutputChange);
+}
+
+void TfmMain::buildTray() {
+    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
+    N1 = PopupMenu1->addAction(QStringLiteral("Открыть"));
+    N1->setObjectName(QStringLiteral("N1"));
+    QFont bold = N1->font();
+    bold.setBold(true);
+    N1->setFont(bold);
+    PopupMenu1->setDefaultAction(N1);
+    N3 = PopupMenu1->addAction(QStringLiteral("Отправить"));
+    N3->setObjectName(QStringLiteral("N3"));
+    N2 = PopupMenu1->addAction(QStringLiteral("Закрыть"));
+    N2->setObjectName(QStringLiteral("N2"));
+    connect(N1, &QAction::triggered, this, &TfmMain::N1Click);
+    connect(N3, &QAction::triggered, this, &TfmMain::sbSendClick);
+    connect(N2, &QAction::triggered, this, &TfmMain::N2Click);
+
+    Tray = named(new QSystemTrayIcon(pictures::programIcon(), this), "Tray");
+    Tray->setToolTip(QStringLiteral("Parlino"));
+    Tray->setContextMenu(PopupMenu1);
+    connect(Tray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick) {
+                    N1Click();
+                }
+            });
+}
+
+void TfmMain::FormCreate() {
+    auto history = fileio::readLines(session_.data.file("telephone.dat"));
+    auto operators = history ? fileio::readLines(session_.data.file("operator.dat")) : std::nullopt;
+    if (history && operators) {
+        numberHistory_.load(*history);
+        operatorList_ = OperatorList(std::move(*operators));
+        // The operator box keeps its items sorted; equal names all show.
+        for (const auto& name : operatorList_.names()) {
+            int place = 0;
+            while (place < cbProvide->count() &&
+                   cp1251::compareIgnoringCase(toWin(cbProvide->itemText(place)), name) <= 0) {
+                ++place;
+            }
+            cbProvide->insertItem(place, fromWin(name));
+        }
+        cbProvide->setCurrentIndex(-1);
+    } else {
+        session_.reporter.error(kLoadFailure);
+        session_.endRequested = true;
+    }
+    Tray->show();
+    LoadSettings();
+    LayoutForGate();
+}
+
+void TfmMain::LoadSettings() {
+    RegKey key = session_.settingsStore.open();
+    kyivstarHost_ = settings_io::readKyivstarHost(key);
+    orbisHost_ = settings_io::readOrbisHost(key);
+    auto part = settings_io::readMain(key);
+    if (!part) {
+        return;
+    }
+    edTel->setText(fromWin(part->LastPhone));
+    selectOperator(part->Provide);
+    if (part->Gate) {
+        gate_ = *part->Gate;
+    }
+    if (part->Tray) {
+        TrayModeOn();
+    } else {
+        TrayModeOff();
+    }
+    if (part->LastS) {
+        lastS_ = *part->LastS;
+    }
+}
+
+void TfmMain::selectOperator(const std::string& name) {
+    int found = -1;
+    for (int i = 0; i < cbProvide->count() && found < 0; ++i) {
+        if (cp1251::equalIgnoringCase(toWin(cbProvide->itemText(i)), name)) {
+            found = i;
+        }
+    }
+    cbProvide->setCurrentIndex(found);
+}
+
+void TfmMain::LayoutForGate() {
+    switch (gate_) {
+        case TGate::gtEmail:
+            rgKir->hide();
+            cbProvide->show();
+            edSabject->show();
+            Label3->show();
+            break;
+        case TGate::gtKyivstar:
+            rgKir->show();
+            cbProvide->hide();
+            edSabject->hide();
+            break;
+        case TGate::gtOrbis:
+            rgKir->hide();
+            cbProvide->hide();
+            edSabject->hide();
+            Label3->hide();
+            break;
+    }
+}
+
+Settings TfmMain::currentSettings() const {
+    Settings s;
+    s.Gate = gate_;
+    s.LastPhone = toWin(edTel->text());
+    s.Provide = cbProvide->currentIndex() >= 0 ? toWin(cbProvide->currentText()) : std::string();
+    s.LastS = lastS_;
+    s.KyivstarHost = kyivstarHost_;
+    s.OrbisHost = orbisHost_;
+    if (session_.forms.fmOptions) {
+        session_.forms.fmOptions->collect(s);
+    }
+    if (session_.forms.fmProxy) {
+        session_.forms.fmProxy->collect(s);
+    }
+    return s;
+}
+
+int TfmMain::CharCount() const {
+    return counts::charCount(editorText(mmOutput));
+}
+
+int TfmMain::PartLength() const {
+    Settings s = currentSettings();
+    counts::Reserve reserve;
+    reserve.gate = gate_;
+    reserve.emailLength = s.Email.size();
+    reserve.subjectLength = toWin(edSabject->text()).size();
+    reserve.numeric = s.Numeric;
+    reserve.cyrillic = rgKir->itemIndex() == 1;
+    return counts::partLength(reserve);
+}
+
+int TfmMain::PartCount() const {
+    return counts::partCount(editorText(mmOutput), PartLength());
+}
+
+void TfmMain::mmOutputChange() {
+    sbrStatus->setPanelText(0, QStringLiteral("Символов: ") + QString::number(CharCount()));
+    sbrStatus->setPanelText(1, QStringLiteral("SMS-Сообщений: ") + QString::number(PartCount()));
+}
+
+void TfmMain::rgKirClick() {
+    mmOutputChange();
+}
+
+void TfmMain::reportFileError(const std::string& text) {
+    session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, text});
+}
+
+void TfmMain::sbOpenClick() {
+    if (odOpen->exec() != QDialog::Accepted || odOpen->selectedFiles().isEmpty()) {
+        return;
+    }
+    std::string error;
+    auto content = fileio::readFile(localPath(odOpen->selectedFiles().first()), &error);
+    if (!content) {
+        reportFileError(error);
+        return;
+    }
+    setEditorText(mmOutput, message_file::withCrLf(*content));
+}
+
+void TfmMain::sbSaveClick() {
+    if (sdSave->exec() != QDialog::Accepted || sdSave->selectedFiles().isEmpty()) {
+        return;
+    }
+    auto path = message_file::savePath(localPath(sdSave->selectedFiles().first()).string());
+    std::string error;
+    if (!fileio::writeFileAtomically(path, editorText(mmOutput), &error)) {
+        reportFileError(error);
+    }
+}
+
+void TfmMain::sbOptionsClick() {
+    session_.forms.fmOptions->exec();
+    LayoutForGate();
+    mmOutputChange();
+}
+
+void TfmMain::sbAboutClick() {
+    session_.forms.fmAbout->exec();
+}
+
+// Sending, the phone book and transliteration come with their own windows and senders.
+void TfmMain::sbSendClick() {}
+void TfmMain::SpeedButton1Click() {}
+void TfmMain::sbTransClick() {}
+
+void TfmMain::TrayModeOn() {
+    Tray->setVisible(true);
+}
+
+void TfmMain::TrayModeOff() {
+    Tray->setVisible(false);
+    if (isHidden() && !closed_) {
+        showMinimized();
+    }
+}
+
+void TfmMain::ApplicationMinimize() {
+    // Only where a notification area shows the icon: otherwise the taskbar
+    // button is the one way back to the window.
+    if (currentSettings().Tray && QSystemTrayIcon::isSystemTrayAvailable()) {
+        QTimer::singleShot(0, this, &QWidget::hide);
+    }
+}
+
+void TfmMain::ApplicationRestore() {}
+
+void TfmMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if (isMinimized()) {
+            ApplicationMinimize();
+        } else if (change->oldState() & Qt::WindowMinimized) {
+            ApplicationRestore();
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void TfmMain::N1Click() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfmMain::N2Click() {
+    FormCloseQuery();
+    QCoreApplication::quit();
+}
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+    FormCloseQuery();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TfmMain::FormCloseQuery() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    std::string failures;
+    std::string error;
+    SaveSettings();
+    if (session_.forms.fmOptions &&
+        !fileio::writeLines(session_.data.file("smtp.dat"), session_.forms.fmOptions->hostList(),
+                            &error)) {
+        failures += error + "\n";
+    }
+    if (!fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(),
+                            &error)) {
+        failures += error + "\n";
+    }
+    if (!failures.empty()) {
+        reportFileError(failures);
+    }
+}
+
+void TfmMain::SaveSettings() {
+    RegKey key = session_.settingsStore.open();
+    settings_io::write(key, currentSettings(), session_.passwords);
+    std::string error;
+    if (!session_.settingsStore.close(key, &error)) {
+        reportFileError(error);
+    }
+}

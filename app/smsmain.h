@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "app/logic/number_history.h"
+#include "settings/logic/operator_list.h"
+#include "settings/logic/settings.h"
+
+class QAction;
+class QComboBox;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QSystemTrayIcon;
+class QToolButton;
+class RadioGroup;
+class StatusBar;
+struct Session;
+
+// The main window "SMS": number, operator and subject, the message editor
+// with its counts, the tool bar and the tray icon.
+class TfmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfmMain(Session& session);
+    ~TfmMain() override;
+
+    void LayoutForGate();
+    void TrayModeOn();
+    void TrayModeOff();
+
+    // The counts of the current text under the current settings.
+    int CharCount() const;
+    int PartLength() const;
+    int PartCount() const;
+
+    TGate gate() const { return gate_; }
+    void setGate(TGate gate) { gate_ = gate; }
+    // Every live setting, gathered from the controls that hold it.
+    Settings currentSettings() const;
+    const NumberHistory& numberHistory() const { return numberHistory_; }
+    const OperatorList& operatorList() const { return operatorList_; }
+
+    // Controls that other windows and the senders use.
+    QToolButton* SpeedButton1;
+    QLineEdit* edTel;
+    QComboBox* cbProvide;
+    QLabel* Label3;
+    QLineEdit* edSabject;
+    RadioGroup* rgKir;
+    QToolButton* sbSend;
+    QLabel* imTel;
+    QToolButton* sbOpen;
+    QToolButton* sbSave;
+    QToolButton* sbTrans;
+    QToolButton* sbOptions;
+    QToolButton* sbHelp;
+    QToolButton* sbAbout;
+    QPlainTextEdit* mmOutput;
+    StatusBar* sbrStatus;
+    QFileDialog* odOpen;
+    QFileDialog* sdSave;
+    QSystemTrayIcon* Tray;
+    QMenu* PopupMenu1;
+    QAction* N1;
+    QAction* N3;
+    QAction* N2;
+
+public slots:
+    void mmOutputChange();
+    void rgKirClick();
+    void sbOpenClick();
+    void sbSaveClick();
+    void sbOptionsClick();
+    void sbAboutClick();
+    void sbSendClick();
+    void SpeedButton1Click();
+    void sbTransClick();
+    void N1Click();
+    void N2Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildTopPanel(QFrame* panel);
+    void buildToolBar(QFrame* bar);
+    void buildEditor(QFrame* panel);
+    void buildTray();
+    void FormCreate();
+    void LoadSettings();
+    void FormCloseQuery();
+    void SaveSettings();
+    void ApplicationMinimize();
+    void ApplicationRestore();
+    void selectOperator(const std::string& name);
+    void reportFileError(const std::string& text);
+
+    Session& session_;
+    TGate gate_ = TGate::gtEmail;
+    std::string lastS_;
+    std::string kyivstarHost_;
+    std::string orbisHost_;
+    NumberHistory numberHistory_;
+    OperatorList operatorList_;
+    bool closed_ = false;
+};

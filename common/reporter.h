@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// The one way the program tells the user of a failure. Forms and senders call
+// it; the Qt side shows a message box, tests capture what would be shown.
+// Texts are UTF-8.
+class Reporter {
+public:
+    enum class Icon { Error, Warning };
+
+    struct Report {
+        Icon icon = Icon::Error;
+        bool beep = false;
+        std::string title;
+        std::string text;
+    };
+
+    virtual ~Reporter() = default;
+    virtual void report(const Report& report) = 0;
+
+    // Start-up failures: error icon, no beep.
+    void error(const std::string& text) { report({Icon::Error, false, kErrorTitle, text}); }
+    // Senders and commands: a beep first, then the exclamation icon.
+    void warning(const std::string& text) { report({Icon::Warning, true, kErrorTitle, text}); }
+
+    static inline const std::string kErrorTitle = "Ошибка";
+};

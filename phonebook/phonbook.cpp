@@ -1,0 +1,17 @@
+#include "phonebook/phonbook.h"
+
+#include "app/look.h"
+#include "app/session.h"
+
+TfmPBook::TfmPBook(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
+    setWindowTitle(QStringLiteral("Телефонная книга"));
+    look::paintWindow(this);
+    FormCreate();
+}
+
+void TfmPBook::FormCreate() {
+    if (!book_.Load(session_.data.file("DIvore.adr"))) {
+        session_.reporter.error("Ошибка при загрузке программы");
+        session_.endRequested = true;
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The SMTP host list, kept sorted without regard to letter case, as the
+// Options dialog's host box shows it.
+namespace host_list {
+
+void sort(std::vector<std::string>& hosts);
+// A binary search that ignores letter case.
+bool contains(const std::vector<std::string>& sortedHosts, std::string_view host);
+// The list with host at its sorted place, unless it is there already in any case.
+std::vector<std::string> withHost(std::vector<std::string> sortedHosts, std::string_view host);
+
+}  // namespace host_list

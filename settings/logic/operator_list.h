@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The name=domain lines of the operator file, in file order. Names are shown
+// in the operator box; the domain addresses the e-mail-to-SMS gateway.
+class OperatorList {
+public:
+    OperatorList() = default;
+    explicit OperatorList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+    // The text before each line's first "=", or the whole line.
+    std::vector<std::string> names() const;
+    // The text after the first "=" of the first line whose name equals name,
+    // letter case ignored; empty for a line without "=", nullopt for no line.
+    std::optional<std::string> domainOf(std::string_view name) const;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+};

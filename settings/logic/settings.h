@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The sending route; its value is the Options dialog's item index and the
+// stored "Gate".
+enum class TGate : std::uint8_t { gtEmail = 0, gtKyivstar = 1, gtOrbis = 2 };
+
+// Every setting of the run, named as its stored value. Texts are
+// Windows-1251. The forms hold the live values in their controls; this is
+// what they hand to the store at close and to the senders at a send.
+struct Settings {
+    TGate Gate = TGate::gtEmail;
+    std::string LastPhone;
+    std::string Provide;
+    std::string Email;
+    std::string SMTP;
+    bool Tray = false;
+    bool Numeric = false;
+    bool Automatic = false;
+    std::string Proxy;
+    std::string Port;
+    std::string User;
+    std::string Pass;
+    std::string LastS;
+    std::string KyivstarHost;
+    std::string OrbisHost;
+};
+
+// What the Options dialog shows until settings have been saved once, and the
+// web gateways' addresses until the user sets others in the settings file.
+namespace defaults {
+inline constexpr const char* kEmail = "user@example.com";
+inline constexpr const char* kSmtpHost = "localhost";
+inline constexpr const char* kKyivstarHost = "sms.kyivstar.net";
+inline constexpr const char* kOrbisHost = "sms.orbis-site.com";
+}  // namespace defaults

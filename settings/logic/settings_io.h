@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/logic/password_protection.h"
+#include "platform/logic/reg_key.h"
+#include "settings/logic/settings.h"
+
+// What each window reads from the settings key when it is created, and the
+// whole record written at close.
+namespace settings_io {
+
+// The main window's part; present only when "LastPhone" marks a key written
+// by an earlier run.
+struct MainPart {
+    std::string LastPhone;
+    std::string Provide;
+    std::optional<TGate> Gate;  // absent for a value outside 0..2 or of another type
+    bool Tray = false;
+    std::optional<std::string> LastS;
+};
+std::optional<MainPart> readMain(const RegKey& key);
+
+// The web gateways' addresses, read whenever present.
+std::string readKyivstarHost(const RegKey& key);
+std::string readOrbisHost(const RegKey& key);
+
+// The Options dialog's part, under the same marker.
+struct OptionsPart {
+    std::string Email;
+    std::string SMTP;
+    bool Tray = false;
+    bool Numeric = false;
+    bool Automatic = false;
+    std::optional<TGate> Gate;
+};
+std::optional<OptionsPart> readOptions(const RegKey& key);
+
+// The proxy dialog's part, present when "Proxy" exists. A binary "Pass" is
+// unprotected (empty when it cannot be); a string "Pass" is taken as it is.
+struct ProxyPart {
+    std::string Proxy;
+    std::string Port;
+    std::string User;
+    std::string Pass;
+};
+std::optional<ProxyPart> readProxy(const RegKey& key, PasswordProtection& passwords);
+
+// All thirteen values in their order, then KyivstarHost and OrbisHost.
+// "Pass" only ever in protected form; an empty password is an empty blob, and
+// one that cannot be protected (no master key to be had) is dropped rather
+// than stored in the clear.
+void write(RegKey& key, const Settings& settings, PasswordProtection& passwords);
+
+}  // namespace settings_io
