@@ -434,28 +434,29 @@ void TfmMain::FormCloseQuery() {
         return;
     }
     closed_ = true;
+    // Each step runs even when one before it failed; one report says what was not kept.
     std::string failures;
+    auto note = [&failures](bool ok, const std::string& error) {
+        if (!ok) {
+            failures += error + "\n";
+        }
+    };
     std::string error;
-    SaveSettings();
-    if (session_.forms.fmOptions &&
-        !fileio::writeLines(session_.data.file("smtp.dat"), session_.forms.fmOptions->hostList(),
-                            &error)) {
-        failures += error + "\n";
+    note(SaveSettings(&error), error);
+    if (session_.forms.fmOptions) {
+        note(fileio::writeLines(session_.data.file("smtp.dat"),
+                                session_.forms.fmOptions->hostList(), &error),
+             error);
     }
-    if (!fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(),
-                            &error)) {
-        failures += error + "\n";
-    }
+    note(fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(), &error),
+         error);
     if (!failures.empty()) {
         reportFileError(failures);
     }
 }
 
-void TfmMain::SaveSettings() {
+bool TfmMain::SaveSettings(std::string* error) {
     RegKey key = session_.settingsStore.open();
     settings_io::write(key, currentSettings(), session_.passwords);
-    std::string error;
-    if (!session_.settingsStore.close(key, &error)) {
-        reportFileError(error);
-    }
+    return session_.settingsStore.close(key, error);
 }

@@ -95,7 +95,7 @@ private:
     void FormCreate();
     void LoadSettings();
     void FormCloseQuery();
-    void SaveSettings();
+    bool SaveSettings(std::string* error);
     void ApplicationMinimize();
     void ApplicationRestore();
     void selectOperator(const std::string& name);

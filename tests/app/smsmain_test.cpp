@@ -2,16 +2,55 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include "app/radio_group.h"
 #include "app/status_bar.h"
+#include "app/win_text.h"
+#include "common/cp1251.h"
+#include "common/file_io.h"
 #include "support/program_fixture.h"
+#include "support/typing.h"
 
 namespace {
+
+std::string win(const char* utf8) {
+    return cp1251::fromUtf8(utf8);
+}
+
+QStringList boxItems(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items << box->itemText(i);
+    }
+    return items;
+}
+
+// Answers the next file dialog with path, as a user typing it and pressing Enter.
+void answerFileDialog(QFileDialog* dialog, const QString& path) {
+    QTimer::singleShot(0, dialog, [dialog, path] {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+// A radio button takes a click on its circle or caption.
+void clickItem(RadioGroup* group, int index) {
+    QAbstractButton* item = group->item(index);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+}
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -31,8 +70,202 @@ TEST_F(MainWindow, OpensWithItsCaptionSizeAndInitialPanels) {
     EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 0"));
     EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 0"));
     EXPECT_EQ(main.sbrStatus->panelText(2), QString());
+    EXPECT_TRUE(main.edTel->text().isEmpty());
     EXPECT_EQ(main.cbProvide->currentIndex(), -1);
     EXPECT_EQ(main.gate(), TGate::gtEmail);
+    EXPECT_EQ(main.rgKir->itemIndex(), 0);
+    EXPECT_FALSE(main.sbHelp->isEnabled());
+    EXPECT_EQ(main.PopupMenu1->actions(), (QList<QAction*>{main.N1, main.N3, main.N2}));
+    EXPECT_EQ(main.PopupMenu1->defaultAction(), main.N1);
+}
+
+class MissingDataFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MissingDataFile, EndsTheProgramWithoutWritingAnything) {
+    ProgramFixture fixture;
+    std::filesystem::remove(fixture.dataFile(GetParam()));
+    auto before = fixture.snapshot();
+
+    fixture.start();
+    EXPECT_TRUE(fixture.session->endRequested);
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    const auto& report = fixture.reporter.reports.front();
+    EXPECT_EQ(report.text, "Ошибка при загрузке программы");
+    EXPECT_EQ(report.title, "Ошибка");
+    EXPECT_EQ(report.icon, Reporter::Icon::Error);
+    fixture.stop();
+
+    EXPECT_EQ(fixture.snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Required, MissingDataFile,
+                         ::testing::Values("telephone.dat", "operator.dat", "DIvore.adr"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
+TEST_F(MainWindow, OperatorBoxShowsNamesSortedAndLinesWithoutDomainWhole) {
+    fixture.writeData("operator.dat",
+                      win("Киевстар=sms.kyivstar.net\r\nbeta\nAlpha=a.net\r\nальфа=x\r\nАЛЬФА=y"));
+    TfmMain& main = start();
+    EXPECT_EQ(boxItems(main.cbProvide),
+              (QStringList{"Alpha", "beta", "альфа", "АЛЬФА", "Киевстар"}));
+    EXPECT_EQ(main.operatorList().domainOf(win("Альфа")), "x");
+}
+
+TEST_F(MainWindow, EmptyOperatorFileGivesAnEmptyBox) {
+    fixture.writeData("operator.dat", "");
+    TfmMain& main = start();
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+    EXPECT_EQ(main.cbProvide->count(), 0);
+}
+
+TEST_F(MainWindow, EveryEditRecounts) {
+    TfmMain& main = start();
+    main.setGate(TGate::gtOrbis);
+    typeText(main.mmOutput, QStringLiteral("abc"));
+    QTest::keyClick(main.mmOutput, Qt::Key_Return);
+    typeText(main.mmOutput, QStringLiteral("где"));
+    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 6"));
+    EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 1"));
+
+    main.mmOutput->setPlainText(QString(129, QLatin1Char('x')));
+    EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 2"));
+    main.mmOutput->clear();
+    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 0"));
+    EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 1"));
+}
+
+TEST_F(MainWindow, SubjectAndCyrillicChoiceRecount) {
+    TfmMain& main = start();
+    main.mmOutput->setPlainText(QString(71, QLatin1Char('x')));
+    main.setGate(TGate::gtKyivstar);
+    main.LayoutForGate();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    clickItem(main.rgKir, 1);
+    EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 2"));
+    clickItem(main.rgKir, 0);
+    EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 1"));
+
+    main.setGate(TGate::gtEmail);
+    main.LayoutForGate();
+    // Own address "user@example.com" (16) leaves 140 per part, a subject of 10 then 130.
+    main.mmOutput->setPlainText(QString(141, QLatin1Char('x')));
+    EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 2"));
+    main.mmOutput->setPlainText(QString(130, QLatin1Char('x')));
+    typeText(main.edSabject, QStringLiteral("0123456789"));
+    EXPECT_EQ(main.PartLength(), 130);
+    EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 1"));
+    typeText(main.edSabject, QStringLiteral("!"));
+    EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 2"));
+}
+
+TEST_F(MainWindow, NoRoomForTextCountsNoParts) {
+    TfmMain& main = start();
+    main.edSabject->setText(QString(150, QLatin1Char('s')));
+    EXPECT_LT(main.PartLength(), 1);
+    EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 0"));
+}
+
+struct Layout {
+    TGate gate;
+    bool rgKir, cbProvide, edSabject, label3;
+};
+
+class GateLayout : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(GateLayout, ShowsTheControlsOfTheGate) {
+    ProgramFixture fixture;
+    fixture.start();
+    TfmMain& main = *fixture.session->forms.fmMain;
+    const Layout& l = GetParam();
+    main.setGate(l.gate);
+    main.LayoutForGate();
+    EXPECT_EQ(!main.rgKir->isHidden(), l.rgKir);
+    EXPECT_EQ(!main.cbProvide->isHidden(), l.cbProvide);
+    EXPECT_EQ(!main.edSabject->isHidden(), l.edSabject);
+    EXPECT_EQ(!main.Label3->isHidden(), l.label3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, GateLayout,
+                         ::testing::Values(Layout{TGate::gtEmail, false, true, true, true},
+                                           Layout{TGate::gtKyivstar, true, false, false, true},
+                                           Layout{TGate::gtOrbis, false, false, false, false}));
+
+TEST_F(MainWindow, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    TfmMain& main = start();
+    typeText(main.edTel, QStringLiteral("05€0中"));
+    EXPECT_EQ(main.edTel->text(), QStringLiteral("05€0?"));
+    typeText(main.mmOutput, QStringLiteral("ab中c"));
+    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("ab?c"));
+    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 4"));
+}
+
+TEST_F(MainWindow, SaveAddsTxtOnlyToAPathWithoutADot) {
+    TfmMain& main = start();
+    main.mmOutput->setPlainText(QStringLiteral("Привет\nмир"));
+    struct Case {
+        std::string chosen;
+        std::string written;
+    };
+    std::filesystem::create_directories(fixture.folder.path() / "my.texts");
+    const Case cases[] = {
+        {"msg", "msg.txt"}, {"msg.sms", "msg.sms"}, {"my.texts/msg", "my.texts/msg"}};
+    for (const auto& c : cases) {
+        answerFileDialog(main.sdSave,
+                         QString::fromStdString((fixture.folder.path() / c.chosen).string()));
+        main.sbSaveClick();
+        EXPECT_EQ(fileio::readFile(fixture.folder.path() / c.written), win("Привет\r\nмир"))
+            << c.chosen;
+    }
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
+TEST_F(MainWindow, OpenTurnsEveryLineBreakIntoCrLfAndRecounts) {
+    TfmMain& main = start();
+    auto path = fixture.folder.path() / "in.txt";
+    fileio::writeFileAtomically(path, win("один\nдва\rтри\r\n"));
+    answerFileDialog(main.odOpen, QString::fromStdString(path.string()));
+    main.sbOpenClick();
+    EXPECT_EQ(editorText(main.mmOutput), win("один\r\nдва\r\nтри\r\n"));
+    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
+}
+
+TEST_F(MainWindow, AFileThatCannotBeWrittenIsReportedAndTheTextStays) {
+    TfmMain& main = start();
+    main.mmOutput->setPlainText(QStringLiteral("keep me"));
+    answerFileDialog(main.sdSave,
+                     QString::fromStdString((fixture.folder.path() / "no" / "dir.txt").string()));
+    main.sbSaveClick();
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    EXPECT_EQ(fixture.reporter.reports[0].title, "Ошибка");
+    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("keep me"));
+}
+
+TEST_F(MainWindow, TrayCloseRunsTheClosingStepsOnce) {
+    fixture.writeData("telephone.dat", "777\r\n555\r\n777\r\n");
+    TfmMain& main = start();
+    main.show();
+    main.N2->trigger();
+    EXPECT_EQ(fileio::readFile(fixture.dataFile("telephone.dat")), "555\r\n777\r\n");
+
+    // The window going away afterwards must not write a second time.
+    fixture.writeData("telephone.dat", "changed\r\n");
+    main.close();
+    EXPECT_EQ(fileio::readFile(fixture.dataFile("telephone.dat")), "changed\r\n");
+}
+
+TEST_F(MainWindow, WithoutANotificationAreaMinimisingKeepsTheWindowReachable) {
+    TfmMain& main = start();
+    main.TrayModeOn();
+    main.show();
+    main.showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main.isHidden());
+    main.N1Click();
+    EXPECT_FALSE(main.isMinimized());
 }
 
 }  // namespace
