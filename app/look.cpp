@@ -6,6 +6,13 @@
 
 namespace look {
 
+QFont applicationFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
 void paintWindow(QWidget* window) {
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, background());
@@ -25,6 +32,7 @@ void makeFlatButton(QAbstractButton* button, const QColor& captionColour, const 
     QFont font = button->font();
     if (!family.isEmpty()) {
         font.setFamily(family);
+        font.setStyleHint(QFont::SansSerif);
     }
     font.setBold(true);
     button->setFont(font);

@@ -25,6 +25,9 @@ inline QColor maroon() {
     return QColor(128, 0, 0);
 }
 
+// The program's text font: an 11-pixel sans, the classic dialog font.
+QFont applicationFont();
+
 // A window with the program's background colour.
 void paintWindow(QWidget* window);
 // An edit or combo box on a silver (or other) background.

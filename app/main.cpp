@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/look.h"
 #include "app/message_box_reporter.h"
 #include "app/pictures.h"
 #include "app/program.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Parlino"));
     QApplication::setWindowIcon(pictures::programIcon());
+    QApplication::setFont(look::applicationFont());
     // The main window ends the program itself, also when it sits hidden in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -101,6 +101,7 @@ void TfmMain::buildTopPanel(QFrame* panel) {
                               style()->standardIcon(QStyle::SP_FileDialogContentsView),
                               QRect(8, 16, 73, 22), Qt::white);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setIconSize(QSize(12, 12));
     edTel = named(new QLineEdit(panel), "edTel");
     edTel->setGeometry(83, 16, 98, 21);
     look::paintBox(edTel, look::silver());
@@ -384,7 +385,9 @@ void TfmMain::TrayModeOn() {
 
 void TfmMain::TrayModeOff() {
     Tray->setVisible(false);
-    if (isHidden() && !closed_) {
+    // Without the icon, a window hidden in the tray needs its taskbar button back.
+    if (hiddenInTray_) {
+        hiddenInTray_ = false;
         showMinimized();
     }
 }
@@ -393,6 +396,7 @@ void TfmMain::ApplicationMinimize() {
     // Only where a notification area shows the icon: otherwise the taskbar
     // button is the one way back to the window.
     if (currentSettings().Tray && QSystemTrayIcon::isSystemTrayAvailable()) {
+        hiddenInTray_ = true;
         QTimer::singleShot(0, this, &QWidget::hide);
     }
 }
@@ -412,6 +416,7 @@ void TfmMain::changeEvent(QEvent* event) {
 }
 
 void TfmMain::N1Click() {
+    hiddenInTray_ = false;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

@@ -109,4 +109,5 @@ private:
     NumberHistory numberHistory_;
     OperatorList operatorList_;
     bool closed_ = false;
+    bool hiddenInTray_ = false;
 };
