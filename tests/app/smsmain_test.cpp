@@ -269,3 +269,23 @@ TEST_F(MainWindow, WithoutANotificationAreaMinimisingKeepsTheWindowReachable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainWindow, FoldersThatCannotBeWrittenStillLetTheProgramClose) {
+    TfmMain& main = start();
+    main.show();
+    // A file where the settings folder should be, a folder where the history should be.
+    std::filesystem::remove_all(fixture.settingsFile().parent_path());
+    fileio::writeFileAtomically(fixture.settingsFile().parent_path(), "in the way");
+    std::filesystem::remove(fixture.dataFile("telephone.dat"));
+    std::filesystem::create_directory(fixture.dataFile("telephone.dat"));
+
+    main.close();
+    EXPECT_TRUE(main.isHidden());
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    EXPECT_NE(fixture.reporter.reports[0].text.find("telephone.dat"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(fixture.dataFile("telephone.dat")));
+}
+
+}  // namespace
