@@ -92,6 +92,9 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     sdSave->setOption(QFileDialog::DontConfirmOverwrite);
 
     FormCreate();
+    // A session that ends (logging off, shutting down) quits the application
+    // without closing the window: the closing steps run then.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &TfmMain::FormCloseQuery);
 }
 
 TfmMain::~TfmMain() = default;

@@ -1,7 +1,10 @@
 #include "common/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "support/temp_folder.h"
 
@@ -46,4 +49,26 @@ TEST(AtomicWrite, AMissingFolderIsAnError) {
     std::string error;
     EXPECT_FALSE(fileio::writeFileAtomically(folder.path() / "no" / "file", "x", &error));
     EXPECT_NE(error.find("Не удается записать файл"), std::string::npos);
+}
+
+// A file size limit fails the write part-way, as a full disk does.
+TEST(AtomicWrite, AFullDiskLeavesTheOldFileAndNoLeftovers) {
+    TempFolder folder;
+    auto path = folder.path() / "book.adr";
+    ASSERT_TRUE(fileio::writeFileAtomically(path, "old"));
+    struct rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    bool written = fileio::writeFileAtomically(path, std::string(4096, 'x'), &error);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(fileio::readFile(path), "old");
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"book.adr"}));
 }
