@@ -250,6 +250,7 @@ TEST_F(MainWindow, TrayCloseRunsTheClosingStepsOnce) {
     main.show();
     main.N2->trigger();
     EXPECT_EQ(fileio::readFile(fixture.dataFile("telephone.dat")), "555\r\n777\r\n");
+    EXPECT_TRUE(std::filesystem::exists(fixture.settingsFile()));
 
     // The window going away afterwards must not write a second time.
     fixture.writeData("telephone.dat", "changed\r\n");

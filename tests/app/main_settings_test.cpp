@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/radio_group.h"
+#include "app/smsmain.h"
+#include "common/cp1251.h"
+#include "common/file_io.h"
+#include "platform/logic/reg_file_store.h"
+#include "platform/logic/regedit_format.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+const char* kHeader = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n";
+
+std::string win(const char* utf8) {
+    return cp1251::fromUtf8(utf8);
+}
+
+// What the main window reads when it is created and writes back at close.
+class MainSettings : public ::testing::Test {
+protected:
+    TfmMain& start(const std::string& values = {}) {
+        if (!values.empty()) {
+            fixture.writeSettings(kHeader + values);
+        }
+        fixture.start();
+        return *fixture.session->forms.fmMain;
+    }
+    RegKey closeAndRead() {
+        fixture.session->forms.fmMain->close();
+        return fixture.store.open();
+    }
+    ProgramFixture fixture;
+};
+
+TEST_F(MainSettings, FirstRunCreatesNothingAndTheCloseWritesEveryValue) {
+    TfmMain& main = start();
+    EXPECT_FALSE(std::filesystem::exists(fixture.settingsFile()));
+    EXPECT_TRUE(main.edTel->text().isEmpty());
+    EXPECT_EQ(main.cbProvide->currentIndex(), -1);
+    EXPECT_EQ(main.gate(), TGate::gtEmail);
+
+    RegKey key = closeAndRead();
+    std::vector<std::string> names;
+    for (const auto& [name, value] : key.values()) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"LastPhone", "Email", "SMTP", "Provide", "Gate",
+                                               "LastS", "Tray", "Numeric", "Proxy", "Port", "User",
+                                               "Pass", "Automatic", "KyivstarHost", "OrbisHost"}));
+    EXPECT_EQ(key.string("LastPhone"), "");
+    EXPECT_EQ(key.string("Provide"), "");
+    EXPECT_EQ(key.string("LastS"), "");
+    EXPECT_EQ(key.dword("Gate"), 0u);
+    EXPECT_EQ(key.dword("Tray"), 0u);
+    EXPECT_TRUE(key.binary("Pass"));
+}
+
+TEST_F(MainSettings, StoredValuesComeBackAndGoOutUnchanged) {
+    TfmMain& main =
+        start(win("\"LastPhone\"=\"0501234567\"\r\n\"Provide\"=\"КИЕВСТАР\"\r\n"
+                  "\"Gate\"=dword:00000002\r\n\"LastS\"=\"kept\"\r\n"));
+    EXPECT_EQ(main.edTel->text(), QStringLiteral("0501234567"));
+    EXPECT_EQ(main.cbProvide->currentText(), QStringLiteral("Киевстар"));
+    EXPECT_EQ(main.gate(), TGate::gtOrbis);
+    EXPECT_TRUE(main.rgKir->isHidden() && main.edSabject->isHidden());
+
+    RegKey key = closeAndRead();
+    EXPECT_EQ(key.string("LastPhone"), "0501234567");
+    EXPECT_EQ(key.string("Provide"), win("Киевстар"));
+    EXPECT_EQ(key.dword("Gate"), 2u);
+    EXPECT_EQ(key.string("LastS"), "kept");
+}
+
+struct Odd {
+    const char* name;
+    std::string values;
+    TGate gate;
+    std::string provideWritten;
+};
+
+class OddStoredValues : public ::testing::TestWithParam<Odd> {};
+
+TEST_P(OddStoredValues, FallBackToDefaults) {
+    ProgramFixture fixture;
+    fixture.writeSettings(kHeader + GetParam().values);
+    fixture.start();
+    TfmMain& main = *fixture.session->forms.fmMain;
+    EXPECT_EQ(main.gate(), GetParam().gate);
+    main.close();
+    RegKey key = fixture.store.open();
+    EXPECT_EQ(key.dword("Gate"), static_cast<std::uint32_t>(GetParam().gate));
+    EXPECT_EQ(key.string("Provide"), GetParam().provideWritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OddStoredValues,
+    ::testing::Values(
+        Odd{"gate_7", "\"LastPhone\"=\"1\"\r\n\"Gate\"=dword:00000007\r\n", TGate::gtEmail, ""},
+        Odd{"gate_as_text", "\"LastPhone\"=\"1\"\r\n\"Gate\"=\"1\"\r\n", TGate::gtEmail, ""},
+        Odd{"gate_missing", "\"LastPhone\"=\"1\"\r\n\"Provide\"=\"Bell\"\r\n", TGate::gtEmail,
+            "Bell"},
+        Odd{"unknown_operator", "\"LastPhone\"=\"1\"\r\n\"Provide\"=\"Nobody\"\r\n", TGate::gtEmail,
+            ""},
+        Odd{"no_marker", "\"Gate\"=dword:00000001\r\n\"Provide\"=\"Bell\"\r\n", TGate::gtEmail,
+            ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainSettings, AnUnreadableFileIsKeptAsideAndReplaced) {
+    fixture.writeSettings("this is not a settings file");
+    TfmMain& main = start();
+    EXPECT_TRUE(main.edTel->text().isEmpty());
+    closeAndRead();
+    auto bad = fixture.settingsFile();
+    bad += ".bad";
+    EXPECT_EQ(fileio::readFile(bad), "this is not a settings file");
+    EXPECT_TRUE(regedit::parse(fixture.readSettings(), RegFileStore::kKeyPath));
+}
+
+}  // namespace
