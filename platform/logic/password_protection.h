@@ -13,6 +13,9 @@
 class PasswordProtection {
 public:
     explicit PasswordProtection(MasterKeyHolder& holder) : holder_(holder) {}
+    ~PasswordProtection();
+    PasswordProtection(const PasswordProtection&) = delete;
+    PasswordProtection& operator=(const PasswordProtection&) = delete;
 
     // nullopt when no master key could be had or kept.
     std::optional<std::string> protect(std::string_view password);
@@ -20,6 +23,12 @@ public:
     std::optional<std::string> unprotect(std::string_view blob);
 
 private:
+    // The holder is asked once; a slow secret service is not waited for twice.
+    bool loadKey();
+    // Only when no key was found is a new one made, and used only once kept.
+    bool makeKey();
+
     MasterKeyHolder& holder_;
     std::optional<MasterKey> key_;
+    bool loadTried_ = false;
 };

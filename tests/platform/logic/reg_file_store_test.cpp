@@ -1,0 +1,111 @@
+#include "platform/logic/reg_file_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include "common/file_io.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+RegKey sampleKey() {
+    RegKey key;
+    key.set("LastPhone", std::string("0501234567"));
+    key.set("Gate", std::uint32_t{2});
+    key.set("Pass", RegKey::Binary{"\x01\xff"});
+    return key;
+}
+
+unsigned modeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+}  // namespace
+
+TEST(RegFileStore, OpenOfAMissingFileCreatesNothing) {
+    TempFolder folder;
+    RegFileStore store(folder.path() / "Parlino" / "settings.reg");
+    EXPECT_EQ(store.open(), RegKey{});
+    EXPECT_TRUE(folder.fileNames().empty());
+}
+
+TEST(RegFileStore, CloseCreatesAPrivateFolderAndFileThatOpenReadsBack) {
+    TempFolder folder;
+    RegFileStore store(folder.path() / "config" / "Parlino" / "settings.reg");
+    std::string error;
+    ASSERT_TRUE(store.close(sampleKey(), &error)) << error;
+    EXPECT_EQ(modeOf(store.file().parent_path()), 0700u);
+    EXPECT_EQ(modeOf(store.file()), 0600u);
+    EXPECT_EQ(store.open(), sampleKey());
+    auto text = fileio::readFile(store.file());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->substr(0, 10), "REGEDIT4\r\n");
+}
+
+TEST(RegFileStore, AnUnparsableFileReadsEmptyAndIsKeptBesideAtClose) {
+    TempFolder folder;
+    auto file = folder.path() / "settings.reg";
+    const std::string garbage = "not a registry file\r\n\"Gate\"=dword:1\r\n";
+    ASSERT_TRUE(fileio::writeFileAtomically(file, garbage));
+    RegFileStore store(file);
+    EXPECT_EQ(store.open(), RegKey{});
+    EXPECT_EQ(fileio::readFile(file), garbage);
+    ASSERT_TRUE(store.close(sampleKey()));
+    EXPECT_EQ(fileio::readFile(folder.path() / "settings.reg.bad"), garbage);
+    EXPECT_EQ(store.open(), sampleKey());
+    // A good file is replaced, not kept.
+    ASSERT_TRUE(store.close(RegKey{}));
+    EXPECT_EQ(fileio::readFile(folder.path() / "settings.reg.bad"), garbage);
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"settings.reg", "settings.reg.bad"}));
+}
+
+TEST(RegFileStore, AnOversizedFileReadsEmpty) {
+    TempFolder folder;
+    auto file = folder.path() / "settings.reg";
+    std::string text = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n\"A\"=\"" +
+                       std::string(2 << 20, 'x') + "\"\r\n";
+    ASSERT_TRUE(fileio::writeFileAtomically(file, text));
+    EXPECT_EQ(RegFileStore(file).open(), RegKey{});
+}
+
+TEST(RegFileStore, ACloseThatCannotWriteReportsAndLeavesTheOldFile) {
+    TempFolder folder;
+    // The settings folder's place is taken by a file.
+    ASSERT_TRUE(fileio::writeFileAtomically(folder.path() / "Parlino", "old"));
+    RegFileStore blocked(folder.path() / "Parlino" / "settings.reg");
+    std::string error;
+    EXPECT_FALSE(blocked.close(sampleKey(), &error));
+    EXPECT_NE(error.find("Не удается"), std::string::npos) << error;
+    EXPECT_EQ(fileio::readFile(folder.path() / "Parlino"), "old");
+}
+
+TEST(RegFileStore, AWriteThatFailsHalfwayLeavesTheOldFile) {
+    TempFolder folder;
+    RegFileStore store(folder.path() / "settings.reg");
+    ASSERT_TRUE(store.close(sampleKey()));
+    auto old = fileio::readFile(store.file());
+    RegKey big;
+    big.set("LastS", std::string(64 * 1024, 'x'));
+
+    // Root ignores file modes, so a full disk is played by a file size limit.
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::string error;
+    bool written = store.close(big, &error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_NE(error.find("Не удается записать файл"), std::string::npos) << error;
+    EXPECT_EQ(fileio::readFile(store.file()), old);
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"settings.reg"}));
+}
