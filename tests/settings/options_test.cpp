@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <optional>
 
 #include "app/radio_group.h"
@@ -53,7 +56,13 @@ protected:
     static void type(QLineEdit* edit, const QString& text) {
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        // QTest's key clicks know only ASCII; a key event carries any text.
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QApplication::sendEvent(edit, &release);
+        }
     }
 
     QStringList hostItems() const {
@@ -399,6 +408,155 @@ TEST_F(OptionsDialog, AConfirmedProxyChangeOutlivesCancellingTheOptions) {
     Settings live = main->currentSettings();
     EXPECT_EQ(live.Proxy, "proxy.local");
     EXPECT_EQ(live.Port, "3128");
+}
+
+struct StoredOptions {
+    const char* name;
+    const char* values;  // the lines of the key after its header
+    QString email;
+    QString host;
+    int gate;
+    bool tray;
+    bool numeric;
+    bool automatic;
+    std::optional<bool> trayIcon;  // nothing: left as the main window had it
+};
+
+class OptionsLoading : public OptionsDialog, public ::testing::WithParamInterface<StoredOptions> {};
+
+TEST_P(OptionsLoading, ReadsItsValuesOnlyFromAKeyOfAnEarlierRun) {
+    const StoredOptions& c = GetParam();
+    fixture.writeSettings(
+        std::string("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n") + c.values);
+    start();
+    EXPECT_EQ(options->edOt->text(), c.email);
+    EXPECT_EQ(options->cbHost->currentText(), c.host);
+    EXPECT_EQ(options->rgGate->itemIndex(), c.gate);
+    EXPECT_EQ(options->cbTray->isChecked(), c.tray);
+    EXPECT_EQ(options->cbNumeric->isChecked(), c.numeric);
+    EXPECT_EQ(options->cbNumeric->isEnabled(), c.gate != 0);
+    EXPECT_EQ(options->cbAutomatic->isChecked(), c.automatic);
+    if (c.trayIcon) {
+        EXPECT_EQ(main->Tray->isVisible(), *c.trayIcon);
+    }
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, OptionsLoading,
+    ::testing::Values(
+        StoredOptions{"saved",
+                      "\"LastPhone\"=\"0501234567\"\r\n\"email\"=\"me@mail.ru\"\r\n"
+                      "\"SMTP\"=\"smtp.mail.ru\"\r\n\"Gate\"=dword:00000001\r\n"
+                      "\"Tray\"=dword:00000001\r\n\"Numeric\"=dword:00000002\r\n"
+                      "\"Automatic\"=dword:00000001\r\n",
+                      "me@mail.ru", "smtp.mail.ru", 1, true, true, true, true},
+        StoredOptions{"no_last_phone",
+                      "\"Email\"=\"me@mail.ru\"\r\n\"SMTP\"=\"smtp.mail.ru\"\r\n"
+                      "\"Gate\"=dword:00000002\r\n\"Numeric\"=dword:00000001\r\n",
+                      kDesignEmail, kDesignHost, 0, false, false, false, std::nullopt},
+        StoredOptions{"gate_out_of_range",
+                      "\"LastPhone\"=\"\"\r\n\"Gate\"=dword:00000007\r\n\"Tray\"=dword:00000000\r\n"
+                      "\"Numeric\"=dword:00000001\r\n",
+                      "", "", 0, false, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Windows-1251 bytes as regedit writes them in a hex value.
+std::string asHex(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        if (!hex.empty()) {
+            hex += ',';
+        }
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+
+TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPassword) {
+    const QString password = QStringLiteral("Пароль-7");
+    start();
+    main->edTel->setText(QStringLiteral("0501234567"));
+    throughOptions([&] {
+        tick(options->rgGate->item(1));
+        tick(options->cbNumeric);
+        tick(options->cbAutomatic);
+        tick(options->cbTray);
+        type(options->edOt, QStringLiteral("me@mail.ru"));
+        type(options->cbHost->lineEdit(), QStringLiteral("smtp.example.org"));
+        whileModal(
+            *proxy, [&] { click(options->SpeedButton3); },
+            [&] {
+                type(proxy->edProxy, QStringLiteral("proxy.local"));
+                type(proxy->edPort, QStringLiteral("3128"));
+                type(proxy->edUser, QStringLiteral("ivan"));
+                type(proxy->edPassword, password);
+                click(proxy->SpeedButton1);
+            });
+        click(options->SpeedButton1);
+    });
+    main->close();
+
+    const std::string text = fixture.readSettings();
+    EXPECT_EQ(text.find(toWin(password)), std::string::npos);
+    EXPECT_EQ(text.find(asHex(toWin(password))), std::string::npos);
+    RegKey key = fixture.store.open();
+    const char* order[] = {"LastPhone", "Email", "SMTP", "Provide", "Gate", "LastS",    "Tray",
+                           "Numeric",   "Proxy", "Port", "User",    "Pass", "Automatic"};
+    ASSERT_GE(key.values().size(), 13u);
+    for (std::size_t i = 0; i < 13; ++i) {
+        EXPECT_EQ(key.values()[i].first, order[i]);
+    }
+    EXPECT_EQ(key.string("LastPhone"), "0501234567");
+    EXPECT_EQ(key.string("Email"), "me@mail.ru");
+    EXPECT_EQ(key.string("SMTP"), "smtp.example.org");
+    EXPECT_EQ(key.string("Provide"), "");
+    EXPECT_EQ(key.string("LastS"), "");
+    EXPECT_EQ(key.string("Proxy"), "proxy.local");
+    EXPECT_EQ(key.string("Port"), "3128");
+    EXPECT_EQ(key.string("User"), "ivan");
+    EXPECT_EQ(key.dword("Gate"), 1u);
+    EXPECT_EQ(key.dword("Tray"), 1u);
+    EXPECT_EQ(key.dword("Numeric"), 1u);
+    EXPECT_EQ(key.dword("Automatic"), 1u);
+    auto blob = key.binary("Pass");
+    ASSERT_TRUE(blob);
+    EXPECT_EQ(fixture.passwords.unprotect(*blob), toWin(password));
+    auto hosts = fileio::readLines(fixture.dataFile("smtp.dat"));
+    ASSERT_TRUE(hosts);
+    EXPECT_TRUE(std::find(hosts->begin(), hosts->end(), "smtp.example.org") != hosts->end());
+
+    // The next run shows what this one left.
+    fixture.stop();
+    start();
+    EXPECT_EQ(main->gate(), TGate::gtKyivstar);
+    EXPECT_EQ(options->rgGate->itemIndex(), 1);
+    EXPECT_TRUE(options->cbNumeric->isEnabled());
+    EXPECT_TRUE(options->cbNumeric->isChecked());
+    EXPECT_TRUE(options->cbTray->isChecked());
+    EXPECT_TRUE(options->cbAutomatic->isChecked());
+    EXPECT_EQ(options->edOt->text(), QStringLiteral("me@mail.ru"));
+    EXPECT_EQ(options->cbHost->currentText(), QStringLiteral("smtp.example.org"));
+    EXPECT_TRUE(hostItems().contains(QStringLiteral("smtp.example.org")));
+    EXPECT_EQ(proxy->edProxy->text(), QStringLiteral("proxy.local"));
+    EXPECT_EQ(proxy->edPort->text(), QStringLiteral("3128"));
+    EXPECT_EQ(proxy->edUser->text(), QStringLiteral("ivan"));
+    EXPECT_EQ(proxy->edPassword->text(), password);
+}
+
+TEST_F(OptionsDialog, AClearPasswordOfAnEarlierVersionIsSealedAtTheNextClose) {
+    fixture.writeSettings(
+        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"
+        "\"LastPhone\"=\"0501234567\"\r\n\"Proxy\"=\"proxy.local\"\r\n\"Pass\"=\"old plain\"\r\n");
+    start();
+    ASSERT_EQ(proxy->edPassword->text(), QStringLiteral("old plain"));
+    main->close();
+    EXPECT_EQ(fixture.readSettings().find("old plain"), std::string::npos);
+    auto blob = fixture.store.open().binary("Pass");
+    ASSERT_TRUE(blob);
+    EXPECT_EQ(fixture.passwords.unprotect(*blob), "old plain");
 }
 
 }  // namespace
