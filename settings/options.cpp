@@ -63,6 +63,9 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(QStringLiteral("Настройки"));
     setFixedSize(346, 399);
+    // The captions are sized for a small narrow font, as on Windows.
+    QFont small(QStringLiteral("Arial"), 8);
+    setFont(small);
     look::paintWindow(this);
 
     rgGate = named(new RadioGroup(QStringLiteral("Отправлять SMS через "),

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kLabelLeft = 24;
-constexpr int kBoxLeft = 136;
+constexpr int kLabelLeft = 16;
+constexpr int kBoxLeft = 144;
 constexpr int kRowTop = 24;
 constexpr int kRowStep = 32;
 
@@ -60,6 +60,9 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
     setObjectName(QStringLiteral("fmProxy"));
     setWindowTitle(QStringLiteral("Настройка прокси"));
     setFixedSize(331, 225);
+    // The captions are sized for a small narrow font, as on Windows.
+    QFont small(QStringLiteral("Arial"), 8);
+    setFont(small);
     look::paintWindow(this);
 
     Label1 = label(this, "Label1", QStringLiteral("Прокси-сервер"), 0);
