@@ -176,6 +176,9 @@ TEST_F(OptionsDialog, FocusGoesThroughTheBoxesOnlyAndNoKeyClosesIt) {
         QTest::keyClick(hostEdit, Qt::Key_Return);
         EXPECT_TRUE(options->isVisible());
         EXPECT_FALSE(hostItems().contains(QStringLiteral("smtp.typed.org")));
+        type(hostEdit, QStringLiteral("SMTP.Gmail.COM"));
+        QTest::keyClick(hostEdit, Qt::Key_Return);
+        EXPECT_EQ(options->cbHost->currentText(), QStringLiteral("SMTP.Gmail.COM"));
         options->close();
     });
 }
