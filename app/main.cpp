@@ -4,6 +4,7 @@
 #include "app/pictures.h"
 #include "app/program.h"
 #include "app/smsmain.h"
+#include "platform/keychain_key_holder.h"
 #include "platform/logic/key_file_holder.h"
 
 int main(int argc, char** argv) {
@@ -14,8 +15,11 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     RegFileStore settingsStore(RegFileStore::defaultFile());
+    // The secret service keeps the master key; where it does not answer, a private file does.
+    KeychainKeyHolder keychain;
     KeyFileHolder keyFile(settingsStore.file().parent_path() / "master.key");
-    PasswordProtection passwords(keyFile);
+    FallbackKeyHolder holder(keychain, keyFile);
+    PasswordProtection passwords(holder);
     MessageBoxReporter reporter;
     Session session(DataFolder(QCoreApplication::applicationDirPath().toStdString()), reporter,
                     settingsStore, passwords);

@@ -21,6 +21,12 @@ std::string text(const RegKey& key, const char* name) {
     return key.string(name).value_or("");
 }
 
+// An empty address would leave the gate unusable for good, so it reads as the default.
+std::string host(const RegKey& key, const char* name, const char* fallback) {
+    std::string value = text(key, name);
+    return value.empty() ? fallback : value;
+}
+
 std::uint32_t dword(bool value) {
     return value ? 1 : 0;
 }
@@ -43,11 +49,11 @@ std::optional<MainPart> readMain(const RegKey& key) {
 }
 
 std::string readKyivstarHost(const RegKey& key) {
-    return key.string("KyivstarHost").value_or(defaults::kKyivstarHost);
+    return host(key, "KyivstarHost", defaults::kKyivstarHost);
 }
 
 std::string readOrbisHost(const RegKey& key) {
-    return key.string("OrbisHost").value_or(defaults::kOrbisHost);
+    return host(key, "OrbisHost", defaults::kOrbisHost);
 }
 
 std::optional<OptionsPart> readOptions(const RegKey& key) {
