@@ -1,19 +1,268 @@
 #include "settings/options.h"
 
-#include "app/look.h"
-#include "app/session.h"
-#include "settings/logic/settings.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
 
-TfmOptions::TfmOptions(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
-    setWindowTitle(QStringLiteral("Настройки"));
-    look::paintWindow(this);
+#include "app/look.h"
+#include "app/radio_group.h"
+#include "app/session.h"
+#include "app/smsmain.h"
+#include "app/win_text.h"
+#include "common/file_io.h"
+#include "settings/logic/settings.h"
+#include "settings/logic/settings_io.h"
+#include "settings/proxy.h"
+
+namespace {
+
+template <typename T>
+T* named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
 }
 
-void TfmOptions::collect(Settings& settings) const {
-    settings.Email = defaults::kEmail;
-    settings.SMTP = defaults::kSmtpHost;
+QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption, const QRect& at) {
+    auto* label = named(new QLabel(caption, parent), name);
+    label->setGeometry(at);
+    look::whiteText(label);
+    return label;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, const QRect& at) {
+    auto* box = named(new QCheckBox(caption, parent), name);
+    box->setGeometry(at);
+    look::whiteText(box);
+    return box;
+}
+
+QToolButton* flatButton(QWidget* parent, const char* name, const QString& caption,
+                        const QIcon& icon, const QRect& at, const QString& family = {}) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setText(caption);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly
+                                             : Qt::ToolButtonTextBesideIcon);
+    button->setGeometry(at);
+    look::makeFlatButton(button, Qt::white, family);
+    return button;
+}
+
+}  // namespace
+
+TfmOptions::TfmOptions(Session& session, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      session_(session) {
+    setObjectName(QStringLiteral("fmOptions"));
+    setWindowTitle(QStringLiteral("Настройки"));
+    setFixedSize(346, 399);
+    // The captions are sized for a small narrow font, as on Windows.
+    QFont small(QStringLiteral("Arial"), 8);
+    setFont(small);
+    look::paintWindow(this);
+
+    rgGate = named(new RadioGroup(QStringLiteral("Отправлять SMS через "),
+                                  {QStringLiteral("Email"),
+                                   QStringLiteral("Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
+                                   QStringLiteral("Шлюз Orbis_Site (по всему миру 2 SMS на "
+                                                  "один номер)")},
+                                  this),
+                   "rgGate");
+    rgGate->setGeometry(8, 24, 313, 97);
+    look::whiteText(rgGate);
+    for (int i = 0; i < 3; ++i) {
+        look::whiteText(rgGate->item(i));
+    }
+
+    Label5 = whiteLabel(this, "Label5", QStringLiteral("SMTP"), QRect(32, 143, 30, 13));
+    cbHost = named(new QComboBox(this), "cbHost");
+    cbHost->setGeometry(107, 137, 174, 21);
+    cbHost->setEditable(true);
+    // Only "Ok" changes the list: no insertion on Enter, no completion.
+    cbHost->setInsertPolicy(QComboBox::NoInsert);
+    cbHost->setCompleter(nullptr);
+    look::paintBox(cbHost, look::silver());
+    keepCp1251(cbHost);
+    cbHost->setEditText(fromWin(defaults::kSmtpHost));
+
+    Label4 = whiteLabel(this, "Label4", QStringLiteral("Ваш E-Mail"), QRect(32, 176, 53, 13));
+    edOt = named(new QLineEdit(this), "edOt");
+    edOt->setGeometry(107, 170, 171, 21);
+    look::paintBox(edOt, look::silver());
+    keepCp1251(edOt);
+    edOt->setText(fromWin(defaults::kEmail));
+
+    cbNumeric = checkBox(this, "cbNumeric", QStringLiteral("Нумеровать сообщения"),
+                         QRect(32, 216, 153, 17));
+    cbTray =
+        checkBox(this, "cbTray", QStringLiteral("Сворачивать в Трей"), QRect(32, 240, 137, 17));
+    cbAutomatic = checkBox(this, "cbAutomatic",
+                           QStringLiteral("Автоматическая транслитерация перед отправкой"),
+                           QRect(32, 264, 289, 17));
+
+    SpeedButton3 = flatButton(this, "SpeedButton3", QStringLiteral("настройка прокси"), QIcon(),
+                              QRect(120, 304, 169, 33), QStringLiteral("Arial"));
+    SpeedButton1 =
+        flatButton(this, "SpeedButton1", QStringLiteral("Ok"),
+                   style()->standardIcon(QStyle::SP_DialogOkButton), QRect(48, 352, 129, 30));
+    SpeedButton2 =
+        flatButton(this, "SpeedButton2", QStringLiteral("Отмена"),
+                   style()->standardIcon(QStyle::SP_DialogCancelButton), QRect(176, 352, 113, 30));
+
+    setTabOrder(rgGate->item(2), cbHost);
+    setTabOrder(cbHost, edOt);
+    setTabOrder(edOt, cbTray);
+    setTabOrder(cbTray, cbNumeric);
+    setTabOrder(cbNumeric, cbAutomatic);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TfmOptions::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TfmOptions::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TfmOptions::SpeedButton3Click);
+    connect(cbTray, &QCheckBox::clicked, this, &TfmOptions::cbTrayClick);
+    connect(rgGate, &RadioGroup::clicked, this, &TfmOptions::rgGateClick);
+
+    FormCreate();
+}
+
+void TfmOptions::FormCreate() {
+    {
+        RegKey key = session_.settingsStore.open();
+        if (auto part = settings_io::readOptions(key)) {
+            edOt->setText(fromWin(part->Email));
+            cbHost->setEditText(fromWin(part->SMTP));
+            // The box starts clear: ticking it is a change of the tray mode.
+            if (part->Tray) {
+                cbTray->setChecked(true);
+                applyTray(true);
+            }
+            cbNumeric->setChecked(part->Numeric);
+            cbAutomatic->setChecked(part->Automatic);
+            if (part->Gate) {
+                rgGate->setItemIndex(static_cast<int>(*part->Gate));
+            }
+        }
+    }
+    if (session_.forms.fmMain) {
+        rgGate->setItemIndex(static_cast<int>(session_.forms.fmMain->gate()));
+    }
+    if (auto lines = fileio::readLines(session_.data.file("smtp.dat"))) {
+        setHosts(options_rules::hostsFromFile(std::move(*lines)));
+    }
+    cbNumeric->setEnabled(options_rules::numberingEnabled(rgGate->itemIndex()));
+}
+
+void TfmOptions::setHosts(const std::vector<std::string>& hosts) {
+    // Replacing the items must not change the host text.
+    const QString text = cbHost->currentText();
+    cbHost->clear();
+    for (const auto& host : hosts) {
+        cbHost->addItem(fromWin(host));
+    }
+    cbHost->setEditText(text);
 }
 
 std::vector<std::string> TfmOptions::hostList() const {
-    return {};
+    std::vector<std::string> hosts;
+    hosts.reserve(static_cast<std::size_t>(cbHost->count()));
+    for (int i = 0; i < cbHost->count(); ++i) {
+        hosts.push_back(toWin(cbHost->itemText(i)));
+    }
+    return hosts;
+}
+
+void TfmOptions::collect(Settings& settings) const {
+    settings.Email = toWin(edOt->text());
+    settings.SMTP = toWin(cbHost->currentText());
+    settings.Tray = cbTray->isChecked();
+    settings.Numeric = cbNumeric->isChecked();
+    settings.Automatic = cbAutomatic->isChecked();
+}
+
+void TfmOptions::showEvent(QShowEvent* event) {
+    // Not when the window system merely shows it again after a minimise.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TfmOptions::keyPressEvent(QKeyEvent* event) {
+    // No cancel key: only "Отмена" puts the values back.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfmOptions::FormShow() {
+    OptionsSnapshot_.gateIndex = rgGate->itemIndex();
+    OptionsSnapshot_.tray = cbTray->isChecked();
+    OptionsSnapshot_.numbering = cbNumeric->isChecked();
+    OptionsSnapshot_.ownAddress = toWin(edOt->text());
+    OptionsSnapshot_.host = toWin(cbHost->currentText());
+    OptionsSnapshot_.automatic = cbAutomatic->isChecked();
+}
+
+void TfmOptions::rgGateClick() {
+    cbNumeric->setEnabled(options_rules::numberingEnabled(rgGate->itemIndex()));
+}
+
+void TfmOptions::applyTray(bool on) {
+    if (!session_.forms.fmMain) {
+        return;
+    }
+    if (on) {
+        session_.forms.fmMain->TrayModeOn();
+    } else {
+        session_.forms.fmMain->TrayModeOff();
+    }
+}
+
+void TfmOptions::applyGate(int itemIndex) {
+    if (auto gate = options_rules::gateOf(itemIndex); gate && session_.forms.fmMain) {
+        session_.forms.fmMain->setGate(*gate);
+    }
+}
+
+void TfmOptions::cbTrayClick() {
+    applyTray(cbTray->isChecked());
+}
+
+void TfmOptions::SpeedButton3Click() {
+    if (session_.forms.fmProxy) {
+        session_.forms.fmProxy->exec();
+    }
+}
+
+void TfmOptions::SpeedButton1Click() {
+    applyGate(rgGate->itemIndex());
+    const std::string host = toWin(cbHost->currentText());
+    const std::vector<std::string> hosts = hostList();
+    std::vector<std::string> updated = options_rules::hostsAfterOk(hosts, host);
+    if (updated.size() != hosts.size()) {
+        setHosts(updated);
+    }
+    accept();
+}
+
+void TfmOptions::SpeedButton2Click() {
+    const options_rules::OptionsSnapshot& s = OptionsSnapshot_;
+    rgGate->setItemIndex(s.gateIndex);
+    applyGate(s.gateIndex);
+    cbNumeric->setEnabled(options_rules::numberingEnabled(s.gateIndex));
+    cbTray->setChecked(s.tray);
+    applyTray(s.tray);
+    cbAutomatic->setChecked(s.automatic);
+    cbNumeric->setChecked(s.numbering);
+    edOt->setText(fromWin(s.ownAddress));
+    cbHost->setEditText(fromWin(s.host));
+    reject();
 }

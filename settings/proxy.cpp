@@ -1,11 +1,140 @@
 #include "settings/proxy.h"
 
-#include "app/look.h"
-#include "settings/logic/settings.h"
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QToolButton>
 
-TfmProxy::TfmProxy(Session&, QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("Настройка прокси"));
-    look::paintWindow(this);
+#include "app/look.h"
+#include "app/session.h"
+#include "app/win_text.h"
+#include "settings/logic/settings.h"
+#include "settings/logic/settings_io.h"
+
+namespace {
+
+constexpr int kLabelLeft = 16;
+constexpr int kBoxLeft = 144;
+constexpr int kRowTop = 24;
+constexpr int kRowStep = 32;
+
+template <typename T>
+T* named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
 }
 
-void TfmProxy::collect(Settings&) const {}
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int row) {
+    auto* l = named(new QLabel(caption, parent), name);
+    l->setGeometry(kLabelLeft, kRowTop + row * kRowStep + 3, kBoxLeft - kLabelLeft - 8, 16);
+    look::whiteText(l);
+    return l;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, int width, int row) {
+    auto* edit = named(new QLineEdit(parent), name);
+    edit->setGeometry(kBoxLeft, kRowTop + row * kRowStep, width, 21);
+    look::paintBox(edit, look::silver());
+    keepCp1251(edit);
+    return edit;
+}
+
+QToolButton* flatButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& at) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setText(caption);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setGeometry(at);
+    look::makeFlatButton(button, Qt::white);
+    return button;
+}
+
+}  // namespace
+
+TfmProxy::TfmProxy(Session& session, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      session_(session) {
+    setObjectName(QStringLiteral("fmProxy"));
+    setWindowTitle(QStringLiteral("Настройка прокси"));
+    setFixedSize(331, 225);
+    // The captions are sized for a small narrow font, as on Windows.
+    QFont small(QStringLiteral("Arial"), 8);
+    setFont(small);
+    look::paintWindow(this);
+
+    Label1 = label(this, "Label1", QStringLiteral("Прокси-сервер"), 0);
+    edProxy = box(this, "edProxy", 169, 0);
+    Label2 = label(this, "Label2", QStringLiteral("Порт"), 1);
+    edPort = box(this, "edPort", 43, 1);
+    Label3 = label(this, "Label3", QStringLiteral("Имя пользователя"), 2);
+    edUser = box(this, "edUser", 169, 2);
+    Label4 = label(this, "Label4", QStringLiteral("Пароль"), 3);
+    edPassword = box(this, "edPassword", 169, 3);
+    edPassword->setEchoMode(QLineEdit::Password);
+    edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+
+    SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QRect(48, 168, 113, 30));
+    SpeedButton2 =
+        flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), QRect(168, 168, 113, 30));
+
+    setTabOrder(edProxy, edPort);
+    setTabOrder(edPort, edUser);
+    setTabOrder(edUser, edPassword);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TfmProxy::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TfmProxy::SpeedButton2Click);
+
+    FormCreate();
+}
+
+void TfmProxy::FormCreate() {
+    RegKey key = session_.settingsStore.open();
+    if (auto part = settings_io::readProxy(key, session_.passwords)) {
+        edProxy->setText(fromWin(part->Proxy));
+        edPort->setText(fromWin(part->Port));
+        edUser->setText(fromWin(part->User));
+        edPassword->setText(fromWin(part->Pass));
+    }
+}
+
+void TfmProxy::collect(Settings& settings) const {
+    settings.Proxy = toWin(edProxy->text());
+    settings.Port = toWin(edPort->text());
+    settings.User = toWin(edUser->text());
+    settings.Pass = toWin(edPassword->text());
+}
+
+void TfmProxy::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TfmProxy::keyPressEvent(QKeyEvent* event) {
+    // No cancel key: only "Отмена" puts the values back.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfmProxy::FormShow() {
+    snapshot_ = {edProxy->text(), edPort->text(), edUser->text(), edPassword->text()};
+}
+
+void TfmProxy::SpeedButton1Click() {
+    accept();
+}
+
+void TfmProxy::SpeedButton2Click() {
+    edProxy->setText(snapshot_.proxy);
+    edPort->setText(snapshot_.port);
+    edUser->setText(snapshot_.user);
+    edPassword->setText(snapshot_.password);
+    reject();
+}

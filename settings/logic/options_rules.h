@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/logic/settings.h"
+
+// The Options dialog's rules, apart from its controls.
+namespace options_rules {
+
+// The dialog's values at the moment it was last shown; "Отмена" puts them back.
+struct OptionsSnapshot {
+    int gateIndex = 0;
+    bool tray = false;
+    bool numbering = false;
+    std::string ownAddress;
+    std::string host;
+    bool automatic = false;
+};
+
+// The gate that an item index of the gate choice stands for; nothing for an
+// index outside the three gates.
+std::optional<TGate> gateOf(int itemIndex);
+
+// Numbering applies to the web gates only; "Email" disables the box.
+inline bool numberingEnabled(int itemIndex) {
+    return itemIndex != 0;
+}
+
+// The host list as the host box shows it, from the lines of smtp.dat.
+std::vector<std::string> hostsFromFile(std::vector<std::string> lines);
+
+// The host list after "Ok": the host is looked up in a copy of the list,
+// letter case ignored, and added at its sorted place when it is not there.
+std::vector<std::string> hostsAfterOk(const std::vector<std::string>& sortedHosts,
+                                      std::string_view host);
+
+}  // namespace options_rules

@@ -1,0 +1,565 @@
+#include "settings/options.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <optional>
+
+#include "app/radio_group.h"
+#include "app/smsmain.h"
+#include "app/status_bar.h"
+#include "app/win_text.h"
+#include "common/file_io.h"
+#include "settings/logic/options_rules.h"
+#include "settings/modal.h"
+#include "settings/proxy.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+const QString kDesignHost = QStringLiteral("localhost");
+const QString kDesignEmail = QStringLiteral("user@example.com");
+
+class OptionsDialog : public ::testing::Test {
+protected:
+    void start() {
+        fixture.start();
+        main = fixture.session->forms.fmMain;
+        options = fixture.session->forms.fmOptions;
+        proxy = fixture.session->forms.fmProxy;
+        main->show();
+    }
+
+    // Opens the dialog by the main window's "Настройки" and runs `inside` while it is up.
+    template <typename Inside>
+    void throughOptions(Inside inside) {
+        whileModal(
+            *options, [&] { QTest::mouseClick(main->sbOptions, Qt::LeftButton); }, inside);
+    }
+
+    // Check boxes and radio buttons react only on their mark or caption.
+    static void tick(QAbstractButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    }
+    static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void type(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // QTest's key clicks know only ASCII; a key event carries any text.
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QApplication::sendEvent(edit, &release);
+        }
+    }
+
+    QStringList hostItems() const {
+        QStringList items;
+        for (int i = 0; i < options->cbHost->count(); ++i) {
+            items << options->cbHost->itemText(i);
+        }
+        return items;
+    }
+    static QStringList toList(const std::vector<std::string>& lines) {
+        QStringList list;
+        for (const auto& line : lines) {
+            list << fromWin(line);
+        }
+        return list;
+    }
+    QString partsPanel() const { return main->sbrStatus->panelText(1); }
+
+    ProgramFixture fixture;
+    TfmMain* main = nullptr;
+    TfmOptions* options = nullptr;
+    TfmProxy* proxy = nullptr;
+};
+
+struct Placement {
+    const char* name;
+    QRect geometry;
+    const char* caption;
+};
+
+class OptionsPlacement : public OptionsDialog, public ::testing::WithParamInterface<Placement> {};
+
+TEST_P(OptionsPlacement, StandsWhereItShouldWithItsCaption) {
+    start();
+    const Placement& p = GetParam();
+    auto* control = options->findChild<QWidget*>(QString::fromLatin1(p.name));
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parentWidget(), options);
+    EXPECT_EQ(control->geometry(), p.geometry);
+    QString caption = control->property("text").toString();
+    if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        caption = group->title();
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        caption = combo->currentText();
+    }
+    EXPECT_EQ(caption, QString::fromUtf8(p.caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, OptionsPlacement,
+    ::testing::Values(Placement{"rgGate", {8, 24, 313, 97}, "Отправлять SMS через "},
+                      Placement{"Label5", {32, 143, 30, 13}, "SMTP"},
+                      Placement{"cbHost", {107, 137, 174, 21}, "localhost"},
+                      Placement{"Label4", {32, 176, 53, 13}, "Ваш E-Mail"},
+                      Placement{"edOt", {107, 170, 171, 21}, "user@example.com"},
+                      Placement{"cbNumeric", {32, 216, 153, 17}, "Нумеровать сообщения"},
+                      Placement{"cbTray", {32, 240, 137, 17}, "Сворачивать в Трей"},
+                      Placement{"cbAutomatic",
+                                {32, 264, 289, 17},
+                                "Автоматическая транслитерация перед отправкой"},
+                      Placement{"SpeedButton3", {120, 304, 169, 33}, "настройка прокси"},
+                      Placement{"SpeedButton1", {48, 352, 129, 30}, "Ok"},
+                      Placement{"SpeedButton2", {176, 352, 113, 30}, "Отмена"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsDialog, IsAFixedBlueWindowWithSilverBoxesAndTheGateItems) {
+    start();
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Настройки"));
+    EXPECT_EQ(options->minimumSize(), QSize(346, 399));
+    EXPECT_EQ(options->maximumSize(), QSize(346, 399));
+    EXPECT_EQ(options->palette().color(QPalette::Window), QColor(58, 110, 165));
+    EXPECT_EQ(options->cbHost->palette().color(QPalette::Base), QColor(192, 192, 192));
+    EXPECT_EQ(options->edOt->palette().color(QPalette::Base), QColor(192, 192, 192));
+    EXPECT_TRUE(options->cbHost->isEditable());
+    EXPECT_EQ(options->rgGate->item(0)->text(), QStringLiteral("Email"));
+    EXPECT_EQ(options->rgGate->item(1)->text(),
+              QStringLiteral("Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"));
+    EXPECT_EQ(options->rgGate->item(2)->text(),
+              QStringLiteral("Шлюз Orbis_Site (по всему миру 2 SMS на один номер)"));
+    EXPECT_EQ(options->rgGate->item(3), nullptr);
+}
+
+TEST_F(OptionsDialog, FocusGoesThroughTheBoxesOnlyAndNoKeyClosesIt) {
+    start();
+    const QStringList controls = {"rgGate",       "cbTray",       "cbHost",
+                                  "edOt",         "cbNumeric",    "cbAutomatic",
+                                  "SpeedButton1", "SpeedButton2", "SpeedButton3"};
+    QStringList order;
+    QWidget* first = options->rgGate->item(0);
+    QWidget* widget = first;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            QWidget* owner = widget;
+            while (owner && !controls.contains(owner->objectName())) {
+                owner = owner->parentWidget();
+            }
+            if (owner && (order.isEmpty() || order.last() != owner->objectName())) {
+                order << owner->objectName();
+            }
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    EXPECT_EQ(order,
+              QStringList({"rgGate", "cbHost", "edOt", "cbTray", "cbNumeric", "cbAutomatic"}));
+
+    throughOptions([&] {
+        QTest::keyClick(options, Qt::Key_Escape);
+        EXPECT_TRUE(options->isVisible());
+        QLineEdit* hostEdit = options->cbHost->lineEdit();
+        type(hostEdit, QStringLiteral("smtp.typed.org"));
+        QTest::keyClick(hostEdit, Qt::Key_Return);
+        EXPECT_TRUE(options->isVisible());
+        EXPECT_FALSE(hostItems().contains(QStringLiteral("smtp.typed.org")));
+        type(hostEdit, QStringLiteral("SMTP.Gmail.COM"));
+        QTest::keyClick(hostEdit, Qt::Key_Return);
+        EXPECT_EQ(options->cbHost->currentText(), QStringLiteral("SMTP.Gmail.COM"));
+        options->close();
+    });
+}
+
+TEST_F(OptionsDialog, FirstRunShowsTheDefaultsAndTheShippedHosts) {
+    start();
+    EXPECT_EQ(options->rgGate->itemIndex(), 0);
+    EXPECT_FALSE(options->cbNumeric->isEnabled());
+    EXPECT_FALSE(options->cbNumeric->isChecked());
+    EXPECT_FALSE(options->cbTray->isChecked());
+    EXPECT_FALSE(options->cbAutomatic->isChecked());
+    EXPECT_EQ(options->cbHost->currentText(), kDesignHost);
+    EXPECT_EQ(options->edOt->text(), kDesignEmail);
+    auto shipped = fileio::readLines(fixture.dataFile("smtp.dat"));
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(hostItems(), toList(options_rules::hostsFromFile(*shipped)));
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
+struct HostFile {
+    const char* name;
+    std::optional<std::string> content;  // nothing: no smtp.dat at all
+    QStringList items;
+};
+
+class OptionsHostFile : public OptionsDialog, public ::testing::WithParamInterface<HostFile> {};
+
+TEST_P(OptionsHostFile, FillsTheListSortedAndKeepsTheHostText) {
+    const HostFile& c = GetParam();
+    if (c.content) {
+        fixture.writeData("smtp.dat", *c.content);
+    } else {
+        std::filesystem::remove(fixture.dataFile("smtp.dat"));
+    }
+    start();
+    EXPECT_EQ(hostItems(), c.items);
+    EXPECT_EQ(options->cbHost->currentText(), kDesignHost);
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+    EXPECT_FALSE(fixture.session->endRequested);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OptionsHostFile,
+    ::testing::Values(HostFile{"unsorted_mixed_breaks",
+                               "smtp.b.ru\r\nSmtp.A.ru\nsmtp.c.ru",
+                               {"Smtp.A.ru", "smtp.b.ru", "smtp.c.ru"}},
+                      HostFile{"cyrillic",
+                               "\xef\xee\xf7\xf2\xe0.\xf0\xf4\r\nmail.ru\r\n",
+                               {QStringLiteral("mail.ru"), QStringLiteral("почта.рф")}},
+                      HostFile{"empty", "", {}}, HostFile{"missing", std::nullopt, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct GateChoice {
+    int index;
+    bool numberingEnabled;
+};
+
+class OptionsGateChoice : public OptionsDialog, public ::testing::WithParamInterface<GateChoice> {};
+
+TEST_P(OptionsGateChoice, EnablesNumberingForTheWebGatesAndKeepsItsTick) {
+    start();
+    throughOptions([&] {
+        tick(options->rgGate->item(2));
+        tick(options->cbNumeric);
+        ASSERT_TRUE(options->cbNumeric->isChecked());
+        tick(options->rgGate->item(GetParam().index));
+        EXPECT_EQ(options->rgGate->itemIndex(), GetParam().index);
+        EXPECT_EQ(options->cbNumeric->isEnabled(), GetParam().numberingEnabled);
+        EXPECT_TRUE(options->cbNumeric->isChecked());
+        // The gate itself waits for "Ok".
+        EXPECT_EQ(main->gate(), TGate::gtEmail);
+        options->close();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, OptionsGateChoice,
+                         ::testing::Values(GateChoice{0, false}, GateChoice{1, true},
+                                           GateChoice{2, true}));
+
+struct OkHost {
+    const char* name;
+    QString typed;
+    QStringList items;  // the shipped list after "Ok"
+};
+
+class OptionsOkHost : public OptionsDialog, public ::testing::WithParamInterface<OkHost> {};
+
+TEST_P(OptionsOkHost, AddsANewHostOnceAtItsPlaceAndSavesTheListAtClose) {
+    const OkHost& c = GetParam();
+    fixture.writeData("smtp.dat",
+                      "smtp.yandex.ru\r\nlocalhost\r\nsmtp.gmail.com\r\nsmtp.mail.ru\r\n");
+    start();
+    for (int time = 0; time < 2; ++time) {
+        throughOptions([&] {
+            type(options->cbHost->lineEdit(), c.typed);
+            click(options->SpeedButton1);
+        });
+        EXPECT_EQ(hostItems(), c.items);
+        EXPECT_EQ(options->cbHost->currentText(), c.typed);
+        EXPECT_EQ(main->currentSettings().SMTP, toWin(c.typed));
+    }
+    main->close();
+    QString saved;
+    for (const auto& item : c.items) {
+        saved += item + QStringLiteral("\r\n");
+    }
+    EXPECT_EQ(fileio::readFile(fixture.dataFile("smtp.dat")), toWin(saved));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, OptionsOkHost,
+    ::testing::Values(
+        OkHost{"listed_in_other_case",
+               "SMTP.Gmail.COM",
+               {"localhost", "smtp.gmail.com", "smtp.mail.ru", "smtp.yandex.ru"}},
+        OkHost{
+            "new",
+            "smtp.example.org",
+            {"localhost", "smtp.example.org", "smtp.gmail.com", "smtp.mail.ru", "smtp.yandex.ru"}},
+        OkHost{"empty", "", {"", "localhost", "smtp.gmail.com", "smtp.mail.ru", "smtp.yandex.ru"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsDialog, TrayBoxSwitchesTheTrayAtOnceAndCancelSwitchesItBack) {
+    start();
+    throughOptions([&] {
+        tick(options->cbTray);
+        EXPECT_TRUE(main->Tray->isVisible());
+        tick(options->cbTray);
+        EXPECT_FALSE(main->Tray->isVisible());
+        tick(options->cbTray);
+        EXPECT_TRUE(main->Tray->isVisible());
+        EXPECT_TRUE(main->currentSettings().Tray);
+        click(options->SpeedButton2);
+    });
+    EXPECT_FALSE(options->cbTray->isChecked());
+    EXPECT_FALSE(main->Tray->isVisible());
+    EXPECT_FALSE(main->currentSettings().Tray);
+}
+
+TEST_F(OptionsDialog, CancelPutsBackWhatTheDialogShowedWhenItOpened) {
+    start();
+    // The first opening sets what the second one starts from.
+    throughOptions([&] {
+        tick(options->rgGate->item(2));
+        type(options->edOt, QStringLiteral("first@example.org"));
+        click(options->SpeedButton1);
+    });
+    ASSERT_EQ(main->gate(), TGate::gtOrbis);
+    ASSERT_TRUE(main->Label3->isHidden());
+    const QStringList hosts = hostItems();
+
+    throughOptions([&] {
+        tick(options->rgGate->item(0));
+        tick(options->cbNumeric);
+        tick(options->cbAutomatic);
+        tick(options->cbTray);
+        type(options->edOt, QStringLiteral("second@example.org"));
+        type(options->cbHost->lineEdit(), QStringLiteral("smtp.second.org"));
+        EXPECT_EQ(main->currentSettings().Email, "second@example.org");
+        click(options->SpeedButton2);
+    });
+    EXPECT_EQ(options->rgGate->itemIndex(), 2);
+    EXPECT_TRUE(options->cbNumeric->isEnabled());
+    EXPECT_FALSE(options->cbNumeric->isChecked());
+    EXPECT_FALSE(options->cbAutomatic->isChecked());
+    EXPECT_FALSE(options->cbTray->isChecked());
+    EXPECT_FALSE(main->Tray->isVisible());
+    EXPECT_EQ(options->edOt->text(), QStringLiteral("first@example.org"));
+    EXPECT_EQ(options->cbHost->currentText(), kDesignHost);
+    EXPECT_EQ(hostItems(), hosts);
+    EXPECT_EQ(main->gate(), TGate::gtOrbis);
+    EXPECT_TRUE(main->Label3->isHidden());
+    EXPECT_TRUE(main->cbProvide->isHidden());
+    Settings live = main->currentSettings();
+    EXPECT_EQ(live.Email, "first@example.org");
+    EXPECT_EQ(live.SMTP, "localhost");
+    EXPECT_FALSE(live.Numeric);
+    EXPECT_FALSE(live.Automatic);
+}
+
+class OptionsAfterCloseBox : public OptionsDialog, public ::testing::WithParamInterface<bool> {};
+
+// A message that fits one part under the design address takes two under a
+// 40-character one (156 - 40 = 116 characters per part).
+TEST_P(OptionsAfterCloseBox, KeepsTheTypedAddressButNotTheGateUntilTheNextClosing) {
+    start();
+    main->mmOutput->setPlainText(QString(140, QLatin1Char('x')));
+    ASSERT_EQ(partsPanel(), QStringLiteral("SMS-Сообщений: 1"));
+    const QString address = QStringLiteral("a-rather-long-address@mail.example.org");
+    ASSERT_EQ(address.size() + 2, 40);
+    throughOptions([&] {
+        tick(options->rgGate->item(1));
+        type(options->edOt, address + QStringLiteral("xx"));
+        options->close();
+    });
+    EXPECT_EQ(main->currentSettings().Email, toWin(address) + "xx");
+    EXPECT_EQ(partsPanel(), QStringLiteral("SMS-Сообщений: 2"));
+    EXPECT_EQ(main->gate(), TGate::gtEmail);
+    EXPECT_TRUE(main->rgKir->isHidden());
+    EXPECT_FALSE(main->cbProvide->isHidden());
+    EXPECT_EQ(options->rgGate->itemIndex(), 1);
+
+    // The next showing snapshots the new choice, so either button makes it the gate.
+    const bool ok = GetParam();
+    throughOptions([&] { click(ok ? options->SpeedButton1 : options->SpeedButton2); });
+    EXPECT_EQ(main->gate(), TGate::gtKyivstar);
+    EXPECT_FALSE(main->rgKir->isHidden());
+    EXPECT_TRUE(main->cbProvide->isHidden());
+    EXPECT_EQ(partsPanel(), QStringLiteral("SMS-Сообщений: 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(NextClosing, OptionsAfterCloseBox, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Ok" : "Cancel"; });
+
+TEST_F(OptionsDialog, AConfirmedProxyChangeOutlivesCancellingTheOptions) {
+    start();
+    throughOptions([&] {
+        whileModal(
+            *proxy, [&] { click(options->SpeedButton3); },
+            [&] {
+                EXPECT_TRUE(options->isVisible());
+                type(proxy->edProxy, QStringLiteral("proxy.local"));
+                type(proxy->edPort, QStringLiteral("3128"));
+                click(proxy->SpeedButton1);
+            });
+        EXPECT_TRUE(options->isVisible());
+        click(options->SpeedButton2);
+    });
+    EXPECT_EQ(proxy->edProxy->text(), QStringLiteral("proxy.local"));
+    Settings live = main->currentSettings();
+    EXPECT_EQ(live.Proxy, "proxy.local");
+    EXPECT_EQ(live.Port, "3128");
+}
+
+struct StoredOptions {
+    const char* name;
+    const char* values;  // the lines of the key after its header
+    QString email;
+    QString host;
+    int gate;
+    bool tray;
+    bool numeric;
+    bool automatic;
+    std::optional<bool> trayIcon;  // nothing: left as the main window had it
+};
+
+class OptionsLoading : public OptionsDialog, public ::testing::WithParamInterface<StoredOptions> {};
+
+TEST_P(OptionsLoading, ReadsItsValuesOnlyFromAKeyOfAnEarlierRun) {
+    const StoredOptions& c = GetParam();
+    fixture.writeSettings(
+        std::string("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n") + c.values);
+    start();
+    EXPECT_EQ(options->edOt->text(), c.email);
+    EXPECT_EQ(options->cbHost->currentText(), c.host);
+    EXPECT_EQ(options->rgGate->itemIndex(), c.gate);
+    EXPECT_EQ(options->cbTray->isChecked(), c.tray);
+    EXPECT_EQ(options->cbNumeric->isChecked(), c.numeric);
+    EXPECT_EQ(options->cbNumeric->isEnabled(), c.gate != 0);
+    EXPECT_EQ(options->cbAutomatic->isChecked(), c.automatic);
+    if (c.trayIcon) {
+        EXPECT_EQ(main->Tray->isVisible(), *c.trayIcon);
+    }
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, OptionsLoading,
+    ::testing::Values(
+        StoredOptions{"saved",
+                      "\"LastPhone\"=\"0501234567\"\r\n\"email\"=\"me@mail.ru\"\r\n"
+                      "\"SMTP\"=\"smtp.mail.ru\"\r\n\"Gate\"=dword:00000001\r\n"
+                      "\"Tray\"=dword:00000001\r\n\"Numeric\"=dword:00000002\r\n"
+                      "\"Automatic\"=dword:00000001\r\n",
+                      "me@mail.ru", "smtp.mail.ru", 1, true, true, true, true},
+        StoredOptions{"no_last_phone",
+                      "\"Email\"=\"me@mail.ru\"\r\n\"SMTP\"=\"smtp.mail.ru\"\r\n"
+                      "\"Gate\"=dword:00000002\r\n\"Numeric\"=dword:00000001\r\n",
+                      kDesignEmail, kDesignHost, 0, false, false, false, std::nullopt},
+        StoredOptions{"gate_out_of_range",
+                      "\"LastPhone\"=\"\"\r\n\"Gate\"=dword:00000007\r\n\"Tray\"=dword:00000000\r\n"
+                      "\"Numeric\"=dword:00000001\r\n",
+                      "", "", 0, false, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Windows-1251 bytes as regedit writes them in a hex value.
+std::string asHex(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        if (!hex.empty()) {
+            hex += ',';
+        }
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+
+TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPassword) {
+    const QString password = QStringLiteral("Пароль-7");
+    start();
+    main->edTel->setText(QStringLiteral("0501234567"));
+    throughOptions([&] {
+        tick(options->rgGate->item(1));
+        tick(options->cbNumeric);
+        tick(options->cbAutomatic);
+        tick(options->cbTray);
+        type(options->edOt, QStringLiteral("me@mail.ru"));
+        type(options->cbHost->lineEdit(), QStringLiteral("smtp.example.org"));
+        whileModal(
+            *proxy, [&] { click(options->SpeedButton3); },
+            [&] {
+                type(proxy->edProxy, QStringLiteral("proxy.local"));
+                type(proxy->edPort, QStringLiteral("3128"));
+                type(proxy->edUser, QStringLiteral("ivan"));
+                type(proxy->edPassword, password);
+                click(proxy->SpeedButton1);
+            });
+        click(options->SpeedButton1);
+    });
+    main->close();
+
+    const std::string text = fixture.readSettings();
+    EXPECT_EQ(text.find(toWin(password)), std::string::npos);
+    EXPECT_EQ(text.find(asHex(toWin(password))), std::string::npos);
+    RegKey key = fixture.store.open();
+    const char* order[] = {"LastPhone", "Email", "SMTP", "Provide", "Gate", "LastS",    "Tray",
+                           "Numeric",   "Proxy", "Port", "User",    "Pass", "Automatic"};
+    ASSERT_GE(key.values().size(), 13u);
+    for (std::size_t i = 0; i < 13; ++i) {
+        EXPECT_EQ(key.values()[i].first, order[i]);
+    }
+    EXPECT_EQ(key.string("LastPhone"), "0501234567");
+    EXPECT_EQ(key.string("Email"), "me@mail.ru");
+    EXPECT_EQ(key.string("SMTP"), "smtp.example.org");
+    EXPECT_EQ(key.string("Provide"), "");
+    EXPECT_EQ(key.string("LastS"), "");
+    EXPECT_EQ(key.string("Proxy"), "proxy.local");
+    EXPECT_EQ(key.string("Port"), "3128");
+    EXPECT_EQ(key.string("User"), "ivan");
+    EXPECT_EQ(key.dword("Gate"), 1u);
+    EXPECT_EQ(key.dword("Tray"), 1u);
+    EXPECT_EQ(key.dword("Numeric"), 1u);
+    EXPECT_EQ(key.dword("Automatic"), 1u);
+    auto blob = key.binary("Pass");
+    ASSERT_TRUE(blob);
+    EXPECT_EQ(fixture.passwords.unprotect(*blob), toWin(password));
+    auto hosts = fileio::readLines(fixture.dataFile("smtp.dat"));
+    ASSERT_TRUE(hosts);
+    EXPECT_TRUE(std::find(hosts->begin(), hosts->end(), "smtp.example.org") != hosts->end());
+
+    // The next run shows what this one left.
+    fixture.stop();
+    start();
+    EXPECT_EQ(main->gate(), TGate::gtKyivstar);
+    EXPECT_EQ(options->rgGate->itemIndex(), 1);
+    EXPECT_TRUE(options->cbNumeric->isEnabled());
+    EXPECT_TRUE(options->cbNumeric->isChecked());
+    EXPECT_TRUE(options->cbTray->isChecked());
+    EXPECT_TRUE(options->cbAutomatic->isChecked());
+    EXPECT_EQ(options->edOt->text(), QStringLiteral("me@mail.ru"));
+    EXPECT_EQ(options->cbHost->currentText(), QStringLiteral("smtp.example.org"));
+    EXPECT_TRUE(hostItems().contains(QStringLiteral("smtp.example.org")));
+    EXPECT_EQ(proxy->edProxy->text(), QStringLiteral("proxy.local"));
+    EXPECT_EQ(proxy->edPort->text(), QStringLiteral("3128"));
+    EXPECT_EQ(proxy->edUser->text(), QStringLiteral("ivan"));
+    EXPECT_EQ(proxy->edPassword->text(), password);
+}
+
+TEST_F(OptionsDialog, AClearPasswordOfAnEarlierVersionIsSealedAtTheNextClose) {
+    fixture.writeSettings(
+        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"
+        "\"LastPhone\"=\"0501234567\"\r\n\"Proxy\"=\"proxy.local\"\r\n\"Pass\"=\"old plain\"\r\n");
+    start();
+    ASSERT_EQ(proxy->edPassword->text(), QStringLiteral("old plain"));
+    main->close();
+    EXPECT_EQ(fixture.readSettings().find("old plain"), std::string::npos);
+    auto blob = fixture.store.open().binary("Pass");
+    ASSERT_TRUE(blob);
+    EXPECT_EQ(fixture.passwords.unprotect(*blob), "old plain");
+}
+
+}  // namespace
