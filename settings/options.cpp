@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -57,8 +55,8 @@ QToolButton* flatButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TfmOptions::TfmOptions(Session& session, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
       session_(session) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(QStringLiteral("Настройки"));
@@ -183,23 +181,6 @@ void TfmOptions::collect(Settings& settings) const {
     settings.Tray = cbTray->isChecked();
     settings.Numeric = cbNumeric->isChecked();
     settings.Automatic = cbAutomatic->isChecked();
-}
-
-void TfmOptions::showEvent(QShowEvent* event) {
-    // Not when the window system merely shows it again after a minimise.
-    if (!event->spontaneous()) {
-        FormShow();
-    }
-    QDialog::showEvent(event);
-}
-
-void TfmOptions::keyPressEvent(QKeyEvent* event) {
-    // No cancel key: only "Отмена" puts the values back.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TfmOptions::FormShow() {

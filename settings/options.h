@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <string>
 #include <vector>
+#include "app/program_dialog.h"
 
 #include "settings/logic/options_rules.h"
 
@@ -17,7 +17,7 @@ struct Settings;
 
 // "Настройки": the gate, the SMTP host, the own address and the switches.
 // Its controls hold the live values; only the gate waits for "Ok".
-class TfmOptions : public QDialog {
+class TfmOptions : public ProgramDialog {
     Q_OBJECT
 public:
     TfmOptions(Session& session, QWidget* owner);
@@ -42,16 +42,12 @@ public:
     QToolButton* SpeedButton2;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
     void cbTrayClick();
     void rgGateClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();

@@ -1,9 +1,7 @@
 #include "settings/proxy.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QToolButton>
 
 #include "app/look.h"
@@ -54,8 +52,8 @@ QToolButton* flatButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TfmProxy::TfmProxy(Session& session, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
       session_(session) {
     setObjectName(QStringLiteral("fmProxy"));
     setWindowTitle(QStringLiteral("Настройка прокси"));
@@ -105,22 +103,6 @@ void TfmProxy::collect(Settings& settings) const {
     settings.Port = toWin(edPort->text());
     settings.User = toWin(edUser->text());
     settings.Pass = toWin(edPassword->text());
-}
-
-void TfmProxy::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        FormShow();
-    }
-    QDialog::showEvent(event);
-}
-
-void TfmProxy::keyPressEvent(QKeyEvent* event) {
-    // No cancel key: only "Отмена" puts the values back.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TfmProxy::FormShow() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
+#include "app/program_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ struct Settings;
 
 // "Настройка прокси": the HTTP proxy of the web gates. Its boxes hold the
 // live values; only "Отмена" puts back those of the moment it was shown.
-class TfmProxy : public QDialog {
+class TfmProxy : public ProgramDialog {
     Q_OBJECT
 public:
     TfmProxy(Session& session, QWidget* owner);
@@ -31,13 +31,9 @@ public:
     QToolButton* SpeedButton2;
 
 public slots:
-    void FormShow();
+    void FormShow() override;
     void SpeedButton1Click();
     void SpeedButton2Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
