@@ -1,6 +1,7 @@
 #include "about/logic/flame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace flame {
@@ -151,27 +152,33 @@ void FlameModel::seedFadeRow(int row) {
 void FlameModel::burn() {
     std::uint16_t* heat = heat_->data();
     std::uint8_t* pixels = pixels_->data();
-    // Every cell reads only cells after it, which this pass has not rewritten
-    // yet, so one pass in place equals building a new map from the old one.
-    // The largest index read is 160 * 97 + 159 + 320 = 15999, the last cell;
-    // the pixel offsets run from 641 (y 97, x 159) to 63360 (y 0, x 0).
+    // Every cell reads only cells at least 159 after it, which the pass has
+    // not rewritten yet, so one pass in place equals building a new map from
+    // the old one. The largest index read is 160 * 97 + 159 + 320 = 15999, the
+    // last cell; the pixel offsets run from 641 (y 97, x 159) to 63360 (y 0, x 0).
     for (int y = 0; y < kHeatHeight - 2; ++y) {
+        std::uint16_t* cells = heat + kHeatWidth * y;
+        // Cell x colours offsets o - 2x - 1 and o - 2x, and the same 320
+        // lower, with o = 640 * (99 - y): a 2 x 2 block, mirrored left to
+        // right. So the 320 offsets up to o hold every cell of the row twice,
+        // from right to left, and so do the 320 below them.
+        std::array<std::uint16_t, kHeatWidth> pairs;
         for (int x = 0; x < kHeatWidth; ++x) {
-            const int i = kHeatWidth * y + x;
-            unsigned s = static_cast<std::uint16_t>(heat[i + 159] + heat[i + 160] + heat[i + 161] +
-                                                    heat[i + 320]);
+            unsigned s = static_cast<std::uint16_t>(cells[x + 159] + cells[x + 160] +
+                                                    cells[x + 161] + cells[x + 320]);
             s >>= 2;
             if (s != 0) {
                 --s;
             }
-            heat[i] = static_cast<std::uint16_t>(s);
-            // A 2 x 2 block, mirrored left to right, bottom row first.
-            const auto b = static_cast<std::uint8_t>(s);
-            const int o = 640 * (99 - y) - 2 * x;
-            pixels[o - 1] = b;
-            pixels[o] = b;
-            pixels[o - 321] = b;
-            pixels[o - 320] = b;
+            cells[x] = static_cast<std::uint16_t>(s);
+            pairs[static_cast<std::size_t>(kHeatWidth - 1 - x)] =
+                static_cast<std::uint16_t>((s & 0xff) * 0x0101);
+        }
+        std::uint8_t* upper = pixels + 640 * (99 - y) - 319;
+        std::uint8_t* lower = upper - 320;
+        for (std::size_t m = 0; m < pairs.size(); ++m) {
+            std::memcpy(upper + 2 * m, &pairs[m], 2);
+            std::memcpy(lower + 2 * m, &pairs[m], 2);
         }
     }
     host_.paint();
