@@ -22,7 +22,6 @@ TFlame::TFlame(QWidget* parent)
     frame_.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &TFlame::timerFired);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     resize(flame::kImageWidth, flame::kImageHeight);
 }
 

@@ -60,7 +60,7 @@ protected:
 private:
     class Host : public flame::FlameHost {
     public:
-        Host(TFlame& flame) : flame_(flame) {}
+        explicit Host(TFlame& flame) : flame_(flame) {}
         void stopTimer() override { flame_.timer_.stop(); }
         bool startTimer(unsigned milliseconds) override;
         void paint() override;
