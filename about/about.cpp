@@ -1,8 +1,55 @@
 #include "about/about.h"
 
+#include <QScreen>
+
+#include "about/flame_widget.h"
+#include "about/title_picture.h"
 #include "app/look.h"
 
-TfmAbout::TfmAbout(Session&, QWidget* owner) : QDialog(owner) {
+namespace {
+
+constexpr int kBorderWidth = 2;
+constexpr int kClientWidth = 314;
+constexpr int kClientHeight = 196;
+
+}  // namespace
+
+TfmAbout::TfmAbout(Session&, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("fmAbout"));
     setWindowTitle(QStringLiteral("О программе"));
     look::paintWindow(this);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(true);
+    setFont(font);
+    // The border is a frame of background colour around the client area.
+    setFixedSize(kClientWidth + 2 * kBorderWidth, kClientHeight + 2 * kBorderWidth);
+
+    Flame1 = new TFlame(this);
+    Flame1->setObjectName(QStringLiteral("Flame1"));
+    Flame1->setGeometry(kBorderWidth, kBorderWidth, kClientWidth, kClientHeight);
+    Flame1->SetFireColor(TFireColor::FireBlue);
+    Flame1->SetInterval(20);
+    Flame1->SetBottomRange(0);
+    Flame1->SetSolidFlame(false);
+    Flame1->SetFadeOut(false);
+    Flame1->SetEnabled(true);
+    Flame1->SetImage(titlePicture());
+    connect(Flame1, &TFlame::clicked, this, &TfmAbout::Flame1Click);
+}
+
+void TfmAbout::Flame1Click() {
+    close();
+}
+
+void TfmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }

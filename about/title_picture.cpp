@@ -1,0 +1,50 @@
+#include "about/title_picture.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace {
+
+// Kept in step with the project's version in CMakeLists.txt.
+constexpr const char* kVersion = "0.1.0";
+
+QFont titleFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+QImage titlePicture() {
+    QImage picture(315, 195, QImage::Format_RGB888);
+    // Pure black is what the fire shows through.
+    picture.fill(Qt::black);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QColor red(230, 30, 20);
+    const QColor yellow(255, 220, 40);
+
+    p.setFont(titleFont(52, true));
+    p.setPen(red);
+    p.drawText(QRect(0, 14, 315, 64), Qt::AlignCenter, QStringLiteral("Parlino"));
+
+    p.setFont(titleFont(14, true));
+    p.setPen(yellow);
+    p.drawText(QRect(0, 76, 315, 20), Qt::AlignCenter, QStringLiteral("SMS с вашего компьютера"));
+    p.drawText(QRect(0, 98, 315, 20), Qt::AlignCenter,
+               QStringLiteral("Версия %1").arg(QLatin1String(kVersion)));
+
+    p.setFont(titleFont(12, true));
+    p.setPen(red);
+    p.drawText(QRect(0, 134, 315, 18), Qt::AlignCenter,
+               QStringLiteral("Программа: команда Parlino"));
+    p.setPen(yellow);
+    p.drawText(QRect(0, 152, 315, 18), Qt::AlignCenter,
+               QStringLiteral("Огонь и картинка — своими руками"));
+    p.drawText(QRect(0, 170, 315, 18), Qt::AlignCenter,
+               QStringLiteral("Щёлкните по огню, чтобы закрыть"));
+    return picture;
+}

@@ -1,0 +1,70 @@
+#include "about/about.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "about/flame_widget.h"
+#include "app/look.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+class AboutBox : public ::testing::Test {
+protected:
+    TfmAbout& start() {
+        fixture.start();
+        return *fixture.session->forms.fmAbout;
+    }
+    ProgramFixture fixture;
+};
+
+TEST_F(AboutBox, HoldsABlueFlameWithTheTitlePictureThatBurnsWhileHidden) {
+    TfmAbout& about = start();
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("О программе"));
+    EXPECT_EQ(about.size(), QSize(318, 200));
+    EXPECT_TRUE(about.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(about.palette().color(QPalette::Window), look::background());
+    EXPECT_EQ(about.font().pixelSize(), 11);
+    EXPECT_TRUE(about.font().bold());
+
+    TFlame* flame = about.findChild<TFlame*>(QStringLiteral("Flame1"));
+    ASSERT_EQ(flame, about.Flame1);
+    EXPECT_EQ(flame->geometry(), QRect(2, 2, 314, 196));
+    EXPECT_EQ(flame->FireColor(), TFireColor::FireBlue);
+    EXPECT_EQ(flame->Interval(), 20u);
+    EXPECT_EQ(flame->BottomRange(), 0);
+    EXPECT_FALSE(flame->SolidFlame());
+    EXPECT_FALSE(flame->FadeOut());
+    EXPECT_TRUE(flame->Enabled());
+    EXPECT_EQ(flame->Image().size(), QSize(315, 195));
+    EXPECT_EQ(QColor(flame->Image().pixel(0, 0)), QColor(Qt::black));
+
+    const auto& heat = flame->model().heat();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::any_of(heat.begin(), heat.begin() + 160 * 98, [](auto v) { return v; });
+        },
+        2000));
+}
+
+TEST_F(AboutBox, AClickOnTheFireClosesIt) {
+    TfmAbout& about = start();
+    bool clicked = false;
+    QTimer::singleShot(0, &about, [&] {
+        EXPECT_TRUE(about.isVisible());
+        QTest::mouseClick(about.Flame1, Qt::LeftButton, {}, QPoint(40, 170));
+        clicked = true;
+    });
+    // Should the click not close it, the test ends rather than hanging.
+    QTimer::singleShot(3000, &about, [&] { about.reject(); });
+    about.exec();
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(about.Flame1->timerActive());
+}
+
+}  // namespace
