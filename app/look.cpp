@@ -7,7 +7,10 @@
 namespace look {
 
 QFont applicationFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    // Where the classic font is missing, Arial's metrics come closest to it.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;

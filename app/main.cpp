@@ -7,6 +7,7 @@
 #include "app/smsmain.h"
 #include "platform/keychain_key_holder.h"
 #include "platform/logic/key_file_holder.h"
+#include "platform/quit_on_signal.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     if (session.endRequested) {
         return 1;
     }
+    quitOnTerminationSignals(&app);
     session.forms.fmMain->show();
     return QApplication::exec();
 }

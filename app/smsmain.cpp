@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -67,6 +68,9 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     setWindowIcon(pictures::programIcon());
     setFixedSize(674, 452);
     look::paintWindow(this);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 
     auto* panel1 = named(new QFrame(this), "Panel1");
     panel1->setGeometry(0, 0, 674, 121);
