@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "about/about.h"
+#include "app/controls.h"
 #include "app/logic/message_counts.h"
 #include "app/logic/message_file.h"
 #include "app/look.h"
@@ -40,27 +41,9 @@ std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-QToolButton* flatButton(QWidget* parent, const QString& caption, const QIcon& icon,
-                        const QRect& geometry, const QColor& captionColour,
-                        const QString& family = {}) {
-    auto* button = new QToolButton(parent);
-    button->setText(caption);
-    button->setIcon(icon);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly
-                                             : Qt::ToolButtonTextBesideIcon);
-    button->setGeometry(geometry);
-    look::makeFlatButton(button, captionColour, family);
-    return button;
-}
-
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 }  // namespace
+
+using controls::named;
 
 TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     setObjectName(QStringLiteral("fmMain"));
@@ -104,34 +87,24 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
 TfmMain::~TfmMain() = default;
 
 void TfmMain::buildTopPanel(QFrame* panel) {
-    SpeedButton1 = flatButton(panel, QStringLiteral("Телефон"),
-                              style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                              QRect(8, 16, 73, 22), Qt::white);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
+                                        style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                        QRect(8, 16, 73, 22));
     SpeedButton1->setIconSize(QSize(12, 12));
-    edTel = named(new QLineEdit(panel), "edTel");
-    edTel->setGeometry(83, 16, 98, 21);
-    look::paintBox(edTel, look::silver());
-    keepCp1251(edTel);
+    edTel = controls::silverEdit(panel, "edTel", QRect(83, 16, 98, 21));
     cbProvide = named(new QComboBox(panel), "cbProvide");
     cbProvide->setGeometry(206, 16, 195, 21);
     look::paintBox(cbProvide, look::silver());
-    Label3 = named(new QLabel(QStringLiteral("Тема"), panel), "Label3");
-    Label3->setGeometry(40, 52, 27, 13);
-    look::whiteText(Label3);
-    edSabject = named(new QLineEdit(panel), "edSabject");
-    edSabject->setGeometry(83, 45, 318, 21);
-    look::paintBox(edSabject, look::silver());
-    keepCp1251(edSabject);
+    Label3 = controls::whiteLabel(panel, "Label3", QStringLiteral("Тема"), QRect(40, 52, 27, 13));
+    edSabject = controls::silverEdit(panel, "edSabject", QRect(83, 45, 318, 21));
     rgKir = named(new RadioGroup(QStringLiteral("  Отправлять кирилицу?  "),
                                  {QStringLiteral("Нет"), QStringLiteral("Да")}, panel),
                   "rgKir");
     rgKir->setGeometry(24, 48, 193, 65);
     look::whiteText(rgKir);
-    sbSend = flatButton(panel, QStringLiteral("Отправить"),
-                        style()->standardIcon(QStyle::SP_ArrowForward), QRect(415, 28, 98, 53),
-                        look::maroon());
-    sbSend->setObjectName(QStringLiteral("sbSend"));
+    sbSend = controls::flatButton(panel, "sbSend", QStringLiteral("Отправить"),
+                                  style()->standardIcon(QStyle::SP_ArrowForward),
+                                  QRect(415, 28, 98, 53), look::maroon());
     sbSend->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     imTel = named(new QLabel(panel), "imTel");
     imTel->setGeometry(552, 4, 73, 113);
@@ -164,9 +137,9 @@ void TfmMain::buildToolBar(QFrame* bar) {
          112},
     };
     for (const auto& b : buttons) {
-        *b.slot = flatButton(bar, b.caption, style()->standardIcon(b.icon),
-                             QRect(b.left, 4, b.width, 39), Qt::white, QStringLiteral("Arial"));
-        (*b.slot)->setObjectName(QString::fromLatin1(b.name));
+        *b.slot =
+            controls::flatButton(bar, b.name, b.caption, style()->standardIcon(b.icon),
+                                 QRect(b.left, 4, b.width, 39), Qt::white, QStringLiteral("Arial"));
     }
     sbHelp->setEnabled(false);
     connect(sbOpen, &QToolButton::clicked, this, &TfmMain::sbOpenClick);

@@ -11,6 +11,10 @@
 // new one, never a mix. Errors are Russian UTF-8 texts for the user.
 namespace fileio {
 
+// Whole reads and writes on an open descriptor, retried across interruptions.
+bool writeAll(int fd, std::string_view bytes);
+bool readExactly(int fd, void* data, std::size_t size);
+
 std::optional<std::string> readFile(const std::filesystem::path& path,
                                     std::string* error = nullptr);
 

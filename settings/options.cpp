@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "app/controls.h"
 #include "app/look.h"
 #include "app/radio_group.h"
 #include "app/session.h"
@@ -17,42 +18,8 @@
 #include "settings/logic/settings_io.h"
 #include "settings/proxy.h"
 
-namespace {
-
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption, const QRect& at) {
-    auto* label = named(new QLabel(caption, parent), name);
-    label->setGeometry(at);
-    look::whiteText(label);
-    return label;
-}
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, const QRect& at) {
-    auto* box = named(new QCheckBox(caption, parent), name);
-    box->setGeometry(at);
-    look::whiteText(box);
-    return box;
-}
-
-QToolButton* flatButton(QWidget* parent, const char* name, const QString& caption,
-                        const QIcon& icon, const QRect& at, const QString& family = {}) {
-    auto* button = named(new QToolButton(parent), name);
-    button->setText(caption);
-    button->setIcon(icon);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly
-                                             : Qt::ToolButtonTextBesideIcon);
-    button->setGeometry(at);
-    look::makeFlatButton(button, Qt::white, family);
-    return button;
-}
-
-}  // namespace
+using controls::flatButton;
+using controls::named;
 
 TfmOptions::TfmOptions(Session& session, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -61,9 +28,7 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(QStringLiteral("Настройки"));
     setFixedSize(346, 399);
-    // The captions are sized for a small narrow font, as on Windows.
-    QFont small(QStringLiteral("Arial"), 8);
-    setFont(small);
+    setFont(controls::dialogFont());
     look::paintWindow(this);
 
     rgGate = named(new RadioGroup(QStringLiteral("Отправлять SMS через "),
@@ -79,7 +44,7 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
         look::whiteText(rgGate->item(i));
     }
 
-    Label5 = whiteLabel(this, "Label5", QStringLiteral("SMTP"), QRect(32, 143, 30, 13));
+    Label5 = controls::whiteLabel(this, "Label5", QStringLiteral("SMTP"), QRect(32, 143, 30, 13));
     cbHost = named(new QComboBox(this), "cbHost");
     cbHost->setGeometry(107, 137, 174, 21);
     cbHost->setEditable(true);
@@ -90,23 +55,21 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
     keepCp1251(cbHost);
     cbHost->setEditText(fromWin(defaults::kSmtpHost));
 
-    Label4 = whiteLabel(this, "Label4", QStringLiteral("Ваш E-Mail"), QRect(32, 176, 53, 13));
-    edOt = named(new QLineEdit(this), "edOt");
-    edOt->setGeometry(107, 170, 171, 21);
-    look::paintBox(edOt, look::silver());
-    keepCp1251(edOt);
+    Label4 =
+        controls::whiteLabel(this, "Label4", QStringLiteral("Ваш E-Mail"), QRect(32, 176, 53, 13));
+    edOt = controls::silverEdit(this, "edOt", QRect(107, 170, 171, 21));
     edOt->setText(fromWin(defaults::kEmail));
 
-    cbNumeric = checkBox(this, "cbNumeric", QStringLiteral("Нумеровать сообщения"),
-                         QRect(32, 216, 153, 17));
-    cbTray =
-        checkBox(this, "cbTray", QStringLiteral("Сворачивать в Трей"), QRect(32, 240, 137, 17));
-    cbAutomatic = checkBox(this, "cbAutomatic",
-                           QStringLiteral("Автоматическая транслитерация перед отправкой"),
-                           QRect(32, 264, 289, 17));
+    cbNumeric = controls::whiteCheckBox(this, "cbNumeric", QStringLiteral("Нумеровать сообщения"),
+                                        QRect(32, 216, 153, 17));
+    cbTray = controls::whiteCheckBox(this, "cbTray", QStringLiteral("Сворачивать в Трей"),
+                                     QRect(32, 240, 137, 17));
+    cbAutomatic = controls::whiteCheckBox(
+        this, "cbAutomatic", QStringLiteral("Автоматическая транслитерация перед отправкой"),
+        QRect(32, 264, 289, 17));
 
     SpeedButton3 = flatButton(this, "SpeedButton3", QStringLiteral("настройка прокси"), QIcon(),
-                              QRect(120, 304, 169, 33), QStringLiteral("Arial"));
+                              QRect(120, 304, 169, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton1 =
         flatButton(this, "SpeedButton1", QStringLiteral("Ok"),
                    style()->standardIcon(QStyle::SP_DialogOkButton), QRect(48, 352, 129, 30));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "app/controls.h"
 #include "app/look.h"
 #include "app/session.h"
 #include "app/win_text.h"
@@ -17,36 +18,14 @@ constexpr int kBoxLeft = 144;
 constexpr int kRowTop = 24;
 constexpr int kRowStep = 32;
 
-template <typename T>
-T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int row) {
-    auto* l = named(new QLabel(caption, parent), name);
-    l->setGeometry(kLabelLeft, kRowTop + row * kRowStep + 3, kBoxLeft - kLabelLeft - 8, 16);
-    look::whiteText(l);
-    return l;
+    return controls::whiteLabel(
+        parent, name, caption,
+        QRect(kLabelLeft, kRowTop + row * kRowStep + 3, kBoxLeft - kLabelLeft - 8, 16));
 }
 
 QLineEdit* box(QWidget* parent, const char* name, int width, int row) {
-    auto* edit = named(new QLineEdit(parent), name);
-    edit->setGeometry(kBoxLeft, kRowTop + row * kRowStep, width, 21);
-    look::paintBox(edit, look::silver());
-    keepCp1251(edit);
-    return edit;
-}
-
-QToolButton* flatButton(QWidget* parent, const char* name, const QString& caption,
-                        const QRect& at) {
-    auto* button = named(new QToolButton(parent), name);
-    button->setText(caption);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setGeometry(at);
-    look::makeFlatButton(button, Qt::white);
-    return button;
+    return controls::silverEdit(parent, name, QRect(kBoxLeft, kRowTop + row * kRowStep, width, 21));
 }
 
 }  // namespace
@@ -58,9 +37,7 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
     setObjectName(QStringLiteral("fmProxy"));
     setWindowTitle(QStringLiteral("Настройка прокси"));
     setFixedSize(331, 225);
-    // The captions are sized for a small narrow font, as on Windows.
-    QFont small(QStringLiteral("Arial"), 8);
-    setFont(small);
+    setFont(controls::dialogFont());
     look::paintWindow(this);
 
     Label1 = label(this, "Label1", QStringLiteral("Прокси-сервер"), 0);
@@ -74,9 +51,10 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
     edPassword->setEchoMode(QLineEdit::Password);
     edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 
-    SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QRect(48, 168, 113, 30));
-    SpeedButton2 =
-        flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), QRect(168, 168, 113, 30));
+    SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
+                                        QRect(48, 168, 113, 30));
+    SpeedButton2 = controls::flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), QIcon(),
+                                        QRect(168, 168, 113, 30));
 
     setTabOrder(edProxy, edPort);
     setTabOrder(edPort, edUser);

@@ -9,37 +9,9 @@
 #include <string>
 #include <system_error>
 
+#include "common/file_io.h"
+
 namespace {
-
-bool readAll(int fd, unsigned char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::read(fd, data, size);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const unsigned char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 bool makePrivateFolder(const std::filesystem::path& folder) {
     std::error_code ec;
@@ -63,7 +35,7 @@ std::optional<MasterKey> KeyFileHolder::load() {
     MasterKey key;
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
               (st.st_mode & 077) == 0 && st.st_size == static_cast<off_t>(key.size()) &&
-              readAll(fd, key.data(), key.size());
+              fileio::readExactly(fd, key.data(), key.size());
     ::close(fd);
     if (!ok) {
         sodium_memzero(key.data(), key.size());
@@ -84,7 +56,10 @@ bool KeyFileHolder::store(const MasterKey& key) {
     if (fd < 0) {
         return false;
     }
-    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, key.data(), key.size()) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0600) == 0 &&
+              fileio::writeAll(
+                  fd, std::string_view(reinterpret_cast<const char*>(key.data()), key.size())) &&
+              ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temp.c_str(), file_.c_str()) == 0;
     if (!ok) {

@@ -1,0 +1,54 @@
+#include "app/controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "app/look.h"
+#include "app/win_text.h"
+
+namespace controls {
+
+QToolButton* flatButton(QWidget* parent, const char* name, const QString& caption,
+                        const QIcon& icon, const QRect& at, const QColor& captionColour,
+                        const QString& family) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setText(caption);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly
+                                             : Qt::ToolButtonTextBesideIcon);
+    button->setGeometry(at);
+    look::makeFlatButton(button, captionColour, family);
+    return button;
+}
+
+QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption, const QRect& at) {
+    auto* label = named(new QLabel(caption, parent), name);
+    label->setGeometry(at);
+    look::whiteText(label);
+    return label;
+}
+
+QCheckBox* whiteCheckBox(QWidget* parent, const char* name, const QString& caption,
+                         const QRect& at) {
+    auto* box = named(new QCheckBox(caption, parent), name);
+    box->setGeometry(at);
+    look::whiteText(box);
+    return box;
+}
+
+QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at) {
+    auto* edit = named(new QLineEdit(parent), name);
+    edit->setGeometry(at);
+    look::paintBox(edit, look::silver());
+    keepCp1251(edit);
+    return edit;
+}
+
+QFont dialogFont() {
+    return QFont(QStringLiteral("Arial"), 8);
+}
+
+}  // namespace controls

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+// The controls the program's windows are made of, named as the code knows them.
+namespace controls {
+
+template <typename T>
+T* named(T* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A flat button with a bold caption; without an icon it shows text only.
+QToolButton* flatButton(QWidget* parent, const char* name, const QString& caption,
+                        const QIcon& icon, const QRect& at, const QColor& captionColour = Qt::white,
+                        const QString& family = {});
+QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption, const QRect& at);
+QCheckBox* whiteCheckBox(QWidget* parent, const char* name, const QString& caption,
+                         const QRect& at);
+// A silver edit box that keeps to what Windows-1251 can hold.
+QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at);
+
+// The dialogs' captions are sized for a small narrow font, as on Windows.
+QFont dialogFont();
+
+}  // namespace controls
