@@ -308,8 +308,11 @@ int TfmMain::PartCount() const {
 }
 
 void TfmMain::mmOutputChange() {
-    sbrStatus->setPanelText(0, QStringLiteral("Символов: ") + QString::number(CharCount()));
-    sbrStatus->setPanelText(1, QStringLiteral("SMS-Сообщений: ") + QString::number(PartCount()));
+    const std::string text = editorText(mmOutput);
+    sbrStatus->setPanelText(
+        0, QStringLiteral("Символов: ") + QString::number(counts::charCount(text)));
+    sbrStatus->setPanelText(1, QStringLiteral("SMS-Сообщений: ") +
+                                   QString::number(counts::partCount(text, PartLength())));
 }
 
 void TfmMain::rgKirClick() {

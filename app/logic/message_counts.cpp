@@ -1,6 +1,6 @@
 #include "app/logic/message_counts.h"
 
-#include "common/file_io.h"
+#include <algorithm>
 
 namespace counts {
 
@@ -17,11 +17,10 @@ int partLength(const Reserve& r) {
 }
 
 int charCount(std::string_view text) {
-    int count = 0;
-    for (const auto& line : fileio::splitLines(text)) {
-        count += static_cast<int>(line.size());
-    }
-    return count;
+    // The lines' lengths added up: every character but the line breaks.
+    auto breaks =
+        std::count_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+    return static_cast<int>(text.size() - static_cast<std::size_t>(breaks));
 }
 
 int partCount(std::string_view text, int partLength) {
