@@ -17,10 +17,6 @@ void sort(std::vector<std::string>& hosts) {
     std::stable_sort(hosts.begin(), hosts.end(), before);
 }
 
-bool contains(const std::vector<std::string>& sortedHosts, std::string_view host) {
-    return std::binary_search(sortedHosts.begin(), sortedHosts.end(), host, before);
-}
-
 std::vector<std::string> withHost(std::vector<std::string> sortedHosts, std::string_view host) {
     auto place = std::lower_bound(sortedHosts.begin(), sortedHosts.end(), host, before);
     if (place == sortedHosts.end() || before(host, *place)) {

@@ -9,9 +9,8 @@
 namespace host_list {
 
 void sort(std::vector<std::string>& hosts);
-// A binary search that ignores letter case.
-bool contains(const std::vector<std::string>& sortedHosts, std::string_view host);
-// The list with host at its sorted place, unless it is there already in any case.
+// The list with host at its sorted place, unless a binary search that ignores
+// letter case finds it there already.
 std::vector<std::string> withHost(std::vector<std::string> sortedHosts, std::string_view host);
 
 }  // namespace host_list

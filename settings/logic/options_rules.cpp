@@ -18,11 +18,8 @@ std::vector<std::string> hostsFromFile(std::vector<std::string> lines) {
 
 std::vector<std::string> hostsAfterOk(const std::vector<std::string>& sortedHosts,
                                       std::string_view host) {
-    std::vector<std::string> copy = sortedHosts;
-    if (host_list::contains(copy, host)) {
-        return copy;
-    }
-    return host_list::withHost(std::move(copy), host);
+    // withHost takes its list by value: the dialog's own list stays as it is.
+    return host_list::withHost(sortedHosts, host);
 }
 
 }  // namespace options_rules
