@@ -20,9 +20,7 @@ TfmAbout::TfmAbout(Session&, QWidget* owner)
     setObjectName(QStringLiteral("fmAbout"));
     setWindowTitle(QStringLiteral("О программе"));
     look::paintWindow(this);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    QFont font = look::applicationFont();
     font.setBold(true);
     setFont(font);
     // The border is a frame of background colour around the client area.
