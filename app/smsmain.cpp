@@ -27,7 +27,6 @@
 #include "app/session.h"
 #include "app/status_bar.h"
 #include "app/win_text.h"
-#include "common/cp1251.h"
 #include "common/file_io.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
@@ -197,14 +196,8 @@ void TfmMain::FormCreate() {
     if (history && operators) {
         numberHistory_.load(*history);
         operatorList_ = OperatorList(std::move(*operators));
-        // The operator box keeps its items sorted; equal names all show.
-        for (const auto& name : operatorList_.names()) {
-            int place = 0;
-            while (place < cbProvide->count() &&
-                   cp1251::compareIgnoringCase(toWin(cbProvide->itemText(place)), name) <= 0) {
-                ++place;
-            }
-            cbProvide->insertItem(place, fromWin(name));
+        for (const auto& name : operatorList_.sortedNames()) {
+            cbProvide->addItem(fromWin(name));
         }
         cbProvide->setCurrentIndex(-1);
     } else {
@@ -240,13 +233,8 @@ void TfmMain::LoadSettings() {
 }
 
 void TfmMain::selectOperator(const std::string& name) {
-    int found = -1;
-    for (int i = 0; i < cbProvide->count() && found < 0; ++i) {
-        if (cp1251::equalIgnoringCase(toWin(cbProvide->itemText(i)), name)) {
-            found = i;
-        }
-    }
-    cbProvide->setCurrentIndex(found);
+    auto found = OperatorList::find(operatorList_.sortedNames(), name);
+    cbProvide->setCurrentIndex(found ? static_cast<int>(*found) : -1);
 }
 
 void TfmMain::LayoutForGate() {
