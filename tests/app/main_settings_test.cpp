@@ -10,6 +10,7 @@
 #include "platform/logic/reg_file_store.h"
 #include "platform/logic/regedit_format.h"
 #include "support/program_fixture.h"
+#include "support/stored_values.h"
 
 namespace {
 
@@ -44,13 +45,7 @@ TEST_F(MainSettings, FirstRunCreatesNothingAndTheCloseWritesEveryValue) {
     EXPECT_EQ(main.gate(), TGate::gtEmail);
 
     RegKey key = closeAndRead();
-    std::vector<std::string> names;
-    for (const auto& [name, value] : key.values()) {
-        names.push_back(name);
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"LastPhone", "Email", "SMTP", "Provide", "Gate",
-                                               "LastS", "Tray", "Numeric", "Proxy", "Port", "User",
-                                               "Pass", "Automatic", "KyivstarHost", "OrbisHost"}));
+    EXPECT_EQ(valueNames(key), kStoredValueNames);
     EXPECT_EQ(key.string("LastPhone"), "");
     EXPECT_EQ(key.string("Provide"), "");
     EXPECT_EQ(key.string("LastS"), "");

@@ -19,8 +19,8 @@
 #include "app/win_text.h"
 #include "common/cp1251.h"
 #include "common/file_io.h"
+#include "support/input.h"
 #include "support/program_fixture.h"
-#include "support/typing.h"
 
 namespace {
 
@@ -44,12 +44,6 @@ void answerFileDialog(QFileDialog* dialog, const QString& path) {
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
     });
-}
-
-// A radio button takes a click on its circle or caption.
-void clickItem(RadioGroup* group, int index) {
-    QAbstractButton* item = group->item(index);
-    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
 }
 
 class MainWindow : public ::testing::Test {
@@ -144,9 +138,9 @@ TEST_F(MainWindow, SubjectAndCyrillicChoiceRecount) {
     main.LayoutForGate();
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    clickItem(main.rgKir, 1);
+    tick(main.rgKir->item(1));
     EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 2"));
-    clickItem(main.rgKir, 0);
+    tick(main.rgKir->item(0));
     EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 1"));
 
     main.setGate(TGate::gtEmail);

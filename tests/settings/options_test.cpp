@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,7 +23,9 @@
 #include "settings/logic/options_rules.h"
 #include "settings/modal.h"
 #include "settings/proxy.h"
+#include "support/input.h"
 #include "support/program_fixture.h"
+#include "support/stored_values.h"
 
 namespace {
 
@@ -48,21 +49,11 @@ protected:
             *options, [&] { QTest::mouseClick(main->sbOptions, Qt::LeftButton); }, inside);
     }
 
-    // Check boxes and radio buttons react only on their mark or caption.
-    static void tick(QAbstractButton* button) {
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void type(QLineEdit* edit, const QString& text) {
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
-        // QTest's key clicks know only ASCII; a key event carries any text.
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-            QApplication::sendEvent(edit, &release);
-        }
+        typeText(edit, text);
     }
 
     QStringList hostItems() const {
@@ -506,12 +497,7 @@ TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPasswor
     EXPECT_EQ(text.find(toWin(password)), std::string::npos);
     EXPECT_EQ(text.find(asHex(toWin(password))), std::string::npos);
     RegKey key = fixture.store.open();
-    const char* order[] = {"LastPhone", "Email", "SMTP", "Provide", "Gate", "LastS",    "Tray",
-                           "Numeric",   "Proxy", "Port", "User",    "Pass", "Automatic"};
-    ASSERT_GE(key.values().size(), 13u);
-    for (std::size_t i = 0; i < 13; ++i) {
-        EXPECT_EQ(key.values()[i].first, order[i]);
-    }
+    EXPECT_EQ(valueNames(key), kStoredValueNames);
     EXPECT_EQ(key.string("LastPhone"), "0501234567");
     EXPECT_EQ(key.string("Email"), "me@mail.ru");
     EXPECT_EQ(key.string("SMTP"), "smtp.example.org");

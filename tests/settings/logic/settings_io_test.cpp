@@ -5,6 +5,7 @@
 #include "common/cp1251.h"
 #include "common/file_io.h"
 #include "platform/logic/reg_file_store.h"
+#include "support/stored_values.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -167,13 +168,7 @@ TEST(SettingsAtClose, WritesAllValuesInOrderWithThePasswordSealed) {
     RegKey key;
     settings_io::write(key, s, passwords);
 
-    std::vector<std::string> names;
-    for (const auto& [name, value] : key.values()) {
-        names.push_back(name);
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"LastPhone", "Email", "SMTP", "Provide", "Gate",
-                                               "LastS", "Tray", "Numeric", "Proxy", "Port", "User",
-                                               "Pass", "Automatic", "KyivstarHost", "OrbisHost"}));
+    EXPECT_EQ(valueNames(key), kStoredValueNames);
     EXPECT_EQ(key.dword("Gate"), 1u);
     EXPECT_EQ(key.string("LastS"), "");
     EXPECT_EQ(key.dword("Tray"), 1u);
