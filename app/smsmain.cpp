@@ -372,16 +372,11 @@ void TfmMain::ApplicationMinimize() {
     }
 }
 
-void TfmMain::ApplicationRestore() {}
-
 void TfmMain::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) {
-        auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        if (isMinimized()) {
-            ApplicationMinimize();
-        } else if (change->oldState() & Qt::WindowMinimized) {
-            ApplicationRestore();
-        }
+    // Restoring needs nothing more: a window hidden in the tray has no
+    // taskbar button to hide again.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        ApplicationMinimize();
     }
     QWidget::changeEvent(event);
 }

@@ -97,7 +97,6 @@ private:
     void FormCloseQuery();
     bool SaveSettings(std::string* error);
     void ApplicationMinimize();
-    void ApplicationRestore();
     void selectOperator(const std::string& name);
     void reportFileError(const std::string& text);
 
