@@ -116,6 +116,12 @@ void FlameModel::updateTimer() {
     }
 }
 
+std::uint64_t FlameModel::ticksToCatchUp(std::uint64_t missed) const {
+    // The fading tick at level 0 is the last one: it stops the flame.
+    const std::uint64_t needed = fadeOut_ ? std::uint64_t{fadeLevel_} + 1 : kTicksRemembered;
+    return std::min(missed, needed);
+}
+
 unsigned FlameModel::random(unsigned n) {
     // Lemire's multiply-and-shift with rejection: uniform, and much cheaper
     // than std::uniform_int_distribution, which spends more on its setup

@@ -21,7 +21,7 @@ protected:
     ProgramFixture fixture;
 };
 
-TEST_F(AboutBox, HoldsABlueFlameWithTheTitlePictureThatBurnsWhileHidden) {
+TEST_F(AboutBox, HoldsABlueFlameWithTheTitlePictureThatBurnsFromItsFirstFrame) {
     TfmAbout& about = start();
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.windowTitle(), QStringLiteral("О программе"));
@@ -43,12 +43,15 @@ TEST_F(AboutBox, HoldsABlueFlameWithTheTitlePictureThatBurnsWhileHidden) {
     EXPECT_EQ(flame->Image().size(), QSize(315, 195));
     EXPECT_EQ(QColor(flame->Image().pixel(0, 0)), QColor(Qt::black));
 
+    // Hidden, its timer sleeps; shown, the fire has burnt all the while.
+    EXPECT_FALSE(flame->timerActive());
+    QTest::qWait(100);
+    about.show();
+    EXPECT_TRUE(flame->timerActive());
     const auto& heat = flame->model().heat();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return std::any_of(heat.begin(), heat.begin() + 160 * 98, [](auto v) { return v; });
-        },
-        2000));
+    EXPECT_TRUE(std::any_of(heat.begin(), heat.begin() + 160 * 98, [](auto v) { return v; }));
+    about.hide();
+    EXPECT_FALSE(flame->timerActive());
 }
 
 TEST_F(AboutBox, AClickOnTheFireClosesIt) {
@@ -64,7 +67,7 @@ TEST_F(AboutBox, AClickOnTheFireClosesIt) {
     about.exec();
     EXPECT_TRUE(clicked);
     EXPECT_FALSE(about.isVisible());
-    EXPECT_TRUE(about.Flame1->timerActive());
+    EXPECT_TRUE(about.Flame1->Enabled());
 }
 
 }  // namespace
