@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/look.h"
+#include "ui/look.h"
 
 namespace {
 
