@@ -6,13 +6,18 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsodium-dev qtkeychain-qt6-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth
   dbus gnome-keyring libsecret-tools
 )
+# `setup.sh bench` adds what the benchmarks need: a desktop's icon themes and
+# a window manager to measure the program as users run it, and the profilers.
+if [ "${1:-}" = bench ]; then
+  packages+=(adwaita-icon-theme hicolor-icon-theme openbox x11-utils linux-perf valgrind)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
