@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +22,7 @@
 #include "common/file_io.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
+#include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
@@ -68,14 +68,6 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     setTabOrder(edSabject, cbProvide);
     setTabOrder(cbProvide, rgKir);
 
-    odOpen = named(new QFileDialog(this), "odOpen");
-    odOpen->setFileMode(QFileDialog::ExistingFile);
-    odOpen->setAcceptMode(QFileDialog::AcceptOpen);
-    sdSave = named(new QFileDialog(this), "sdSave");
-    sdSave->setAcceptMode(QFileDialog::AcceptSave);
-    // The ".txt" rule applies after the choice, so asking here would name the wrong file.
-    sdSave->setOption(QFileDialog::DontConfirmOverwrite);
-
     FormCreate();
     // A session that ends (logging off, shutting down) quits the application
     // without closing the window: the closing steps run then.
@@ -86,8 +78,7 @@ TfmMain::~TfmMain() = default;
 
 void TfmMain::buildTopPanel(QFrame* panel) {
     SpeedButton1 = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
-                                        style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                        QRect(8, 16, 73, 22));
+                                        buttonIcons::phoneBook(), QRect(8, 16, 73, 22));
     SpeedButton1->setIconSize(QSize(12, 12));
     edTel = controls::silverEdit(panel, "edTel", QRect(83, 16, 98, 21));
     cbProvide = named(new QComboBox(panel), "cbProvide");
@@ -100,8 +91,7 @@ void TfmMain::buildTopPanel(QFrame* panel) {
                   "rgKir");
     rgKir->setGeometry(24, 48, 193, 65);
     look::whiteText(rgKir);
-    sbSend = controls::flatButton(panel, "sbSend", QStringLiteral("Отправить"),
-                                  style()->standardIcon(QStyle::SP_ArrowForward),
+    sbSend = controls::flatButton(panel, "sbSend", QStringLiteral("Отправить"), buttonIcons::send(),
                                   QRect(415, 28, 98, 53), look::maroon());
     sbSend->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     imTel = named(new QLabel(panel), "imTel");
@@ -120,24 +110,23 @@ void TfmMain::buildToolBar(QFrame* bar) {
         QToolButton** slot;
         const char* name;
         QString caption;
-        QStyle::StandardPixmap icon;
+        QIcon icon;
         int left;
         int width;
     };
     const Button buttons[] = {
-        {&sbOpen, "sbOpen", QStringLiteral("Открыть"), QStyle::SP_DialogOpenButton, 0, 112},
-        {&sbSave, "sbSave", QStringLiteral("Сохранить"), QStyle::SP_DialogSaveButton, 112, 112},
-        {&sbTrans, "sbTrans", QStringLiteral("Транслитерация"), QStyle::SP_BrowserReload, 224, 121},
-        {&sbOptions, "sbOptions", QStringLiteral("Настройки"), QStyle::SP_FileDialogDetailedView,
-         345, 112},
-        {&sbHelp, "sbHelp", QStringLiteral("Помощь"), QStyle::SP_DialogHelpButton, 457, 104},
-        {&sbAbout, "sbAbout", QStringLiteral("О программе"), QStyle::SP_MessageBoxInformation, 561,
-         112},
+        {&sbOpen, "sbOpen", QStringLiteral("Открыть"), buttonIcons::open(), 0, 112},
+        {&sbSave, "sbSave", QStringLiteral("Сохранить"), buttonIcons::save(), 112, 112},
+        {&sbTrans, "sbTrans", QStringLiteral("Транслитерация"), buttonIcons::transliterate(), 224,
+         121},
+        {&sbOptions, "sbOptions", QStringLiteral("Настройки"), buttonIcons::settings(), 345, 112},
+        {&sbHelp, "sbHelp", QStringLiteral("Помощь"), buttonIcons::help(), 457, 104},
+        {&sbAbout, "sbAbout", QStringLiteral("О программе"), buttonIcons::about(), 561, 112},
     };
     for (const auto& b : buttons) {
         *b.slot =
-            controls::flatButton(bar, b.name, b.caption, style()->standardIcon(b.icon),
-                                 QRect(b.left, 4, b.width, 39), Qt::white, QStringLiteral("Arial"));
+            controls::flatButton(bar, b.name, b.caption, b.icon, QRect(b.left, 4, b.width, 39),
+                                 Qt::white, QStringLiteral("Arial"));
     }
     sbHelp->setEnabled(false);
     connect(sbOpen, &QToolButton::clicked, this, &TfmMain::sbOpenClick);
@@ -307,12 +296,31 @@ void TfmMain::reportFileError(const std::string& text) {
     session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, text});
 }
 
+QFileDialog* TfmMain::odOpen() {
+    if (!odOpen_) {
+        odOpen_ = named(new QFileDialog(this), "odOpen");
+        odOpen_->setFileMode(QFileDialog::ExistingFile);
+        odOpen_->setAcceptMode(QFileDialog::AcceptOpen);
+    }
+    return odOpen_;
+}
+
+QFileDialog* TfmMain::sdSave() {
+    if (!sdSave_) {
+        sdSave_ = named(new QFileDialog(this), "sdSave");
+        sdSave_->setAcceptMode(QFileDialog::AcceptSave);
+        // The ".txt" rule applies after the choice, so asking here would name the wrong file.
+        sdSave_->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    return sdSave_;
+}
+
 void TfmMain::sbOpenClick() {
-    if (odOpen->exec() != QDialog::Accepted || odOpen->selectedFiles().isEmpty()) {
+    if (odOpen()->exec() != QDialog::Accepted || odOpen()->selectedFiles().isEmpty()) {
         return;
     }
     std::string error;
-    auto content = fileio::readFile(localPath(odOpen->selectedFiles().first()), &error);
+    auto content = fileio::readFile(localPath(odOpen()->selectedFiles().first()), &error);
     if (!content) {
         reportFileError(error);
         return;
@@ -321,10 +329,10 @@ void TfmMain::sbOpenClick() {
 }
 
 void TfmMain::sbSaveClick() {
-    if (sdSave->exec() != QDialog::Accepted || sdSave->selectedFiles().isEmpty()) {
+    if (sdSave()->exec() != QDialog::Accepted || sdSave()->selectedFiles().isEmpty()) {
         return;
     }
-    auto path = message_file::savePath(localPath(sdSave->selectedFiles().first()).string());
+    auto path = message_file::savePath(localPath(sdSave()->selectedFiles().first()).string());
     std::string error;
     if (!fileio::writeFileAtomically(path, editorText(mmOutput), &error)) {
         reportFileError(error);

@@ -71,8 +71,10 @@ public:
     QToolButton* sbAbout;
     QPlainTextEdit* mmOutput;
     StatusBar* sbrStatus;
-    QFileDialog* odOpen;
-    QFileDialog* sdSave;
+    // The file dialogs are made when first asked for: each costs as much to
+    // build as the rest of the window, and most runs never open one.
+    QFileDialog* odOpen();
+    QFileDialog* sdSave();
     QSystemTrayIcon* Tray;
     QMenu* PopupMenu1;
     QAction* N1;
@@ -119,4 +121,6 @@ private:
     OperatorList operatorList_;
     bool closed_ = false;
     bool hiddenInTray_ = false;
+    QFileDialog* odOpen_ = nullptr;
+    QFileDialog* sdSave_ = nullptr;
 };

@@ -208,7 +208,7 @@ TEST_F(MainWindow, SaveAddsTxtOnlyToAPathWithoutADot) {
     const Case cases[] = {
         {"msg", "msg.txt"}, {"msg.sms", "msg.sms"}, {"my.texts/msg", "my.texts/msg"}};
     for (const auto& c : cases) {
-        answerFileDialog(main.sdSave,
+        answerFileDialog(main.sdSave(),
                          QString::fromStdString((fixture.folder.path() / c.chosen).string()));
         main.sbSaveClick();
         EXPECT_EQ(fileio::readFile(fixture.folder.path() / c.written), win("Привет\r\nмир"))
@@ -221,7 +221,7 @@ TEST_F(MainWindow, OpenTurnsEveryLineBreakIntoCrLfAndRecounts) {
     TfmMain& main = start();
     auto path = fixture.folder.path() / "in.txt";
     fileio::writeFileAtomically(path, win("один\nдва\rтри\r\n"));
-    answerFileDialog(main.odOpen, QString::fromStdString(path.string()));
+    answerFileDialog(main.odOpen(), QString::fromStdString(path.string()));
     main.sbOpenClick();
     EXPECT_EQ(editorText(main.mmOutput), win("один\r\nдва\r\nтри\r\n"));
     EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
@@ -230,7 +230,7 @@ TEST_F(MainWindow, OpenTurnsEveryLineBreakIntoCrLfAndRecounts) {
 TEST_F(MainWindow, AFileThatCannotBeWrittenIsReportedAndTheTextStays) {
     TfmMain& main = start();
     main.mmOutput->setPlainText(QStringLiteral("keep me"));
-    answerFileDialog(main.sdSave,
+    answerFileDialog(main.sdSave(),
                      QString::fromStdString((fixture.folder.path() / "no" / "dir.txt").string()));
     main.sbSaveClick();
     ASSERT_EQ(fixture.reporter.reports.size(), 1u);
