@@ -10,8 +10,11 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner) : QDialog(owner), session_(
 }
 
 void TfmPBook::FormCreate() {
-    if (!book_.Load(session_.data.file("DIvore.adr"))) {
+    std::string notice;
+    if (!book_.Load(session_.data.file("DIvore.adr"), nullptr, &notice)) {
         session_.reporter.error("Ошибка при загрузке программы");
         session_.endRequested = true;
+    } else if (!notice.empty()) {
+        session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, notice});
     }
 }
