@@ -111,6 +111,10 @@ bool TPhoneBook::Load(const std::filesystem::path& file, std::string* error, std
     std::vector<TPhoneEntry> records = readRecords(*content);
     // The last entry stays blank, so the next contact added overwrites nothing.
     std::size_t loaded = std::min<std::size_t>(records.size(), kMaxContacts);
+    // Where the room ends inside a run of blank records, the blank slot stands for them too.
+    while (loaded > 0 && records[loaded - 1].empty()) {
+        --loaded;
+    }
     std::copy_n(records.begin(), loaded, Records.begin());
     Count = static_cast<int>(loaded) + 1;
 

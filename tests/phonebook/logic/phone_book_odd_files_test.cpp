@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                 names(1, 5), false},
         OddFile{"ninety_nine_without_blank_slot", contacts(1, 99), names(1, 99), false},
         OddFile{"a_hundred_full_records", contacts(1, 100), names(1, 99), true},
+        OddFile{"room_ending_among_blank_records",
+                contacts(1, 97) + kBlank + kBlank + kBlank + record("c101"), names(1, 97), true},
         OddFile{"more_than_a_hundred", contacts(1, 120) + kBlank, names(1, 99), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
