@@ -42,6 +42,7 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
     look::paintWindow(this);
     buildToolBar();
     buildGrid();
+    FormResize();
     FormCreate();
     // A session that ends while the book is open still gets its changes written.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
