@@ -158,6 +158,12 @@ void TfmPBook::selectRow(int k) {
     sgTable->setCurrentCell(k - 1, sgTable->currentColumn() < 0 ? 0 : sgTable->currentColumn());
 }
 
+void TfmPBook::FormShow() {
+    if (QWidget* over = parentWidget()) {
+        move(over->frameGeometry().center() - frameGeometry().center() + pos());
+    }
+}
+
 void TfmPBook::resizeEvent(QResizeEvent* event) {
     ProgramDialog::resizeEvent(event);
     FormResize();

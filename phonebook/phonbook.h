@@ -54,6 +54,7 @@ public slots:
     void sbSetingClick();
     void sbExitClick();
     void sgTableDblClick();
+    void FormShow() override;
     // Every way of closing ends here: the close steps run once per closing.
     void done(int result) override;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QToolButton>
@@ -84,6 +85,16 @@ TEST_F(PhoneBookWindow, OneChangeMakesEveryLaterCloseWrite) {
     fixture.writeData("DIvore.adr", "elsewhere");
     throughBook([&] { click(book->sbExit); });
     EXPECT_EQ(bookFile(), written);
+}
+
+TEST_F(PhoneBookWindow, ASessionEndingWhileTheBookIsOpenWritesIt) {
+    start(contact("A", "1") + contact("B", "2") + kBlankRecord);
+    throughBook([&] {
+        click(book->sbAbout);
+        ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+        EXPECT_FALSE(book->isVisible());
+    });
+    EXPECT_EQ(bookFile(), contact("B", "2") + kBlankRecord);
 }
 
 struct Pick {
