@@ -72,11 +72,16 @@ std::vector<TPhoneEntry> readRecords(std::string_view bytes) {
     return records;
 }
 
+bool taken(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
 // A free name beside the file for a copy of it: DIvore.adr.bak, .bak2, ...
 std::filesystem::path freeCopyName(const std::filesystem::path& file) {
     std::filesystem::path copy = file;
     copy += ".bak";
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(copy)); ++n) {
+    for (int n = 2; taken(copy); ++n) {
         copy = file;
         copy += ".bak" + std::to_string(n);
     }
@@ -140,7 +145,7 @@ bool TPhoneBook::keepOriginal(std::string* error) {
     if (original_.empty()) {
         return true;
     }
-    if (std::filesystem::exists(std::filesystem::symlink_status(keptCopy_))) {
+    if (taken(keptCopy_)) {
         keptCopy_ = freeCopyName(file_);
     }
     if (!fileio::writeFileAtomically(keptCopy_, original_, error)) {
