@@ -9,6 +9,7 @@
 #include "phonebook/searchphone.h"
 #include "settings/options.h"
 #include "settings/proxy.h"
+#include "ui/look.h"
 
 Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session)) {
     TfmMain* main = fmMain_.get();
@@ -22,6 +23,8 @@ Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session))
     fmProxy_ = new TfmProxy(session, main);
     fmOptions_->setProxy(fmProxy_);
     main->setDialogs({fmOptions_, fmAbout_, fmPBook_});
+    // The main window is the Qt parent of every dialog.
+    look::fitCaptions(main);
 
     QObject::connect(fmPBook_, &TfmPBook::numberPicked, main->edTel, &QLineEdit::setText);
     QObject::connect(fmOptions_, &TfmOptions::gateChosen, main, &TfmMain::setGate);
