@@ -24,8 +24,11 @@ int main(int argc, char** argv) {
     FallbackKeyHolder holder(keychain, keyFile);
     PasswordProtection passwords(holder);
     MessageBoxReporter reporter;
-    Session session(DataFolder(QCoreApplication::applicationDirPath().toStdString()), reporter,
-                    settingsStore, passwords);
+    DataFolder data = DataFolder::forProgram(QCoreApplication::applicationDirPath().toStdString());
+    if (std::string error; !data.copyWrittenFiles(&error)) {
+        reporter.error(error);
+    }
+    Session session(std::move(data), reporter, settingsStore, passwords);
 
     Program program(session);
     reporter.setOwner(session.forms.fmMain);
