@@ -2,6 +2,8 @@
 # ../share/parlino/ relative to itself, so the destinations below are fixed.
 set(PARLINO_APP_ID org.parlino.Parlino)
 set(PARLINO_ICON_SIZES 16 22 24 32 48 64 128 256)
+# The day the project's VERSION was released; the metainfo names both.
+set(PARLINO_RELEASE_DATE 2026-12-22)
 
 # The theme's PNGs come from the one SVG, rendered by the program's own renderer.
 add_executable(parlino_render_icon resources/render_icon.cpp)
