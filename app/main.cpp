@@ -1,13 +1,13 @@
 #include <QApplication>
 
-#include "app/look.h"
-#include "app/message_box_reporter.h"
-#include "app/pictures.h"
 #include "app/program.h"
 #include "app/smsmain.h"
 #include "platform/keychain_key_holder.h"
 #include "platform/logic/key_file_holder.h"
 #include "platform/quit_on_signal.h"
+#include "ui/look.h"
+#include "ui/message_box_reporter.h"
+#include "ui/pictures.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,11 +31,11 @@ int main(int argc, char** argv) {
     Session session(std::move(data), reporter, settingsStore, passwords);
 
     Program program(session);
-    reporter.setOwner(session.forms.fmMain);
+    reporter.setOwner(program.fmMain());
     if (session.endRequested) {
         return 1;
     }
     quitOnTerminationSignals(&app);
-    session.forms.fmMain->show();
+    program.fmMain()->show();
     return QApplication::exec();
 }
