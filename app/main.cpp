@@ -12,6 +12,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Parlino"));
+    // Ties the windows to the menu entry, whose icon the desktop then shows.
+    QApplication::setDesktopFileName(QStringLiteral("org.parlino.Parlino"));
     QApplication::setWindowIcon(pictures::programIcon());
     QApplication::setFont(look::applicationFont());
     // The main window ends the program itself, also when it sits hidden in the tray.
