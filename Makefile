@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench clean
+.PHONY: run test build setup bench deb clean
 
 setup:
 	bash scripts/setup.sh
@@ -23,6 +23,13 @@ bench: build
 	bash scripts/setup.sh bench
 	$(BUILD)/bench/parlino_bench
 	bash bench/whole_program.sh $(BUILD)
+
+# The Debian package, parlino_<version>_<arch>.deb in $(BUILD)/.
+deb: build
+	bash scripts/setup.sh deb
+	desktop-file-validate resources/org.parlino.Parlino.desktop
+	appstreamcli validate --no-net $(BUILD)/org.parlino.Parlino.metainfo.xml
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
