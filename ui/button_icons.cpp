@@ -150,4 +150,58 @@ QIcon cancel() {
     });
 }
 
+QIcon add() {
+    return drawn([](QPainter& p) {
+        p.setPen(pen(kGreen, 3));
+        p.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
+        p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
+    });
+}
+
+QIcon remove() {
+    return drawn([](QPainter& p) {
+        // A waste bin.
+        p.setPen(pen(kOutline, 1));
+        p.setBrush(QColor(190, 195, 205));
+        p.drawPolygon(QPolygonF({{3.5, 4.5}, {12.5, 4.5}, {11.5, 14.5}, {4.5, 14.5}}));
+        p.drawRect(QRectF(2, 2.5, 12, 2));
+        p.drawLine(QPointF(6.5, 7), QPointF(6.5, 12.5));
+        p.drawLine(QPointF(9.5, 7), QPointF(9.5, 12.5));
+    });
+}
+
+QIcon edit() {
+    return drawn([](QPainter& p) {
+        // A pencil.
+        p.setPen(pen(kOutline, 1));
+        p.setBrush(QColor(240, 190, 60));
+        p.drawPolygon(QPolygonF({{11, 1.5}, {14.5, 5}, {5.5, 14}, {2, 14}, {2, 10.5}}));
+        p.setBrush(QColor(230, 120, 120));
+        p.drawPolygon(QPolygonF({{11, 1.5}, {14.5, 5}, {13, 6.5}, {9.5, 3}}));
+    });
+}
+
+QIcon search() {
+    return drawn([](QPainter& p) {
+        p.setPen(pen(kOutline, 3));
+        p.drawLine(QPointF(10, 10), QPointF(14, 14));
+        p.setPen(pen(kOutline, 1.5));
+        p.setBrush(QColor(200, 225, 250));
+        p.drawEllipse(QRectF(1.5, 1.5, 9.5, 9.5));
+    });
+}
+
+QIcon exit() {
+    return drawn([](QPainter& p) {
+        // An open door.
+        p.setPen(pen(kOutline, 1));
+        p.setBrush(QColor(150, 100, 60));
+        p.drawRect(QRectF(3.5, 1.5, 9, 13));
+        p.setBrush(QColor(200, 150, 90));
+        p.drawPolygon(QPolygonF({{3.5, 1.5}, {9.5, 3.5}, {9.5, 15.5}, {3.5, 14.5}}));
+        p.setBrush(kOutline);
+        p.drawEllipse(QRectF(7.2, 8.5, 1.5, 1.5));
+    });
+}
+
 }  // namespace buttonIcons

@@ -18,5 +18,10 @@ QIcon phoneBook();
 QIcon send();
 QIcon ok();
 QIcon cancel();
+QIcon add();
+QIcon remove();
+QIcon edit();
+QIcon search();
+QIcon exit();
 
 }  // namespace buttonIcons

@@ -40,14 +40,15 @@ TEST_F(AboutBox, HoldsABlueFlameWithTheTitlePictureThatBurnsFromItsFirstFrame) {
     EXPECT_FALSE(flame->SolidFlame());
     EXPECT_FALSE(flame->FadeOut());
     EXPECT_TRUE(flame->Enabled());
-    EXPECT_EQ(flame->Image().size(), QSize(315, 195));
-    EXPECT_EQ(QColor(flame->Image().pixel(0, 0)), QColor(Qt::black));
 
     // Hidden, its timer sleeps; shown, the fire has burnt all the while.
     EXPECT_FALSE(flame->timerActive());
     QTest::qWait(100);
     about.show();
     EXPECT_TRUE(flame->timerActive());
+    // The title picture is drawn for the first showing.
+    EXPECT_EQ(flame->Image().size(), QSize(315, 195));
+    EXPECT_EQ(QColor(flame->Image().pixel(0, 0)), QColor(Qt::black));
     const auto& heat = flame->model().heat();
     EXPECT_TRUE(std::any_of(heat.begin(), heat.begin() + 160 * 98, [](auto v) { return v; }));
     about.hide();
