@@ -14,7 +14,7 @@ namespace {
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, int top) {
     QLabel* label = controls::whiteLabel(parent, name, text, QRect(16, top + 3, 70, 16));
-    QFont font(QStringLiteral("Arial"));
+    QFont font(look::arialFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);
     font.setBold(true);

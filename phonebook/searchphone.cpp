@@ -16,7 +16,7 @@ namespace {
 QRadioButton* choice(QWidget* parent, const char* name, const QString& caption, int left) {
     auto* button = named(new QRadioButton(caption, parent), name);
     button->setGeometry(left, 56, 90, 17);
-    QFont font(QStringLiteral("Arial"));
+    QFont font(look::arialFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     button->setFont(font);

@@ -48,7 +48,7 @@ QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at) {
 }
 
 QFont dialogFont() {
-    return QFont(QStringLiteral("Arial"), 8);
+    return QFont(look::arialFamily(), 8);
 }
 
 }  // namespace controls
