@@ -21,15 +21,17 @@ rest=${3:-20}
 
 if [ "$on_display" = 0 ]; then
     work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
+    # The runtime folder is in memory, as a desktop session's /run/user/UID is.
+    runtime=$(mktemp -d -p /dev/shm)
+    trap 'rm -rf "$work" "$runtime"' EXIT
     # The program runs from a copy beside its data, so that nothing it
     # writes reaches the build, with a home and runtime folder of its own.
-    mkdir -p "$work/program" "$work/home" "$work/runtime"
-    chmod 700 "$work/runtime"
+    mkdir -p "$work/program" "$work/home"
+    chmod 700 "$runtime"
     cp "$build/parlino" "$work/program/"
     cp -r "$build/data" "$work/program/"
     # A GNOME desktop's icon theme (Adwaita over hicolor), where users run it.
-    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$runtime" \
         XDG_CURRENT_DESKTOP=GNOME BENCH_PROGRAM="$work/program/parlino" \
         xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$build" "$launches" "$rest"
     exit
