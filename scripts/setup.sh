@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb xauth
   dbus gnome-keyring libsecret-tools
+  python3-aiosmtpd
 )
 
 missing=()
