@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/ usr / bin / python3
 """A real SMTP server (aiosmtpd) on a free loopback port.
 
 Prints the port on the first line of its output, then keeps every message it
