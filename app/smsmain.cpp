@@ -16,6 +16,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "about/about.h"
 #include "app/logic/message_counts.h"
@@ -402,28 +403,32 @@ void TfmMain::FormCloseQuery() {
     }
     closed_ = true;
     // Each step runs even when one before it failed; one report says what was not kept.
-    std::string failures;
-    auto note = [&failures](bool ok, const std::string& error) {
-        if (!ok) {
-            failures += error + "\n";
+    std::string report;
+    auto note = [&report](std::string text) {
+        if (!text.empty()) {
+            report += text + "\n";
         }
     };
-    std::string error;
-    note(SaveSettings(&error), error);
+    std::string text;
+    SaveSettings(&text);
+    note(std::exchange(text, {}));
     if (dialogs_.options) {
-        note(fileio::writeLines(session_.data.file("smtp.dat"), dialogs_.options->hostList(),
-                                &error),
-             error);
+        dialogs_.options->saveHostList(&text);
+        note(std::exchange(text, {}));
     }
-    note(fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(), &error),
-         error);
-    if (!failures.empty()) {
-        reportFileError(failures);
+    fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(), &text);
+    note(std::exchange(text, {}));
+    if (!report.empty()) {
+        reportFileError(report);
     }
 }
 
-bool TfmMain::SaveSettings(std::string* error) {
+bool TfmMain::SaveSettings(std::string* report) {
     RegKey key = session_.settingsStore.open();
-    settings_io::write(key, currentSettings(), session_.passwords);
-    return session_.settingsStore.close(key, error);
+    bool passwordKept = settings_io::write(key, currentSettings(), session_.passwords);
+    bool written = session_.settingsStore.close(key, report);
+    if (!passwordKept) {
+        *report += (report->empty() ? "" : "\n") + std::string(settings_io::kPassNotSaved);
+    }
+    return written && passwordKept;
 }

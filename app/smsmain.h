@@ -104,7 +104,8 @@ private:
     void FormCreate();
     void LoadSettings();
     void FormCloseQuery();
-    bool SaveSettings(std::string* error);
+    // What the user must be told (a failure, a kept copy) goes to report.
+    bool SaveSettings(std::string* report);
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
     void reportFileError(const std::string& text);
