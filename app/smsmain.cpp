@@ -16,7 +16,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
-#include <utility>
 
 #include "about/about.h"
 #include "app/logic/message_counts.h"
@@ -404,31 +403,32 @@ void TfmMain::FormCloseQuery() {
     closed_ = true;
     // Each step runs even when one before it failed; one report says what was not kept.
     std::string report;
-    auto note = [&report](std::string text) {
+    auto note = [&report](const std::string& text) {
         if (!text.empty()) {
             report += text + "\n";
         }
     };
-    std::string text;
-    SaveSettings(&text);
-    note(std::exchange(text, {}));
-    if (dialogs_.options) {
-        dialogs_.options->saveHostList(&text);
-        note(std::exchange(text, {}));
+    note(SaveSettings());
+    std::string error;
+    if (dialogs_.options && !dialogs_.options->saveHostList(&error)) {
+        note(error);
     }
-    fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(), &text);
-    note(std::exchange(text, {}));
+    if (!fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(),
+                            &error)) {
+        note(error);
+    }
     if (!report.empty()) {
         reportFileError(report);
     }
 }
 
-bool TfmMain::SaveSettings(std::string* report) {
+std::string TfmMain::SaveSettings() {
     RegKey key = session_.settingsStore.open();
     bool passwordKept = settings_io::write(key, currentSettings(), session_.passwords);
-    bool written = session_.settingsStore.close(key, report);
+    std::string report;
+    session_.settingsStore.close(key, &report);
     if (!passwordKept) {
-        *report += (report->empty() ? "" : "\n") + std::string(settings_io::kPassNotSaved);
+        report += (report.empty() ? "" : "\n") + std::string(settings_io::kPassNotSaved);
     }
-    return written && passwordKept;
+    return report;
 }

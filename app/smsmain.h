@@ -104,8 +104,9 @@ private:
     void FormCreate();
     void LoadSettings();
     void FormCloseQuery();
-    // What the user must be told (a failure, a kept copy) goes to report.
-    bool SaveSettings(std::string* report);
+    // What the user must be told: a failure, a kept copy of a broken file,
+    // a password that could not be kept.
+    std::string SaveSettings();
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
     void reportFileError(const std::string& text);
