@@ -425,11 +425,11 @@ void TfmMain::FormCloseQuery() {
 
 std::string TfmMain::SaveSettings() {
     RegKey key = session_.settingsStore.open();
-    bool passwordKept = settings_io::write(key, currentSettings(), session_.passwords);
+    std::string notice = settings_io::write(key, currentSettings(), session_.passwords);
     std::string report;
     session_.settingsStore.close(key, &report);
-    if (!passwordKept) {
-        report += (report.empty() ? "" : "\n") + std::string(settings_io::kPassNotSaved);
+    if (!notice.empty()) {
+        report += (report.empty() ? "" : "\n") + notice;
     }
     return report;
 }
