@@ -7,6 +7,7 @@
 #include "phonebook/searchphone.h"
 #include "settings/options.h"
 #include "settings/proxy.h"
+#include "settings/smtp.h"
 #include "ui/look.h"
 
 Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session)) {
@@ -20,6 +21,8 @@ Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session))
     new TfmPBook(session, main);
     fmProxy_ = new TfmProxy(session, main);
     fmOptions_->setProxy(fmProxy_);
+    fmSmtp_ = new TfmSmtp(session, main);
+    fmOptions_->setSmtp(fmSmtp_);
     main->setDialogs({fmOptions_, fmAbout_});
     // The main window is the Qt parent of every dialog.
     look::fitCaptions(main);

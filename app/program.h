@@ -8,6 +8,7 @@ class TfmAbout;
 class TfmMain;
 class TfmOptions;
 class TfmProxy;
+class TfmSmtp;
 
 // Creates the program's windows in their order, hands each window the ones it
 // opens and connects what the dialogs report to the main window.
@@ -23,6 +24,7 @@ public:
     TfmAbout* fmAbout() const { return fmAbout_; }
     TfmOptions* fmOptions() const { return fmOptions_; }
     TfmProxy* fmProxy() const { return fmProxy_; }
+    TfmSmtp* fmSmtp() const { return fmSmtp_; }
 
 private:
     // The main window owns the dialogs as their Qt parent.
@@ -30,4 +32,5 @@ private:
     TfmAbout* fmAbout_ = nullptr;
     TfmOptions* fmOptions_ = nullptr;
     TfmProxy* fmProxy_ = nullptr;
+    TfmSmtp* fmSmtp_ = nullptr;
 };

@@ -68,6 +68,8 @@ void TfmMain::ToggleEmailSend() {
     s.MessageText = editorText(mmOutput);
     s.OwnAddress = settings.Email;
     s.SmtpHost = settings.SMTP;
+    s.Access = {settings.SmtpSecurity, settings.SmtpPort, settings.SmtpUser, settings.SmtpPass,
+                settings.SmtpCaFile};
     s.PartTotal = PartCount();
     if (auto why = gates::refusal(s)) {
         session_.reporter.warning(*why);
