@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr const char* kLoadFailure = "Ошибка при загрузке программы";
-
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
@@ -190,18 +188,16 @@ void TfmMain::buildTray() {
 }
 
 void TfmMain::FormCreate() {
-    auto history = fileio::readLines(session_.data.file("telephone.dat"));
-    auto operators = history ? fileio::readLines(session_.data.file("operator.dat")) : std::nullopt;
-    if (history && operators) {
+    // Start-up has checked that both files open.
+    if (auto history = fileio::readLines(session_.data.file("telephone.dat"))) {
         numberHistory_.load(*history);
+    }
+    if (auto operators = fileio::readLines(session_.data.file("operator.dat"))) {
         operatorList_ = OperatorList(std::move(*operators));
         for (const auto& name : operatorList_.sortedNames()) {
             cbProvide->addItem(fromWin(name));
         }
         cbProvide->setCurrentIndex(-1);
-    } else {
-        session_.reporter.error(kLoadFailure);
-        session_.endRequested = true;
     }
     Tray->show();
     LoadSettings();

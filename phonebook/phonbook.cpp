@@ -10,8 +10,5 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner) : QDialog(owner), session_(
 }
 
 void TfmPBook::FormCreate() {
-    if (!book_.Load(session_.data.file("DIvore.adr"))) {
-        session_.reporter.error("Ошибка при загрузке программы");
-        session_.endRequested = true;
-    }
+    book_.Load(session_.data.file("DIvore.adr"));
 }
