@@ -5,6 +5,7 @@
 #include "common/cp1251.h"
 #include "common/file_io.h"
 #include "platform/logic/reg_file_store.h"
+#include "support/memory_key_holder.h"
 #include "support/stored_values.h"
 #include "support/temp_folder.h"
 
