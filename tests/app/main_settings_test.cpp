@@ -4,28 +4,23 @@
 #include <QLineEdit>
 
 #include "app/smsmain.h"
-#include "common/cp1251.h"
 #include "common/file_io.h"
 #include "platform/logic/reg_file_store.h"
 #include "platform/logic/regedit_format.h"
 #include "support/program_fixture.h"
+#include "support/settings_file.h"
 #include "support/stored_values.h"
+#include "support/win_bytes.h"
 #include "ui/radio_group.h"
 
 namespace {
-
-const char* kHeader = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n";
-
-std::string win(const char* utf8) {
-    return cp1251::fromUtf8(utf8);
-}
 
 // What the main window reads when it is created and writes back at close.
 class MainSettings : public ::testing::Test {
 protected:
     TfmMain& start(const std::string& values = {}) {
         if (!values.empty()) {
-            fixture.writeSettings(kHeader + values);
+            fixture.writeSettings(kSettingsHeader + values);
         }
         fixture.start();
         return *fixture.program->fmMain();
@@ -81,7 +76,7 @@ class OddStoredValues : public ::testing::TestWithParam<Odd> {};
 
 TEST_P(OddStoredValues, FallBackToDefaults) {
     ProgramFixture fixture;
-    fixture.writeSettings(kHeader + GetParam().values);
+    fixture.writeSettings(kSettingsHeader + GetParam().values);
     fixture.start();
     TfmMain& main = *fixture.program->fmMain();
     EXPECT_EQ(main.gate(), GetParam().gate);

@@ -14,19 +14,15 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "common/cp1251.h"
 #include "common/file_io.h"
 #include "support/input.h"
 #include "support/program_fixture.h"
+#include "support/win_bytes.h"
 #include "ui/radio_group.h"
 #include "ui/status_bar.h"
 #include "ui/win_text.h"
 
 namespace {
-
-std::string win(const char* utf8) {
-    return cp1251::fromUtf8(utf8);
-}
 
 QStringList boxItems(const QComboBox* box) {
     QStringList items;

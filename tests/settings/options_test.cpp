@@ -22,6 +22,7 @@
 #include "settings/proxy.h"
 #include "support/input.h"
 #include "support/program_fixture.h"
+#include "support/settings_file.h"
 #include "support/stored_values.h"
 #include "ui/radio_group.h"
 #include "ui/status_bar.h"
@@ -420,8 +421,7 @@ class OptionsLoading : public OptionsDialog, public ::testing::WithParamInterfac
 
 TEST_P(OptionsLoading, ReadsItsValuesOnlyFromAKeyOfAnEarlierRun) {
     const StoredOptions& c = GetParam();
-    fixture.writeSettings(
-        std::string("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n") + c.values);
+    fixture.writeSettings(kSettingsHeader + c.values);
     start();
     EXPECT_EQ(options->edOt->text(), c.email);
     EXPECT_EQ(options->cbHost->currentText(), c.host);
@@ -537,7 +537,7 @@ TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPasswor
 
 TEST_F(OptionsDialog, AClearPasswordOfAnEarlierVersionIsSealedAtTheNextClose) {
     fixture.writeSettings(
-        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"
+        kSettingsHeader +
         "\"LastPhone\"=\"0501234567\"\r\n\"Proxy\"=\"proxy.local\"\r\n\"Pass\"=\"old plain\"\r\n");
     start();
     ASSERT_EQ(proxy->edPassword->text(), QStringLiteral("old plain"));
