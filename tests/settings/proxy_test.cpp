@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "settings/logic/settings.h"
-#include "settings/modal.h"
+#include "support/modal.h"
 #include "support/program_fixture.h"
 
 namespace {
