@@ -7,19 +7,12 @@
 
 #include "about/flame_widget.h"
 #include "support/modal.h"
-#include "support/program_fixture.h"
+#include "support/window_test.h"
 #include "ui/look.h"
 
 namespace {
 
-class AboutBox : public ::testing::Test {
-protected:
-    TfmAbout& start() {
-        fixture.start();
-        return *fixture.program->fmAbout();
-    }
-    ProgramFixture fixture;
-};
+class AboutBox : public WindowTest<&Program::fmAbout> {};
 
 TEST_F(AboutBox, HoldsABlueFlameWithTheTitlePictureThatBurnsWhileHidden) {
     TfmAbout& about = start();

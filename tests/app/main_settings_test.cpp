@@ -7,29 +7,27 @@
 #include "common/file_io.h"
 #include "platform/logic/reg_file_store.h"
 #include "platform/logic/regedit_format.h"
-#include "support/program_fixture.h"
 #include "support/settings_file.h"
 #include "support/stored_values.h"
 #include "support/win_bytes.h"
+#include "support/window_test.h"
 #include "ui/radio_group.h"
 
 namespace {
 
 // What the main window reads when it is created and writes back at close.
-class MainSettings : public ::testing::Test {
+class MainSettings : public WindowTest<&Program::fmMain> {
 protected:
     TfmMain& start(const std::string& values = {}) {
         if (!values.empty()) {
             fixture.writeSettings(kSettingsHeader + values);
         }
-        fixture.start();
-        return *fixture.program->fmMain();
+        return WindowTest::start();
     }
     RegKey closeAndRead() {
         fixture.program->fmMain()->close();
         return fixture.store.open();
     }
-    ProgramFixture fixture;
 };
 
 TEST_F(MainSettings, FirstRunCreatesNothingAndTheCloseWritesEveryValue) {
@@ -72,13 +70,10 @@ struct Odd {
     std::string provideWritten;
 };
 
-class OddStoredValues : public ::testing::TestWithParam<Odd> {};
+class OddStoredValues : public MainSettings, public ::testing::WithParamInterface<Odd> {};
 
 TEST_P(OddStoredValues, FallBackToDefaults) {
-    ProgramFixture fixture;
-    fixture.writeSettings(kSettingsHeader + GetParam().values);
-    fixture.start();
-    TfmMain& main = *fixture.program->fmMain();
+    TfmMain& main = start(GetParam().values);
     EXPECT_EQ(main.gate(), GetParam().gate);
     main.close();
     RegKey key = fixture.store.open();

@@ -18,6 +18,7 @@
 #include "support/input.h"
 #include "support/program_fixture.h"
 #include "support/win_bytes.h"
+#include "support/window_test.h"
 #include "ui/radio_group.h"
 #include "ui/status_bar.h"
 #include "ui/win_text.h"
@@ -42,14 +43,7 @@ void answerFileDialog(QFileDialog* dialog, const QString& path) {
     });
 }
 
-class MainWindow : public ::testing::Test {
-protected:
-    TfmMain& start() {
-        fixture.start();
-        return *fixture.program->fmMain();
-    }
-    ProgramFixture fixture;
-};
+class MainWindow : public WindowTest<&Program::fmMain> {};
 
 TEST_F(MainWindow, OpensWithItsCaptionSizeAndInitialPanels) {
     TfmMain& main = start();
@@ -164,12 +158,10 @@ struct Layout {
     bool rgKir, cbProvide, edSabject, label3;
 };
 
-class GateLayout : public ::testing::TestWithParam<Layout> {};
+class GateLayout : public MainWindow, public ::testing::WithParamInterface<Layout> {};
 
 TEST_P(GateLayout, ShowsTheControlsOfTheGate) {
-    ProgramFixture fixture;
-    fixture.start();
-    TfmMain& main = *fixture.program->fmMain();
+    TfmMain& main = start();
     const Layout& l = GetParam();
     main.setGate(l.gate);
     main.LayoutForGate();

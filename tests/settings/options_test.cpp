@@ -21,9 +21,9 @@
 #include "settings/proxy.h"
 #include "support/input.h"
 #include "support/modal.h"
-#include "support/program_fixture.h"
 #include "support/settings_file.h"
 #include "support/stored_values.h"
+#include "support/window_test.h"
 #include "ui/radio_group.h"
 #include "ui/status_bar.h"
 #include "ui/win_text.h"
@@ -33,12 +33,11 @@ namespace {
 const QString kDesignHost = QStringLiteral("localhost");
 const QString kDesignEmail = QStringLiteral("user@example.com");
 
-class OptionsDialog : public ::testing::Test {
+class OptionsDialog : public WindowTest<&Program::fmOptions> {
 protected:
     void start() {
-        fixture.start();
+        options = &WindowTest::start();
         main = fixture.program->fmMain();
-        options = fixture.program->fmOptions();
         proxy = fixture.program->fmProxy();
         main->show();
     }
@@ -73,7 +72,6 @@ protected:
     }
     QString partsPanel() const { return main->sbrStatus->panelText(1); }
 
-    ProgramFixture fixture;
     TfmMain* main = nullptr;
     TfmOptions* options = nullptr;
     TfmProxy* proxy = nullptr;

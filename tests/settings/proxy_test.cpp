@@ -9,19 +9,15 @@
 
 #include "settings/logic/settings.h"
 #include "support/modal.h"
-#include "support/program_fixture.h"
+#include "support/window_test.h"
 
 namespace {
 
 using Texts = std::array<QString, 4>;
 
-class ProxyDialog : public ::testing::Test {
+class ProxyDialog : public WindowTest<&Program::fmProxy> {
 protected:
-    TfmProxy& start() {
-        fixture.start();
-        proxy = fixture.program->fmProxy();
-        return *proxy;
-    }
+    void start() { proxy = &WindowTest::start(); }
     // Stores a key as an earlier run would have left it.
     void store(const std::vector<std::pair<std::string, RegKey::Value>>& values) {
         RegKey key;
@@ -51,7 +47,6 @@ protected:
             *proxy, [&] { proxy->exec(); }, inside);
     }
 
-    ProgramFixture fixture;
     TfmProxy* proxy = nullptr;
 };
 
