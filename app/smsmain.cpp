@@ -313,7 +313,7 @@ void TfmMain::sbOpenClick() {
         reportFileError(error);
         return;
     }
-    setEditorText(mmOutput, message_file::withCrLf(*content));
+    setEditorText(mmOutput, message_file::openedText(*content));
 }
 
 void TfmMain::sbSaveClick() {
