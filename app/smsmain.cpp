@@ -37,6 +37,13 @@ std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+QString runFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace
 
 using controls::named;
@@ -73,6 +80,7 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     sdSave->setAcceptMode(QFileDialog::AcceptSave);
     // The ".txt" rule applies after the choice, so asking here would name the wrong file.
     sdSave->setOption(QFileDialog::DontConfirmOverwrite);
+    askFileName_ = runFileDialog;
 
     FormCreate();
     // A session that ends (logging off, shutting down) quits the application
@@ -304,11 +312,12 @@ void TfmMain::reportFileError(const std::string& text) {
 }
 
 void TfmMain::sbOpenClick() {
-    if (odOpen->exec() != QDialog::Accepted || odOpen->selectedFiles().isEmpty()) {
+    QString chosen = askFileName_(*odOpen);
+    if (chosen.isEmpty()) {
         return;
     }
     std::string error;
-    auto content = fileio::readFile(localPath(odOpen->selectedFiles().first()), &error);
+    auto content = fileio::readFile(localPath(chosen), &error);
     if (!content) {
         reportFileError(error);
         return;
@@ -317,10 +326,11 @@ void TfmMain::sbOpenClick() {
 }
 
 void TfmMain::sbSaveClick() {
-    if (sdSave->exec() != QDialog::Accepted || sdSave->selectedFiles().isEmpty()) {
+    QString chosen = askFileName_(*sdSave);
+    if (chosen.isEmpty()) {
         return;
     }
-    auto path = message_file::savePath(localPath(sdSave->selectedFiles().first()).string());
+    auto path = message_file::savePath(localPath(chosen).string());
     std::string error;
     if (!fileio::writeFileAtomically(path, editorText(mmOutput), &error)) {
         reportFileError(error);

@@ -11,8 +11,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "common/file_io.h"
 #include "support/input.h"
@@ -33,13 +33,15 @@ QStringList boxItems(const QComboBox* box) {
     return items;
 }
 
-// Answers the next file dialog with path, as a user typing it and pressing Enter.
+// Answers the next question of the main window for a file name with path,
+// which must come from dialog; a further question is a failure and cancelled.
 void answerFileDialog(QFileDialog* dialog, const QString& path) {
-    QTimer::singleShot(0, dialog, [dialog, path] {
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(path);
-        QTest::keyClick(name, Qt::Key_Return);
+    auto* main = qobject_cast<TfmMain*>(dialog->parentWidget());
+    ASSERT_NE(main, nullptr);
+    main->setAskFileName([dialog, path, answered = false](QFileDialog& asked) mutable {
+        EXPECT_EQ(&asked, dialog);
+        EXPECT_FALSE(answered) << "a file name was asked for once more";
+        return std::exchange(answered, true) ? QString() : path;
     });
 }
 
