@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <ostream>
 
 #include "app/smsmain.h"
 #include "common/file_io.h"
@@ -69,6 +70,10 @@ struct Odd {
     TGate gate;
     std::string provideWritten;
 };
+
+void PrintTo(const Odd& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OddStoredValues : public MainSettings, public ::testing::WithParamInterface<Odd> {};
 

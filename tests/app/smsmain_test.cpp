@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <ostream>
 #include <utility>
 
 #include "common/file_io.h"
@@ -159,6 +160,10 @@ struct Layout {
     TGate gate;
     bool rgKir, cbProvide, edSabject, label3;
 };
+
+void PrintTo(const Layout& l, std::ostream* os) {
+    *os << "gate " << static_cast<int>(l.gate);
+}
 
 class GateLayout : public MainWindow, public ::testing::WithParamInterface<Layout> {};
 

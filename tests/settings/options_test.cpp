@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <optional>
+#include <ostream>
 
 #include "app/smsmain.h"
 #include "common/file_io.h"
@@ -82,6 +83,10 @@ struct Placement {
     QRect geometry;
     const char* caption;
 };
+
+void PrintTo(const Placement& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OptionsPlacement : public OptionsDialog, public ::testing::WithParamInterface<Placement> {};
 
@@ -194,6 +199,10 @@ struct HostFile {
     QStringList items;
 };
 
+void PrintTo(const HostFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OptionsHostFile : public OptionsDialog, public ::testing::WithParamInterface<HostFile> {};
 
 TEST_P(OptionsHostFile, FillsTheListSortedAndKeepsTheHostText) {
@@ -226,6 +235,10 @@ struct GateChoice {
     bool numberingEnabled;
 };
 
+void PrintTo(const GateChoice& c, std::ostream* os) {
+    *os << "gate " << c.index;
+}
+
 class OptionsGateChoice : public OptionsDialog, public ::testing::WithParamInterface<GateChoice> {};
 
 TEST_P(OptionsGateChoice, EnablesNumberingForTheWebGatesAndKeepsItsTick) {
@@ -253,6 +266,10 @@ struct OkHost {
     QString typed;
     QStringList items;  // the shipped list after "Ok"
 };
+
+void PrintTo(const OkHost& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OptionsOkHost : public OptionsDialog, public ::testing::WithParamInterface<OkHost> {};
 
@@ -414,6 +431,10 @@ struct StoredOptions {
     bool automatic;
     std::optional<bool> trayIcon;  // nothing: left as the main window had it
 };
+
+void PrintTo(const StoredOptions& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OptionsLoading : public OptionsDialog, public ::testing::WithParamInterface<StoredOptions> {};
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <ostream>
 
 #include "settings/logic/settings.h"
 #include "support/modal.h"
@@ -107,6 +108,10 @@ struct Stored {
     Texts boxes;
 };
 
+void PrintTo(const Stored& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ProxyLoading : public ProxyDialog, public ::testing::WithParamInterface<Stored> {};
 
 TEST_P(ProxyLoading, ReadsTheBoxesOnlyWhenProxyIsStored) {
@@ -157,6 +162,10 @@ struct ClosingCase {
     Closing way;
     bool keepsTyped;
 };
+
+void PrintTo(const ClosingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProxyClosing : public ProxyDialog, public ::testing::WithParamInterface<ClosingCase> {};
 

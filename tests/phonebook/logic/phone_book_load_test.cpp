@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/file_io.h"
 #include "phonebook/logic/phone_book.h"
 #include "support/temp_folder.h"
@@ -16,6 +18,10 @@ struct Case {
     int count;
     std::string lastContact;  // name of entry Count - 1, if any
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PhoneBookLoad : public ::testing::TestWithParam<Case> {};
 

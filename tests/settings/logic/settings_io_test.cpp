@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/cp1251.h"
 #include "common/file_io.h"
 #include "platform/logic/reg_file_store.h"
@@ -39,6 +41,10 @@ struct StartCase {
     bool numeric = false;
     bool automatic = false;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SettingsAtStart : public testing::TestWithParam<StartCase> {};
 
@@ -111,6 +117,10 @@ struct ProxyCase {
     RegKey key;
     std::optional<settings_io::ProxyPart> expected;
 };
+
+void PrintTo(const ProxyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProxyAtStart : public testing::TestWithParam<ProxyCase> {};
 
