@@ -10,7 +10,7 @@ namespace {
 
 class RequiredFiles : public ::testing::Test {
 protected:
-    RequiredFiles() { std::filesystem::create_directory(data.path()); }
+    RequiredFiles() { std::filesystem::create_directory(data.userFolder()); }
     void write(const char* name) { ASSERT_TRUE(fileio::writeFileAtomically(data.file(name), "")); }
 
     TempFolder folder;
