@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "about/about.h"
+#include "app/logic/required_files.h"
 #include "app/smsmain.h"
 #include "phonebook/addphone.h"
 #include "phonebook/phonbook.h"
@@ -11,7 +12,11 @@
 #include "settings/proxy.h"
 #include "ui/look.h"
 
-Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session)) {
+Program::Program(Session& session) {
+    // The windows are still created after a failed check; the program ends before its
+    // message loop, so that nothing is written.
+    session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);
+    fmMain_ = std::make_unique<TfmMain>(session);
     TfmMain* main = fmMain_.get();
     fmAbout_ = new TfmAbout(session, main);
     fmOptions_ = new TfmOptions(session, main);

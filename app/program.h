@@ -12,8 +12,9 @@ class TfmPBook;
 class TfmProxy;
 class TfmSearch;
 
-// Creates the program's windows in their order, hands each window the ones it
-// opens and connects what the dialogs report to the main window.
+// Checks the data files that start-up needs, creates the program's windows in
+// their order, hands each window the ones it opens and connects what the
+// dialogs report to the main window.
 class Program {
 public:
     explicit Program(Session& session);

@@ -34,10 +34,15 @@
 
 namespace {
 
-constexpr const char* kLoadFailure = "Ошибка при загрузке программы";
-
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString runFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace
@@ -76,6 +81,7 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     sdSave->setAcceptMode(QFileDialog::AcceptSave);
     // The ".txt" rule applies after the choice, so asking here would name the wrong file.
     sdSave->setOption(QFileDialog::DontConfirmOverwrite);
+    askFileName_ = runFileDialog;
 
     FormCreate();
     // A session that ends (logging off, shutting down) quits the application
@@ -191,18 +197,16 @@ void TfmMain::buildTray() {
 }
 
 void TfmMain::FormCreate() {
-    auto history = fileio::readLines(session_.data.file("telephone.dat"));
-    auto operators = history ? fileio::readLines(session_.data.file("operator.dat")) : std::nullopt;
-    if (history && operators) {
+    // Start-up has checked that both files open.
+    if (auto history = fileio::readLines(session_.data.file("telephone.dat"))) {
         numberHistory_.load(*history);
+    }
+    if (auto operators = fileio::readLines(session_.data.file("operator.dat"))) {
         operatorList_ = OperatorList(std::move(*operators));
         for (const auto& name : operatorList_.sortedNames()) {
             cbProvide->addItem(fromWin(name));
         }
         cbProvide->setCurrentIndex(-1);
-    } else {
-        session_.reporter.error(kLoadFailure);
-        session_.endRequested = true;
     }
     Tray->show();
     LoadSettings();
@@ -309,11 +313,12 @@ void TfmMain::reportFileError(const std::string& text) {
 }
 
 void TfmMain::sbOpenClick() {
-    if (odOpen->exec() != QDialog::Accepted || odOpen->selectedFiles().isEmpty()) {
+    QString chosen = askFileName_(*odOpen);
+    if (chosen.isEmpty()) {
         return;
     }
     std::string error;
-    auto content = fileio::readFile(localPath(odOpen->selectedFiles().first()), &error);
+    auto content = fileio::readFile(localPath(chosen), &error);
     if (!content) {
         reportFileError(error);
         return;
@@ -322,10 +327,11 @@ void TfmMain::sbOpenClick() {
 }
 
 void TfmMain::sbSaveClick() {
-    if (sdSave->exec() != QDialog::Accepted || sdSave->selectedFiles().isEmpty()) {
+    QString chosen = askFileName_(*sdSave);
+    if (chosen.isEmpty()) {
         return;
     }
-    auto path = message_file::savePath(localPath(sdSave->selectedFiles().first()).string());
+    auto path = message_file::savePath(localPath(chosen).string());
     std::string error;
     if (!fileio::writeFileAtomically(path, editorText(mmOutput), &error)) {
         reportFileError(error);

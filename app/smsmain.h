@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "app/logic/number_history.h"
@@ -39,6 +40,11 @@ public:
         TfmPBook* phoneBook = nullptr;
     };
     void setDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+
+    // How Open and Save ask for a file name in odOpen or sdSave; an empty name
+    // when the user cancels. Tests answer in the user's place.
+    using AskFileName = std::function<QString(QFileDialog& dialog)>;
+    void setAskFileName(AskFileName ask) { askFileName_ = std::move(ask); }
 
     void LayoutForGate();
     void TrayModeOn();
@@ -113,6 +119,7 @@ private:
 
     Session& session_;
     Dialogs dialogs_;
+    AskFileName askFileName_;
     TGate gate_ = TGate::gtEmail;
     std::string lastS_;
     std::string kyivstarHost_;
