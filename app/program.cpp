@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <QLineEdit>
+
 #include "about/about.h"
 #include "app/smsmain.h"
 #include "phonebook/addphone.h"
@@ -14,16 +16,17 @@ Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session))
     fmAbout_ = new TfmAbout(session, main);
     fmOptions_ = new TfmOptions(session, main);
     fmOptions_->setGate(main->gate());
-    // The phone book's windows are wired up with the phone book itself.
-    new TfmAdd(session, main);
-    new TfmSearch(session, main);
-    new TfmPBook(session, main);
+    fmAdd_ = new TfmAdd(main);
+    fmSearch_ = new TfmSearch(main);
+    fmPBook_ = new TfmPBook(session, main);
+    fmPBook_->setDialogs({fmAdd_, fmSearch_});
     fmProxy_ = new TfmProxy(session, main);
     fmOptions_->setProxy(fmProxy_);
-    main->setDialogs({fmOptions_, fmAbout_});
+    main->setDialogs({fmOptions_, fmAbout_, fmPBook_});
     // The main window is the Qt parent of every dialog.
     look::fitCaptions(main);
 
+    QObject::connect(fmPBook_, &TfmPBook::numberPicked, main->edTel, &QLineEdit::setText);
     QObject::connect(fmOptions_, &TfmOptions::gateChosen, main, &TfmMain::setGate);
     QObject::connect(fmOptions_, &TfmOptions::trayModeChanged, main, [main](bool on) {
         if (on) {

@@ -21,6 +21,7 @@
 #include "app/logic/message_counts.h"
 #include "app/logic/message_file.h"
 #include "common/file_io.h"
+#include "phonebook/phonbook.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
 #include "ui/controls.h"
@@ -341,10 +342,14 @@ void TfmMain::sbAboutClick() {
     dialogs_.about->exec();
 }
 
-// Sending, the phone book and transliteration come with their own windows and senders.
+// Sending and transliteration come with their own senders.
 void TfmMain::sbSendClick() {}
-void TfmMain::SpeedButton1Click() {}
 void TfmMain::sbTransClick() {}
+
+// A picked number arrives by the phone book's own signal; how it closed does not matter.
+void TfmMain::SpeedButton1Click() {
+    dialogs_.phoneBook->exec();
+}
 
 void TfmMain::TrayModeOn() {
     Tray->setVisible(true);

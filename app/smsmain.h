@@ -21,6 +21,7 @@ class RadioGroup;
 class StatusBar;
 class TfmAbout;
 class TfmOptions;
+class TfmPBook;
 struct Session;
 
 // The main window "SMS": number, operator and subject, the message editor
@@ -35,6 +36,7 @@ public:
     struct Dialogs {
         TfmOptions* options = nullptr;
         TfmAbout* about = nullptr;
+        TfmPBook* phoneBook = nullptr;
     };
     void setDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
 
