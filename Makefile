@@ -20,6 +20,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/parlino_bench
+	bash bench/smtp_send.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
