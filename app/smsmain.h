@@ -4,7 +4,11 @@
 #include <functional>
 #include <string>
 
+#include <memory>
+
+#include "app/email_send_view.h"
 #include "app/logic/number_history.h"
+#include "gates/send_by_email.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
 
@@ -49,6 +53,17 @@ public:
     void LayoutForGate();
     void TrayModeOn();
     void TrayModeOff();
+
+    // The Send command's steps and the gates' senders.
+    void RememberNumber();
+    // Rewrites the editor's text through the transliteration table; false
+    // when the table could not be read (the user has been told).
+    bool transliterateText();
+    void ToggleEmailSend();
+    void SendByKyivstar();
+    void SendByOrbis();
+    // Shorter limits for tests; a send that runs keeps the limits it began with.
+    void setSmtpTimeouts(const net::SmtpTimeouts& timeouts) { smtpTimeouts_ = timeouts; }
 
     // The counts of the current text under the current settings.
     int CharCount() const;
@@ -117,6 +132,7 @@ private:
     std::string SaveSettings();
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
+    void endEmailSend();
     void reportFileError(const std::string& text);
 
     Session& session_;
@@ -130,4 +146,8 @@ private:
     OperatorList operatorList_;
     bool closed_ = false;
     bool hiddenInTray_ = false;
+    net::SmtpTimeouts smtpTimeouts_;
+    // The view outlives the worker, whose hand-overs it serves.
+    std::unique_ptr<EmailSendView> emailView_;
+    std::unique_ptr<TSendByEmail> emailSend_;
 };
