@@ -5,13 +5,17 @@
 #include "ui/session.h"
 
 class TfmAbout;
+class TfmAdd;
 class TfmMain;
 class TfmOptions;
+class TfmPBook;
 class TfmProxy;
 class TfmSmtp;
+class TfmSearch;
 
-// Creates the program's windows in their order, hands each window the ones it
-// opens and connects what the dialogs report to the main window.
+// Checks the data files that start-up needs, creates the program's windows in
+// their order, hands each window the ones it opens and connects what the
+// dialogs report to the main window.
 class Program {
 public:
     explicit Program(Session& session);
@@ -25,6 +29,9 @@ public:
     TfmOptions* fmOptions() const { return fmOptions_; }
     TfmProxy* fmProxy() const { return fmProxy_; }
     TfmSmtp* fmSmtp() const { return fmSmtp_; }
+    TfmAdd* fmAdd() const { return fmAdd_; }
+    TfmSearch* fmSearch() const { return fmSearch_; }
+    TfmPBook* fmPBook() const { return fmPBook_; }
 
 private:
     // The main window owns the dialogs as their Qt parent.
@@ -33,4 +40,7 @@ private:
     TfmOptions* fmOptions_ = nullptr;
     TfmProxy* fmProxy_ = nullptr;
     TfmSmtp* fmSmtp_ = nullptr;
+    TfmAdd* fmAdd_ = nullptr;
+    TfmSearch* fmSearch_ = nullptr;
+    TfmPBook* fmPBook_ = nullptr;
 };

@@ -334,7 +334,7 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path
             return name;
         }
         err = errno;
-        if (err == EINVAL) {
+        if (err == EINVAL || err == ENOSYS) {
             // A file system without the no-replace rename: a second name, then the first goes.
             if (::link(path.c_str(), name.c_str()) == 0) {
                 ::unlink(path.c_str());

@@ -69,19 +69,18 @@ public:
     }
 
 protected:
+    // Only input is looked at: other events also come while the box is being destroyed.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (input_.readOnly()) {
-            return false;
-        }
         switch (event->type()) {
             case QEvent::KeyPress:
-                return keyPress(static_cast<QKeyEvent*>(event));
+                return !input_.readOnly() && keyPress(static_cast<QKeyEvent*>(event));
             case QEvent::InputMethod:
-                return inputMethod(static_cast<QInputMethodEvent*>(event));
+                return !input_.readOnly() && inputMethod(static_cast<QInputMethodEvent*>(event));
             case QEvent::ContextMenu:
-                return contextMenu(static_cast<QContextMenuEvent*>(event));
+                return !input_.readOnly() && contextMenu(static_cast<QContextMenuEvent*>(event));
             case QEvent::MouseButtonRelease:
-                return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+                return !input_.readOnly() &&
+                       static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
                        QGuiApplication::clipboard()->supportsSelection() &&
                        pasteMended(QClipboard::Selection);
             default:

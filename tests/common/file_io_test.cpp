@@ -202,6 +202,7 @@ TEST(AtomicWrite, KeepsWhatTheTargetIs) {
         auto path = target.setUp(folder.path());
         std::string error;
         EXPECT_EQ(fileio::writeFileAtomically(path, "new", &error), target.written) << error;
+        EXPECT_EQ(error.empty(), target.written) << error;
         target.check(folder.path(), error);
     }
 }

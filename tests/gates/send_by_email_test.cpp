@@ -138,3 +138,24 @@ TEST(SendByEmail, AnAbandonedWorkerEndsAtOnceAndTellsNothingMore) {
     EXPECT_EQ(report.events(), (std::vector<std::string>{"started", "Отправлено 0 из 3"}));
     EXPECT_TRUE(server.waitForClientClose());
 }
+
+TEST(SendByEmail, AWaitFromInsideAHandOverGivesWayAtOnce) {
+    // As a stop pressed while the worker's error box is open: the worker
+    // waits for the box, so the wait for the worker must not begin.
+    class WaitingInBox : public RecordingReport {
+    public:
+        void failed(const gates::SendFailure& failure) override {
+            RecordingReport::failed(failure);
+            waitedToTheEnd = worker->waitServing(5s);
+        }
+        TSendByEmail* worker = nullptr;
+        std::optional<bool> waitedToTheEnd;
+    };
+    ScriptedServer server({"421 busy\r\n"}, ScriptedServer::willing);
+    WaitingInBox report;
+    auto owned = std::make_unique<TSendByEmail>(snapshotOf(server, 1), report);
+    report.worker = owned.get();
+    EXPECT_TRUE(owned->waitServing(10s));
+    EXPECT_EQ(report.waitedToTheEnd, false);
+    EXPECT_EQ(report.events().back(), "finished");
+}

@@ -12,6 +12,7 @@ Options after the folder:
   --auth USER PASSWORD  take mail only after this sign-in
   --auth-login-only     offer AUTH LOGIN alone
   --auth-in-clear-only  offer AUTH before STARTTLS but not after it
+With --discard instead of the folder it keeps nothing (for timings).
 """
 import argparse
 import asyncio
@@ -27,7 +28,7 @@ from aiosmtpd.smtp import SMTP, AuthResult
 
 class Keeper:
     def __init__(self, folder):
-        self.folder = folder
+        self.folder = folder  # None: keep nothing
         self.count = 0
         self.only_clear_auth = False
 
@@ -39,6 +40,8 @@ class Keeper:
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
+        if self.folder is None:
+            return "250 OK"
         env = "\n".join([envelope.mail_from] + list(envelope.rcpt_tos)) + "\n"
         self._write(f"{self.count}.env", env.encode("latin-1", "replace"))
         self._write(f"{self.count}.eml", envelope.original_content)
@@ -61,7 +64,7 @@ async def main(args):
     sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     sock.bind(("127.0.0.1", 0))
-    keeper = Keeper(args.folder)
+    keeper = Keeper(None if args.discard else args.folder)
     keeper.only_clear_auth = args.auth_in_clear_only
     options = {"decode_data": False, "hostname": "sink.test"}
     if args.starttls:
@@ -92,7 +95,8 @@ if __name__ == "__main__":
     logging.disable(logging.CRITICAL)
     warnings.simplefilter("ignore")
     parser = argparse.ArgumentParser()
-    parser.add_argument("folder")
+    parser.add_argument("folder", nargs="?")
+    parser.add_argument("--discard", action="store_true")
     parser.add_argument("--starttls", nargs=2)
     parser.add_argument("--tls", nargs=2)
     parser.add_argument("--auth", nargs=2)
