@@ -32,7 +32,7 @@ std::string openingFailure(const net::SmtpError& e, const net::SmtpLogin& login)
     if (e.net == NetError::CaFile) {
         return "В файле доверенных сертификатов нет ни одного сертификата: " + login.caFile;
     }
-    if (e.net == NetError::Tls) {
+    if (e.step == Step::Tls) {
         return withDetail("Не удалось установить защищённое соединение с сервером", e.tlsText);
     }
     if (e.net == NetError::None && e.step == Step::StartTls) {

@@ -10,6 +10,10 @@ std::string checkSmtp(const std::string& host, const SmtpAccess& access, const s
     if (auto why = accessRefusal(access)) {
         return *why;
     }
+    // The own address goes into the HELO line, so it may not end it early.
+    if (userId.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+        return "Адрес отправителя содержит перевод строки или нулевой символ";
+    }
     const net::SmtpLogin login = loginOf(access);
     auto server = smtpServer(host, access);
     if (!server || !client.open(*server, login, userId)) {

@@ -268,6 +268,8 @@ TEST(EmailSendSecured, FaultsAgainstARealServer) {
 }
 
 TEST(EmailSendSecured, FaultsOfAScriptedServer) {
+    // Made before any server thread runs: a fork beside threads is a hazard.
+    ASSERT_TRUE(TestCertificates::get().made());
     using smtp_faults::dropped;
     using smtp_faults::reply;
     const std::string kTls = "Не удалось установить защищённое соединение с сервером";
@@ -285,6 +287,11 @@ TEST(EmailSendSecured, FaultsOfAScriptedServer) {
          dropped(),
          {},
          smtp::Security::Tls,
+         kTls},
+        {"a handshake that never ends",
+         reply("220 ok"),
+         {"220 go\r\n", false, false, true},
+         smtp::Security::StartTls,
          kTls},
         {"a plain greeting where TLS was due", reply("220 ok"), {}, smtp::Security::Tls, kTls},
         {"STARTTLS refused", reply("220 ok"), reply("454 4.7.0 TLS not available"),
@@ -319,7 +326,9 @@ TEST(EmailSendSecured, FaultsOfAScriptedServer) {
     }
 }
 
-TEST(EmailSendSecured, NoSignInWithoutTlsAndNoUnreadableAuthorityFile) {
+TEST(EmailSendSecured, NoPasswordGoesWithoutTls) {
+    // Made before any server thread runs: a fork beside threads is a hazard.
+    ASSERT_TRUE(TestCertificates::get().made());
     ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
     auto events = send(secured(server.address(), smtp::Security::None, kUser, kPassword));
     ASSERT_GE(events.size(), 2u);
@@ -327,11 +336,13 @@ TEST(EmailSendSecured, NoSignInWithoutTlsAndNoUnreadableAuthorityFile) {
               "failed: Пароль передаётся только по защищённому соединению: выберите STARTTLS "
               "или SSL/TLS в настройке SMTP");
     EXPECT_EQ(server.connections(), 0);
+}
 
+TEST(EmailSendSecured, AnAuthorityFileWithoutCertificatesIsNamed) {
     MailSink sink(TestCertificates::get().tls());
     auto s = secured(sink.address(), smtp::Security::Tls);
     s.Access.caFile = "/nonexistent/ca.pem";
-    events = send(s);
+    auto events = send(s);
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2],
               "failed: В файле доверенных сертификатов нет ни одного сертификата: "

@@ -15,22 +15,22 @@
 #include "servers/scripted_server.h"
 #include "servers/test_certificates.h"
 #include "settings/logic/settings.h"
-#include "settings/modal.h"
 #include "settings/options.h"
 #include "support/input.h"
-#include "support/program_fixture.h"
+#include "support/memory_key_holder.h"
+#include "support/modal.h"
+#include "support/window_test.h"
 #include "ui/radio_group.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-class SmtpDialog : public ::testing::Test {
+class SmtpDialog : public WindowTest<&Program::fmSmtp> {
 protected:
     void start() {
-        fixture.start();
+        smtp = &WindowTest::start();
         options = fixture.program->fmOptions();
-        smtp = fixture.program->fmSmtp();
         smtp->setCheckTimeouts({2s, 2s});
     }
     // Opens the dialog by the Options dialog's "вход на сервер", as the user does.
@@ -68,7 +68,6 @@ protected:
         return smtp->lbCheck->text();
     }
 
-    ProgramFixture fixture;
     TfmOptions* options = nullptr;
     TfmSmtp* smtp = nullptr;
 };
