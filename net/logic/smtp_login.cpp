@@ -70,13 +70,12 @@ Extensions parseEhlo(const Reply& reply) {
         }
         if (keyword[0] == "STARTTLS") {
             out.startTls = true;
-        } else if (keyword[0] == "AUTH" || keyword[0] == "AUTH=LOGIN") {
-            if (keyword[0] == "AUTH=LOGIN") {
-                out.authLogin = true;
-            }
-            for (std::size_t k = 1; k < keyword.size(); ++k) {
-                out.authPlain = out.authPlain || keyword[k] == "PLAIN";
-                out.authLogin = out.authLogin || keyword[k] == "LOGIN";
+        } else if (keyword[0] == "AUTH" || keyword[0].starts_with("AUTH=")) {
+            // "AUTH=LOGIN PLAIN" is the form some older servers still announce.
+            keyword[0].erase(0, 5);
+            for (const auto& mechanism : keyword) {
+                out.authPlain = out.authPlain || mechanism == "PLAIN";
+                out.authLogin = out.authLogin || mechanism == "LOGIN";
             }
         }
     }

@@ -33,6 +33,7 @@ TEST(SmtpLogin, EhloOffersAreReadFromTheLinesAfterTheGreeting) {
          false},
         {"LOGIN only", {"mx", "AUTH LOGIN"}, false, false, true},
         {"the old AUTH=LOGIN form", {"mx", "AUTH=LOGIN"}, false, false, true},
+        {"the old form with more", {"mx", "AUTH=PLAIN LOGIN"}, false, true, true},
         {"mechanisms it cannot use", {"mx", "AUTH CRAM-MD5 XOAUTH2"}, false, false, false},
         {"a look-alike keyword",
          {"mx", "STARTTLSX", "AUTHPLAIN", "X-AUTH PLAIN"},
