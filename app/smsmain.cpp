@@ -19,8 +19,11 @@
 
 #include "about/about.h"
 #include "app/controls.h"
+#include "app/key_release_filter.h"
 #include "app/logic/message_counts.h"
 #include "app/logic/message_file.h"
+#include "app/logic/number_completion.h"
+#include "app/logic/transliteration.h"
 #include "app/look.h"
 #include "app/pictures.h"
 #include "app/radio_group.h"
@@ -114,6 +117,7 @@ void TfmMain::buildTopPanel(QFrame* panel) {
     connect(sbSend, &QToolButton::clicked, this, &TfmMain::sbSendClick);
     connect(edSabject, &QLineEdit::textChanged, this, &TfmMain::mmOutputChange);
     connect(rgKir, &RadioGroup::clicked, this, &TfmMain::rgKirClick);
+    new KeyReleaseFilter(edTel, [this](int key) { edTelKeyUp(key); });
 }
 
 void TfmMain::buildToolBar(QFrame* bar) {
@@ -345,10 +349,53 @@ void TfmMain::sbAboutClick() {
     session_.forms.fmAbout->exec();
 }
 
-// Sending, the phone book and transliteration come with their own windows and senders.
+// Sending and the phone book come with their own windows and senders.
 void TfmMain::sbSendClick() {}
 void TfmMain::SpeedButton1Click() {}
-void TfmMain::sbTransClick() {}
+
+void TfmMain::sbTransClick() {
+    transliterateText();
+}
+
+bool TfmMain::transliterateText() {
+    // Read at every use, so an edited table counts at once.
+    std::string error;
+    auto table = fileio::readLines(session_.data.file("trans.dat"), &error);
+    if (!table) {
+        reportFileError(error);
+        return false;
+    }
+    const std::string text = editorText(mmOutput);
+    const std::string rewritten = TransliterationTable(*table).apply(text);
+    if (rewritten != text) {
+        setEditorText(mmOutput, rewritten);
+    }
+    return true;
+}
+
+void TfmMain::RememberNumber() {
+    numberHistory_.remember(toWin(edTel->text()));
+}
+
+void TfmMain::edTelKeyUp(int key) {
+    const auto released = key == Qt::Key_Return || key == Qt::Key_Enter ? completion::Key::Enter
+                          : key == Qt::Key_Backspace                    ? completion::Key::Backspace
+                                                                        : completion::Key::Other;
+    const bool selected = edTel->hasSelectedText();
+    const completion::NumberBox box{
+        toWin(edTel->text()),
+        static_cast<std::size_t>(selected ? edTel->selectionStart() : edTel->cursorPosition()),
+        static_cast<std::size_t>(selected ? edTel->selectionLength() : 0)};
+    const completion::NumberBox after = completion::afterKeyRelease(box, released, numberHistory_);
+    if (after == box) {
+        return;
+    }
+    if (after.text != box.text) {
+        edTel->setText(fromWin(after.text));
+    }
+    edTel->setSelection(static_cast<int>(after.selectionStart),
+                        static_cast<int>(after.selectionLength));
+}
 
 void TfmMain::TrayModeOn() {
     Tray->setVisible(true);

@@ -43,6 +43,12 @@ public:
     // Every live setting, gathered from the controls that hold it.
     Settings currentSettings() const;
     const NumberHistory& numberHistory() const { return numberHistory_; }
+
+    // The number box's text joins the number history unless it is there already.
+    void RememberNumber();
+    // Rewrites the editor through data/trans.dat; false when the table could
+    // not be read, which has then been reported and the text left as it was.
+    bool transliterateText();
     const OperatorList& operatorList() const { return operatorList_; }
 
     // Controls that other windows and the senders use.
@@ -80,6 +86,8 @@ public slots:
     void sbSendClick();
     void SpeedButton1Click();
     void sbTransClick();
+    // A key released in the number box; key is a Qt::Key.
+    void edTelKeyUp(int key);
     void N1Click();
     void N2Click();
 
