@@ -17,7 +17,7 @@ protected:
     QLineEdit* start(const std::string& history) {
         fixture.writeData("telephone.dat", history);
         fixture.start();
-        main = fixture.session->forms.fmMain;
+        main = fixture.program->fmMain();
         main->show();
         main->edTel->setFocus();
         return main->edTel;

@@ -5,9 +5,9 @@
 #include <QToolButton>
 
 #include "app/smsmain.h"
-#include "app/status_bar.h"
 #include "common/cp1251.h"
 #include "support/program_fixture.h"
+#include "ui/status_bar.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ class TransCommand : public ::testing::Test {
 protected:
     TfmMain& start() {
         fixture.start();
-        TfmMain& main = *fixture.session->forms.fmMain;
+        TfmMain& main = *fixture.program->fmMain();
         main.show();
         return main;
     }
@@ -76,7 +76,7 @@ TEST_F(TransCommand, ATableThatCannotBeReadIsReportedAndTheTextStays) {
             std::filesystem::create_directory(local.dataFile("trans.dat"));
         }
         local.start();
-        TfmMain& main = *local.session->forms.fmMain;
+        TfmMain& main = *local.program->fmMain();
         main.mmOutput->setPlainText(QStringLiteral("Привет"));
         EXPECT_FALSE(main.transliterateText());
         EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("Привет"));
