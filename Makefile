@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench clean
+.PHONY: run test build setup bench deb clean
 
 setup:
 	bash scripts/setup.sh
@@ -20,6 +20,13 @@ test: build
 
 bench: build
 	$(BUILD)/bench/parlino_bench
+
+# The Debian package, parlino_<version>_<arch>.deb in $(BUILD)/.
+deb: build
+	bash scripts/setup.sh deb
+	desktop-file-validate resources/org.parlino.Parlino.desktop
+	appstreamcli validate --no-net $(BUILD)/org.parlino.Parlino.metainfo.xml
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
