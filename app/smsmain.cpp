@@ -24,6 +24,7 @@
 #include "app/logic/number_completion.h"
 #include "app/logic/transliteration.h"
 #include "common/file_io.h"
+#include "phonebook/phonbook.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
 #include "ui/controls.h"
@@ -36,10 +37,15 @@
 
 namespace {
 
-constexpr const char* kLoadFailure = "Ошибка при загрузке программы";
-
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString runFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace
@@ -78,6 +84,7 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     sdSave->setAcceptMode(QFileDialog::AcceptSave);
     // The ".txt" rule applies after the choice, so asking here would name the wrong file.
     sdSave->setOption(QFileDialog::DontConfirmOverwrite);
+    askFileName_ = runFileDialog;
 
     FormCreate();
     // A session that ends (logging off, shutting down) quits the application
@@ -194,18 +201,16 @@ void TfmMain::buildTray() {
 }
 
 void TfmMain::FormCreate() {
-    auto history = fileio::readLines(session_.data.file("telephone.dat"));
-    auto operators = history ? fileio::readLines(session_.data.file("operator.dat")) : std::nullopt;
-    if (history && operators) {
+    // Start-up has checked that both files open.
+    if (auto history = fileio::readLines(session_.data.file("telephone.dat"))) {
         numberHistory_.load(*history);
+    }
+    if (auto operators = fileio::readLines(session_.data.file("operator.dat"))) {
         operatorList_ = OperatorList(std::move(*operators));
         for (const auto& name : operatorList_.sortedNames()) {
             cbProvide->addItem(fromWin(name));
         }
         cbProvide->setCurrentIndex(-1);
-    } else {
-        session_.reporter.error(kLoadFailure);
-        session_.endRequested = true;
     }
     Tray->show();
     LoadSettings();
@@ -312,11 +317,12 @@ void TfmMain::reportFileError(const std::string& text) {
 }
 
 void TfmMain::sbOpenClick() {
-    if (odOpen->exec() != QDialog::Accepted || odOpen->selectedFiles().isEmpty()) {
+    QString chosen = askFileName_(*odOpen);
+    if (chosen.isEmpty()) {
         return;
     }
     std::string error;
-    auto content = fileio::readFile(localPath(odOpen->selectedFiles().first()), &error);
+    auto content = fileio::readFile(localPath(chosen), &error);
     if (!content) {
         reportFileError(error);
         return;
@@ -325,10 +331,11 @@ void TfmMain::sbOpenClick() {
 }
 
 void TfmMain::sbSaveClick() {
-    if (sdSave->exec() != QDialog::Accepted || sdSave->selectedFiles().isEmpty()) {
+    QString chosen = askFileName_(*sdSave);
+    if (chosen.isEmpty()) {
         return;
     }
-    auto path = message_file::savePath(localPath(sdSave->selectedFiles().first()).string());
+    auto path = message_file::savePath(localPath(chosen).string());
     std::string error;
     if (!fileio::writeFileAtomically(path, editorText(mmOutput), &error)) {
         reportFileError(error);
@@ -345,9 +352,8 @@ void TfmMain::sbAboutClick() {
     dialogs_.about->exec();
 }
 
-// Sending and the phone book come with their own windows and senders.
+// Sending comes with its senders.
 void TfmMain::sbSendClick() {}
-void TfmMain::SpeedButton1Click() {}
 
 void TfmMain::sbTransClick() {
     transliterateText();
@@ -391,6 +397,11 @@ void TfmMain::edTelKeyUp(int key) {
     }
     edTel->setSelection(static_cast<int>(after.selectionStart),
                         static_cast<int>(after.selectionLength));
+}
+
+// A picked number arrives by the phone book's own signal; how it closed does not matter.
+void TfmMain::SpeedButton1Click() {
+    dialogs_.phoneBook->exec();
 }
 
 void TfmMain::TrayModeOn() {
