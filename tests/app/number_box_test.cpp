@@ -7,17 +7,16 @@
 #include "app/smsmain.h"
 #include "common/file_io.h"
 #include "support/input.h"
-#include "support/program_fixture.h"
+#include "support/window_test.h"
 
 namespace {
 
 // The number box of a main window started with a history file.
-class NumberBox : public ::testing::Test {
+class NumberBox : public WindowTest<&Program::fmMain> {
 protected:
-    QLineEdit* start(const std::string& history) {
+    QLineEdit* startWith(const std::string& history) {
         fixture.writeData("telephone.dat", history);
-        fixture.start();
-        main = fixture.program->fmMain();
+        main = &start();
         main->show();
         main->edTel->setFocus();
         return main->edTel;
@@ -29,12 +28,11 @@ protected:
         EXPECT_EQ(box->cursorPosition(), caret);
     }
 
-    ProgramFixture fixture;
     TfmMain* main = nullptr;
 };
 
 TEST_F(NumberBox, TypingOffersTheRestAndEnterAcceptsIt) {
-    QLineEdit* box = start("700\r\n519\r\n512\r\n");
+    QLineEdit* box = startWith("700\r\n519\r\n512\r\n");
     QTest::keyClick(box, '5');
     expectBox(box, "512", "12", 3);
     EXPECT_EQ(box->selectionStart(), 1);
@@ -45,13 +43,13 @@ TEST_F(NumberBox, TypingOffersTheRestAndEnterAcceptsIt) {
 }
 
 TEST_F(NumberBox, OnlyTheFirstEntryNotLessThanTheRunIsTried) {
-    QLineEdit* box = start("512\r\n519\r\n700\r\n");
+    QLineEdit* box = startWith("512\r\n519\r\n700\r\n");
     typeText(box, "59");
     expectBox(box, "59", "", 2);
 }
 
 TEST_F(NumberBox, BackspaceDropsTheSuggestionAndDeleteOffersItAgain) {
-    QLineEdit* box = start("512\r\n519\r\n700\r\n");
+    QLineEdit* box = startWith("512\r\n519\r\n700\r\n");
     QTest::keyClick(box, '5');
     QTest::keyClick(box, Qt::Key_Backspace);
     expectBox(box, "5", "", 1);
@@ -62,7 +60,7 @@ TEST_F(NumberBox, BackspaceDropsTheSuggestionAndDeleteOffersItAgain) {
 }
 
 TEST_F(NumberBox, NothingIsOfferedWithTheCaretBeforeADigit) {
-    QLineEdit* box = start("512\r\n519\r\n5129\r\n700\r\n");
+    QLineEdit* box = startWith("512\r\n519\r\n5129\r\n700\r\n");
     typeText(box, "59");
     QTest::keyClick(box, Qt::Key_Left);
     expectBox(box, "59", "", 1);
@@ -71,7 +69,7 @@ TEST_F(NumberBox, NothingIsOfferedWithTheCaretBeforeADigit) {
 }
 
 TEST_F(NumberBox, ASignEndsTheRun) {
-    QLineEdit* box = start("512\r\n5551\r\n+5559\r\n");
+    QLineEdit* box = startWith("512\r\n5551\r\n+5559\r\n");
     QTest::keyClick(box, '+');
     expectBox(box, "+", "", 1);
     typeText(box, "555");
@@ -79,14 +77,14 @@ TEST_F(NumberBox, ASignEndsTheRun) {
 }
 
 TEST_F(NumberBox, TypedLettersKeepTheirCase) {
-    QLineEdit* box = start("512\r\nabc1\r\n");
+    QLineEdit* box = startWith("512\r\nabc1\r\n");
     typeText(box, "AB");
     expectBox(box, "ABc1", "c1", 4);
     EXPECT_EQ(box->selectionStart(), 2);
 }
 
 TEST_F(NumberBox, AHeldKeyCompletesOnceItIsReleased) {
-    QLineEdit* box = start("555\r\n");
+    QLineEdit* box = startWith("555\r\n");
     QTest::sendKeyEvent(QTest::Press, box, Qt::Key_5, '5', Qt::NoModifier);
     QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), true);
     QCoreApplication::sendEvent(box, &repeat);
@@ -97,7 +95,7 @@ TEST_F(NumberBox, AHeldKeyCompletesOnceItIsReleased) {
 }
 
 TEST_F(NumberBox, ANumberIsRememberedOnceWhateverItsLetterCase) {
-    QLineEdit* box = start("512\r\n");
+    QLineEdit* box = startWith("512\r\n");
     for (const char* number : {"ab1", "AB1", "ab1", "", ""}) {
         box->setText(number);
         main->RememberNumber();

@@ -5,23 +5,15 @@
 #include <QToolButton>
 
 #include "app/smsmain.h"
-#include "common/cp1251.h"
-#include "support/program_fixture.h"
+#include "support/win_bytes.h"
+#include "support/window_test.h"
 #include "ui/status_bar.h"
 
 namespace {
 
-class TransCommand : public ::testing::Test {
+class TransCommand : public WindowTest<&Program::fmMain> {
 protected:
-    TfmMain& start() {
-        fixture.start();
-        TfmMain& main = *fixture.program->fmMain();
-        main.show();
-        return main;
-    }
-    void click(TfmMain& main) { QTest::mouseClick(main.sbTrans, Qt::LeftButton); }
-
-    ProgramFixture fixture;
+    static void click(TfmMain& main) { QTest::mouseClick(main.sbTrans, Qt::LeftButton); }
 };
 
 TEST_F(TransCommand, ShippedTableKeepsTheLinesAndTheCountsFollow) {
@@ -56,8 +48,8 @@ TEST_F(TransCommand, AnEmptyEditorStaysEmpty) {
 
 TEST_F(TransCommand, TheTableIsReadAfreshAtEveryUse) {
     TfmMain& main = start();
-    fixture.writeData("trans.dat", cp1251::fromUtf8("192=A\r200=\n0193=B\n 194=V\r\n195=g = h\r\n"
-                                                    "192=X\r\n196"));
+    fixture.writeData("trans.dat", win("192=A\r200=\n0193=B\n 194=V\r\n195=g = h\r\n"
+                                       "192=X\r\n196"));
     main.mmOutput->setPlainText(QStringLiteral("АИБВГД"));
     click(main);
     EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("AИБВg = hД"));

@@ -8,14 +8,11 @@
 #include "common/cp1251.h"
 #include "common/file_io.h"
 #include "support/temp_folder.h"
+#include "support/win_bytes.h"
 
 namespace {
 
 using Entries = std::vector<std::string>;
-
-std::string win(const char* utf8) {
-    return cp1251::fromUtf8(utf8);
-}
 
 TEST(NumberHistoryOrder, FoldsBothAlphabetsAndKeepsOtherBytesInCodeOrder) {
     auto equal = [](std::string_view a, std::string_view b) {

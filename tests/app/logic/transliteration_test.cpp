@@ -7,12 +7,9 @@
 
 #include "common/cp1251.h"
 #include "common/file_io.h"
+#include "support/win_bytes.h"
 
 namespace {
-
-std::string win(const char* utf8) {
-    return cp1251::fromUtf8(utf8);
-}
 
 struct Case {
     const char* name;
