@@ -20,6 +20,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/parlino_bench
+	bash bench/smtp_send.sh $(BUILD)
 
 # The Debian package, parlino_<version>_<arch>.deb in $(BUILD)/.
 deb: build

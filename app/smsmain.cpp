@@ -24,6 +24,7 @@
 #include "app/logic/number_completion.h"
 #include "app/logic/transliteration.h"
 #include "common/file_io.h"
+#include "gates/logic/gate_table.h"
 #include "phonebook/phonbook.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
@@ -92,7 +93,9 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TfmMain::FormCloseQuery);
 }
 
-TfmMain::~TfmMain() = default;
+TfmMain::~TfmMain() {
+    endEmailSend();
+}
 
 void TfmMain::buildTopPanel(QFrame* panel) {
     SpeedButton1 = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
@@ -246,25 +249,16 @@ void TfmMain::selectOperator(const std::string& name) {
 }
 
 void TfmMain::LayoutForGate() {
-    switch (gate_) {
-        case TGate::gtEmail:
-            rgKir->hide();
-            cbProvide->show();
-            edSabject->show();
-            Label3->show();
-            break;
-        case TGate::gtKyivstar:
-            rgKir->show();
-            cbProvide->hide();
-            edSabject->hide();
-            break;
-        case TGate::gtOrbis:
-            rgKir->hide();
-            cbProvide->hide();
-            edSabject->hide();
-            Label3->hide();
-            break;
-    }
+    const gates::GateFields& fields = gates::gateInfo(gate_).fields;
+    auto apply = [](QWidget* control, gates::Shown shown) {
+        if (shown != gates::Shown::Unchanged) {
+            control->setVisible(shown == gates::Shown::Yes);
+        }
+    };
+    apply(rgKir, fields.cyrillicChoice);
+    apply(cbProvide, fields.operatorBox);
+    apply(edSabject, fields.subjectBox);
+    apply(Label3, fields.subjectLabel);
 }
 
 Settings TfmMain::currentSettings() const {
@@ -351,9 +345,6 @@ void TfmMain::sbOptionsClick() {
 void TfmMain::sbAboutClick() {
     dialogs_.about->exec();
 }
-
-// Sending comes with its senders.
-void TfmMain::sbSendClick() {}
 
 void TfmMain::sbTransClick() {
     transliterateText();
@@ -459,29 +450,35 @@ void TfmMain::FormCloseQuery() {
         return;
     }
     closed_ = true;
+    endEmailSend();
     // Each step runs even when one before it failed; one report says what was not kept.
-    std::string failures;
-    auto note = [&failures](bool ok, const std::string& error) {
-        if (!ok) {
-            failures += error + "\n";
+    std::string report;
+    auto note = [&report](const std::string& text) {
+        if (!text.empty()) {
+            report += text + "\n";
         }
     };
+    note(SaveSettings());
     std::string error;
-    note(SaveSettings(&error), error);
-    if (dialogs_.options) {
-        note(fileio::writeLines(session_.data.file("smtp.dat"), dialogs_.options->hostList(),
-                                &error),
-             error);
+    if (dialogs_.options && !dialogs_.options->saveHostList(&error)) {
+        note(error);
     }
-    note(fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(), &error),
-         error);
-    if (!failures.empty()) {
-        reportFileError(failures);
+    if (!fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(),
+                            &error)) {
+        note(error);
+    }
+    if (!report.empty()) {
+        reportFileError(report);
     }
 }
 
-bool TfmMain::SaveSettings(std::string* error) {
+std::string TfmMain::SaveSettings() {
     RegKey key = session_.settingsStore.open();
-    settings_io::write(key, currentSettings(), session_.passwords);
-    return session_.settingsStore.close(key, error);
+    bool passwordKept = settings_io::write(key, currentSettings(), session_.passwords);
+    std::string report;
+    session_.settingsStore.close(key, &report);
+    if (!passwordKept) {
+        report += (report.empty() ? "" : "\n") + std::string(settings_io::kPassNotSaved);
+    }
+    return report;
 }

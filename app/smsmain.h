@@ -4,7 +4,11 @@
 #include <functional>
 #include <string>
 
+#include <memory>
+
+#include "app/email_send_view.h"
 #include "app/logic/number_history.h"
+#include "gates/send_by_email.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
 
@@ -50,6 +54,17 @@ public:
     void TrayModeOn();
     void TrayModeOff();
 
+    // The Send command's steps and the gates' senders.
+    void RememberNumber();
+    // Rewrites the editor's text through the transliteration table; false
+    // when the table could not be read (the user has been told).
+    bool transliterateText();
+    void ToggleEmailSend();
+    void SendByKyivstar();
+    void SendByOrbis();
+    // Shorter limits for tests; a send that runs keeps the limits it began with.
+    void setSmtpTimeouts(const net::SmtpTimeouts& timeouts) { smtpTimeouts_ = timeouts; }
+
     // The counts of the current text under the current settings.
     int CharCount() const;
     int PartLength() const;
@@ -60,12 +75,6 @@ public:
     // Every live setting, gathered from the controls that hold it.
     Settings currentSettings() const;
     const NumberHistory& numberHistory() const { return numberHistory_; }
-
-    // The number box's text joins the number history unless it is there already.
-    void RememberNumber();
-    // Rewrites the editor through data/trans.dat; false when the table could
-    // not be read, which has then been reported and the text left as it was.
-    bool transliterateText();
     const OperatorList& operatorList() const { return operatorList_; }
 
     // Controls that other windows and the senders use.
@@ -120,9 +129,12 @@ private:
     void FormCreate();
     void LoadSettings();
     void FormCloseQuery();
-    bool SaveSettings(std::string* error);
+    // What the user must be told: a failure, a kept copy of a broken file,
+    // a password that could not be kept.
+    std::string SaveSettings();
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
+    void endEmailSend();
     void reportFileError(const std::string& text);
 
     Session& session_;
@@ -136,4 +148,8 @@ private:
     OperatorList operatorList_;
     bool closed_ = false;
     bool hiddenInTray_ = false;
+    net::SmtpTimeouts smtpTimeouts_;
+    // The view outlives the worker, whose hand-overs it serves.
+    std::unique_ptr<EmailSendView> emailView_;
+    std::unique_ptr<TSendByEmail> emailSend_;
 };

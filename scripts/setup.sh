@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb xauth
   dbus gnome-keyring libsecret-tools
+  python3-aiosmtpd
 )
 if [ "${1:-}" = deb ]; then
   packages+=(dpkg-dev file desktop-file-utils appstream)
