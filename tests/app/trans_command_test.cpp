@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
 #include "app/smsmain.h"
+#include "common/file_io.h"
+#include "servers/scripted_server.h"
+#include "settings/options.h"
 #include "support/win_bytes.h"
 #include "support/window_test.h"
 #include "ui/status_bar.h"
@@ -85,6 +93,57 @@ TEST_F(TransCommand, ATableThatCannotBeReadIsReportedAndTheTextStays) {
         EXPECT_EQ(local.reporter.reports.size(), 2u);
         EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("Привет"));
     }
+}
+
+// The Send command with automatic transliteration, over a willing server on loopback.
+class TransBeforeSend : public WindowTest<&Program::fmMain> {
+protected:
+    TfmMain& startSending() {
+        TfmMain& main = start();
+        main.setSmtpTimeouts({std::chrono::seconds(2), std::chrono::milliseconds(300)});
+        TfmOptions& options = *fixture.program->fmOptions();
+        options.edOt->setText(QStringLiteral("ivan@ua"));
+        options.cbHost->setEditText(QString::fromStdString(server.address()));
+        options.cbAutomatic->setChecked(true);
+        main.cbProvide->setCurrentIndex(main.cbProvide->findText(QStringLiteral("UMC")));
+        main.mmOutput->setPlainText(QStringLiteral("Привет\nмир"));
+        return main;
+    }
+    static bool waitIdle(TfmMain& main) {
+        return QTest::qWaitFor(
+            [&main] { return main.sbSend->text() == QStringLiteral("Отправить"); }, 10000);
+    }
+
+    ScriptedServer server{ScriptedServer::greeting220(), ScriptedServer::willing};
+};
+
+TEST_F(TransBeforeSend, TheTextGoesOutTransliterated) {
+    TfmMain& main = startSending();
+    main.edTel->setText(QStringLiteral("0501234567"));
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(waitIdle(main));
+    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("Privet\nmir"));
+    auto bodies = server.bodies();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_NE(bodies[0].find("Privet\r\nmir"), std::string::npos) << bodies[0];
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
+TEST_F(TransBeforeSend, WithoutTheTableNothingIsSentAndTheNumberIsRememberedAllTheSame) {
+    std::filesystem::remove(fixture.dataFile("trans.dat"));
+    TfmMain& main = startSending();
+    for (const char* number : {"ab1", "AB1", "", ""}) {
+        main.edTel->setText(QString::fromLatin1(number));
+        QTest::mouseClick(main.sbSend, Qt::LeftButton);
+        EXPECT_EQ(main.sbSend->text(), QStringLiteral("Отправить"));
+    }
+    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("Привет\nмир"));
+    EXPECT_EQ(fixture.reporter.reports.size(), 4u);
+    QTest::qWait(100);
+    EXPECT_EQ(server.connections(), 0);
+
+    main.close();
+    EXPECT_EQ(fileio::readFile(fixture.dataFile("telephone.dat")), "\r\nab1\r\n");
 }
 
 }  // namespace
