@@ -1,5 +1,7 @@
 #include "app/logic/number_completion.h"
 
+#include <algorithm>
+
 #include "common/cp1251.h"
 
 namespace completion {
