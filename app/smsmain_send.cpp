@@ -30,10 +30,6 @@ void TfmMain::sbSendClick() {
     (this->*kSenders[gates::gateInfo(gate_).storedIndex])();
 }
 
-void TfmMain::RememberNumber() {
-    numberHistory_.remember(toWin(edTel->text()));
-}
-
 // The web gates' senders come with their own transport.
 void TfmMain::SendByKyivstar() {}
 void TfmMain::SendByOrbis() {}
