@@ -3,15 +3,21 @@
 #include <QLineEdit>
 
 #include "about/about.h"
+#include "app/logic/required_files.h"
 #include "app/smsmain.h"
 #include "phonebook/addphone.h"
 #include "phonebook/phonbook.h"
 #include "phonebook/searchphone.h"
 #include "settings/options.h"
 #include "settings/proxy.h"
+#include "settings/smtp.h"
 #include "ui/look.h"
 
-Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session)) {
+Program::Program(Session& session) {
+    // The windows are still created after a failed check; the program ends before its
+    // message loop, so that nothing is written.
+    session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);
+    fmMain_ = std::make_unique<TfmMain>(session);
     TfmMain* main = fmMain_.get();
     fmAbout_ = new TfmAbout(session, main);
     fmOptions_ = new TfmOptions(session, main);
@@ -22,6 +28,8 @@ Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session))
     fmPBook_->setDialogs({fmAdd_, fmSearch_});
     fmProxy_ = new TfmProxy(session, main);
     fmOptions_->setProxy(fmProxy_);
+    fmSmtp_ = new TfmSmtp(session, main);
+    fmOptions_->setSmtp(fmSmtp_);
     main->setDialogs({fmOptions_, fmAbout_, fmPBook_});
     // The main window is the Qt parent of every dialog.
     look::fitCaptions(main);

@@ -10,10 +10,12 @@ class TfmMain;
 class TfmOptions;
 class TfmPBook;
 class TfmProxy;
+class TfmSmtp;
 class TfmSearch;
 
-// Creates the program's windows in their order, hands each window the ones it
-// opens and connects what the dialogs report to the main window.
+// Checks the data files that start-up needs, creates the program's windows in
+// their order, hands each window the ones it opens and connects what the
+// dialogs report to the main window.
 class Program {
 public:
     explicit Program(Session& session);
@@ -26,6 +28,7 @@ public:
     TfmAbout* fmAbout() const { return fmAbout_; }
     TfmOptions* fmOptions() const { return fmOptions_; }
     TfmProxy* fmProxy() const { return fmProxy_; }
+    TfmSmtp* fmSmtp() const { return fmSmtp_; }
     TfmAdd* fmAdd() const { return fmAdd_; }
     TfmSearch* fmSearch() const { return fmSearch_; }
     TfmPBook* fmPBook() const { return fmPBook_; }
@@ -36,6 +39,7 @@ private:
     TfmAbout* fmAbout_ = nullptr;
     TfmOptions* fmOptions_ = nullptr;
     TfmProxy* fmProxy_ = nullptr;
+    TfmSmtp* fmSmtp_ = nullptr;
     TfmAdd* fmAdd_ = nullptr;
     TfmSearch* fmSearch_ = nullptr;
     TfmPBook* fmPBook_ = nullptr;

@@ -17,9 +17,13 @@
 #include <QToolButton>
 
 #include "about/about.h"
+#include "app/key_release_filter.h"
 #include "app/logic/message_counts.h"
 #include "app/logic/message_file.h"
+#include "app/logic/number_completion.h"
+#include "app/logic/transliteration.h"
 #include "common/file_io.h"
+#include "gates/logic/gate_table.h"
 #include "phonebook/phonbook.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
@@ -34,10 +38,15 @@
 
 namespace {
 
-constexpr const char* kLoadFailure = "Ошибка при загрузке программы";
-
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString runFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace
@@ -69,13 +78,17 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     setTabOrder(edSabject, cbProvide);
     setTabOrder(cbProvide, rgKir);
 
+    askFileName_ = runFileDialog;
+
     FormCreate();
     // A session that ends (logging off, shutting down) quits the application
     // without closing the window: the closing steps run then.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TfmMain::FormCloseQuery);
 }
 
-TfmMain::~TfmMain() = default;
+TfmMain::~TfmMain() {
+    endEmailSend();
+}
 
 void TfmMain::buildTopPanel(QFrame* panel) {
     SpeedButton1 = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
@@ -104,6 +117,7 @@ void TfmMain::buildTopPanel(QFrame* panel) {
     connect(sbSend, &QToolButton::clicked, this, &TfmMain::sbSendClick);
     connect(edSabject, &QLineEdit::textChanged, this, &TfmMain::mmOutputChange);
     connect(rgKir, &RadioGroup::clicked, this, &TfmMain::rgKirClick);
+    new KeyReleaseFilter(edTel, [this](int key) { edTelKeyUp(key); });
 }
 
 void TfmMain::buildToolBar(QFrame* bar) {
@@ -180,18 +194,16 @@ void TfmMain::buildTray() {
 }
 
 void TfmMain::FormCreate() {
-    auto history = fileio::readLines(session_.data.file("telephone.dat"));
-    auto operators = history ? fileio::readLines(session_.data.file("operator.dat")) : std::nullopt;
-    if (history && operators) {
+    // Start-up has checked that both files open.
+    if (auto history = fileio::readLines(session_.data.file("telephone.dat"))) {
         numberHistory_.load(*history);
+    }
+    if (auto operators = fileio::readLines(session_.data.file("operator.dat"))) {
         operatorList_ = OperatorList(std::move(*operators));
         for (const auto& name : operatorList_.sortedNames()) {
             cbProvide->addItem(fromWin(name));
         }
         cbProvide->setCurrentIndex(-1);
-    } else {
-        session_.reporter.error(kLoadFailure);
-        session_.endRequested = true;
     }
     Tray->show();
     LoadSettings();
@@ -227,25 +239,16 @@ void TfmMain::selectOperator(const std::string& name) {
 }
 
 void TfmMain::LayoutForGate() {
-    switch (gate_) {
-        case TGate::gtEmail:
-            rgKir->hide();
-            cbProvide->show();
-            edSabject->show();
-            Label3->show();
-            break;
-        case TGate::gtKyivstar:
-            rgKir->show();
-            cbProvide->hide();
-            edSabject->hide();
-            break;
-        case TGate::gtOrbis:
-            rgKir->hide();
-            cbProvide->hide();
-            edSabject->hide();
-            Label3->hide();
-            break;
-    }
+    const gates::GateFields& fields = gates::gateInfo(gate_).fields;
+    auto apply = [](QWidget* control, gates::Shown shown) {
+        if (shown != gates::Shown::Unchanged) {
+            control->setVisible(shown == gates::Shown::Yes);
+        }
+    };
+    apply(rgKir, fields.cyrillicChoice);
+    apply(cbProvide, fields.operatorBox);
+    apply(edSabject, fields.subjectBox);
+    apply(Label3, fields.subjectLabel);
 }
 
 Settings TfmMain::currentSettings() const {
@@ -317,11 +320,12 @@ QFileDialog* TfmMain::sdSave() {
 }
 
 void TfmMain::sbOpenClick() {
-    if (odOpen()->exec() != QDialog::Accepted || odOpen()->selectedFiles().isEmpty()) {
+    QString chosen = askFileName_(*odOpen());
+    if (chosen.isEmpty()) {
         return;
     }
     std::string error;
-    auto content = fileio::readFile(localPath(odOpen()->selectedFiles().first()), &error);
+    auto content = fileio::readFile(localPath(chosen), &error);
     if (!content) {
         reportFileError(error);
         return;
@@ -330,10 +334,11 @@ void TfmMain::sbOpenClick() {
 }
 
 void TfmMain::sbSaveClick() {
-    if (sdSave()->exec() != QDialog::Accepted || sdSave()->selectedFiles().isEmpty()) {
+    QString chosen = askFileName_(*sdSave());
+    if (chosen.isEmpty()) {
         return;
     }
-    auto path = message_file::savePath(localPath(sdSave()->selectedFiles().first()).string());
+    auto path = message_file::savePath(localPath(chosen).string());
     std::string error;
     if (!fileio::writeFileAtomically(path, editorText(mmOutput), &error)) {
         reportFileError(error);
@@ -350,9 +355,49 @@ void TfmMain::sbAboutClick() {
     dialogs_.about->exec();
 }
 
-// Sending and transliteration come with their own senders.
-void TfmMain::sbSendClick() {}
-void TfmMain::sbTransClick() {}
+void TfmMain::sbTransClick() {
+    transliterateText();
+}
+
+bool TfmMain::transliterateText() {
+    // Read at every use, so an edited table counts at once.
+    std::string error;
+    auto table = fileio::readLines(session_.data.file("trans.dat"), &error);
+    if (!table) {
+        reportFileError(error);
+        return false;
+    }
+    const std::string text = editorText(mmOutput);
+    const std::string rewritten = TransliterationTable(*table).apply(text);
+    if (rewritten != text) {
+        setEditorText(mmOutput, rewritten);
+    }
+    return true;
+}
+
+void TfmMain::RememberNumber() {
+    numberHistory_.remember(toWin(edTel->text()));
+}
+
+void TfmMain::edTelKeyUp(int key) {
+    const auto released = key == Qt::Key_Return || key == Qt::Key_Enter ? completion::Key::Enter
+                          : key == Qt::Key_Backspace                    ? completion::Key::Backspace
+                                                                        : completion::Key::Other;
+    const bool selected = edTel->hasSelectedText();
+    const completion::NumberBox box{
+        toWin(edTel->text()),
+        static_cast<std::size_t>(selected ? edTel->selectionStart() : edTel->cursorPosition()),
+        static_cast<std::size_t>(selected ? edTel->selectionLength() : 0)};
+    const completion::NumberBox after = completion::afterKeyRelease(box, released, numberHistory_);
+    if (after == box) {
+        return;
+    }
+    if (after.text != box.text) {
+        edTel->setText(fromWin(after.text));
+    }
+    edTel->setSelection(static_cast<int>(after.selectionStart),
+                        static_cast<int>(after.selectionLength));
+}
 
 // A picked number arrives by the phone book's own signal; how it closed does not matter.
 void TfmMain::SpeedButton1Click() {
@@ -414,29 +459,35 @@ void TfmMain::FormCloseQuery() {
         return;
     }
     closed_ = true;
+    endEmailSend();
     // Each step runs even when one before it failed; one report says what was not kept.
-    std::string failures;
-    auto note = [&failures](bool ok, const std::string& error) {
-        if (!ok) {
-            failures += error + "\n";
+    std::string report;
+    auto note = [&report](const std::string& text) {
+        if (!text.empty()) {
+            report += text + "\n";
         }
     };
+    note(SaveSettings());
     std::string error;
-    note(SaveSettings(&error), error);
-    if (dialogs_.options) {
-        note(fileio::writeLines(session_.data.file("smtp.dat"), dialogs_.options->hostList(),
-                                &error),
-             error);
+    if (dialogs_.options && !dialogs_.options->saveHostList(&error)) {
+        note(error);
     }
-    note(fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(), &error),
-         error);
-    if (!failures.empty()) {
-        reportFileError(failures);
+    if (!fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(),
+                            &error)) {
+        note(error);
+    }
+    if (!report.empty()) {
+        reportFileError(report);
     }
 }
 
-bool TfmMain::SaveSettings(std::string* error) {
+std::string TfmMain::SaveSettings() {
     RegKey key = session_.settingsStore.open();
-    settings_io::write(key, currentSettings(), session_.passwords);
-    return session_.settingsStore.close(key, error);
+    std::string notice = settings_io::write(key, currentSettings(), session_.passwords);
+    std::string report;
+    session_.settingsStore.close(key, &report);
+    if (!notice.empty()) {
+        report += (report.empty() ? "" : "\n") + notice;
+    }
+    return report;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
+#include <memory>
+
+#include "app/email_send_view.h"
 #include "app/logic/number_history.h"
+#include "gates/send_by_email.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
 
@@ -40,9 +45,25 @@ public:
     };
     void setDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
 
+    // How Open and Save ask for a file name in odOpen or sdSave; an empty name
+    // when the user cancels. Tests answer in the user's place.
+    using AskFileName = std::function<QString(QFileDialog& dialog)>;
+    void setAskFileName(AskFileName ask) { askFileName_ = std::move(ask); }
+
     void LayoutForGate();
     void TrayModeOn();
     void TrayModeOff();
+
+    // The Send command's steps and the gates' senders.
+    void RememberNumber();
+    // Rewrites the editor's text through the transliteration table; false
+    // when the table could not be read (the user has been told).
+    bool transliterateText();
+    void ToggleEmailSend();
+    void SendByKyivstar();
+    void SendByOrbis();
+    // Shorter limits for tests; a send that runs keeps the limits it began with.
+    void setSmtpTimeouts(const net::SmtpTimeouts& timeouts) { smtpTimeouts_ = timeouts; }
 
     // The counts of the current text under the current settings.
     int CharCount() const;
@@ -93,6 +114,8 @@ public slots:
     void sbSendClick();
     void SpeedButton1Click();
     void sbTransClick();
+    // A key released in the number box; key is a Qt::Key.
+    void edTelKeyUp(int key);
     void N1Click();
     void N2Click();
 
@@ -108,13 +131,17 @@ private:
     void FormCreate();
     void LoadSettings();
     void FormCloseQuery();
-    bool SaveSettings(std::string* error);
+    // What the user must be told: a failure, a kept copy of a broken file,
+    // a password that could not be kept.
+    std::string SaveSettings();
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
+    void endEmailSend();
     void reportFileError(const std::string& text);
 
     Session& session_;
     Dialogs dialogs_;
+    AskFileName askFileName_;
     TGate gate_ = TGate::gtEmail;
     std::string lastS_;
     std::string kyivstarHost_;
@@ -125,4 +152,8 @@ private:
     bool hiddenInTray_ = false;
     QFileDialog* odOpen_ = nullptr;
     QFileDialog* sdSave_ = nullptr;
+    net::SmtpTimeouts smtpTimeouts_;
+    // The view outlives the worker, whose hand-overs it serves.
+    std::unique_ptr<EmailSendView> emailView_;
+    std::unique_ptr<TSendByEmail> emailSend_;
 };

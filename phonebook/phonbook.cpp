@@ -122,13 +122,9 @@ void TfmPBook::buildGrid() {
 void TfmPBook::FormCreate() {
     sgTable->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Телефон"),
                                         QStringLiteral("Адрес электронной почты")});
+    // Start-up has checked the file before any window was built.
     std::string notice;
-    if (!book_.Load(session_.data.file("DIvore.adr"), nullptr, &notice)) {
-        session_.reporter.error("Ошибка при загрузке программы");
-        session_.endRequested = true;
-        return;
-    }
-    if (!notice.empty()) {
+    if (book_.Load(session_.data.file("DIvore.adr"), nullptr, &notice) && !notice.empty()) {
         session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, notice});
     }
     FillGrid();

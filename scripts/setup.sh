@@ -15,6 +15,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb xauth
   dbus gnome-keyring libsecret-tools
+  python3-aiosmtpd openssl
 )
 # The benchmarks measure the program as users run it, with a desktop's icon
 # themes and a window manager, and profile it.

@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <limits>
 
 #include "common/file_io.h"
+#include "gates/logic/gate_table.h"
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
 #include "settings/proxy.h"
+#include "settings/smtp.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/look.h"
@@ -23,23 +26,23 @@ using controls::named;
 TfmOptions::TfmOptions(Session& session, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
-      session_(session) {
+      session_(session),
+      hostFile_(session.data.file("smtp.dat")) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(QStringLiteral("Настройки"));
     setFixedSize(346, 399);
     setFont(controls::dialogFont());
     look::paintWindow(this);
 
-    rgGate = named(new RadioGroup(QStringLiteral("Отправлять SMS через "),
-                                  {QStringLiteral("Email"),
-                                   QStringLiteral("Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
-                                   QStringLiteral("Шлюз Orbis_Site (по всему миру 2 SMS на "
-                                                  "один номер)")},
-                                  this),
+    QStringList gateCaptions;
+    for (const auto& gate : gates::gateTable()) {
+        gateCaptions << QString::fromUtf8(gate.optionsCaption);
+    }
+    rgGate = named(new RadioGroup(QStringLiteral("Отправлять SMS через "), gateCaptions, this),
                    "rgGate");
     rgGate->setGeometry(8, 24, 313, 97);
     look::whiteText(rgGate);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < static_cast<int>(gateCaptions.size()); ++i) {
         look::whiteText(rgGate->item(i));
     }
 
@@ -52,6 +55,7 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
     cbHost->setCompleter(nullptr);
     look::paintBox(cbHost, look::silver());
     keepCp1251(cbHost);
+    cbHost->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     cbHost->setEditText(fromWin(defaults::kSmtpHost));
 
     Label4 =
@@ -69,6 +73,8 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
 
     SpeedButton3 = flatButton(this, "SpeedButton3", QStringLiteral("настройка прокси"), QIcon(),
                               QRect(120, 304, 169, 33), Qt::white, QStringLiteral("Arial"));
+    SpeedButton4 = flatButton(this, "SpeedButton4", QStringLiteral("вход на сервер"), QIcon(),
+                              QRect(8, 304, 109, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("Ok"), buttonIcons::ok(),
                               QRect(48, 352, 129, 30));
     SpeedButton2 = flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), buttonIcons::cancel(),
@@ -83,6 +89,7 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmOptions::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmOptions::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TfmOptions::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TfmOptions::SpeedButton4Click);
     connect(cbTray, &QCheckBox::clicked, this, &TfmOptions::cbTrayClick);
     connect(rgGate, &RadioGroup::clicked, this, &TfmOptions::rgGateClick);
 
@@ -104,7 +111,7 @@ void TfmOptions::FormCreate() {
             }
         }
     }
-    if (auto lines = fileio::readLines(session_.data.file("smtp.dat"))) {
+    if (auto lines = hostFile_.readLines()) {
         setHosts(options_rules::hostsFromFile(std::move(*lines)));
     }
     cbNumeric->setEnabled(options_rules::numberingEnabled(rgGate->itemIndex()));
@@ -125,6 +132,10 @@ void TfmOptions::setHosts(const std::vector<std::string>& hosts) {
     cbHost->setEditText(text);
 }
 
+bool TfmOptions::saveHostList(std::string* error) const {
+    return hostFile_.writeLines(hostList(), error);
+}
+
 std::vector<std::string> TfmOptions::hostList() const {
     std::vector<std::string> hosts;
     hosts.reserve(static_cast<std::size_t>(cbHost->count()));
@@ -142,6 +153,9 @@ void TfmOptions::collect(Settings& settings) const {
     settings.Automatic = cbAutomatic->isChecked();
     if (fmProxy_) {
         fmProxy_->collect(settings);
+    }
+    if (fmSmtp_) {
+        fmSmtp_->collect(settings);
     }
 }
 
@@ -171,6 +185,13 @@ void TfmOptions::cbTrayClick() {
 void TfmOptions::SpeedButton3Click() {
     if (fmProxy_) {
         fmProxy_->exec();
+    }
+}
+
+void TfmOptions::SpeedButton4Click() {
+    if (fmSmtp_) {
+        fmSmtp_->setServer(toWin(cbHost->currentText()), toWin(edOt->text()));
+        fmSmtp_->exec();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/loaded_file.h"
 #include "settings/logic/options_rules.h"
 #include "ui/program_dialog.h"
 
@@ -13,6 +14,7 @@ class QLineEdit;
 class QToolButton;
 class RadioGroup;
 class TfmProxy;
+class TfmSmtp;
 struct Session;
 struct Settings;
 
@@ -28,11 +30,15 @@ public:
     void setGate(TGate gate);
     // The proxy dialog that "настройка прокси" opens.
     void setProxy(TfmProxy* proxy) { fmProxy_ = proxy; }
+    // The SMTP dialog that "вход на сервер" opens.
+    void setSmtp(TfmSmtp* smtp) { fmSmtp_ = smtp; }
 
-    // The live values that this dialog and the proxy dialog hold.
+    // The live values that this dialog, the proxy and the SMTP dialog hold.
     void collect(Settings& settings) const;
     // The SMTP host list, sorted.
     std::vector<std::string> hostList() const;
+    // Writes it back to the file it came from; one that could not be read is left alone.
+    bool saveHostList(std::string* error) const;
     // The values of the moment the dialog was last shown.
     const options_rules::OptionsSnapshot& snapshot() const { return OptionsSnapshot_; }
 
@@ -45,6 +51,7 @@ public:
     QCheckBox* cbTray;
     QCheckBox* cbAutomatic;
     QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
 
@@ -57,6 +64,7 @@ public slots:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
+    void SpeedButton4Click();
     void cbTrayClick();
     void rgGateClick();
 
@@ -66,6 +74,8 @@ private:
     void applyGate(int itemIndex);
 
     Session& session_;
+    LoadedFile hostFile_;
     TfmProxy* fmProxy_ = nullptr;
+    TfmSmtp* fmSmtp_ = nullptr;
     options_rules::OptionsSnapshot OptionsSnapshot_;
 };

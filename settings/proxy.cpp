@@ -7,6 +7,7 @@
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
 #include "ui/controls.h"
+#include "ui/kept_password.h"
 #include "ui/look.h"
 #include "ui/session.h"
 #include "ui/win_text.h"
@@ -50,6 +51,10 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
     edPassword = box(this, "edPassword", 169, 3);
     edPassword->setEchoMode(QLineEdit::Password);
     edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    lbPassNotice =
+        controls::whiteLabel(this, "lbPassNotice", QStringLiteral("Сохранённый пароль недоступен"),
+                             QRect(kBoxLeft, kRowTop + 3 * kRowStep + 23, 180, 16));
+    keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 168, 113, 30));
@@ -73,6 +78,7 @@ void TfmProxy::FormCreate() {
         edPort->setText(fromWin(part->Port));
         edUser->setText(fromWin(part->User));
         edPassword->setText(fromWin(part->Pass));
+        keptPass_->setBlob(part->KeptPass);
     }
 }
 
@@ -81,10 +87,12 @@ void TfmProxy::collect(Settings& settings) const {
     settings.Port = toWin(edPort->text());
     settings.User = toWin(edUser->text());
     settings.Pass = toWin(edPassword->text());
+    settings.KeptPass = keptPass_->blob();
 }
 
 void TfmProxy::FormShow() {
     snapshot_ = {edProxy->text(), edPort->text(), edUser->text(), edPassword->text()};
+    keptPass_->forgetEdits();
 }
 
 void TfmProxy::SpeedButton1Click() {
@@ -96,5 +104,6 @@ void TfmProxy::SpeedButton2Click() {
     edPort->setText(snapshot_.port);
     edUser->setText(snapshot_.user);
     edPassword->setText(snapshot_.password);
+    keptPass_->forgetEdits();
     reject();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+
 #include "ui/program_dialog.h"
 
+class KeptPassword;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -27,6 +29,8 @@ public:
     QLineEdit* edPort;
     QLineEdit* edUser;
     QLineEdit* edPassword;
+    // Beside the password box while the stored password cannot be opened.
+    QLabel* lbPassNotice;
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
 
@@ -45,4 +49,5 @@ private:
         QString user;
         QString password;
     } snapshot_;
+    KeptPassword* keptPass_;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "net/logic/smtp_login.h"
 
 // The sending route; its value is the Options dialog's item index and the
 // stored "Gate".
@@ -23,9 +26,19 @@ struct Settings {
     std::string Port;
     std::string User;
     std::string Pass;
+    // A sealed "Pass" that this run could not open (the key out of reach):
+    // written back as it was read until the user confirms a new password.
+    std::optional<std::string> KeptPass;
     std::string LastS;
     std::string KyivstarHost;
     std::string OrbisHost;
+    // The mail server's encryption and sign-in ("Настройка SMTP").
+    smtp::Security SmtpSecurity = smtp::Security::None;
+    std::string SmtpPort;
+    std::string SmtpUser;
+    std::string SmtpPass;
+    std::optional<std::string> KeptSmtpPass;  // as KeptPass
+    std::string SmtpCaFile;
 };
 
 // What the Options dialog shows until settings have been saved once, and the

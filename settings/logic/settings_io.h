@@ -38,19 +38,40 @@ struct OptionsPart {
 std::optional<OptionsPart> readOptions(const RegKey& key);
 
 // The proxy dialog's part, present when "Proxy" exists. A binary "Pass" is
-// unprotected (empty when it cannot be); a string "Pass" is taken as it is.
+// unprotected; one that cannot be reads as an empty password, its blob kept
+// in KeptPass. A string "Pass" is taken as it is.
 struct ProxyPart {
     std::string Proxy;
     std::string Port;
     std::string User;
     std::string Pass;
+    std::optional<std::string> KeptPass;
 };
 std::optional<ProxyPart> readProxy(const RegKey& key, PasswordProtection& passwords);
 
-// All thirteen values in their order, then KyivstarHost and OrbisHost.
-// "Pass" only ever in protected form; an empty password is an empty blob, and
-// one that cannot be protected (no master key to be had) is dropped rather
-// than stored in the clear.
-void write(RegKey& key, const Settings& settings, PasswordProtection& passwords);
+// The SMTP dialog's part, present when "SmtpSecurity" exists; "SmtpPass"
+// read as "Pass" is. A security outside 0..2 reads as none.
+struct SmtpPart {
+    smtp::Security SmtpSecurity = smtp::Security::None;
+    std::string SmtpPort;
+    std::string SmtpUser;
+    std::string SmtpPass;
+    std::optional<std::string> KeptSmtpPass;
+    std::string SmtpCaFile;
+};
+std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& passwords);
+
+// All thirteen values in their order, then KyivstarHost and OrbisHost, then
+// SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile.
+// "Pass" and "SmtpPass" only ever in protected form: a kept blob as it was,
+// an empty password as an empty blob. A password that cannot be protected
+// (no master key to be had) is dropped rather than stored in the clear, and
+// write returns what the user must be told of it (empty when all is kept).
+std::string write(RegKey& key, const Settings& settings, PasswordProtection& passwords);
+
+inline constexpr const char* kPassNotSaved =
+    "Пароль прокси-сервера не сохранён: ключ для его защиты недоступен";
+inline constexpr const char* kSmtpPassNotSaved =
+    "Пароль SMTP-сервера не сохранён: ключ для его защиты недоступен";
 
 }  // namespace settings_io

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -11,22 +14,22 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
+#include <ostream>
+#include <utility>
 
+#include "app/logic/message_file.h"
 #include "common/cp1251.h"
 #include "common/file_io.h"
 #include "support/input.h"
 #include "support/program_fixture.h"
+#include "support/win_bytes.h"
+#include "support/window_test.h"
 #include "ui/radio_group.h"
 #include "ui/status_bar.h"
 #include "ui/win_text.h"
 
 namespace {
-
-std::string win(const char* utf8) {
-    return cp1251::fromUtf8(utf8);
-}
 
 QStringList boxItems(const QComboBox* box) {
     QStringList items;
@@ -36,24 +39,19 @@ QStringList boxItems(const QComboBox* box) {
     return items;
 }
 
-// Answers the next file dialog with path, as a user typing it and pressing Enter.
+// Answers the next question of the main window for a file name with path,
+// which must come from dialog; a further question is a failure and cancelled.
 void answerFileDialog(QFileDialog* dialog, const QString& path) {
-    QTimer::singleShot(0, dialog, [dialog, path] {
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(path);
-        QTest::keyClick(name, Qt::Key_Return);
+    auto* main = qobject_cast<TfmMain*>(dialog->parentWidget());
+    ASSERT_NE(main, nullptr);
+    main->setAskFileName([dialog, path, answered = false](QFileDialog& asked) mutable {
+        EXPECT_EQ(&asked, dialog);
+        EXPECT_FALSE(answered) << "a file name was asked for once more";
+        return std::exchange(answered, true) ? QString() : path;
     });
 }
 
-class MainWindow : public ::testing::Test {
-protected:
-    TfmMain& start() {
-        fixture.start();
-        return *fixture.program->fmMain();
-    }
-    ProgramFixture fixture;
-};
+class MainWindow : public WindowTest<&Program::fmMain> {};
 
 TEST_F(MainWindow, OpensWithItsCaptionSizeAndInitialPanels) {
     TfmMain& main = start();
@@ -168,12 +166,14 @@ struct Layout {
     bool rgKir, cbProvide, edSabject, label3;
 };
 
-class GateLayout : public ::testing::TestWithParam<Layout> {};
+void PrintTo(const Layout& l, std::ostream* os) {
+    *os << "gate " << static_cast<int>(l.gate);
+}
+
+class GateLayout : public MainWindow, public ::testing::WithParamInterface<Layout> {};
 
 TEST_P(GateLayout, ShowsTheControlsOfTheGate) {
-    ProgramFixture fixture;
-    fixture.start();
-    TfmMain& main = *fixture.program->fmMain();
+    TfmMain& main = start();
     const Layout& l = GetParam();
     main.setGate(l.gate);
     main.LayoutForGate();
@@ -225,6 +225,79 @@ TEST_F(MainWindow, OpenTurnsEveryLineBreakIntoCrLfAndRecounts) {
     main.sbOpenClick();
     EXPECT_EQ(editorText(main.mmOutput), win("один\r\nдва\r\nтри\r\n"));
     EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
+}
+
+TEST_F(MainWindow, OpenThenSaveWritesBackEveryByteOpenRead) {
+    TfmMain& main = start();
+    std::string every;
+    for (int byte = 0; byte < 256; ++byte) {
+        every += static_cast<char>(byte);
+    }
+    auto in = fixture.folder.path() / "in.txt";
+    auto out = fixture.folder.path() / "out.txt";
+    fileio::writeFileAtomically(in, every);
+    answerFileDialog(main.odOpen(), QString::fromStdString(in.string()));
+    main.sbOpenClick();
+    answerFileDialog(main.sdSave(), QString::fromStdString(out.string()));
+    main.sbSaveClick();
+    // Open makes every line break CR LF; nothing else changes, 0xA0 included.
+    EXPECT_EQ(fileio::readFile(out), message_file::withCrLf(every));
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
+// The replacement of a character the code page cannot hold is part of the
+// edit that brought it, so undo and redo pass it in one step.
+TEST_F(MainWindow, UndoAndRedoPassAReplacedCharacter) {
+    TfmMain& main = start();
+    struct Box {
+        QWidget* widget;
+        std::function<QString()> text;
+        std::function<void()> undo;
+        std::function<void()> redo;
+    };
+    const Box boxes[] = {
+        {main.mmOutput, [&] { return main.mmOutput->toPlainText(); },
+         [&] { main.mmOutput->undo(); }, [&] { main.mmOutput->redo(); }},
+        {main.edTel, [&] { return main.edTel->text(); }, [&] { main.edTel->undo(); },
+         [&] { main.edTel->redo(); }},
+    };
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(box.widget->objectName().toStdString());
+        typeText(box.widget, QStringLiteral("ab"));
+        typeText(box.widget, QStringLiteral("中"));
+        typeText(box.widget, QStringLiteral("c"));
+        ASSERT_EQ(box.text(), QStringLiteral("ab?c"));
+        QStringList seen;
+        for (int step = 0; step < 8 && !box.text().isEmpty(); ++step) {
+            box.undo();
+            seen << box.text();
+        }
+        EXPECT_EQ(box.text(), QString()) << seen.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(seen.join(QString()).contains(QStringLiteral("中")));
+        for (int step = 0; step < 8 && box.text() != QStringLiteral("ab?c"); ++step) {
+            box.redo();
+        }
+        EXPECT_EQ(box.text(), QStringLiteral("ab?c"));
+    }
+}
+
+TEST_F(MainWindow, PastingACharacterOutsideTheCodePageKeepsTheUndoHistory) {
+    TfmMain& main = start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("0中1"));
+    for (QWidget* box : {static_cast<QWidget*>(main.edTel), static_cast<QWidget*>(main.mmOutput)}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        auto text = [box] {
+            auto* edit = qobject_cast<QLineEdit*>(box);
+            return edit ? edit->text() : static_cast<QPlainTextEdit*>(box)->toPlainText();
+        };
+        typeText(box, QStringLiteral("05"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(text(), QStringLiteral("050?1"));
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(QStringLiteral("05").startsWith(text())) << text().toStdString();
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(text(), QStringLiteral("050?1"));
+    }
 }
 
 TEST_F(MainWindow, AFileThatCannotBeWrittenIsReportedAndTheTextStays) {

@@ -14,8 +14,8 @@
 #include "phonebook/logic/phone_book.h"
 #include "phonebook/phonbook.h"
 #include "phonebook/searchphone.h"
-#include "settings/modal.h"
 #include "support/input.h"
+#include "support/modal.h"
 #include "support/program_fixture.h"
 
 // A contact's record as the file holds it; the texts are UTF-8 here.

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "net/logic/tls_problem.h"
+
+class QSslSocket;
+
+namespace net {
+
+// Why the last operation of a connection failed.
+enum class NetError {
+    None,
+    Unreachable,  // host not resolved, connection refused, network down
+    Timeout,      // the time limit ran out
+    Closed,       // the peer closed the connection
+    Aborted,      // abort() was called
+    Io,           // any other socket error
+    Tls,          // the TLS handshake failed
+    Certificate,  // the server's certificate did not verify
+    CaFile,       // the file of trusted certificates held none
+};
+
+// Whom a TLS connection must reach: the name its certificate must carry,
+// and a PEM file of authorities trusted beside the system's (none if empty).
+struct TlsPeer {
+    std::string name;
+    std::string caFile;
+};
+
+// One TCP connection, in the clear or TLS, used in blocking style: every call returns when done,
+// failed or out of time. From connectTo() to close() it is used on one
+// thread (any thread); only abort() may be called from another one. The
+// object itself may be made and destroyed elsewhere once it is closed.
+class TcpConnection {
+public:
+    using Duration = std::chrono::milliseconds;
+
+    TcpConnection();
+    ~TcpConnection();
+    TcpConnection(const TcpConnection&) = delete;
+    TcpConnection& operator=(const TcpConnection&) = delete;
+
+    bool connectTo(const std::string& host, std::uint16_t port, Duration timeout);
+    // Turns the open connection into TLS: the certificate is verified against
+    // the system's authorities and the peer's file, and its name checked.
+    // Nothing read or written may be pending.
+    bool startTls(const TlsPeer& peer, Duration timeout);
+    // The bytes go to the socket in one write, with Nagle's delay off, so a
+    // command and its line end leave together.
+    bool writeAll(std::string_view bytes, Duration timeout);
+    // Appends whatever has arrived, waiting for at least one byte.
+    bool readSome(std::string& out, Duration timeout);
+    // Sends what is pending, then closes; the socket goes with it.
+    void close();
+    bool isOpen() const;
+
+    // Any thread: makes the call in progress, and every later one, fail with
+    // NetError::Aborted within a short moment.
+    void abort();
+
+    NetError error() const { return error_; }
+    // After a Tls or Certificate failure: why, in the TLS library's words
+    // and, for a certificate, as a problem of its own.
+    const std::string& tlsText() const { return tlsText_; }
+    CertificateProblem certificateProblem() const { return certificateProblem_; }
+
+private:
+    template <typename Ready>
+    bool waitFor(Duration timeout, Ready ready);
+    bool fail(NetError error);
+
+    std::unique_ptr<QSslSocket> socket_;
+    std::atomic<bool> aborted_{false};
+    NetError error_ = NetError::None;
+    std::string tlsText_;
+    CertificateProblem certificateProblem_ = CertificateProblem::None;
+};
+
+}  // namespace net
