@@ -56,9 +56,14 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 "$watch" "$program" >/dev/null 2>&1
 : >"$HOME/bare.ms"
 : >"$HOME/program.ms"
+# Prints the milliseconds to the window of one launch; the programs' own
+# chatter on standard error is left out.
+launch() {
+    "$watch" "$1" 2>/dev/null || { echo "$1 showed no window" >&2; exit 1; }
+}
 for _ in $(seq "$launches"); do
-    "$watch" "$bare" 2>/dev/null >>"$HOME/bare.ms"
-    "$watch" "$program" 2>/dev/null >>"$HOME/program.ms"
+    launch "$bare" >>"$HOME/bare.ms"
+    launch "$program" >>"$HOME/program.ms"
 done
 
 # Nanoseconds on a CPU and voluntary context switches, summed over the threads.
