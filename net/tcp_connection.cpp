@@ -1,0 +1,164 @@
+#include "net/tcp_connection.h"
+
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace net {
+
+namespace {
+
+// The longest a blocking wait runs before it looks at the abort flag again.
+constexpr int kSliceMs = 25;
+
+NetError errorOf(QAbstractSocket::SocketError error) {
+    switch (error) {
+        case QAbstractSocket::HostNotFoundError:
+        case QAbstractSocket::ConnectionRefusedError:
+        case QAbstractSocket::NetworkError:
+            return NetError::Unreachable;
+        case QAbstractSocket::RemoteHostClosedError:
+            return NetError::Closed;
+        case QAbstractSocket::SocketTimeoutError:
+            return NetError::Timeout;
+        default:
+            return NetError::Io;
+    }
+}
+
+}  // namespace
+
+TcpConnection::TcpConnection() : socket_(std::make_unique<QTcpSocket>()) {}
+
+TcpConnection::~TcpConnection() {
+    socket_->abort();
+}
+
+bool TcpConnection::fail(NetError error) {
+    error_ = error;
+    return false;
+}
+
+// Waits in short slices until ready() holds, the socket fails, the time runs
+// out or abort() is called. ready(sliceMs) runs one blocking wait of the
+// socket and says whether the awaited event came.
+template <typename Ready>
+bool TcpConnection::waitFor(Duration timeout, Ready ready) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        if (aborted_.load()) {
+            socket_->abort();
+            return fail(NetError::Aborted);
+        }
+        auto left = std::chrono::ceil<Duration>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            return fail(NetError::Timeout);
+        }
+        if (ready(static_cast<int>(std::min<long long>(left, kSliceMs)))) {
+            return true;
+        }
+        auto error = socket_->error();
+        if (error != QAbstractSocket::SocketTimeoutError &&
+            error != QAbstractSocket::UnknownSocketError) {
+            return fail(errorOf(error));
+        }
+        if (socket_->state() == QAbstractSocket::UnconnectedState) {
+            return fail(NetError::Closed);
+        }
+    }
+}
+
+bool TcpConnection::connectTo(const std::string& host, std::uint16_t port, Duration timeout) {
+    // A timed-out waitForConnected drops the attempt, and the name lookup in it
+    // ignores the limit, so connecting runs in an event loop of this thread
+    // that wakes in short slices.
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + timeout;
+    error_ = NetError::None;
+    socket_->abort();
+    QEventLoop loop;
+    QTimer slice;
+    slice.setInterval(kSliceMs);
+    QObject::connect(&slice, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(socket_.get(), &QAbstractSocket::connected, &loop, &QEventLoop::quit);
+    QObject::connect(socket_.get(), &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
+    slice.start();
+    socket_->connectToHost(QString::fromStdString(host), port);
+    while (socket_->state() != QAbstractSocket::ConnectedState) {
+        NetError error = NetError::None;
+        if (aborted_.load()) {
+            error = NetError::Aborted;
+        } else if (Clock::now() >= deadline) {
+            error = NetError::Timeout;
+        } else if (socket_->state() == QAbstractSocket::UnconnectedState) {
+            error = errorOf(socket_->error());
+        }
+        if (error != NetError::None) {
+            socket_->abort();
+            return fail(error);
+        }
+        loop.exec();
+    }
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    return true;
+}
+
+bool TcpConnection::writeAll(std::string_view bytes, Duration timeout) {
+    error_ = NetError::None;
+    if (socket_->state() != QAbstractSocket::ConnectedState) {
+        return fail(aborted_.load() ? NetError::Aborted : NetError::Closed);
+    }
+    auto size = static_cast<qint64>(bytes.size());
+    if (socket_->write(bytes.data(), size) != size) {
+        return fail(errorOf(socket_->error()));
+    }
+    return waitFor(timeout, [this](int ms) {
+        return socket_->bytesToWrite() == 0 ||
+               (socket_->waitForBytesWritten(ms) && socket_->bytesToWrite() == 0);
+    });
+}
+
+bool TcpConnection::readSome(std::string& out, Duration timeout) {
+    error_ = NetError::None;
+    auto take = [this, &out] {
+        QByteArray data = socket_->readAll();
+        out.append(data.constData(), static_cast<std::size_t>(data.size()));
+        return true;
+    };
+    if (socket_->bytesAvailable() > 0) {
+        return take();
+    }
+    if (socket_->state() != QAbstractSocket::ConnectedState) {
+        return fail(aborted_.load() ? NetError::Aborted : NetError::Closed);
+    }
+    bool arrived = waitFor(timeout, [this](int ms) {
+        return socket_->bytesAvailable() > 0 || socket_->waitForReadyRead(ms);
+    });
+    // The last bytes may come with the close.
+    if (!arrived && error_ == NetError::Closed && socket_->bytesAvailable() > 0) {
+        error_ = NetError::None;
+        arrived = true;
+    }
+    return arrived && take();
+}
+
+void TcpConnection::close() {
+    if (socket_->state() == QAbstractSocket::ConnectedState && !aborted_.load()) {
+        socket_->disconnectFromHost();
+        if (socket_->state() != QAbstractSocket::UnconnectedState) {
+            socket_->waitForDisconnected(kSliceMs);
+        }
+    }
+    socket_->abort();
+}
+
+bool TcpConnection::isOpen() const {
+    return socket_->state() == QAbstractSocket::ConnectedState;
+}
+
+void TcpConnection::abort() {
+    aborted_.store(true);
+}
+
+}  // namespace net

@@ -1,0 +1,72 @@
+#include "net/tcp_connection.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "servers/scripted_server.h"
+
+using namespace std::chrono_literals;
+using net::NetError;
+using net::TcpConnection;
+using Answer = ScriptedServer::Answer;
+
+namespace {
+
+// Reads until the text holds want or the connection fails.
+std::string readUntil(TcpConnection& c, const std::string& want) {
+    std::string got;
+    while (got.find(want) == std::string::npos && c.readSome(got, 2s)) {
+    }
+    return got;
+}
+
+}  // namespace
+
+TEST(TcpConnection, TalksBothWaysAndSeesTheClose) {
+    ScriptedServer server({"hello\r\n", true}, [](const auto&) {
+        return Answer{"bye\r\n", false, true};
+    });
+    TcpConnection c;
+    ASSERT_TRUE(c.connectTo("127.0.0.1", server.port(), 2s));
+    EXPECT_EQ(readUntil(c, "\r\n"), "hello\r\n");
+    ASSERT_TRUE(c.writeAll("QUIT\r\n", 2s));
+    EXPECT_EQ(readUntil(c, "\r\n"), "bye\r\n");
+    std::string rest;
+    EXPECT_FALSE(c.readSome(rest, 2s));
+    EXPECT_EQ(c.error(), NetError::Closed);
+    EXPECT_EQ(server.commands(), std::vector<std::string>{"QUIT"});
+}
+
+TEST(TcpConnection, ConnectFailures) {
+    TcpConnection c;
+    std::uint16_t closedPort;
+    {
+        ScriptedServer gone(ScriptedServer::greeting220(), ScriptedServer::willing);
+        closedPort = gone.port();
+    }
+    EXPECT_FALSE(c.connectTo("127.0.0.1", closedPort, 2s));
+    EXPECT_EQ(c.error(), NetError::Unreachable);
+    EXPECT_FALSE(c.connectTo("no-such-host.invalid", 25, 5s));
+    EXPECT_EQ(c.error(), NetError::Unreachable);
+}
+
+TEST(TcpConnection, SilentPeerRunsOutOfTimeAndAbortEndsAWait) {
+    ScriptedServer server({"", false, false, true}, ScriptedServer::willing);
+    TcpConnection c;
+    ASSERT_TRUE(c.connectTo("127.0.0.1", server.port(), 2s));
+    std::string got;
+    EXPECT_FALSE(c.readSome(got, 100ms));
+    EXPECT_EQ(c.error(), NetError::Timeout);
+
+    std::thread aborter([&c] {
+        std::this_thread::sleep_for(50ms);
+        c.abort();
+    });
+    EXPECT_FALSE(c.readSome(got, 30s));
+    aborter.join();
+    EXPECT_EQ(c.error(), NetError::Aborted);
+    EXPECT_FALSE(c.writeAll("QUIT\r\n", 1s));
+    EXPECT_TRUE(server.waitForClientClose());
+}

@@ -1,0 +1,179 @@
+#include "servers/scripted_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace {
+
+// Waits for input on fd in short slices, so that stopping the server is quick.
+bool readable(int fd, const std::atomic<bool>& stopping) {
+    while (!stopping.load()) {
+        pollfd p{fd, POLLIN, 0};
+        int n = ::poll(&p, 1, 20);
+        if (n > 0) {
+            return true;
+        }
+        if (n < 0) {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ScriptedServer::ScriptedServer(Answer greeting, Script script)
+    : greeting_(std::move(greeting)), script_(std::move(script)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int on = 1;
+    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(listener_, 4);
+    socklen_t len = sizeof addr;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { serve(); });
+}
+
+ScriptedServer::~ScriptedServer() {
+    stopping_.store(true);
+    thread_.join();
+    ::close(listener_);
+}
+
+ScriptedServer::Answer ScriptedServer::willing(const Received& r) {
+    if (r.body) {
+        return {"250 queued\r\n"};
+    }
+    if (r.text.starts_with("DATA")) {
+        return {"354 go ahead\r\n"};
+    }
+    if (r.text.starts_with("QUIT")) {
+        return {"221 bye\r\n", false, true};
+    }
+    return {"250 ok\r\n"};
+}
+
+std::vector<ScriptedServer::Received> ScriptedServer::received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+std::vector<std::string> ScriptedServer::commands() const {
+    std::vector<std::string> out;
+    for (const auto& r : received()) {
+        if (!r.body) {
+            out.push_back(r.text);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> ScriptedServer::bodies() const {
+    std::vector<std::string> out;
+    for (const auto& r : received()) {
+        if (r.body) {
+            out.push_back(r.text);
+        }
+    }
+    return out;
+}
+
+bool ScriptedServer::waitForClientClose(int ms) const {
+    for (int waited = 0; waited < ms; waited += 5) {
+        if (connections_.load() > 0 && !clientOpen_.load()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+void ScriptedServer::serve() {
+    while (readable(listener_, stopping_)) {
+        int fd = ::accept(listener_, nullptr, nullptr);
+        if (fd < 0) {
+            continue;
+        }
+        clientOpen_.store(true);
+        connections_.fetch_add(1);
+        session(fd);
+        ::close(fd);
+        clientOpen_.store(false);
+    }
+}
+
+bool ScriptedServer::send(int fd, const Answer& answer) {
+    if (answer.bytePerWrite) {
+        for (char c : answer.bytes) {
+            if (::send(fd, &c, 1, MSG_NOSIGNAL) != 1) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } else if (!answer.bytes.empty() &&
+               ::send(fd, answer.bytes.data(), answer.bytes.size(), MSG_NOSIGNAL) < 0) {
+        return false;
+    }
+    if (answer.stall) {
+        // Hold the connection until the client gives up on it.
+        char sink[256];
+        while (readable(fd, stopping_) && ::recv(fd, sink, sizeof sink, 0) > 0) {
+        }
+        return false;
+    }
+    return !answer.drop;
+}
+
+void ScriptedServer::session(int fd) {
+    if (!send(fd, greeting_)) {
+        return;
+    }
+    std::string buffer;
+    bool inBody = false;
+    char chunk[4096];
+    while (readable(fd, stopping_)) {
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) {
+            return;
+        }
+        buffer.append(chunk, static_cast<std::size_t>(n));
+        for (;;) {
+            Received r;
+            if (inBody) {
+                // The body ends at a line holding a lone ".".
+                std::size_t end = buffer.starts_with(".\r\n") ? 0 : buffer.find("\r\n.\r\n");
+                if (end == std::string::npos) {
+                    break;
+                }
+                std::size_t bodyEnd = end == 0 ? 0 : end + 2;
+                r = {buffer.substr(0, bodyEnd), true};
+                buffer.erase(0, bodyEnd + 3);
+            } else {
+                std::size_t end = buffer.find("\r\n");
+                if (end == std::string::npos) {
+                    break;
+                }
+                r = {buffer.substr(0, end), false};
+                buffer.erase(0, end + 2);
+            }
+            {
+                std::lock_guard lock(mutex_);
+                received_.push_back(r);
+            }
+            Answer answer = script_(r);
+            inBody = !r.body && answer.bytes.starts_with("354");
+            if (!send(fd, answer)) {
+                return;
+            }
+        }
+    }
+}
