@@ -1,32 +1,32 @@
 #include "gates/logic/web_form.h"
 
 #include "app/logic/message_counts.h"
+#include "gates/logic/gate_table.h"
 #include "net/logic/url_encode.h"
 
-namespace {
+namespace gates {
 
-constexpr int kSmsLength = 160;
+namespace {
 
 // The encoded part, behind its label when the parts are numbered; the label
 // is not encoded.
 std::string messageField(const WebMessage& message, const WebPart& part) {
-    std::string encoded = urlEncode(part.text);
+    std::string encoded = net::urlEncode(part.text);
     return message.numeric ? "(" + std::to_string(part.label) + ")" + encoded : encoded;
 }
 
 // What the gateway takes as the room left in the SMS: the label not counted.
 std::string roomLeft(const WebPart& part) {
-    return std::to_string(kSmsLength - static_cast<int>(part.text.size()));
+    return std::to_string(counts::kSmsLength - static_cast<int>(part.text.size()));
 }
 
 }  // namespace
 
 std::vector<WebPart> webParts(TGate gate, const WebMessage& message) {
-    counts::Reserve reserve;
-    reserve.gate = gate;
-    reserve.numeric = message.numeric;
-    reserve.cyrillic = gate == TGate::gtKyivstar && message.cyrillic;
-    const int partLength = counts::partLength(reserve);
+    ReserveInputs inputs;
+    inputs.cyrillic = message.cyrillic;
+    inputs.numeric = message.numeric;
+    const int partLength = counts::kSmsLength - reserveOf(gate, inputs);
     const int partCount = counts::partCount(message.text, partLength);
     std::string_view text = message.text;
     std::vector<WebPart> parts;
@@ -47,3 +47,5 @@ std::string formBody(TGate gate, const WebMessage& message, const WebPart& part)
     return "to_addr=" + message.number + "&dcs=" + (message.cyrillic ? "1" : "0") +
            "&new_body=" + messageField(message, part) + "&len=" + roomLeft(part);
 }
+
+}  // namespace gates

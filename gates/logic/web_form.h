@@ -6,6 +6,8 @@
 
 #include "settings/logic/settings.h"
 
+namespace gates {
+
 // What a web send reads from the main window, taken once when it starts so
 // that a change during the send touches no part already counted.
 struct WebMessage {
@@ -28,3 +30,5 @@ std::vector<WebPart> webParts(TGate gate, const WebMessage& message);
 
 // The form body of one part, for gate 1 or gate 2.
 std::string formBody(TGate gate, const WebMessage& message, const WebPart& part);
+
+}  // namespace gates

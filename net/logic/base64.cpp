@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace net {
+
 std::string base64(std::string_view bytes) {
     static constexpr char kAlphabet[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -30,3 +32,5 @@ std::string base64(std::string_view bytes) {
     }
     return out;
 }
+
+}  // namespace net

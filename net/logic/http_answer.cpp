@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+namespace net {
+
 namespace {
 
 std::string_view trimmed(std::string_view s) {
@@ -158,3 +160,5 @@ HttpAnswerReader::State HttpAnswerReader::closed() {
     state_ = State::Complete;
     return state_;
 }
+
+}  // namespace net

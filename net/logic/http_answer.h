@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace net {
+
 // Reads an HTTP/1.0 answer however its bytes arrive: the status line and the
 // headers, then the body (kept by count only) up to Content-Length or, without
 // it, until the connection closes. Interim 1xx answers are skipped.
@@ -40,3 +42,5 @@ private:
     int status_ = 0;
     std::string fault_;
 };
+
+}  // namespace net

@@ -4,6 +4,8 @@
 
 #include "net/logic/base64.h"
 
+namespace net {
+
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
@@ -101,3 +103,5 @@ std::string requestBytes(const HttpClientHeaders& headers, const HttpPost& post,
     r.append(kCrLf).append(body);
     return r;
 }
+
+}  // namespace net

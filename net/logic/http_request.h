@@ -6,6 +6,8 @@
 
 #include "common/host_port.h"
 
+namespace net {
+
 // The HTTP client's header values, kept for the whole run. The web gates add
 // their two extra lines to them once, at the first web send.
 struct HttpClientHeaders {
@@ -50,3 +52,5 @@ std::optional<HostPort> connectTarget(const HttpPost& post);
 // The request bytes of one post, body included.
 std::string requestBytes(const HttpClientHeaders& headers, const HttpPost& post,
                          std::string_view body);
+
+}  // namespace net

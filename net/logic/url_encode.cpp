@@ -1,5 +1,7 @@
 #include "net/logic/url_encode.h"
 
+namespace net {
+
 namespace {
 
 bool keptAsIs(unsigned char c) {
@@ -26,3 +28,5 @@ std::string urlEncode(std::string_view bytes) {
     }
     return out;
 }
+
+}  // namespace net

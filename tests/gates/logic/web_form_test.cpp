@@ -4,6 +4,8 @@
 
 #include "common/cp1251.h"
 
+using namespace gates;
+
 namespace {
 
 constexpr TGate k1 = TGate::gtKyivstar;

@@ -4,6 +4,8 @@
 #include "net/logic/base64.h"
 #include "net/logic/url_encode.h"
 
+using namespace net;
+
 namespace {
 
 TEST(UrlEncode, KeepsDigitsAndLatinLettersAndEncodesEveryOtherByte) {

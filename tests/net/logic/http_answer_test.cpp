@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace net;
+
 namespace {
 
 using State = HttpAnswerReader::State;
