@@ -4,7 +4,7 @@
 
 #include "about/flame_widget.h"
 #include "about/title_picture.h"
-#include "app/look.h"
+#include "ui/look.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include <QApplication>
 
-#include "app/look.h"
-#include "app/message_box_reporter.h"
-#include "app/pictures.h"
 #include "app/program.h"
 #include "app/smsmain.h"
 #include "platform/keychain_key_holder.h"
 #include "platform/logic/key_file_holder.h"
 #include "platform/quit_on_signal.h"
+#include "platform/single_instance.h"
+#include "ui/look.h"
+#include "ui/message_box_reporter.h"
+#include "ui/pictures.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,21 +19,32 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     RegFileStore settingsStore(RegFileStore::defaultFile());
+    SingleInstance instance(SingleInstance::defaultFolder(
+        QString::fromStdString(settingsStore.file().parent_path().string())));
+    MessageBoxReporter reporter;
+    if (!instance.claim()) {
+        if (instance.askRunningCopyToShow()) {
+            return 0;
+        }
+        reporter.error("Программа уже запущена, но не отвечает");
+        return 1;
+    }
     // The secret service keeps the master key; where it does not answer, a private file does.
     KeychainKeyHolder keychain;
     KeyFileHolder keyFile(settingsStore.file().parent_path() / "master.key");
     FallbackKeyHolder holder(keychain, keyFile);
     PasswordProtection passwords(holder);
-    MessageBoxReporter reporter;
     Session session(DataFolder(QCoreApplication::applicationDirPath().toStdString()), reporter,
                     settingsStore, passwords);
 
     Program program(session);
-    reporter.setOwner(session.forms.fmMain);
+    reporter.setOwner(program.fmMain());
     if (session.endRequested) {
         return 1;
     }
     quitOnTerminationSignals(&app);
-    session.forms.fmMain->show();
+    QObject::connect(&instance, &SingleInstance::showRequested, program.fmMain(),
+                     &TfmMain::N1Click);
+    program.fmMain()->show();
     return QApplication::exec();
 }

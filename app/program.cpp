@@ -8,22 +8,27 @@
 #include "settings/options.h"
 #include "settings/proxy.h"
 
-Program::Program(Session& session) {
-    Forms& forms = session.forms;
-    fmMain_ = std::make_unique<TfmMain>(session);
-    forms.fmMain = fmMain_.get();
-    fmAbout_ = std::make_unique<TfmAbout>(session, forms.fmMain);
-    forms.fmAbout = fmAbout_.get();
-    fmOptions_ = std::make_unique<TfmOptions>(session, forms.fmMain);
-    forms.fmOptions = fmOptions_.get();
-    fmAdd_ = std::make_unique<TfmAdd>(session, forms.fmMain);
-    forms.fmAdd = fmAdd_.get();
-    fmSearch_ = std::make_unique<TfmSearch>(session, forms.fmMain);
-    forms.fmSearch = fmSearch_.get();
-    fmPBook_ = std::make_unique<TfmPBook>(session, forms.fmMain);
-    forms.fmPBook = fmPBook_.get();
-    fmProxy_ = std::make_unique<TfmProxy>(session, forms.fmMain);
-    forms.fmProxy = fmProxy_.get();
+Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session)) {
+    TfmMain* main = fmMain_.get();
+    fmAbout_ = new TfmAbout(session, main);
+    fmOptions_ = new TfmOptions(session, main);
+    fmOptions_->setGate(main->gate());
+    // The phone book's windows are wired up with the phone book itself.
+    new TfmAdd(session, main);
+    new TfmSearch(session, main);
+    new TfmPBook(session, main);
+    fmProxy_ = new TfmProxy(session, main);
+    fmOptions_->setProxy(fmProxy_);
+    main->setDialogs({fmOptions_, fmAbout_});
+
+    QObject::connect(fmOptions_, &TfmOptions::gateChosen, main, &TfmMain::setGate);
+    QObject::connect(fmOptions_, &TfmOptions::trayModeChanged, main, [main](bool on) {
+        if (on) {
+            main->TrayModeOn();
+        } else {
+            main->TrayModeOff();
+        }
+    });
 }
 
 Program::~Program() = default;

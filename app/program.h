@@ -2,9 +2,15 @@
 
 #include <memory>
 
-#include "app/session.h"
+#include "ui/session.h"
 
-// Creates the program's windows in their order and keeps them for the run.
+class TfmAbout;
+class TfmMain;
+class TfmOptions;
+class TfmProxy;
+
+// Creates the program's windows in their order, hands each window the ones it
+// opens and connects what the dialogs report to the main window.
 class Program {
 public:
     explicit Program(Session& session);
@@ -13,13 +19,15 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    TfmMain* fmMain() const { return fmMain_.get(); }
+    TfmAbout* fmAbout() const { return fmAbout_; }
+    TfmOptions* fmOptions() const { return fmOptions_; }
+    TfmProxy* fmProxy() const { return fmProxy_; }
+
 private:
-    // Declared in creation order, so they are destroyed in reverse.
+    // The main window owns the dialogs as their Qt parent.
     std::unique_ptr<TfmMain> fmMain_;
-    std::unique_ptr<TfmAbout> fmAbout_;
-    std::unique_ptr<TfmOptions> fmOptions_;
-    std::unique_ptr<TfmAdd> fmAdd_;
-    std::unique_ptr<TfmSearch> fmSearch_;
-    std::unique_ptr<TfmPBook> fmPBook_;
-    std::unique_ptr<TfmProxy> fmProxy_;
+    TfmAbout* fmAbout_ = nullptr;
+    TfmOptions* fmOptions_ = nullptr;
+    TfmProxy* fmProxy_ = nullptr;
 };

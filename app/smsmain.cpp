@@ -18,19 +18,18 @@
 #include <QToolButton>
 
 #include "about/about.h"
-#include "app/controls.h"
 #include "app/logic/message_counts.h"
 #include "app/logic/message_file.h"
-#include "app/look.h"
-#include "app/pictures.h"
-#include "app/radio_group.h"
-#include "app/session.h"
-#include "app/status_bar.h"
-#include "app/win_text.h"
 #include "common/file_io.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
-#include "settings/proxy.h"
+#include "ui/controls.h"
+#include "ui/look.h"
+#include "ui/pictures.h"
+#include "ui/radio_group.h"
+#include "ui/session.h"
+#include "ui/status_bar.h"
+#include "ui/win_text.h"
 
 namespace {
 
@@ -267,11 +266,8 @@ Settings TfmMain::currentSettings() const {
     s.LastS = lastS_;
     s.KyivstarHost = kyivstarHost_;
     s.OrbisHost = orbisHost_;
-    if (session_.forms.fmOptions) {
-        session_.forms.fmOptions->collect(s);
-    }
-    if (session_.forms.fmProxy) {
-        session_.forms.fmProxy->collect(s);
+    if (dialogs_.options) {
+        dialogs_.options->collect(s);
     }
     return s;
 }
@@ -321,7 +317,7 @@ void TfmMain::sbOpenClick() {
         reportFileError(error);
         return;
     }
-    setEditorText(mmOutput, message_file::withCrLf(*content));
+    setEditorText(mmOutput, message_file::openedText(*content));
 }
 
 void TfmMain::sbSaveClick() {
@@ -336,13 +332,13 @@ void TfmMain::sbSaveClick() {
 }
 
 void TfmMain::sbOptionsClick() {
-    session_.forms.fmOptions->exec();
+    dialogs_.options->exec();
     LayoutForGate();
     mmOutputChange();
 }
 
 void TfmMain::sbAboutClick() {
-    session_.forms.fmAbout->exec();
+    dialogs_.about->exec();
 }
 
 // Sending, the phone book and transliteration come with their own windows and senders.
@@ -414,9 +410,9 @@ void TfmMain::FormCloseQuery() {
     };
     std::string error;
     note(SaveSettings(&error), error);
-    if (session_.forms.fmOptions) {
-        note(fileio::writeLines(session_.data.file("smtp.dat"),
-                                session_.forms.fmOptions->hostList(), &error),
+    if (dialogs_.options) {
+        note(fileio::writeLines(session_.data.file("smtp.dat"), dialogs_.options->hostList(),
+                                &error),
              error);
     }
     note(fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(), &error),

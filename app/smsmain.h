@@ -19,6 +19,8 @@ class QSystemTrayIcon;
 class QToolButton;
 class RadioGroup;
 class StatusBar;
+class TfmAbout;
+class TfmOptions;
 struct Session;
 
 // The main window "SMS": number, operator and subject, the message editor
@@ -28,6 +30,13 @@ class TfmMain : public QWidget {
 public:
     explicit TfmMain(Session& session);
     ~TfmMain() override;
+
+    // The dialogs this window opens, handed over once they exist.
+    struct Dialogs {
+        TfmOptions* options = nullptr;
+        TfmAbout* about = nullptr;
+    };
+    void setDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
 
     void LayoutForGate();
     void TrayModeOn();
@@ -101,6 +110,7 @@ private:
     void reportFileError(const std::string& text);
 
     Session& session_;
+    Dialogs dialogs_;
     TGate gate_ = TGate::gtEmail;
     std::string lastS_;
     std::string kyivstarHost_;

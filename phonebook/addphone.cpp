@@ -1,6 +1,6 @@
 #include "phonebook/addphone.h"
 
-#include "app/look.h"
+#include "ui/look.h"
 
 TfmAdd::TfmAdd(Session&, QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Запись"));

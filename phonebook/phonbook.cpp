@@ -1,7 +1,7 @@
 #include "phonebook/phonbook.h"
 
-#include "app/look.h"
-#include "app/session.h"
+#include "ui/look.h"
+#include "ui/session.h"
 
 TfmPBook::TfmPBook(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setWindowTitle(QStringLiteral("Телефонная книга"));

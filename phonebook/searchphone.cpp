@@ -1,6 +1,6 @@
 #include "phonebook/searchphone.h"
 
-#include "app/look.h"
+#include "ui/look.h"
 
 TfmSearch::TfmSearch(Session&, QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Поиск"));

@@ -7,16 +7,15 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "app/controls.h"
-#include "app/look.h"
-#include "app/radio_group.h"
-#include "app/session.h"
-#include "app/smsmain.h"
-#include "app/win_text.h"
 #include "common/file_io.h"
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
 #include "settings/proxy.h"
+#include "ui/controls.h"
+#include "ui/look.h"
+#include "ui/radio_group.h"
+#include "ui/session.h"
+#include "ui/win_text.h"
 
 using controls::flatButton;
 using controls::named;
@@ -98,11 +97,8 @@ void TfmOptions::FormCreate() {
         if (auto part = settings_io::readOptions(key)) {
             edOt->setText(fromWin(part->Email));
             cbHost->setEditText(fromWin(part->SMTP));
-            // The box starts clear: ticking it is a change of the tray mode.
-            if (part->Tray) {
-                cbTray->setChecked(true);
-                applyTray(true);
-            }
+            // The main window has set its tray mode from the same value.
+            cbTray->setChecked(part->Tray);
             cbNumeric->setChecked(part->Numeric);
             cbAutomatic->setChecked(part->Automatic);
             if (part->Gate) {
@@ -110,12 +106,14 @@ void TfmOptions::FormCreate() {
             }
         }
     }
-    if (session_.forms.fmMain) {
-        rgGate->setItemIndex(static_cast<int>(session_.forms.fmMain->gate()));
-    }
     if (auto lines = fileio::readLines(session_.data.file("smtp.dat"))) {
         setHosts(options_rules::hostsFromFile(std::move(*lines)));
     }
+    cbNumeric->setEnabled(options_rules::numberingEnabled(rgGate->itemIndex()));
+}
+
+void TfmOptions::setGate(TGate gate) {
+    rgGate->setItemIndex(static_cast<int>(gate));
     cbNumeric->setEnabled(options_rules::numberingEnabled(rgGate->itemIndex()));
 }
 
@@ -144,6 +142,9 @@ void TfmOptions::collect(Settings& settings) const {
     settings.Tray = cbTray->isChecked();
     settings.Numeric = cbNumeric->isChecked();
     settings.Automatic = cbAutomatic->isChecked();
+    if (fmProxy_) {
+        fmProxy_->collect(settings);
+    }
 }
 
 void TfmOptions::FormShow() {
@@ -159,30 +160,19 @@ void TfmOptions::rgGateClick() {
     cbNumeric->setEnabled(options_rules::numberingEnabled(rgGate->itemIndex()));
 }
 
-void TfmOptions::applyTray(bool on) {
-    if (!session_.forms.fmMain) {
-        return;
-    }
-    if (on) {
-        session_.forms.fmMain->TrayModeOn();
-    } else {
-        session_.forms.fmMain->TrayModeOff();
-    }
-}
-
 void TfmOptions::applyGate(int itemIndex) {
-    if (auto gate = options_rules::gateOf(itemIndex); gate && session_.forms.fmMain) {
-        session_.forms.fmMain->setGate(*gate);
+    if (auto gate = options_rules::gateOf(itemIndex)) {
+        emit gateChosen(*gate);
     }
 }
 
 void TfmOptions::cbTrayClick() {
-    applyTray(cbTray->isChecked());
+    emit trayModeChanged(cbTray->isChecked());
 }
 
 void TfmOptions::SpeedButton3Click() {
-    if (session_.forms.fmProxy) {
-        session_.forms.fmProxy->exec();
+    if (fmProxy_) {
+        fmProxy_->exec();
     }
 }
 
@@ -203,7 +193,7 @@ void TfmOptions::SpeedButton2Click() {
     applyGate(s.gateIndex);
     cbNumeric->setEnabled(options_rules::numberingEnabled(s.gateIndex));
     cbTray->setChecked(s.tray);
-    applyTray(s.tray);
+    emit trayModeChanged(s.tray);
     cbAutomatic->setChecked(s.automatic);
     cbNumeric->setChecked(s.numbering);
     edOt->setText(fromWin(s.ownAddress));

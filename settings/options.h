@@ -2,9 +2,9 @@
 
 #include <string>
 #include <vector>
-#include "app/program_dialog.h"
 
 #include "settings/logic/options_rules.h"
+#include "ui/program_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,17 +12,24 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class RadioGroup;
+class TfmProxy;
 struct Session;
 struct Settings;
 
 // "Настройки": the gate, the SMTP host, the own address and the switches.
-// Its controls hold the live values; only the gate waits for "Ok".
+// Its controls hold the live values; only the gate waits for "Ok". The gate
+// and the tray switch reach the main window by signals.
 class TfmOptions : public ProgramDialog {
     Q_OBJECT
 public:
     TfmOptions(Session& session, QWidget* owner);
 
-    // The live values that this dialog holds.
+    // The gate in use, as the main window holds it.
+    void setGate(TGate gate);
+    // The proxy dialog that "настройка прокси" opens.
+    void setProxy(TfmProxy* proxy) { fmProxy_ = proxy; }
+
+    // The live values that this dialog and the proxy dialog hold.
     void collect(Settings& settings) const;
     // The SMTP host list, sorted.
     std::vector<std::string> hostList() const;
@@ -41,6 +48,10 @@ public:
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
 
+signals:
+    void gateChosen(TGate gate);
+    void trayModeChanged(bool on);
+
 public slots:
     void FormShow() override;
     void SpeedButton1Click();
@@ -52,9 +63,9 @@ public slots:
 private:
     void FormCreate();
     void setHosts(const std::vector<std::string>& hosts);
-    void applyTray(bool on);
     void applyGate(int itemIndex);
 
     Session& session_;
+    TfmProxy* fmProxy_ = nullptr;
     options_rules::OptionsSnapshot OptionsSnapshot_;
 };

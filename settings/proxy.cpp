@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "app/controls.h"
-#include "app/look.h"
-#include "app/session.h"
-#include "app/win_text.h"
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
+#include "ui/controls.h"
+#include "ui/look.h"
+#include "ui/session.h"
+#include "ui/win_text.h"
 
 namespace {
 

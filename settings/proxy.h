@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include "app/program_dialog.h"
+#include "ui/program_dialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,5 +1,8 @@
 #include "app/logic/message_file.h"
 
+#include "common/cp1251.h"
+#include "common/utf8.h"
+
 namespace message_file {
 
 std::filesystem::path savePath(const std::string& chosen) {
@@ -20,6 +23,18 @@ std::string withCrLf(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string openedText(std::string_view fileBytes) {
+    if (!utf8::looksLikeUtf8Text(fileBytes)) {
+        return withCrLf(fileBytes);
+    }
+    // A byte order mark is no part of the text.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (fileBytes.starts_with(kByteOrderMark)) {
+        fileBytes.remove_prefix(kByteOrderMark.size());
+    }
+    return withCrLf(cp1251::fromUtf8(fileBytes));
 }
 
 }  // namespace message_file

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "about/flame_widget.h"
-#include "app/look.h"
 #include "support/program_fixture.h"
+#include "ui/look.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class AboutBox : public ::testing::Test {
 protected:
     TfmAbout& start() {
         fixture.start();
-        return *fixture.session->forms.fmAbout;
+        return *fixture.program->fmAbout();
     }
     ProgramFixture fixture;
 };

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "app/look.h"
+#include "ui/look.h"
 
 namespace {
 

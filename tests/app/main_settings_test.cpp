@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "app/radio_group.h"
 #include "app/smsmain.h"
 #include "common/cp1251.h"
 #include "common/file_io.h"
@@ -11,6 +10,7 @@
 #include "platform/logic/regedit_format.h"
 #include "support/program_fixture.h"
 #include "support/stored_values.h"
+#include "ui/radio_group.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ protected:
             fixture.writeSettings(kHeader + values);
         }
         fixture.start();
-        return *fixture.session->forms.fmMain;
+        return *fixture.program->fmMain();
     }
     RegKey closeAndRead() {
-        fixture.session->forms.fmMain->close();
+        fixture.program->fmMain()->close();
         return fixture.store.open();
     }
     ProgramFixture fixture;
@@ -83,7 +83,7 @@ TEST_P(OddStoredValues, FallBackToDefaults) {
     ProgramFixture fixture;
     fixture.writeSettings(kHeader + GetParam().values);
     fixture.start();
-    TfmMain& main = *fixture.session->forms.fmMain;
+    TfmMain& main = *fixture.program->fmMain();
     EXPECT_EQ(main.gate(), GetParam().gate);
     main.close();
     RegKey key = fixture.store.open();

@@ -14,13 +14,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/radio_group.h"
-#include "app/status_bar.h"
-#include "app/win_text.h"
 #include "common/cp1251.h"
 #include "common/file_io.h"
 #include "support/input.h"
 #include "support/program_fixture.h"
+#include "ui/radio_group.h"
+#include "ui/status_bar.h"
+#include "ui/win_text.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class MainWindow : public ::testing::Test {
 protected:
     TfmMain& start() {
         fixture.start();
-        return *fixture.session->forms.fmMain;
+        return *fixture.program->fmMain();
     }
     ProgramFixture fixture;
 };
@@ -173,7 +173,7 @@ class GateLayout : public ::testing::TestWithParam<Layout> {};
 TEST_P(GateLayout, ShowsTheControlsOfTheGate) {
     ProgramFixture fixture;
     fixture.start();
-    TfmMain& main = *fixture.session->forms.fmMain;
+    TfmMain& main = *fixture.program->fmMain();
     const Layout& l = GetParam();
     main.setGate(l.gate);
     main.LayoutForGate();

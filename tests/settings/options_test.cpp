@@ -15,10 +15,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/radio_group.h"
 #include "app/smsmain.h"
-#include "app/status_bar.h"
-#include "app/win_text.h"
 #include "common/file_io.h"
 #include "settings/logic/options_rules.h"
 #include "settings/modal.h"
@@ -26,6 +23,9 @@
 #include "support/input.h"
 #include "support/program_fixture.h"
 #include "support/stored_values.h"
+#include "ui/radio_group.h"
+#include "ui/status_bar.h"
+#include "ui/win_text.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ class OptionsDialog : public ::testing::Test {
 protected:
     void start() {
         fixture.start();
-        main = fixture.session->forms.fmMain;
-        options = fixture.session->forms.fmOptions;
-        proxy = fixture.session->forms.fmProxy;
+        main = fixture.program->fmMain();
+        options = fixture.program->fmOptions();
+        proxy = fixture.program->fmProxy();
         main->show();
     }
 

@@ -19,7 +19,7 @@ class ProxyDialog : public ::testing::Test {
 protected:
     TfmProxy& start() {
         fixture.start();
-        proxy = fixture.session->forms.fmProxy;
+        proxy = fixture.program->fmProxy();
         return *proxy;
     }
     // Stores a key as an earlier run would have left it.

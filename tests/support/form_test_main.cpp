@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "app/look.h"
+#include "ui/look.h"
 
 // Form tests drive the real windows on the offscreen platform.
 int main(int argc, char** argv) {

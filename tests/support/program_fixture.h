@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/program.h"
-#include "app/session.h"
 #include "support/capturing_reporter.h"
 #include "support/temp_folder.h"
+#include "ui/session.h"
 
 // A program folder of its own in a temporary folder: the shipped data files
 // in data/, the settings file beside them, the master key in memory.

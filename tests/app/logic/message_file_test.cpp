@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 TEST(SavePath, AddsTxtOnlyWhenThePathHasNoDot) {
     EXPECT_EQ(message_file::savePath("/home/u/msg"), "/home/u/msg.txt");
     EXPECT_EQ(message_file::savePath("/home/u/msg.sms"), "/home/u/msg.sms");
@@ -12,3 +15,44 @@ TEST(OpenedText, TurnsEveryLineBreakIntoCrLf) {
     EXPECT_EQ(message_file::withCrLf("a\nb\rc\r\nd"), "a\r\nb\r\nc\r\nd");
     EXPECT_EQ(message_file::withCrLf("\r\r\n\n"), "\r\n\r\n\r\n");
 }
+
+struct OpenCase {
+    const char* what;
+    std::string file;
+    std::string editor;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class OpenedTextCase : public testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpenedTextCase, ReadsUtf8AsUtf8AndEverythingElseAsWindows1251) {
+    EXPECT_EQ(message_file::openedText(GetParam().file), GetParam().editor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenedTextCase,
+    testing::Values(
+        OpenCase{"utf8 russian", "Привет,\nмир", "\xCF\xF0\xE8\xE2\xE5\xF2,\r\n\xEC\xE8\xF0"},
+        OpenCase{"utf8 with byte order mark", "\xEF\xBB\xBFДа", "\xC4\xE0"},
+        OpenCase{"windows-1251 russian", "\xCF\xF0\xE8\xE2\xE5\xF2\r\n",
+                 "\xCF\xF0\xE8\xE2\xE5\xF2\r\n"},
+        OpenCase{"ascii", "Hello\rworld", "Hello\r\nworld"},
+        OpenCase{"utf8 beyond the code page", "Да 中 \U0001F600 €", "\xC4\xE0 ? ? \x88"},
+        OpenCase{"lone continuation byte", "abc\x80", "abc\x80"},
+        OpenCase{"overlong slash", "\xC0\xAF x", "\xC0\xAF x"},
+        OpenCase{"encoded surrogate", "\xED\xA0\x80", "\xED\xA0\x80"},
+        OpenCase{"sequence cut at the end", "\xD0\x9F\xD1", "\xD0\x9F\xD1"},
+        OpenCase{"beyond U+10FFFF", "\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},
+        OpenCase{"windows-1251 that happens to pair up", "\xC2\xA8 \xF2", "\xC2\xA8 \xF2"}),
+    [](const testing::TestParamInfo<OpenCase>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                c = '_';
+            }
+        }
+        return name;
+    });

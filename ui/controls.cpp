@@ -1,12 +1,12 @@
-#include "app/controls.h"
+#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "app/look.h"
-#include "app/win_text.h"
+#include "ui/look.h"
+#include "ui/win_text.h"
 
 namespace controls {
 

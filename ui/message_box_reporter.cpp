@@ -1,4 +1,4 @@
-#include "app/message_box_reporter.h"
+#include "ui/message_box_reporter.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "app/win_text.h"
+#include "ui/win_text.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/status_bar.h"
+#include "ui/status_bar.h"
 
 StatusBar::StatusBar(const std::vector<int>& widths, QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);

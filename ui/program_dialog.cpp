@@ -1,4 +1,4 @@
-#include "app/program_dialog.h"
+#include "ui/program_dialog.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>

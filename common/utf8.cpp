@@ -1,0 +1,79 @@
+#include "common/utf8.h"
+
+#include <cstdint>
+
+namespace utf8 {
+namespace {
+
+bool isContinuation(std::uint8_t b) {
+    return (b & 0xC0) == 0x80;
+}
+
+// The length of the well-formed sequence at the start of bytes, or 0.
+std::size_t sequenceLength(std::string_view bytes) {
+    const auto b0 = static_cast<std::uint8_t>(bytes[0]);
+    if (b0 < 0x80) {
+        return 1;
+    }
+    std::size_t length;
+    std::uint8_t low = 0x80;
+    std::uint8_t high = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        if (b0 == 0xE0) {
+            low = 0xA0;  // overlong
+        } else if (b0 == 0xED) {
+            high = 0x9F;  // surrogates
+        }
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        if (b0 == 0xF0) {
+            low = 0x90;  // overlong
+        } else if (b0 == 0xF4) {
+            high = 0x8F;  // beyond U+10FFFF
+        }
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length) {
+        return 0;
+    }
+    const auto b1 = static_cast<std::uint8_t>(bytes[1]);
+    if (b1 < low || b1 > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if (!isContinuation(static_cast<std::uint8_t>(bytes[k]))) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+}  // namespace
+
+bool isValid(std::string_view bytes) {
+    while (!bytes.empty()) {
+        std::size_t length = sequenceLength(bytes);
+        if (length == 0) {
+            return false;
+        }
+        bytes.remove_prefix(length);
+    }
+    return true;
+}
+
+bool looksLikeUtf8Text(std::string_view bytes) {
+    bool beyondAscii = false;
+    for (char c : bytes) {
+        if (static_cast<std::uint8_t>(c) >= 0x80) {
+            beyondAscii = true;
+            break;
+        }
+    }
+    return beyondAscii && isValid(bytes);
+}
+
+}  // namespace utf8
