@@ -28,10 +28,10 @@ NetError errorOf(QAbstractSocket::SocketError error) {
 
 }  // namespace
 
-TcpConnection::TcpConnection() : socket_(std::make_unique<QTcpSocket>()) {}
+TcpConnection::TcpConnection() = default;
 
 TcpConnection::~TcpConnection() {
-    socket_->abort();
+    close();
 }
 
 bool TcpConnection::fail(NetError error) {
@@ -76,7 +76,9 @@ bool TcpConnection::connectTo(const std::string& host, std::uint16_t port, Durat
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + timeout;
     error_ = NetError::None;
-    socket_->abort();
+    // The socket belongs to the thread that connects, and goes with close().
+    close();
+    socket_ = std::make_unique<QTcpSocket>();
     QEventLoop loop;
     QTimer slice;
     slice.setInterval(kSliceMs);
@@ -106,7 +108,7 @@ bool TcpConnection::connectTo(const std::string& host, std::uint16_t port, Durat
 
 bool TcpConnection::writeAll(std::string_view bytes, Duration timeout) {
     error_ = NetError::None;
-    if (socket_->state() != QAbstractSocket::ConnectedState) {
+    if (!isOpen()) {
         return fail(aborted_.load() ? NetError::Aborted : NetError::Closed);
     }
     auto size = static_cast<qint64>(bytes.size());
@@ -121,6 +123,9 @@ bool TcpConnection::writeAll(std::string_view bytes, Duration timeout) {
 
 bool TcpConnection::readSome(std::string& out, Duration timeout) {
     error_ = NetError::None;
+    if (!socket_) {
+        return fail(aborted_.load() ? NetError::Aborted : NetError::Closed);
+    }
     auto take = [this, &out] {
         QByteArray data = socket_->readAll();
         out.append(data.constData(), static_cast<std::size_t>(data.size()));
@@ -144,17 +149,21 @@ bool TcpConnection::readSome(std::string& out, Duration timeout) {
 }
 
 void TcpConnection::close() {
-    if (socket_->state() == QAbstractSocket::ConnectedState && !aborted_.load()) {
+    if (!socket_) {
+        return;
+    }
+    if (isOpen() && !aborted_.load()) {
         socket_->disconnectFromHost();
         if (socket_->state() != QAbstractSocket::UnconnectedState) {
             socket_->waitForDisconnected(kSliceMs);
         }
     }
     socket_->abort();
+    socket_.reset();
 }
 
 bool TcpConnection::isOpen() const {
-    return socket_->state() == QAbstractSocket::ConnectedState;
+    return socket_ && socket_->state() == QAbstractSocket::ConnectedState;
 }
 
 void TcpConnection::abort() {

@@ -22,8 +22,9 @@ enum class NetError {
 };
 
 // One TCP connection used in blocking style: every call returns when done,
-// failed or out of time. Lives on, and is called from, one thread (any
-// thread); only abort() may be called from another one.
+// failed or out of time. From connectTo() to close() it is used on one
+// thread (any thread); only abort() may be called from another one. The
+// object itself may be made and destroyed elsewhere once it is closed.
 class TcpConnection {
 public:
     using Duration = std::chrono::milliseconds;
@@ -39,7 +40,7 @@ public:
     bool writeAll(std::string_view bytes, Duration timeout);
     // Appends whatever has arrived, waiting for at least one byte.
     bool readSome(std::string& out, Duration timeout);
-    // Sends what is pending, then closes.
+    // Sends what is pending, then closes; the socket goes with it.
     void close();
     bool isOpen() const;
 

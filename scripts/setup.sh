@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   tinyproxy-bin
   dbus gnome-keyring libsecret-tools
+  python3-aiosmtpd
 )
 
 missing=()

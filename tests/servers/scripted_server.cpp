@@ -112,6 +112,9 @@ void ScriptedServer::serve() {
 }
 
 bool ScriptedServer::send(int fd, const Answer& answer) {
+    if (answer.before) {
+        answer.before();
+    }
     if (answer.bytePerWrite) {
         for (char c : answer.bytes) {
             if (::send(fd, &c, 1, MSG_NOSIGNAL) != 1) {

@@ -15,10 +15,11 @@
 class ScriptedServer {
 public:
     struct Answer {
-        std::string bytes;          // sent as they are
-        bool bytePerWrite = false;  // one byte at a time, with a pause between
-        bool drop = false;          // close the connection after the bytes
-        bool stall = false;         // say nothing more until the client goes
+        std::string bytes;                  // sent as they are
+        bool bytePerWrite = false;          // one byte at a time, with a pause between
+        bool drop = false;                  // close the connection after the bytes
+        bool stall = false;                 // say nothing more until the client goes
+        std::function<void()> before = {};  // runs on the server's thread first
     };
     // What arrived: a command line without its line end, or a whole message
     // body as it came over the wire (dot-stuffed, up to and without ".\r\n").

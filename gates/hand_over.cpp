@@ -1,0 +1,82 @@
+#include "gates/hand_over.h"
+
+#include <QMetaObject>
+
+namespace gates {
+
+HandOver::HandOver(QObject* parent) : QObject(parent) {}
+
+bool HandOver::run(const std::function<void()>& routine) {
+    std::unique_lock lock(mutex_);
+    if (letGo_) {
+        return false;
+    }
+    pending_ = &routine;
+    served_ = false;
+    changed_.notify_all();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            std::unique_lock lock(mutex_);
+            servePending(lock);
+        },
+        Qt::QueuedConnection);
+    changed_.wait(lock, [this] { return served_ || letGo_; });
+    pending_ = nullptr;
+    return served_;
+}
+
+// Runs the pending routine, if any, with the lock released meanwhile.
+void HandOver::servePending(std::unique_lock<std::mutex>& lock) {
+    const std::function<void()>* routine = pending_;
+    if (!routine || letGo_) {
+        return;
+    }
+    pending_ = nullptr;
+    ++serving_;
+    lock.unlock();
+    (*routine)();
+    lock.lock();
+    --serving_;
+    served_ = true;
+    changed_.notify_all();
+}
+
+void HandOver::workerEnded() {
+    std::lock_guard lock(mutex_);
+    ended_ = true;
+    changed_.notify_all();
+}
+
+bool HandOver::serveUntilEnded(std::optional<Clock::time_point> deadline) {
+    std::unique_lock lock(mutex_);
+    if (serving_ > 0 && !ended_) {
+        return false;
+    }
+    for (;;) {
+        servePending(lock);
+        if (ended_) {
+            return true;
+        }
+        auto wake = [this] { return ended_ || (pending_ && !letGo_); };
+        if (!deadline) {
+            changed_.wait(lock, wake);
+        } else if (!changed_.wait_until(lock, *deadline, wake)) {
+            return false;
+        }
+    }
+}
+
+void HandOver::letGo() {
+    std::lock_guard lock(mutex_);
+    letGo_ = true;
+    pending_ = nullptr;
+    changed_.notify_all();
+}
+
+bool HandOver::ended() const {
+    std::lock_guard lock(mutex_);
+    return ended_;
+}
+
+}  // namespace gates
