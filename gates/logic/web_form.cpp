@@ -1,7 +1,6 @@
 #include "gates/logic/web_form.h"
 
-#include "app/logic/message_counts.h"
-#include "gates/logic/gate_table.h"
+#include "gates/logic/email_parts.h"
 #include "net/logic/url_encode.h"
 
 namespace gates {
@@ -17,18 +16,15 @@ std::string messageField(const WebMessage& message, const WebPart& part) {
 
 // What the gateway takes as the room left in the SMS: the label not counted.
 std::string roomLeft(const WebPart& part) {
-    return std::to_string(counts::kSmsLength - static_cast<int>(part.text.size()));
+    return std::to_string(kSmsLength - static_cast<int>(part.text.size()));
 }
 
 }  // namespace
 
-std::vector<WebPart> webParts(TGate gate, const WebMessage& message) {
-    ReserveInputs inputs;
-    inputs.cyrillic = message.cyrillic;
-    inputs.numeric = message.numeric;
-    const int partLength = counts::kSmsLength - reserveOf(gate, inputs);
-    const int partCount = counts::partCount(message.text, partLength);
-    std::string_view text = message.text;
+std::vector<WebPart> webParts(std::string_view text, int partLength, int partCount) {
+    if (partLength < 1) {
+        return {};
+    }
     std::vector<WebPart> parts;
     parts.reserve(static_cast<std::size_t>(partCount));
     for (int label = partCount; label >= 1; --label) {

@@ -23,10 +23,9 @@ struct WebPart {
     std::string text;
 };
 
-// The parts of the message for gate 1 or 2 in posting order, last part first:
-// as many runs of the gate's part length as the part count gives, line breaks
-// counting two characters, the last run shorter or empty.
-std::vector<WebPart> webParts(TGate gate, const WebMessage& message);
+// The parts in posting order, last part first: partCount runs of partLength
+// characters, line breaks counting two, the last runs shorter or empty.
+std::vector<WebPart> webParts(std::string_view text, int partLength, int partCount);
 
 // The form body of one part, for gate 1 or gate 2.
 std::string formBody(TGate gate, const WebMessage& message, const WebPart& part);

@@ -14,7 +14,7 @@ void runWebSend(const WebSnapshot& snapshot, net::HttpClientHeaders& headers,
         report.finished();
         return;
     }
-    const auto parts = webParts(snapshot.gate, snapshot.message);
+    const auto parts = webParts(snapshot.message.text, snapshot.partLength, snapshot.partCount);
     const int total = static_cast<int>(parts.size());
     report.started();
     report.progress(0, total);

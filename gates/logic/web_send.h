@@ -18,6 +18,9 @@ struct WebSnapshot {
     WebMessage message;
     std::string gateway;  // host or host:port
     net::HttpProxy proxy;
+    // The counts of the message when the send starts.
+    int partLength = 1;
+    int partCount = 1;
 };
 
 // One web send from start to end on the calling thread: every part posted

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/logic/message_counts.h"
+#include "gates/logic/gate_table.h"
 #include "net/http_client.h"
 #include "servers/capture_server.h"
 #include "servers/tinyproxy.h"
+#include "support/recording_report.h"
 #include "support/temp_folder.h"
 
 using namespace std::chrono_literals;
@@ -12,17 +15,13 @@ using namespace gates;
 
 namespace {
 
-// What the window would have been told, in order.
-class RecordingReport : public SendReport {
-public:
-    void started() override { events.push_back("started"); }
-    void progress(int sent, int total) override { events.push_back(progressText(sent, total)); }
-    void failed(const SendFailure& failure) override {
-        events.push_back("failed: " + failure.message);
-    }
-    void finished() override { events.push_back("finished"); }
-    std::vector<std::string> events;
-};
+// The counts the window gives a send that starts now.
+WebSnapshot counted(WebSnapshot s) {
+    s.partLength =
+        counts::kSmsLength - reserveOf(s.gate, {0, 0, s.message.cyrillic, s.message.numeric});
+    s.partCount = counts::partCount(s.message.text, s.partLength);
+    return s;
+}
 
 using Events = std::vector<std::string>;
 
@@ -46,12 +45,12 @@ protected:
         s.gate = gate;
         s.message = {"0501234567", false, false, std::move(text)};
         s.gateway = gateway.empty() ? server.address() : gateway;
-        return s;
+        return counted(s);
     }
     Events send(const WebSnapshot& s) {
         RecordingReport report;
-        runWebSend(s, headers, client, report);
-        return report.events;
+        runWebSend(counted(s), headers, client, report);
+        return report.events();
     }
 
     CaptureServer server;
@@ -153,8 +152,8 @@ TEST_F(WebSend, AGatewayThatStallsFailsTheSendAtTheTimeLimit) {
     net::HttpClient quick({2s, 300ms});
     RecordingReport report;
     runWebSend(snapshot(TGate::gtOrbis, "x"), headers, quick, report);
-    EXPECT_EQ(report.events, (Events{"started", "Отправлено 0 из 1",
-                                     std::string("failed: ") + kWebSendFailure, "finished"}));
+    EXPECT_EQ(report.events(), (Events{"started", "Отправлено 0 из 1",
+                                       std::string("failed: ") + kWebSendFailure, "finished"}));
 }
 
 TEST(WebSendThroughTinyproxy, BothGatesPostThroughARealProxyAndA407FailsOnce) {
@@ -172,9 +171,10 @@ TEST(WebSendThroughTinyproxy, BothGatesPostThroughARealProxyAndA407FailsOnce) {
                       gateway.address(),
                       {"127.0.0.1:" + std::to_string(proxy.port()), "1", "bob", "secret"}};
         RecordingReport report;
-        runWebSend(s, headers, client, report);
-        EXPECT_EQ(report.events.back(), "finished");
-        EXPECT_EQ(report.events.end()[-2], "Отправлено 1 из 1");
+        runWebSend(counted(s), headers, client, report);
+        auto events = report.events();
+        EXPECT_EQ(events.back(), "finished");
+        EXPECT_EQ(events.end()[-2], "Отправлено 1 из 1");
     }
     auto requests = gateway.requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -186,9 +186,9 @@ TEST(WebSendThroughTinyproxy, BothGatesPostThroughARealProxyAndA407FailsOnce) {
                         gateway.address(),
                         {"127.0.0.1", std::to_string(proxy.port()), "bob", "wrong"}};
     RecordingReport report;
-    runWebSend(refused, headers, client, report);
-    EXPECT_EQ(report.events, (Events{"started", "Отправлено 0 из 2",
-                                     std::string("failed: ") + kWebSendFailure, "finished"}));
+    runWebSend(counted(refused), headers, client, report);
+    EXPECT_EQ(report.events(), (Events{"started", "Отправлено 0 из 2",
+                                       std::string("failed: ") + kWebSendFailure, "finished"}));
     EXPECT_EQ(gateway.requests().size(), 2u);
 }
 

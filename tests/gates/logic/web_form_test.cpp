@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/logic/message_counts.h"
 #include "common/cp1251.h"
+#include "gates/logic/gate_table.h"
 
 using namespace gates;
 
@@ -18,6 +20,12 @@ std::string letters(std::size_t n) {
         s += static_cast<char>('a' + i % 26);
     }
     return s;
+}
+
+// The parts as a send that starts now cuts them.
+std::vector<WebPart> webParts(TGate gate, const WebMessage& message) {
+    int length = counts::kSmsLength - reserveOf(gate, {0, 0, message.cyrillic, message.numeric});
+    return gates::webParts(message.text, length, counts::partCount(message.text, length));
 }
 
 std::vector<std::string> bodies(TGate gate, const WebMessage& message) {
