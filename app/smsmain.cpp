@@ -21,6 +21,7 @@
 #include "app/logic/message_counts.h"
 #include "app/logic/message_file.h"
 #include "common/file_io.h"
+#include "gates/logic/gate_table.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
 #include "ui/controls.h"
@@ -82,7 +83,9 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TfmMain::FormCloseQuery);
 }
 
-TfmMain::~TfmMain() = default;
+TfmMain::~TfmMain() {
+    endEmailSend();
+}
 
 void TfmMain::buildTopPanel(QFrame* panel) {
     SpeedButton1 = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
@@ -237,25 +240,16 @@ void TfmMain::selectOperator(const std::string& name) {
 }
 
 void TfmMain::LayoutForGate() {
-    switch (gate_) {
-        case TGate::gtEmail:
-            rgKir->hide();
-            cbProvide->show();
-            edSabject->show();
-            Label3->show();
-            break;
-        case TGate::gtKyivstar:
-            rgKir->show();
-            cbProvide->hide();
-            edSabject->hide();
-            break;
-        case TGate::gtOrbis:
-            rgKir->hide();
-            cbProvide->hide();
-            edSabject->hide();
-            Label3->hide();
-            break;
-    }
+    const gates::GateFields& fields = gates::gateInfo(gate_).fields;
+    auto apply = [](QWidget* control, gates::Shown shown) {
+        if (shown != gates::Shown::Unchanged) {
+            control->setVisible(shown == gates::Shown::Yes);
+        }
+    };
+    apply(rgKir, fields.cyrillicChoice);
+    apply(cbProvide, fields.operatorBox);
+    apply(edSabject, fields.subjectBox);
+    apply(Label3, fields.subjectLabel);
 }
 
 Settings TfmMain::currentSettings() const {
@@ -341,10 +335,16 @@ void TfmMain::sbAboutClick() {
     dialogs_.about->exec();
 }
 
-// Sending, the phone book and transliteration come with their own windows and senders.
-void TfmMain::sbSendClick() {}
+// The phone book and transliteration come with their own windows and table.
 void TfmMain::SpeedButton1Click() {}
-void TfmMain::sbTransClick() {}
+
+void TfmMain::sbTransClick() {
+    transliterateText();
+}
+
+bool TfmMain::transliterateText() {
+    return true;
+}
 
 void TfmMain::TrayModeOn() {
     Tray->setVisible(true);
@@ -401,6 +401,7 @@ void TfmMain::FormCloseQuery() {
         return;
     }
     closed_ = true;
+    endEmailSend();
     // Each step runs even when one before it failed; one report says what was not kept.
     std::string failures;
     auto note = [&failures](bool ok, const std::string& error) {

@@ -3,7 +3,11 @@
 #include <QWidget>
 #include <string>
 
+#include <memory>
+
+#include "app/email_send_view.h"
 #include "app/logic/number_history.h"
+#include "gates/send_by_email.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
 
@@ -41,6 +45,17 @@ public:
     void LayoutForGate();
     void TrayModeOn();
     void TrayModeOff();
+
+    // The Send command's steps and the gates' senders.
+    void RememberNumber();
+    // Rewrites the editor's text through the transliteration table; false
+    // when the table could not be read (the user has been told).
+    bool transliterateText();
+    void ToggleEmailSend();
+    void SendByKyivstar();
+    void SendByOrbis();
+    // Shorter limits for tests; a send that runs keeps the limits it began with.
+    void setSmtpTimeouts(const net::SmtpTimeouts& timeouts) { smtpTimeouts_ = timeouts; }
 
     // The counts of the current text under the current settings.
     int CharCount() const;
@@ -107,6 +122,7 @@ private:
     bool SaveSettings(std::string* error);
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
+    void endEmailSend();
     void reportFileError(const std::string& text);
 
     Session& session_;
@@ -119,4 +135,8 @@ private:
     OperatorList operatorList_;
     bool closed_ = false;
     bool hiddenInTray_ = false;
+    net::SmtpTimeouts smtpTimeouts_;
+    // The view outlives the worker, whose hand-overs it serves.
+    std::unique_ptr<EmailSendView> emailView_;
+    std::unique_ptr<TSendByEmail> emailSend_;
 };

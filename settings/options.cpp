@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "common/file_io.h"
+#include "gates/logic/gate_table.h"
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
 #include "settings/proxy.h"
@@ -30,16 +31,15 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
     setFont(controls::dialogFont());
     look::paintWindow(this);
 
-    rgGate = named(new RadioGroup(QStringLiteral("Отправлять SMS через "),
-                                  {QStringLiteral("Email"),
-                                   QStringLiteral("Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
-                                   QStringLiteral("Шлюз Orbis_Site (по всему миру 2 SMS на "
-                                                  "один номер)")},
-                                  this),
+    QStringList gateCaptions;
+    for (const auto& gate : gates::gateTable()) {
+        gateCaptions << QString::fromUtf8(gate.optionsCaption);
+    }
+    rgGate = named(new RadioGroup(QStringLiteral("Отправлять SMS через "), gateCaptions, this),
                    "rgGate");
     rgGate->setGeometry(8, 24, 313, 97);
     look::whiteText(rgGate);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < static_cast<int>(gateCaptions.size()); ++i) {
         look::whiteText(rgGate->item(i));
     }
 

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "gates/logic/gate_table.h"
+
 namespace counts {
 
 int partLength(const Reserve& r) {
-    switch (r.gate) {
-        case TGate::gtEmail:
-            return kSmsLength - static_cast<int>(r.emailLength + r.subjectLength + 4);
-        case TGate::gtKyivstar:
-            return kSmsLength - (r.cyrillic ? 90 : 10) - (r.numeric ? 4 : 0);
-        case TGate::gtOrbis:
-            return kSmsLength - 32 - (r.numeric ? 4 : 0);
-    }
-    return 0;
+    return kSmsLength -
+           gates::reserveOf(r.gate, {r.emailLength, r.subjectLength, r.cyrillic, r.numeric});
 }
 
 int charCount(std::string_view text) {

@@ -1,14 +1,17 @@
 #include "settings/logic/options_rules.h"
 
+#include "gates/logic/gate_table.h"
 #include "settings/logic/host_list.h"
 
 namespace options_rules {
 
 std::optional<TGate> gateOf(int itemIndex) {
-    if (itemIndex >= 0 && itemIndex <= 2) {
-        return static_cast<TGate>(itemIndex);
-    }
-    return std::nullopt;
+    return gates::gateAt(itemIndex);
+}
+
+bool numberingEnabled(int itemIndex) {
+    auto gate = gates::gateAt(itemIndex);
+    return gate && gates::numberingApplies(*gate);
 }
 
 std::vector<std::string> hostsFromFile(std::vector<std::string> lines) {

@@ -25,9 +25,7 @@ struct OptionsSnapshot {
 std::optional<TGate> gateOf(int itemIndex);
 
 // Numbering applies to the web gates only; "Email" disables the box.
-inline bool numberingEnabled(int itemIndex) {
-    return itemIndex != 0;
-}
+bool numberingEnabled(int itemIndex);
 
 // The host list as the host box shows it, from the lines of smtp.dat.
 std::vector<std::string> hostsFromFile(std::vector<std::string> lines);
