@@ -402,6 +402,7 @@ void TfmMain::FormCloseQuery() {
     }
     closed_ = true;
     endEmailSend();
+    endWebSend();
     // Each step runs even when one before it failed; one report says what was not kept.
     std::string failures;
     auto note = [&failures](bool ok, const std::string& error) {

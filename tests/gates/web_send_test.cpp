@@ -160,7 +160,7 @@ TEST(WebSendThroughTinyproxy, BothGatesPostThroughARealProxyAndA407FailsOnce) {
     TempFolder folder;
     Tinyproxy proxy(folder.path(), "bob", "secret");
     if (!proxy.running()) {
-        GTEST_SKIP() << "tinyproxy is not installed (scripts/setup.sh installs it)";
+        GTEST_SKIP() << "tinyproxy did not start (scripts/setup.sh installs it)";
     }
     CaptureServer gateway;
     net::HttpClientHeaders headers;

@@ -126,7 +126,7 @@ class ThroughTinyproxy : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!proxy.running()) {
-            GTEST_SKIP() << "tinyproxy is not installed (scripts/setup.sh installs it)";
+            GTEST_SKIP() << "tinyproxy did not start (scripts/setup.sh installs it)";
         }
     }
     std::string request(const std::string& credentials) const {

@@ -152,6 +152,10 @@ void CaptureServer::serve(int fd, Answer answer) {
         }
         changed_.notify_all();
     }
+    for (auto until = std::chrono::steady_clock::now() + answer.delay;
+         !stopping_ && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
+    }
     std::size_t step = answer.bytesPerWrite == 0 ? answer.bytes.size() : answer.bytesPerWrite;
     for (std::size_t i = 0; i < answer.bytes.size() && !stopping_; i += step) {
         if (i > 0) {

@@ -26,17 +26,23 @@ public:
         std::string bytes;
         // Written in pieces of this many bytes, 0 for one write.
         std::size_t bytesPerWrite = 0;
+        // How long the server thinks before it answers.
+        std::chrono::milliseconds delay{0};
     };
 
     // An answer with this status and a short body.
     static Answer status(int code);
     static Answer reply(std::string bytes, std::size_t bytesPerWrite = 0) {
-        return {Answer::Kind::Reply, std::move(bytes), bytesPerWrite};
+        return {Answer::Kind::Reply, std::move(bytes), bytesPerWrite, {}};
     }
     static Answer stall(std::string bytes = {}) {
-        return {Answer::Kind::Stall, std::move(bytes), 0};
+        return {Answer::Kind::Stall, std::move(bytes), 0, {}};
     }
-    static Answer drop() { return {Answer::Kind::Drop, {}, 0}; }
+    static Answer drop() { return {Answer::Kind::Drop, {}, 0, {}}; }
+    static Answer later(Answer answer, std::chrono::milliseconds delay) {
+        answer.delay = delay;
+        return answer;
+    }
 
     CaptureServer();
     ~CaptureServer();
