@@ -2,7 +2,7 @@
 
 #include <QEventLoop>
 #include <QThread>
-#include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 #include "net/logic/http_answer.h"
@@ -124,29 +124,58 @@ HttpClient::Outcome HttpClient::Exchange::exchange(TcpConnection& connection) {
 
 HttpClient::HttpClient(HttpLimits limits) : limits_(limits) {}
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient() {
+    if (thread_) {
+        thread_->quit();
+        thread_->wait();
+    }
+}
 
 HttpClient::Outcome HttpClient::post(const HostPort& to, std::string_view request) {
     lastFault_.clear();
     if (stopped_) {
         return Outcome::Stopped;
     }
+    if (!thread_) {
+        // One worker for all the posts of this client, started at the first.
+        thread_ = std::make_unique<QThread>();
+        auto* context = new QObject;
+        context->moveToThread(thread_.get());
+        QObject::connect(thread_.get(), &QThread::finished, context, &QObject::deleteLater);
+        context_ = context;
+        thread_->start();
+    }
     Exchange exchange(to, std::string(request), limits_);
     QEventLoop wait;
-    std::atomic<bool> done{false};
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        exchange.run();
-        done = true;
-        QMetaObject::invokeMethod(&wait, &QEventLoop::quit, Qt::QueuedConnection);
-    }));
+    // The worker wakes the loop only while it exists.
+    struct {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool finished = false;
+        QEventLoop* loop = nullptr;
+    } done;
+    done.loop = &wait;
+    QMetaObject::invokeMethod(
+        context_,
+        [&exchange, &done] {
+            exchange.run();
+            std::lock_guard lock(done.mutex);
+            done.finished = true;
+            if (done.loop) {
+                QMetaObject::invokeMethod(done.loop, &QEventLoop::quit, Qt::QueuedConnection);
+            }
+            done.changed.notify_all();
+        },
+        Qt::QueuedConnection);
     current_ = &exchange;
-    worker->start();
     wait.exec();
-    if (!done) {
+    std::unique_lock lock(done.mutex);
+    done.loop = nullptr;
+    if (!done.finished) {
         // The loop was told to end from outside: the program is closing.
         stop();
+        done.changed.wait(lock, [&done] { return done.finished; });
     }
-    worker->wait();
     current_ = nullptr;
     lastFault_ = exchange.fault();
     return stopped_ ? Outcome::Stopped : exchange.outcome();

@@ -6,6 +6,9 @@
 
 #include "net/logic/http_exchange.h"
 
+class QObject;
+class QThread;
+
 namespace net {
 
 struct HttpLimits {
@@ -14,10 +17,11 @@ struct HttpLimits {
     std::chrono::milliseconds answer{60'000};
 };
 
-// HTTP/1.0 posts over a new connection each. Every exchange runs on a short
-// worker thread while the calling thread waits in an event loop of its own,
-// so its windows repaint and its menus work meanwhile. Redirections are not
-// followed; the answer's body is read and dropped.
+// HTTP/1.0 posts over a new connection each. Every exchange runs on the
+// client's worker thread, which lives as long as the client (one send), while
+// the calling thread waits in an event loop of its own, so its windows repaint
+// and its menus work meanwhile. Redirections are not followed; the answer's
+// body is read and dropped.
 class HttpClient : public HttpExchange {
 public:
     explicit HttpClient(HttpLimits limits = {});
@@ -44,6 +48,8 @@ private:
     HttpLimits limits_;
     bool stopped_ = false;
     Exchange* current_ = nullptr;
+    std::unique_ptr<QThread> thread_;
+    QObject* context_ = nullptr;  // lives on thread_
     std::string lastFault_;
 };
 
