@@ -61,6 +61,8 @@ TEST(Base64, StandardAlphabetPadded) {
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(base64(in), out) << in;
     }
+    // A long password: no line breaks, however long.
+    EXPECT_EQ(base64(std::string(300, '\xff')), std::string(400, '/'));
 }
 
 }  // namespace
