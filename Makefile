@@ -21,6 +21,7 @@ test: build
 bench: build
 	$(BUILD)/bench/parlino_bench
 	$(BUILD)/bench/parlino_http_bench --benchmark_report_aggregates_only=true
+	bash bench/smtp_send.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

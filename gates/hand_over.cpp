@@ -14,16 +14,16 @@ bool HandOver::run(const std::function<void()>& routine) {
     pending_ = &routine;
     served_ = false;
     changed_.notify_all();
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            std::unique_lock lock(mutex_);
-            servePending(lock);
-        },
-        Qt::QueuedConnection);
+    // By name: the queued call carries no data of ours across threads.
+    QMetaObject::invokeMethod(this, "serveQueued", Qt::QueuedConnection);
     changed_.wait(lock, [this] { return served_ || letGo_; });
     pending_ = nullptr;
     return served_;
+}
+
+void HandOver::serveQueued() {
+    std::unique_lock lock(mutex_);
+    servePending(lock);
 }
 
 // Runs the pending routine, if any, with the lock released meanwhile.
@@ -61,8 +61,15 @@ bool HandOver::serveUntilEnded(std::optional<Clock::time_point> deadline) {
         auto wake = [this] { return ended_ || (pending_ && !letGo_); };
         if (!deadline) {
             changed_.wait(lock, wake);
-        } else if (!changed_.wait_until(lock, *deadline, wake)) {
-            return false;
+        } else {
+            // A system-clock wait: the thread checker follows its locking, and
+            // the deadline is re-checked against the steady clock.
+            auto left = *deadline - Clock::now();
+            auto until = std::chrono::system_clock::now() +
+                         std::chrono::duration_cast<std::chrono::system_clock::duration>(left);
+            if (!changed_.wait_until(lock, until, wake) && Clock::now() >= *deadline) {
+                return false;
+            }
         }
     }
 }

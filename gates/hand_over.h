@@ -34,6 +34,9 @@ public:
     void letGo();
     bool ended() const;
 
+private slots:
+    void serveQueued();
+
 private:
     void servePending(std::unique_lock<std::mutex>& lock);
 

@@ -29,18 +29,21 @@ TSendByEmail::TSendByEmail(gates::EmailSnapshot snapshot, gates::SendReport& ui,
     : snapshot_(std::move(snapshot)),
       report_(std::make_unique<HandedOver>(handOver_, ui)),
       client_(timeouts) {
-    thread_.reset(QThread::create([this] {
+    // A plain thread: Qt adopts it for the socket, and its end is a join
+    // that the thread checker understands.
+    thread_ = std::thread([this] {
         gates::runEmailSend(snapshot_, *report_, StopRequested, client_);
         handOver_.workerEnded();
-    }));
-    thread_->start();
+    });
 }
 
 TSendByEmail::~TSendByEmail() {
     if (!ended()) {
         abandon();
     }
-    thread_->wait();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
 }
 
 bool TSendByEmail::waitServing(std::optional<std::chrono::milliseconds> limit) {
@@ -51,7 +54,9 @@ bool TSendByEmail::waitServing(std::optional<std::chrono::milliseconds> limit) {
     if (!handOver_.serveUntilEnded(deadline)) {
         return false;
     }
-    thread_->wait();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
     return true;
 }
 

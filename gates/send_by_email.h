@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QThread>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "gates/email_send.h"
 #include "gates/hand_over.h"
@@ -41,5 +41,5 @@ private:
     gates::HandOver handOver_;
     std::unique_ptr<gates::SendReport> report_;
     net::SmtpClient client_;
-    std::unique_ptr<QThread> thread_;
+    std::thread thread_;
 };

@@ -1,6 +1,7 @@
 #include "net/tcp_connection.h"
 
 #include <QEventLoop>
+#include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -79,6 +80,9 @@ bool TcpConnection::connectTo(const std::string& host, std::uint16_t port, Durat
     // The socket belongs to the thread that connects, and goes with close().
     close();
     socket_ = std::make_unique<QTcpSocket>();
+    // Mail and gateway servers are reached directly; the web gates speak to
+    // their HTTP proxy themselves.
+    socket_->setProxy(QNetworkProxy::NoProxy);
     QEventLoop loop;
     QTimer slice;
     slice.setInterval(kSliceMs);

@@ -62,7 +62,8 @@ bool serveUntilOpen(TSendByEmail& worker, Gate& gate) {
 TEST(SendByEmail, HandOversRunOnTheCreatingThread) {
     ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
     RecordingReport report;
-    TSendByEmail worker(snapshotOf(server, 3), report);
+    auto owned = std::make_unique<TSendByEmail>(snapshotOf(server, 3), report);
+    TSendByEmail& worker = *owned;
     EXPECT_TRUE(worker.waitServing(10s));
     EXPECT_EQ(report.events(),
               (std::vector<std::string>{"started", "Отправлено 0 из 3", "Отправлено 1 из 3",
@@ -75,7 +76,8 @@ TEST(SendByEmail, HandOversRunOnTheCreatingThread) {
 TEST(SendByEmail, TheOwnersEventLoopServesHandOversToo) {
     ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
     RecordingReport report;
-    TSendByEmail worker(snapshotOf(server, 2), report);
+    auto owned = std::make_unique<TSendByEmail>(snapshotOf(server, 2), report);
+    TSendByEmail& worker = *owned;
     for (int i = 0; i < 5000 && !worker.ended(); ++i) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(1ms);
@@ -89,7 +91,8 @@ TEST(SendByEmail, StopDuringPartTwoOfFive) {
     HeldBody held{2, {}, {}};
     ScriptedServer server(ScriptedServer::greeting220(), held.script());
     RecordingReport report;
-    TSendByEmail worker(snapshotOf(server, 5), report);
+    auto owned = std::make_unique<TSendByEmail>(snapshotOf(server, 5), report);
+    TSendByEmail& worker = *owned;
     ASSERT_TRUE(serveUntilOpen(worker, held.arrived));
     worker.StopRequested = true;
     held.release.open();
@@ -108,7 +111,8 @@ TEST(SendByEmail, StopWhileConnectingSendsNothing) {
     greeting.before = [&stopped] { stopped.wait(); };
     ScriptedServer server(greeting, ScriptedServer::willing);
     RecordingReport report;
-    TSendByEmail worker(snapshotOf(server, 3), report);
+    auto owned = std::make_unique<TSendByEmail>(snapshotOf(server, 3), report);
+    TSendByEmail& worker = *owned;
     worker.StopRequested = true;
     stopped.open();
     EXPECT_TRUE(worker.waitServing(10s));
@@ -122,7 +126,8 @@ TEST(SendByEmail, AnAbandonedWorkerEndsAtOnceAndTellsNothingMore) {
     RecordingReport report;
     {
         // The default limits: only the abandon ends the wait for the answer.
-        TSendByEmail worker(snapshotOf(server, 3), report);
+        auto owned = std::make_unique<TSendByEmail>(snapshotOf(server, 3), report);
+        TSendByEmail& worker = *owned;
         ASSERT_TRUE(serveUntilOpen(worker, held.arrived));
         worker.StopRequested = true;
         EXPECT_FALSE(worker.waitServing(100ms));
@@ -132,4 +137,25 @@ TEST(SendByEmail, AnAbandonedWorkerEndsAtOnceAndTellsNothingMore) {
     held.release.open();
     EXPECT_EQ(report.events(), (std::vector<std::string>{"started", "Отправлено 0 из 3"}));
     EXPECT_TRUE(server.waitForClientClose());
+}
+
+TEST(SendByEmail, AWaitFromInsideAHandOverGivesWayAtOnce) {
+    // As a stop pressed while the worker's error box is open: the worker
+    // waits for the box, so the wait for the worker must not begin.
+    class WaitingInBox : public RecordingReport {
+    public:
+        void failed(const gates::SendFailure& failure) override {
+            RecordingReport::failed(failure);
+            waitedToTheEnd = worker->waitServing(5s);
+        }
+        TSendByEmail* worker = nullptr;
+        std::optional<bool> waitedToTheEnd;
+    };
+    ScriptedServer server({"421 busy\r\n"}, ScriptedServer::willing);
+    WaitingInBox report;
+    auto owned = std::make_unique<TSendByEmail>(snapshotOf(server, 1), report);
+    report.worker = owned.get();
+    EXPECT_TRUE(owned->waitServing(10s));
+    EXPECT_EQ(report.waitedToTheEnd, false);
+    EXPECT_EQ(report.events().back(), "finished");
 }

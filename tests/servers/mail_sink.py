@@ -4,7 +4,8 @@
 Prints the port on the first line of its output, then keeps every message it
 accepts in the folder given as its argument: N.eml holds the message as the
 server has it (dot-stuffing undone), N.env the sender and the recipients.
-Ends on SIGTERM, or after ten minutes should nobody stop it.
+Ends on SIGTERM, or after ten minutes should nobody stop it. With --discard
+it keeps nothing (for timings).
 """
 import asyncio
 import os
@@ -17,7 +18,7 @@ from aiosmtpd.smtp import SMTP
 
 class Keeper:
     def __init__(self, folder):
-        self.folder = folder
+        self.folder = folder  # None: keep nothing
         self.count = 0
 
     def _write(self, name, data):
@@ -28,6 +29,8 @@ class Keeper:
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1
+        if self.folder is None:
+            return "250 OK"
         env = "\n".join([envelope.mail_from] + list(envelope.rcpt_tos)) + "\n"
         self._write(f"{self.count}.env", env.encode("latin-1", "replace"))
         self._write(f"{self.count}.eml", envelope.original_content)
@@ -51,4 +54,4 @@ async def main(folder):
 
 
 if __name__ == "__main__":
-    asyncio.run(main(sys.argv[1]))
+    asyncio.run(main(None if sys.argv[1] == "--discard" else sys.argv[1]))

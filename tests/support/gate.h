@@ -18,7 +18,9 @@ public:
     }
     bool wait(std::chrono::milliseconds limit = std::chrono::seconds(5)) {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, limit, [this] { return open_; });
+        // A system-clock wait, whose locking the thread checker follows.
+        return changed_.wait_until(lock, std::chrono::system_clock::now() + limit,
+                                   [this] { return open_; });
     }
 
 private:

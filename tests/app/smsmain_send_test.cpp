@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <thread>
+
+#include "app/smsmain.h"
+#include "common/file_io.h"
+#include "servers/mail_sink.h"
+#include "servers/scripted_server.h"
+#include "servers/smtp_faults.h"
+#include "settings/options.h"
+#include "support/gate.h"
+#include "support/program_fixture.h"
+#include "ui/radio_group.h"
+#include "ui/status_bar.h"
+#include "ui/win_text.h"
+
+using namespace std::chrono_literals;
+using Answer = ScriptedServer::Answer;
+
+namespace {
+
+const QString kSend = QStringLiteral("Отправить");
+const QString kStop = QStringLiteral("Остановить");
+
+// A willing server that holds its answer to the n-th body until released.
+struct HeldBody {
+    int n;
+    Gate arrived;
+    Gate release;
+
+    ScriptedServer::Script script() {
+        auto bodies = std::make_shared<int>(0);
+        return [this, bodies](const ScriptedServer::Received& r) {
+            Answer a = ScriptedServer::willing(r);
+            if (r.body && ++*bodies == n) {
+                a.before = [this] {
+                    arrived.open();
+                    release.wait(10s);
+                };
+            }
+            return a;
+        };
+    }
+};
+
+// Opens gate from another thread a moment from now, while this one waits.
+std::thread openSoon(Gate& gate) {
+    return std::thread([&gate] {
+        std::this_thread::sleep_for(100ms);
+        gate.open();
+    });
+}
+
+class EmailSend : public ::testing::Test {
+protected:
+    // The own address and the subject leave 147 characters a part.
+    TfmMain& start(const std::string& host) {
+        fixture.start();
+        TfmMain& main = *fixture.program->fmMain();
+        main.setSmtpTimeouts({2s, 300ms});
+        TfmOptions& options = *fixture.program->fmOptions();
+        options.edOt->setText(QStringLiteral("ivan@ua"));
+        options.cbHost->setEditText(QString::fromStdString(host));
+        main.edTel->setText(QStringLiteral("0501234567"));
+        main.cbProvide->setCurrentIndex(main.cbProvide->findText(QStringLiteral("UMC")));
+        main.edSabject->setText(QStringLiteral("Hi"));
+        return main;
+    }
+    static void setParts(TfmMain& main, int parts) {
+        setEditorText(main.mmOutput, std::string(static_cast<std::size_t>(147 * parts), 'm'));
+    }
+    static QString progress(TfmMain& main) { return main.sbrStatus->panelText(2); }
+    // Waits, serving the window's events, until the send is over.
+    static bool waitIdle(TfmMain& main) {
+        return QTest::qWaitFor([&main] { return main.sbSend->text() == kSend; }, 10000);
+    }
+    void expectIdle(TfmMain& main, const std::string& progressText) {
+        EXPECT_EQ(main.sbSend->text().toStdString(), kSend.toStdString());
+        EXPECT_TRUE(main.mmOutput->isEnabled());
+        EXPECT_EQ(progress(main).toStdString(), progressText);
+    }
+    ProgramFixture fixture;
+};
+
+TEST_F(EmailSend, AMessageGoesOutToARealServer) {
+    MailSink sink;
+    ASSERT_TRUE(sink.running());
+    TfmMain& main = start(sink.address());
+    setParts(main, 2);
+    main.edTel->setText(QStringLiteral("0509999999"));
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    EXPECT_EQ(main.sbSend->text(), kStop);
+    ASSERT_TRUE(waitIdle(main));
+    expectIdle(main, std::string("Отправлено 2 из 2"));
+    auto mails = sink.mails();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"0509999999@sms.umc.com.ua"});
+    EXPECT_NE(mails[1].content.find("Subject: H2\r\n"), std::string::npos);
+    const auto& history = main.numberHistory().entries();
+    EXPECT_NE(std::find(history.begin(), history.end(), "0509999999"), history.end());
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+
+    // The tray menu's "Отправить" is the same command.
+    main.N3->trigger();
+    ASSERT_TRUE(waitIdle(main));
+    EXPECT_EQ(sink.mails().size(), 4u);
+}
+
+TEST_F(EmailSend, FaultTable) {
+    TfmMain& main = start("");
+    setParts(main, smtp_faults::kParts);
+    TfmOptions& options = *fixture.program->fmOptions();
+    for (const auto& c : smtp_faults::cases()) {
+        SCOPED_TRACE(c.name);
+        fixture.reporter.reports.clear();
+        ScriptedServer server(c.greeting, smtp_faults::script(c));
+        options.cbHost->setEditText(QString::fromStdString(server.address()));
+        QTest::mouseClick(main.sbSend, Qt::LeftButton);
+        ASSERT_TRUE(waitIdle(main));
+        expectIdle(main, gates::progressText(c.partsOut, smtp_faults::kParts));
+        if (c.message.empty()) {
+            EXPECT_TRUE(fixture.reporter.reports.empty());
+        } else {
+            ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+            const auto& report = fixture.reporter.reports[0];
+            EXPECT_EQ(report.text, c.message);
+            EXPECT_EQ(report.title, "Ошибка");
+            EXPECT_TRUE(report.beep);
+            EXPECT_EQ(report.icon, Reporter::Icon::Warning);
+        }
+        EXPECT_GE(server.bodies().size(), static_cast<std::size_t>(c.partsOut));
+        EXPECT_TRUE(server.waitForClientClose());
+    }
+}
+
+TEST_F(EmailSend, StopDuringPartTwoOfFive) {
+    HeldBody held{2, {}, {}};
+    ScriptedServer server(ScriptedServer::greeting220(), held.script());
+    TfmMain& main = start(server.address());
+    setParts(main, 5);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&held] { return held.arrived.isOpen(); }, 5000));
+    EXPECT_FALSE(main.mmOutput->isEnabled());
+    EXPECT_EQ(main.sbSend->text(), kStop);
+    // The stop waits for part 2, which the server finishes a moment later.
+    std::thread releaser = openSoon(held.release);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    releaser.join();
+    expectIdle(main, std::string("Отправлено 2 из 5"));
+    EXPECT_EQ(server.bodies().size(), 2u);
+    EXPECT_EQ(server.commands().back(), "QUIT");
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
+TEST_F(EmailSend, StopWhileConnecting) {
+    Gate greet;
+    Answer greeting = ScriptedServer::greeting220();
+    greeting.before = [&greet] { greet.wait(); };
+    ScriptedServer server(greeting, ScriptedServer::willing);
+    TfmMain& main = start(server.address());
+    setParts(main, 3);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    std::thread greeter = openSoon(greet);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    greeter.join();
+    expectIdle(main, std::string("Отправлено 0 из 3"));
+    EXPECT_EQ(server.commands(), (std::vector<std::string>{"HELO ivan", "QUIT"}));
+}
+
+TEST_F(EmailSend, AGateChangeDuringTheSendLeavesItRunning) {
+    HeldBody held{1, {}, {}};
+    ScriptedServer server(ScriptedServer::greeting220(), held.script());
+    TfmMain& main = start(server.address());
+    setParts(main, 2);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&held] { return held.arrived.isOpen(); }, 5000));
+    TfmOptions* options = fixture.program->fmOptions();
+    QTimer::singleShot(0, options, [options] {
+        options->rgGate->setItemIndex(1);
+        options->SpeedButton1Click();
+    });
+    QTest::mouseClick(main.sbOptions, Qt::LeftButton);
+    EXPECT_EQ(main.gate(), TGate::gtKyivstar);
+    // The next use goes to the web gate's sender; the e-mail send goes on.
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    EXPECT_EQ(main.sbSend->text(), kStop);
+    held.release.open();
+    ASSERT_TRUE(waitIdle(main));
+    expectIdle(main, std::string("Отправлено 2 из 2"));
+    EXPECT_EQ(server.bodies().size(), 2u);
+}
+
+TEST_F(EmailSend, ClosingDuringASendCutsItShort) {
+    HeldBody held{1, {}, {}};
+    ScriptedServer server(ScriptedServer::greeting220(), held.script());
+    TfmMain& main = start(server.address());
+    main.setSmtpTimeouts({});  // only the close ends the wait for the answer
+    setParts(main, 3);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&held] { return held.arrived.isOpen(); }, 5000));
+    main.close();
+    fixture.stop();
+    held.release.open();
+    EXPECT_TRUE(server.waitForClientClose());
+    // The closing steps ran: the number is kept.
+    auto kept = fileio::readLines(fixture.dataFile("telephone.dat"));
+    ASSERT_TRUE(kept);
+    EXPECT_NE(std::find(kept->begin(), kept->end(), "0501234567"), kept->end());
+}
+
+TEST_F(EmailSend, RefusedBeforeConnecting) {
+    ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
+    TfmMain& main = start(server.address());
+    setParts(main, 1);
+    TfmOptions& options = *fixture.program->fmOptions();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"no room for text", [&] { options.edOt->setText(QString(160, QChar('a'))); }},
+        {"a line break in the number", [&] { main.edTel->setText(QStringLiteral("050\r\nRSET")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture.reporter.reports.clear();
+        c.change();
+        QTest::mouseClick(main.sbSend, Qt::LeftButton);
+        EXPECT_EQ(main.sbSend->text(), kSend);
+        ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+        EXPECT_TRUE(fixture.reporter.reports[0].beep);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(server.connections(), 0);
+}
+
+}  // namespace
