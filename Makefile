@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench clean
+.PHONY: run test build setup bench deb clean
 
 setup:
 	bash scripts/setup.sh
@@ -22,6 +22,13 @@ bench: build
 	$(BUILD)/bench/parlino_bench
 	$(BUILD)/bench/parlino_http_bench --benchmark_report_aggregates_only=true
 	bash bench/smtp_send.sh $(BUILD)
+
+# The Debian package, parlino_<version>_<arch>.deb in $(BUILD)/.
+deb: build
+	bash scripts/setup.sh deb
+	desktop-file-validate resources/org.parlino.Parlino.desktop
+	appstreamcli validate --no-net $(BUILD)/org.parlino.Parlino.metainfo.xml
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -13,6 +13,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Parlino"));
+    // Ties the windows to the menu entry, whose icon the desktop then shows.
+    QApplication::setDesktopFileName(QStringLiteral("org.parlino.Parlino"));
     QApplication::setWindowIcon(pictures::programIcon());
     QApplication::setFont(look::applicationFont());
     // The main window ends the program itself, also when it sits hidden in the tray.
@@ -34,8 +36,11 @@ int main(int argc, char** argv) {
     KeyFileHolder keyFile(settingsStore.file().parent_path() / "master.key");
     FallbackKeyHolder holder(keychain, keyFile);
     PasswordProtection passwords(holder);
-    Session session(DataFolder(QCoreApplication::applicationDirPath().toStdString()), reporter,
-                    settingsStore, passwords);
+    DataFolder data = DataFolder::forProgram(QCoreApplication::applicationDirPath().toStdString());
+    if (std::string error; !data.copyWrittenFiles(&error)) {
+        reporter.error(error);
+    }
+    Session session(std::move(data), reporter, settingsStore, passwords);
 
     Program program(session);
     reporter.setOwner(program.fmMain());

@@ -7,6 +7,7 @@
 #include "phonebook/searchphone.h"
 #include "settings/options.h"
 #include "settings/proxy.h"
+#include "ui/look.h"
 
 Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session)) {
     TfmMain* main = fmMain_.get();
@@ -20,6 +21,8 @@ Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session))
     fmProxy_ = new TfmProxy(session, main);
     fmOptions_->setProxy(fmProxy_);
     main->setDialogs({fmOptions_, fmAbout_});
+    // The main window is the Qt parent of every dialog.
+    look::fitCaptions(main);
 
     QObject::connect(fmOptions_, &TfmOptions::gateChosen, main, &TfmMain::setGate);
     QObject::connect(fmOptions_, &TfmOptions::trayModeChanged, main, [main](bool on) {

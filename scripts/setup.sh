@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Parlino needs, from Debian's
 # packages. Idempotent: apt-get runs only when something is missing.
+# "setup.sh deb" adds what building the Debian package needs.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,9 @@ packages=(
   dbus gnome-keyring libsecret-tools
   python3-aiosmtpd
 )
+if [ "${1:-}" = deb ]; then
+  packages+=(dpkg-dev file desktop-file-utils appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,10 @@
 #include "ui/look.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QWidget>
 
@@ -42,6 +46,8 @@ void makeFlatButton(QAbstractButton* button, const QColor& captionColour, const 
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, captionColour);
     palette.setColor(QPalette::WindowText, captionColour);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText());
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText());
     palette.setColor(QPalette::Button, background());
     button->setPalette(palette);
     button->setFocusPolicy(Qt::NoFocus);
@@ -51,7 +57,47 @@ void makeFlatButton(QAbstractButton* button, const QColor& captionColour, const 
 void whiteText(QWidget* widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText());
     widget->setPalette(palette);
+}
+
+namespace {
+
+// The condensed faces of the families the program asks for or installs.
+QFont narrowFace(QFont font) {
+    font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                      QStringLiteral("DejaVu Sans Condensed")});
+    return font;
+}
+
+void fitCaption(QLabel* label) {
+    if (label->text().isEmpty() || label->wordWrap()) {
+        return;
+    }
+    const QSize needed = label->sizeHint();
+    label->resize(std::max(label->width(), needed.width()),
+                  std::max(label->height(), needed.height()));
+}
+
+void fitCaption(QAbstractButton* button) {
+    if (button->text().isEmpty() || button->sizeHint().width() <= button->width()) {
+        return;
+    }
+    button->setFont(narrowFace(button->font()));
+}
+
+}  // namespace
+
+void fitCaptions(QWidget* window) {
+    for (QLayout* layout : window->findChildren<QLayout*>()) {
+        layout->activate();
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        fitCaption(label);
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        fitCaption(button);
+    }
 }
 
 }  // namespace look

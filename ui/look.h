@@ -37,5 +37,13 @@ void makeFlatButton(QAbstractButton* button, const QColor& captionColour,
                     const QString& family = {});
 // A label or check box caption in white.
 void whiteText(QWidget* widget);
+// The caption colour of a disabled control, on the program's background.
+inline QColor disabledText() {
+    return QColor(160, 160, 160);
+}
+
+// Every caption of a window shown whole: a label grows to fit its caption, a
+// control that cannot grow takes the narrow face of its font.
+void fitCaptions(QWidget* window);
 
 }  // namespace look

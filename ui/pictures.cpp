@@ -1,7 +1,6 @@
 #include "ui/pictures.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace pictures {
 
@@ -29,25 +28,8 @@ QPixmap telephone(const QSize& size) {
 }
 
 QIcon programIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(58, 110, 165));
-    p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-    p.setBrush(Qt::white);
-    QPainterPath bubble;
-    bubble.addRoundedRect(QRectF(5, 6, 22, 15), 4, 4);
-    bubble.moveTo(9, 20);
-    bubble.lineTo(8, 27);
-    bubble.lineTo(15, 20);
-    p.drawPath(bubble);
-    p.setPen(QPen(QColor(58, 110, 165), 2));
-    for (int x : {11, 16, 21}) {
-        p.drawPoint(x, 13);
-    }
-    return QIcon(pixmap);
+    // Drawn once, as the SVG that the menu entry and the icon theme show too.
+    return QIcon(QStringLiteral(":/parlino.svg"));
 }
 
 }  // namespace pictures

@@ -92,7 +92,14 @@ TEST_P(OptionsPlacement, StandsWhereItShouldWithItsCaption) {
     auto* control = options->findChild<QWidget*>(QString::fromLatin1(p.name));
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->parentWidget(), options);
-    EXPECT_EQ(control->geometry(), p.geometry);
+    if (qobject_cast<QLabel*>(control)) {
+        // A label grows to fit its caption.
+        EXPECT_EQ(control->pos(), p.geometry.topLeft());
+        EXPECT_GE(control->width(), p.geometry.width());
+        EXPECT_GE(control->height(), p.geometry.height());
+    } else {
+        EXPECT_EQ(control->geometry(), p.geometry);
+    }
     QString caption = control->property("text").toString();
     if (auto* group = qobject_cast<QGroupBox*>(control)) {
         caption = group->title();

@@ -1,0 +1,143 @@
+#include "common/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/file_io.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kWrittenFiles = {"telephone.dat", "smtp.dat",
+                                                           "DIvore.adr"};
+
+std::string describe(const char* what, const std::filesystem::path& path, int err) {
+    return std::string(what) + " «" + path.string() + "»: " + std::strerror(err);
+}
+
+bool isPresent(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// The phone book and the number history are the user's own: only the user may look in.
+bool makeUserFolder(const std::filesystem::path& folder, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) {
+        return true;
+    }
+    std::filesystem::create_directories(folder.parent_path(), ec);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        *error = describe("Не удается создать папку", folder, errno);
+        return false;
+    }
+    return true;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The copy is written whole beside the target first, then linked in under its
+// name: a link never replaces a file, so a file the user made meanwhile stays,
+// and a crash never leaves half a copy under the real name.
+bool copyIfMissing(const std::filesystem::path& from, const std::filesystem::path& to,
+                   std::string* error) {
+    auto content = fileio::readFile(from, error);
+    if (!content) {
+        return false;
+    }
+    std::filesystem::path staged = to;
+    staged.replace_filename("." + to.filename().string() + ".first-run");
+    if (!fileio::writeFileAtomically(staged, *content, error)) {
+        return false;
+    }
+    bool ok = true;
+    if (::link(staged.c_str(), to.c_str()) != 0 && errno != EEXIST) {
+        // A file system without hard links: the check and the rename are not one step there.
+        if (!isPresent(to) && ::rename(staged.c_str(), to.c_str()) != 0) {
+            *error = describe("Не удается записать файл", to, errno);
+            ok = false;
+        }
+    }
+    ::unlink(staged.c_str());
+    syncFolder(to.parent_path());
+    return ok;
+}
+
+}  // namespace
+
+DataFolder DataFolder::locate(const std::filesystem::path& programFolder, const char* xdgDataHome,
+                              const char* home) {
+    std::filesystem::path shipped = programFolder.parent_path() / "share" / "parlino";
+    std::error_code ec;
+    if (std::filesystem::is_directory(shipped, ec)) {
+        return DataFolder(shipped, userFolderFor(xdgDataHome, home));
+    }
+    return DataFolder(programFolder);
+}
+
+DataFolder DataFolder::forProgram(const std::filesystem::path& programFolder) {
+    return locate(programFolder, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+std::filesystem::path DataFolder::userFolderFor(const char* xdgDataHome, const char* home) {
+    std::filesystem::path base;
+    // A relative path in an XDG variable is to be ignored.
+    if (xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute()) {
+        base = xdgDataHome;
+    } else {
+        base = std::filesystem::path(home ? home : ".") / ".local" / "share";
+    }
+    return base / "Parlino";
+}
+
+bool DataFolder::isWrittenFile(std::string_view name) {
+    for (auto written : kWrittenFiles) {
+        if (name == written) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::filesystem::path DataFolder::file(std::string_view name) const {
+    std::filesystem::path own = user_ / name;
+    if (isWrittenFile(name) || isPresent(own)) {
+        return own;
+    }
+    return shipped_ / name;
+}
+
+bool DataFolder::copyWrittenFiles(std::string* error) const {
+    if (!installed()) {
+        return true;
+    }
+    std::string first;
+    std::string failure;
+    if (!makeUserFolder(user_, &first)) {
+        if (error) {
+            *error = first;
+        }
+        return false;
+    }
+    for (auto name : kWrittenFiles) {
+        if (!isPresent(user_ / name) && !copyIfMissing(shipped_ / name, user_ / name, &failure) &&
+            first.empty()) {
+            first = failure;
+        }
+    }
+    if (error && !first.empty()) {
+        *error = first;
+    }
+    return first.empty();
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the program's windows under a virtual X
+# display: the main window, "Настройки", "Настройка прокси" and "О программе".
+# Needs xvfb-run, xdotool, xwd and ImageMagick's convert.
+# Usage: scripts/screenshots.sh [program] [output folder]
+set -euo pipefail
+program=$(realpath "${1:-build/parlino}")
+out=$(realpath -m "${2:-docs/screenshots}")
+mkdir -p "$out"
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$out"
+fi
+
+home=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" "$program" &
+pid=$!
+
+window() {  # waits for a window of the program by its title
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --pid "$pid" --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1) && [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || { echo "no window \"$1\"" >&2; exit 1; }
+  echo "$id"
+}
+shot() {  # window id, file name
+  sleep 1
+  # Without a window manager a nested dialog's first picture may never reach
+  # the screen; a move to another place shows it.
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool windowmove "$1" 0 0
+  sleep 1
+  xwd -silent -root | convert xwd:- -crop "${WIDTH}x${HEIGHT}+0+0" +repage "$out/$2"
+  xdotool windowmove "$1" "$X" "$Y"
+  sleep 0.5
+}
+click() {  # window id, x, y inside its client area
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+main=$(window "SMS")
+shot "$main" main.png
+click "$main" 400 145            # "Настройки" in the tool bar
+options=$(window "Настройки")
+shot "$options" options.png
+click "$options" 204 320          # "настройка прокси"
+proxy=$(window "Настройка прокси")
+shot "$proxy" proxy.png
+click "$proxy" 224 183          # "Отмена"
+click "$options" 232 367          # "Отмена"
+click "$main" 615 145            # "О программе"
+about=$(window "О программе")
+sleep 1                           # the fire takes a moment to rise
+shot "$about" about.png
+kill "$pid"; wait "$pid" 2>/dev/null || true

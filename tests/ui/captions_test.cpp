@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QStyleOptionGroupBox>
+
+#include "app/smsmain.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+QString where(const QWidget* w) {
+    return w->window()->objectName() + "/" +
+           (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                      : w->objectName());
+}
+
+// Each caption against the room its control gives it: the control's own size
+// hint holds the text in its font plus the style's indicator, icon and margins.
+QStringList cutCaptions(QWidget* window) {
+    if (window->layout()) {
+        window->layout()->activate();
+    }
+    for (auto* layout : window->findChildren<QLayout*>()) {
+        layout->activate();
+    }
+    QStringList cut;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        // Hidden controls too: the layout of another gate shows them.
+        if (w->window() != window) {
+            continue;
+        }
+        QString text;
+        QSize needed;
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            text = label->text();
+            needed = label->sizeHint();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w);
+                   button && !button->text().isEmpty()) {
+            text = button->text();
+            // One line of the caption, however tall the style's indicator is.
+            needed = QSize(button->sizeHint().width(), button->fontMetrics().height());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w); group && !group->title().isEmpty()) {
+            text = group->title();
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxLabel, group);
+            needed = QSize(group->fontMetrics().horizontalAdvance(text) + 2 * label.left(),
+                           label.height());
+        } else {
+            continue;
+        }
+        if (needed.width() > w->width() || needed.height() > w->height()) {
+            cut << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+                       .arg(where(w), text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(w->width())
+                       .arg(w->height());
+        }
+    }
+    return cut;
+}
+
+}  // namespace
+
+TEST(Captions, EveryCaptionOfEveryWindowShowsWhole) {
+    ProgramFixture fixture;
+    fixture.start();
+    QList<QWidget*> windows{fixture.program->fmMain()};
+    for (QWidget* w : fixture.program->fmMain()->findChildren<QWidget*>()) {
+        if (w->isWindow()) {
+            windows << w;
+        }
+    }
+    QStringList cut;
+    for (QWidget* window : windows) {
+        window->ensurePolished();
+        cut << cutCaptions(window);
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+TEST(Captions, ADisabledControlLooksDisabled) {
+    ProgramFixture fixture;
+    fixture.start();
+    TfmMain* main = fixture.program->fmMain();
+    QList<QWidget*> disabled;
+    for (QWidget* w : main->findChildren<QWidget*>()) {
+        if (!w->isEnabled() && qobject_cast<QAbstractButton*>(w)) {
+            disabled << w;
+        }
+    }
+    ASSERT_FALSE(disabled.isEmpty()) << "\"Помощь\" and the numbering switch start disabled";
+    for (QWidget* w : disabled) {
+        const QPalette& p = w->palette();
+        for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText}) {
+            EXPECT_NE(p.color(QPalette::Disabled, role), p.color(QPalette::Active, role))
+                << where(w).toStdString() << " draws its caption as when enabled";
+        }
+    }
+}
