@@ -1,8 +1,6 @@
 #include "net/http_client.h"
 
 #include <QEventLoop>
-#include <QThread>
-#include <condition_variable>
 #include <mutex>
 
 #include "net/logic/http_answer.h"
@@ -99,7 +97,8 @@ HttpClient::Outcome HttpClient::Exchange::exchange(TcpConnection& connection) {
     HttpAnswerReader answer;
     std::string bytes;
     while (answer.state() == HttpAnswerReader::State::Reading) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        // Rounded up, so the limit never ends a wait early.
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             return failed("answer timed out");
         }
@@ -108,9 +107,8 @@ HttpClient::Outcome HttpClient::Exchange::exchange(TcpConnection& connection) {
             answer.feed(bytes);
         } else if (connection.error() == NetError::Closed) {
             answer.closed();
-        } else {
-            return failed(connection.error() == NetError::Timeout ? "answer timed out"
-                                                                  : "connection failed");
+        } else if (connection.error() != NetError::Timeout) {
+            return failed("connection failed");
         }
     }
     if (answer.state() == HttpAnswerReader::State::Broken) {
@@ -125,9 +123,33 @@ HttpClient::Outcome HttpClient::Exchange::exchange(TcpConnection& connection) {
 HttpClient::HttpClient(HttpLimits limits) : limits_(limits) {}
 
 HttpClient::~HttpClient() {
-    if (thread_) {
-        thread_->quit();
-        thread_->wait();
+    if (worker_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        changed_.notify_all();
+        worker_.join();
+    }
+}
+
+// The worker: one exchange after another, until the client goes.
+void HttpClient::work() {
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return job_ != nullptr || quit_; });
+        if (!job_) {
+            return;
+        }
+        Exchange* exchange = job_;
+        lock.unlock();
+        exchange->run();
+        lock.lock();
+        job_ = nullptr;
+        if (waiting_) {
+            QMetaObject::invokeMethod(waiting_, "quit", Qt::QueuedConnection);
+        }
+        changed_.notify_all();
     }
 }
 
@@ -136,45 +158,25 @@ HttpClient::Outcome HttpClient::post(const HostPort& to, std::string_view reques
     if (stopped_) {
         return Outcome::Stopped;
     }
-    if (!thread_) {
-        // One worker for all the posts of this client, started at the first.
-        thread_ = std::make_unique<QThread>();
-        auto* context = new QObject;
-        context->moveToThread(thread_.get());
-        QObject::connect(thread_.get(), &QThread::finished, context, &QObject::deleteLater);
-        context_ = context;
-        thread_->start();
+    if (!worker_.joinable()) {
+        worker_ = std::thread([this] { work(); });
     }
     Exchange exchange(to, std::string(request), limits_);
     QEventLoop wait;
-    // The worker wakes the loop only while it exists.
-    struct {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool finished = false;
-        QEventLoop* loop = nullptr;
-    } done;
-    done.loop = &wait;
-    QMetaObject::invokeMethod(
-        context_,
-        [&exchange, &done] {
-            exchange.run();
-            std::lock_guard lock(done.mutex);
-            done.finished = true;
-            if (done.loop) {
-                QMetaObject::invokeMethod(done.loop, &QEventLoop::quit, Qt::QueuedConnection);
-            }
-            done.changed.notify_all();
-        },
-        Qt::QueuedConnection);
+    {
+        std::lock_guard lock(mutex_);
+        job_ = &exchange;
+        waiting_ = &wait;
+    }
+    changed_.notify_all();
     current_ = &exchange;
     wait.exec();
-    std::unique_lock lock(done.mutex);
-    done.loop = nullptr;
-    if (!done.finished) {
+    std::unique_lock lock(mutex_);
+    waiting_ = nullptr;
+    if (job_) {
         // The loop was told to end from outside: the program is closing.
         stop();
-        done.changed.wait(lock, [&done] { return done.finished; });
+        changed_.wait(lock, [this] { return job_ == nullptr; });
     }
     current_ = nullptr;
     lastFault_ = exchange.fault();

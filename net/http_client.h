@@ -1,13 +1,14 @@
 #pragma once
 
 #include <chrono>
-#include <memory>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "net/logic/http_exchange.h"
 
-class QObject;
-class QThread;
+class QEventLoop;
 
 namespace net {
 
@@ -48,8 +49,15 @@ private:
     HttpLimits limits_;
     bool stopped_ = false;
     Exchange* current_ = nullptr;
-    std::unique_ptr<QThread> thread_;
-    QObject* context_ = nullptr;  // lives on thread_
+
+    void work();
+    std::thread worker_;
+    // Shared with the worker.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Exchange* job_ = nullptr;
+    QEventLoop* waiting_ = nullptr;
+    bool quit_ = false;
     std::string lastFault_;
 };
 
