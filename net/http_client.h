@@ -45,12 +45,12 @@ public:
 
 private:
     class Exchange;
+    void work();
 
     HttpLimits limits_;
     bool stopped_ = false;
     Exchange* current_ = nullptr;
-
-    void work();
+    std::string lastFault_;
     std::thread worker_;
     // Shared with the worker.
     std::mutex mutex_;
@@ -58,7 +58,6 @@ private:
     Exchange* job_ = nullptr;
     QEventLoop* waiting_ = nullptr;
     bool quit_ = false;
-    std::string lastFault_;
 };
 
 }  // namespace net

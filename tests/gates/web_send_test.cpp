@@ -129,11 +129,17 @@ TEST_F(WebSend, FailuresBeforeAnyAnswer) {
     badUser.proxy = {server.address(), "", "us:er", "pw"};
     WebSnapshot noPort = snapshot(TGate::gtKyivstar, "x");
     noPort.proxy = {"127.0.0.1", "", "", ""};
+    WebSnapshot proxyDown = snapshot(TGate::gtOrbis, "x");
+    {
+        CaptureServer gone;
+        proxyDown.proxy = {gone.address(), "", "", ""};
+    }
     const Case cases[] = {
         {"unresolvable gateway",
          snapshot(TGate::gtKyivstar, "x", "sms.invalid"),
          {"started", "Отправлено 0 из 1", failure, "finished"}},
         {"a proxy without a port", noPort, {"started", "Отправлено 0 из 1", failure, "finished"}},
+        {"the proxy down", proxyDown, {"started", "Отправлено 0 из 1", failure, "finished"}},
         {"a line break in the gateway",
          snapshot(TGate::gtOrbis, "x", "sms.example\r\nX: y"),
          {"failed: " + *net::refusalOf({"\r", "", {}}), "finished"}},
