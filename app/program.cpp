@@ -1,6 +1,9 @@
 #include "app/program.h"
 
+#include <QLineEdit>
+
 #include "about/about.h"
+#include "app/logic/required_files.h"
 #include "app/smsmain.h"
 #include "phonebook/addphone.h"
 #include "phonebook/phonbook.h"
@@ -9,21 +12,26 @@
 #include "settings/proxy.h"
 #include "ui/look.h"
 
-Program::Program(Session& session) : fmMain_(std::make_unique<TfmMain>(session)) {
+Program::Program(Session& session) {
+    // The windows are still created after a failed check; the program ends before its
+    // message loop, so that nothing is written.
+    session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);
+    fmMain_ = std::make_unique<TfmMain>(session);
     TfmMain* main = fmMain_.get();
     fmAbout_ = new TfmAbout(session, main);
     fmOptions_ = new TfmOptions(session, main);
     fmOptions_->setGate(main->gate());
-    // The phone book's windows are wired up with the phone book itself.
-    new TfmAdd(session, main);
-    new TfmSearch(session, main);
-    new TfmPBook(session, main);
+    fmAdd_ = new TfmAdd(main);
+    fmSearch_ = new TfmSearch(main);
+    fmPBook_ = new TfmPBook(session, main);
+    fmPBook_->setDialogs({fmAdd_, fmSearch_});
     fmProxy_ = new TfmProxy(session, main);
     fmOptions_->setProxy(fmProxy_);
-    main->setDialogs({fmOptions_, fmAbout_});
+    main->setDialogs({fmOptions_, fmAbout_, fmPBook_});
     // The main window is the Qt parent of every dialog.
     look::fitCaptions(main);
 
+    QObject::connect(fmPBook_, &TfmPBook::numberPicked, main->edTel, &QLineEdit::setText);
     QObject::connect(fmOptions_, &TfmOptions::gateChosen, main, &TfmMain::setGate);
     QObject::connect(fmOptions_, &TfmOptions::trayModeChanged, main, [main](bool on) {
         if (on) {

@@ -5,12 +5,16 @@
 #include "ui/session.h"
 
 class TfmAbout;
+class TfmAdd;
 class TfmMain;
 class TfmOptions;
+class TfmPBook;
 class TfmProxy;
+class TfmSearch;
 
-// Creates the program's windows in their order, hands each window the ones it
-// opens and connects what the dialogs report to the main window.
+// Checks the data files that start-up needs, creates the program's windows in
+// their order, hands each window the ones it opens and connects what the
+// dialogs report to the main window.
 class Program {
 public:
     explicit Program(Session& session);
@@ -23,6 +27,9 @@ public:
     TfmAbout* fmAbout() const { return fmAbout_; }
     TfmOptions* fmOptions() const { return fmOptions_; }
     TfmProxy* fmProxy() const { return fmProxy_; }
+    TfmAdd* fmAdd() const { return fmAdd_; }
+    TfmSearch* fmSearch() const { return fmSearch_; }
+    TfmPBook* fmPBook() const { return fmPBook_; }
 
 private:
     // The main window owns the dialogs as their Qt parent.
@@ -30,4 +37,7 @@ private:
     TfmAbout* fmAbout_ = nullptr;
     TfmOptions* fmOptions_ = nullptr;
     TfmProxy* fmProxy_ = nullptr;
+    TfmAdd* fmAdd_ = nullptr;
+    TfmSearch* fmSearch_ = nullptr;
+    TfmPBook* fmPBook_ = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "app/logic/message_file.h"
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
+#include "phonebook/phonbook.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
 #include "ui/controls.h"
@@ -34,10 +35,15 @@
 
 namespace {
 
-constexpr const char* kLoadFailure = "Ошибка при загрузке программы";
-
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString runFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace
@@ -76,6 +82,7 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     sdSave->setAcceptMode(QFileDialog::AcceptSave);
     // The ".txt" rule applies after the choice, so asking here would name the wrong file.
     sdSave->setOption(QFileDialog::DontConfirmOverwrite);
+    askFileName_ = runFileDialog;
 
     FormCreate();
     // A session that ends (logging off, shutting down) quits the application
@@ -193,18 +200,16 @@ void TfmMain::buildTray() {
 }
 
 void TfmMain::FormCreate() {
-    auto history = fileio::readLines(session_.data.file("telephone.dat"));
-    auto operators = history ? fileio::readLines(session_.data.file("operator.dat")) : std::nullopt;
-    if (history && operators) {
+    // Start-up has checked that both files open.
+    if (auto history = fileio::readLines(session_.data.file("telephone.dat"))) {
         numberHistory_.load(*history);
+    }
+    if (auto operators = fileio::readLines(session_.data.file("operator.dat"))) {
         operatorList_ = OperatorList(std::move(*operators));
         for (const auto& name : operatorList_.sortedNames()) {
             cbProvide->addItem(fromWin(name));
         }
         cbProvide->setCurrentIndex(-1);
-    } else {
-        session_.reporter.error(kLoadFailure);
-        session_.endRequested = true;
     }
     Tray->show();
     LoadSettings();
@@ -302,11 +307,12 @@ void TfmMain::reportFileError(const std::string& text) {
 }
 
 void TfmMain::sbOpenClick() {
-    if (odOpen->exec() != QDialog::Accepted || odOpen->selectedFiles().isEmpty()) {
+    QString chosen = askFileName_(*odOpen);
+    if (chosen.isEmpty()) {
         return;
     }
     std::string error;
-    auto content = fileio::readFile(localPath(odOpen->selectedFiles().first()), &error);
+    auto content = fileio::readFile(localPath(chosen), &error);
     if (!content) {
         reportFileError(error);
         return;
@@ -315,10 +321,11 @@ void TfmMain::sbOpenClick() {
 }
 
 void TfmMain::sbSaveClick() {
-    if (sdSave->exec() != QDialog::Accepted || sdSave->selectedFiles().isEmpty()) {
+    QString chosen = askFileName_(*sdSave);
+    if (chosen.isEmpty()) {
         return;
     }
-    auto path = message_file::savePath(localPath(sdSave->selectedFiles().first()).string());
+    auto path = message_file::savePath(localPath(chosen).string());
     std::string error;
     if (!fileio::writeFileAtomically(path, editorText(mmOutput), &error)) {
         reportFileError(error);
@@ -335,15 +342,18 @@ void TfmMain::sbAboutClick() {
     dialogs_.about->exec();
 }
 
-// The phone book and transliteration come with their own windows and table.
-void TfmMain::SpeedButton1Click() {}
-
+// Transliteration comes with its own table.
 void TfmMain::sbTransClick() {
     transliterateText();
 }
 
 bool TfmMain::transliterateText() {
     return true;
+}
+
+// A picked number arrives by the phone book's own signal; how it closed does not matter.
+void TfmMain::SpeedButton1Click() {
+    dialogs_.phoneBook->exec();
 }
 
 void TfmMain::TrayModeOn() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include <memory>
@@ -27,6 +28,7 @@ class RadioGroup;
 class StatusBar;
 class TfmAbout;
 class TfmOptions;
+class TfmPBook;
 struct Session;
 
 // The main window "SMS": number, operator and subject, the message editor
@@ -41,8 +43,14 @@ public:
     struct Dialogs {
         TfmOptions* options = nullptr;
         TfmAbout* about = nullptr;
+        TfmPBook* phoneBook = nullptr;
     };
     void setDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+
+    // How Open and Save ask for a file name in odOpen or sdSave; an empty name
+    // when the user cancels. Tests answer in the user's place.
+    using AskFileName = std::function<QString(QFileDialog& dialog)>;
+    void setAskFileName(AskFileName ask) { askFileName_ = std::move(ask); }
 
     void LayoutForGate();
     void TrayModeOn();
@@ -134,6 +142,7 @@ private:
 
     Session& session_;
     Dialogs dialogs_;
+    AskFileName askFileName_;
     TGate gate_ = TGate::gtEmail;
     std::string lastS_;
     std::string kyivstarHost_;

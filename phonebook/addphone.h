@@ -1,11 +1,31 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/program_dialog.h"
 
-struct Session;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
-class TfmAdd : public QDialog {
+// The entry dialog: a contact's name, phone number and e-mail address. OK
+// needs a name; the phone book window moves the texts to and from its store.
+class TfmAdd : public ProgramDialog {
     Q_OBJECT
 public:
-    TfmAdd(Session& session, QWidget* owner);
+    explicit TfmAdd(QWidget* owner);
+
+    // Empties the three boxes, which disables OK again.
+    void clear();
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* edName;
+    QLineEdit* edTel;
+    QLineEdit* edEmail;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+public slots:
+    void FormShow() override;
+    void edNameChange();
 };

@@ -1,17 +1,265 @@
 #include "phonebook/phonbook.h"
 
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "phonebook/addphone.h"
+#include "phonebook/searchphone.h"
+#include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/session.h"
+#include "ui/win_text.h"
 
-TfmPBook::TfmPBook(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kRows = TPhoneBook::kMaxContacts;
+constexpr int kToolBarHeight = 31;
+
+enum Column { kName = 0, kTel = 1, kEmail = 2 };
+
+}  // namespace
+
+using controls::named;
+
+TfmPBook::TfmPBook(Session& session, QWidget* owner)
+    : ProgramDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      session_(session) {
+    setObjectName(QStringLiteral("fmPBook"));
     setWindowTitle(QStringLiteral("Телефонная книга"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    resize(508, 440);
+    QFont font = look::applicationFont();
+    font.setPixelSize(12);
+    setFont(font);
     look::paintWindow(this);
+    buildToolBar();
+    buildGrid();
+    FormResize();
     FormCreate();
+    // A session that ends while the book is open still gets its changes written.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (isVisible()) {
+            done(Rejected);
+        }
+    });
+}
+
+void TfmPBook::buildToolBar() {
+    ToolBar1 = named(new QFrame(this), "ToolBar1");
+    ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
+    struct Button {
+        QToolButton** slot;
+        const char* name;
+        QString caption;
+        QStyle::StandardPixmap icon;
+        int left;
+        int width;
+        void (TfmPBook::*click)();
+    };
+    const Button buttons[] = {
+        {&sbStatic, "sbStatic", QStringLiteral("добавить"), QStyle::SP_FileDialogNewFolder, 0, 96,
+         &TfmPBook::sbStaticClick},
+        {&sbAbout, "sbAbout", QStringLiteral("удалить"), QStyle::SP_TrashIcon, 96, 104,
+         &TfmPBook::sbAboutClick},
+        {&sbClear, "sbClear", QStringLiteral("изменить"), QStyle::SP_FileDialogDetailedView, 200,
+         97, &TfmPBook::sbClearClick},
+        {&sbSeting, "sbSeting", QStringLiteral("поиск"), QStyle::SP_FileDialogContentsView, 297,
+         104, &TfmPBook::sbSetingClick},
+        {&sbExit, "sbExit", QStringLiteral("Выход"), QStyle::SP_DialogCloseButton, 401, 97,
+         &TfmPBook::sbExitClick},
+    };
+    for (const Button& b : buttons) {
+        *b.slot =
+            controls::flatButton(ToolBar1, b.name, b.caption, style()->standardIcon(b.icon),
+                                 QRect(b.left, 3, b.width, 25), Qt::white, QStringLiteral("Arial"));
+        QFont caption = (*b.slot)->font();
+        caption.setPixelSize(11);
+        (*b.slot)->setFont(caption);
+        connect(*b.slot, &QToolButton::clicked, this, b.click);
+    }
+}
+
+void TfmPBook::buildGrid() {
+    sgTable = named(new QTableWidget(kRows, kColumns, this), "sgTable");
+    sgTable->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight);
+    sgTable->verticalHeader()->hide();
+    sgTable->verticalHeader()->setDefaultSectionSize(18);
+    sgTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sgTable->horizontalHeader()->setDefaultSectionSize(112);
+    sgTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    sgTable->horizontalHeader()->setSectionsMovable(false);
+    sgTable->horizontalHeader()->setHighlightSections(false);
+    sgTable->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; }")
+            .arg(look::background().name()));
+    sgTable->setShowGrid(false);
+    sgTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgTable->setDragEnabled(false);
+    sgTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = sgTable->palette();
+    palette.setColor(QPalette::Base, look::infoYellow());
+    sgTable->setPalette(palette);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            sgTable->setItem(row, column, new QTableWidgetItem);
+        }
+    }
+    sgTable->setCurrentCell(0, 0);
+    connect(sgTable, &QTableWidget::cellDoubleClicked, this, &TfmPBook::sgTableDblClick);
 }
 
 void TfmPBook::FormCreate() {
-    if (!book_.Load(session_.data.file("DIvore.adr"))) {
-        session_.reporter.error("Ошибка при загрузке программы");
-        session_.endRequested = true;
+    sgTable->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Телефон"),
+                                        QStringLiteral("Адрес электронной почты")});
+    // Start-up has checked the file before any window was built.
+    std::string notice;
+    if (book_.Load(session_.data.file("DIvore.adr"), nullptr, &notice) && !notice.empty()) {
+        session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, notice});
     }
+    FillGrid();
+}
+
+void TfmPBook::setDialogs(const Dialogs& dialogs) {
+    dialogs_ = dialogs;
+    dialogs_.add->setParent(this, dialogs_.add->windowFlags());
+    dialogs_.search->setParent(this, dialogs_.search->windowFlags());
+    connect(dialogs_.search, &TfmSearch::findRequested, this, &TfmPBook::searchStep);
+}
+
+void TfmPBook::FillGrid() {
+    for (int k = 1; k <= std::min(book_.Count, kRows); ++k) {
+        const TPhoneEntry& entry = book_.entry(k);
+        sgTable->item(k - 1, kName)->setText(fromWin(entry.Name));
+        sgTable->item(k - 1, kTel)->setText(fromWin(entry.Tel));
+        sgTable->item(k - 1, kEmail)->setText(fromWin(entry.Email));
+    }
+}
+
+int TfmPBook::selectedRow() const {
+    return std::max(sgTable->currentRow(), 0) + 1;
+}
+
+void TfmPBook::selectRow(int k) {
+    sgTable->setCurrentCell(k - 1, sgTable->currentColumn() < 0 ? 0 : sgTable->currentColumn());
+}
+
+void TfmPBook::FormShow() {
+    if (QWidget* over = parentWidget()) {
+        move(over->frameGeometry().center() - frameGeometry().center() + pos());
+    }
+}
+
+void TfmPBook::resizeEvent(QResizeEvent* event) {
+    ProgramDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TfmPBook::FormResize() {
+    ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
+    sgTable->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight);
+    int columnWidth = frameGeometry().width() / kColumns - 2;
+    for (int column = 0; column < kColumns; ++column) {
+        sgTable->setColumnWidth(column, columnWidth);
+    }
+}
+
+void TfmPBook::sbStaticClick() {
+    if (book_.full()) {
+        session_.reporter.warning("В телефонной книге уже " +
+                                  std::to_string(TPhoneBook::kMaxContacts) +
+                                  " контактов, больше она не вмещает. Чтобы добавить новый, "
+                                  "удалите ненужный.");
+        return;
+    }
+    TfmAdd& add = *dialogs_.add;
+    add.setWindowTitle(QStringLiteral("Добавить"));
+    if (add.exec() != Accepted) {
+        return;
+    }
+    book_.AddEntry(toWin(add.edName->text()), toWin(add.edEmail->text()), toWin(add.edTel->text()));
+    add.clear();
+    FillGrid();
+}
+
+void TfmPBook::sbAboutClick() {
+    // Only a contact's row: the blank slot stays last.
+    int k = selectedRow();
+    if (book_.Count == 1 || k >= book_.Count) {
+        return;
+    }
+    book_.DeleteEntry(k);
+    FillGrid();
+}
+
+void TfmPBook::sbClearClick() {
+    int k = selectedRow();
+    if (k >= book_.Count) {
+        return;
+    }
+    // Opening the change counts as a change, even when cancelled.
+    book_.Modified = true;
+    TfmAdd& add = *dialogs_.add;
+    const TPhoneEntry& entry = book_.entry(k);
+    add.edName->setText(fromWin(entry.Name));
+    add.edEmail->setText(fromWin(entry.Email));
+    add.edTel->setText(fromWin(entry.Tel));
+    add.setWindowTitle(QStringLiteral("Правка"));
+    if (add.exec() == Accepted) {
+        book_.ChangeEntry(k, toWin(add.edName->text()), toWin(add.edEmail->text()),
+                          toWin(add.edTel->text()));
+        FillGrid();
+    }
+    add.clear();
+}
+
+void TfmPBook::sbSetingClick() {
+    TfmSearch& search = *dialogs_.search;
+    search.show();
+    search.raise();
+    search.activateWindow();
+    search.edSearch->setFocus();
+    selectRow(1);
+}
+
+void TfmPBook::searchStep(const std::string& text, SearchField field) {
+    if (auto k = phone_search::nextMatch(book_, text, field, selectedRow())) {
+        selectRow(*k);
+        sgTable->scrollToItem(sgTable->item(*k - 1, kName));
+    }
+}
+
+void TfmPBook::sbExitClick() {
+    done(Accepted);
+}
+
+void TfmPBook::sgTableDblClick() {
+    emit numberPicked(sgTable->item(selectedRow() - 1, kTel)->text());
+    dialogs_.search->hide();
+    done(Accepted);
+}
+
+void TfmPBook::done(int result) {
+    closeSteps();
+    ProgramDialog::done(result);
+}
+
+void TfmPBook::closeSteps() {
+    if (book_.Modified) {
+        std::string error;
+        if (!book_.Save(&error)) {
+            session_.reporter.warning("Телефонная книга не сохранена. " + error);
+        }
+    }
+    dialogs_.search->hide();
 }

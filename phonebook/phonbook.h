@@ -1,22 +1,75 @@
 #pragma once
 
-#include <QDialog>
+#include <string>
 
 #include "phonebook/logic/phone_book.h"
+#include "phonebook/logic/phone_search.h"
+#include "ui/program_dialog.h"
 
+class QFrame;
+class QTableWidget;
+class QToolButton;
+class TfmAdd;
+class TfmSearch;
 struct Session;
 
-// "Телефонная книга": the contacts of the phone book file.
-class TfmPBook : public QDialog {
+// "Телефонная книга": the contacts of the phone book file in a grid, with
+// adding, changing, deleting, searching, and picking a number by a double
+// click. A changed book is written back whenever the window closes.
+class TfmPBook : public ProgramDialog {
     Q_OBJECT
 public:
     TfmPBook(Session& session, QWidget* owner);
 
+    // The dialogs this window opens; they become its own, so that they stay
+    // usable while it is modal.
+    struct Dialogs {
+        TfmAdd* add = nullptr;
+        TfmSearch* search = nullptr;
+    };
+    void setDialogs(const Dialogs& dialogs);
+
     const TPhoneBook& book() const { return book_; }
+    void FillGrid();
+    // The grid's selected row, 1 to 99, which shows entry k of the book.
+    int selectedRow() const;
+    void selectRow(int k);
+
+    QFrame* ToolBar1;
+    QToolButton* sbStatic;
+    QToolButton* sbAbout;
+    QToolButton* sbClear;
+    QToolButton* sbSeting;
+    QToolButton* sbExit;
+    QTableWidget* sgTable;
+
+signals:
+    // The phone number of the contact picked by a double click.
+    void numberPicked(const QString& tel);
+
+public slots:
+    void sbStaticClick();
+    void sbAboutClick();
+    void sbClearClick();
+    void sbSetingClick();
+    void sbExitClick();
+    void sgTableDblClick();
+    void FormShow() override;
+    // Every way of closing ends here: the close steps run once per closing.
+    void done(int result) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildToolBar();
+    void buildGrid();
     void FormCreate();
+    void FormResize();
+    void closeSteps();
+    void searchStep(const std::string& text, SearchField field);
 
     Session& session_;
+    Dialogs dialogs_;
     TPhoneBook book_;
 };

@@ -1,8 +1,72 @@
 #include "phonebook/searchphone.h"
 
-#include "ui/look.h"
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
 
-TfmSearch::TfmSearch(Session&, QWidget* owner) : QDialog(owner) {
+#include "ui/controls.h"
+#include "ui/look.h"
+#include "ui/win_text.h"
+
+using controls::named;
+
+namespace {
+
+QRadioButton* choice(QWidget* parent, const char* name, const QString& caption, int left) {
+    auto* button = named(new QRadioButton(caption, parent), name);
+    button->setGeometry(left, 56, 90, 17);
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    button->setFont(font);
+    look::whiteText(button);
+    return button;
+}
+
+}  // namespace
+
+TfmSearch::TfmSearch(QWidget* owner)
+    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("fmSearch"));
     setWindowTitle(QStringLiteral("Поиск"));
+    setFixedSize(337, 90);
+    setFont(controls::dialogFont());
     look::paintWindow(this);
+
+    edSearch = controls::silverEdit(this, "edSearch", QRect(24, 16, 209, 21));
+    look::paintBox(edSearch, look::scrollBarGrey());
+    rbName = choice(this, "rbName", QStringLiteral("по имени"), 48);
+    rbEmail = choice(this, "rbEmail", QStringLiteral("по E-Mail"), 144);
+    rbName->setChecked(true);
+
+    SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Искать"),
+                                        style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                        QRect(248, 16, 73, 25), Qt::white, QStringLiteral("Arial"));
+    SpeedButton2 = controls::flatButton(this, "SpeedButton2", QStringLiteral("Отмена"),
+                                        style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                        QRect(248, 48, 73, 22), Qt::white, QStringLiteral("Arial"));
+    connect(SpeedButton1, &QToolButton::clicked, this, &TfmSearch::BitBtn1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TfmSearch::BitBtn2Click);
+}
+
+void TfmSearch::FormShow() {
+    // Over the program's main window: the outermost of the windows it stands beside.
+    QWidget* over = parentWidget();
+    while (over && over->parentWidget()) {
+        over = over->parentWidget();
+    }
+    if (over) {
+        move(over->frameGeometry().center() - rect().center());
+    }
+}
+
+void TfmSearch::BitBtn1Click() {
+    emit findRequested(toWin(edSearch->text()),
+                       rbEmail->isChecked() ? SearchField::Email : SearchField::Name);
+}
+
+void TfmSearch::BitBtn2Click() {
+    hide();
 }

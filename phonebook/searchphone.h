@@ -1,11 +1,33 @@
 #pragma once
 
-#include <QDialog>
+#include <string>
 
-struct Session;
+#include "phonebook/logic/phone_search.h"
+#include "ui/program_dialog.h"
 
-class TfmSearch : public QDialog {
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+// "Поиск": a piece of a contact's name or e-mail address to find. Modeless
+// and on top beside the phone book, which does the finding.
+class TfmSearch : public ProgramDialog {
     Q_OBJECT
 public:
-    TfmSearch(Session& session, QWidget* owner);
+    explicit TfmSearch(QWidget* owner);
+
+    QLineEdit* edSearch;
+    QRadioButton* rbName;
+    QRadioButton* rbEmail;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+
+signals:
+    // The text, in Windows-1251, and the field to find it in.
+    void findRequested(const std::string& text, SearchField field);
+
+public slots:
+    void FormShow() override;
+    void BitBtn1Click();
+    void BitBtn2Click();
 };

@@ -5,7 +5,9 @@
 
 #include "common/reporter.h"
 
-// Shows a report as a message box owned by the main window.
+// Shows a report as a message box owned by the main window once start-up has
+// handed it over. Start-up's own failures come before any window exists, so
+// their box has no owner.
 class MessageBoxReporter : public Reporter {
 public:
     void setOwner(QWidget* owner) { owner_ = owner; }

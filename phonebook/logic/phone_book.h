@@ -26,21 +26,49 @@ struct TPhoneEntry {
 class TPhoneBook {
 public:
     static constexpr int kMaxEntries = 100;
+    static constexpr int kMaxContacts = kMaxEntries - 1;
 
-    // Reads the book from file, which must be open for reading and writing.
-    // Records beyond the hundredth are ignored, a length byte beyond its
-    // field's capacity is cut to it, and a blank slot is added when the last
-    // record holds a contact.
-    bool Load(const std::filesystem::path& file, std::string* error = nullptr);
+    // Reads the book from file, which must be open for reading and writing;
+    // a failure fills error. A length byte beyond its field's capacity is
+    // cut to it, a torn last record keeps what it holds, and a blank slot is
+    // added when the last record holds a contact. Contacts beyond the 99th
+    // stay out of the book: notice then tells the user so, and the first
+    // Save keeps the original file beside as a copy.
+    bool Load(const std::filesystem::path& file, std::string* error = nullptr,
+              std::string* notice = nullptr);
+    // Replaces the file atomically with entries 1 to Count; on failure the
+    // old file stays and error says why. Modified stays as it was.
+    bool Save(std::string* error = nullptr);
 
+    // Each adds nothing on a full book and returns false.
+    bool AddEntry(std::string_view name, std::string_view email, std::string_view tel);
+    // For contacts 1 to Count - 1 only; any other k changes nothing.
+    void ChangeEntry(int k, std::string_view name, std::string_view email, std::string_view tel);
+    void DeleteEntry(int k);
+
+    bool full() const { return Count == kMaxEntries; }
     const TPhoneEntry& entry(int k) const { return Records[static_cast<std::size_t>(k - 1)]; }
+    // Where the original file is kept before the first Save, or empty.
+    const std::filesystem::path& keptCopy() const { return keptCopy_; }
 
     std::array<TPhoneEntry, kMaxEntries> Records;
     bool Modified = false;
     int Count = 1;
+
+private:
+    bool isContact(int k) const { return k >= 1 && k < Count; }
+    bool keepOriginal(std::string* error);
+
+    std::filesystem::path file_;
+    // The file as loaded, while it holds contacts the book could not.
+    std::string original_;
+    std::filesystem::path keptCopy_;
 };
 
 namespace phone_record {
+// A record shorter than 123 bytes (a torn last one) reads as what it holds.
 TPhoneEntry decode(std::string_view record);
 std::string encode(const TPhoneEntry& entry);
+// The entry with each value cut to its field's capacity.
+TPhoneEntry fit(std::string_view name, std::string_view email, std::string_view tel);
 }  // namespace phone_record

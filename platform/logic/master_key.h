@@ -13,16 +13,3 @@ public:
     virtual std::optional<MasterKey> load() = 0;
     virtual bool store(const MasterKey& key) = 0;
 };
-
-// Tests keep the key in memory.
-class MemoryKeyHolder : public MasterKeyHolder {
-public:
-    std::optional<MasterKey> load() override { return key_; }
-    bool store(const MasterKey& key) override {
-        key_ = key;
-        return true;
-    }
-
-private:
-    std::optional<MasterKey> key_;
-};

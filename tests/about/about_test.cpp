@@ -3,23 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 
 #include "about/flame_widget.h"
-#include "support/program_fixture.h"
+#include "support/modal.h"
+#include "support/window_test.h"
 #include "ui/look.h"
 
 namespace {
 
-class AboutBox : public ::testing::Test {
-protected:
-    TfmAbout& start() {
-        fixture.start();
-        return *fixture.program->fmAbout();
-    }
-    ProgramFixture fixture;
-};
+class AboutBox : public WindowTest<&Program::fmAbout> {};
 
 TEST_F(AboutBox, HoldsABlueFlameWithTheTitlePictureThatBurnsWhileHidden) {
     TfmAbout& about = start();
@@ -53,16 +46,9 @@ TEST_F(AboutBox, HoldsABlueFlameWithTheTitlePictureThatBurnsWhileHidden) {
 
 TEST_F(AboutBox, AClickOnTheFireClosesIt) {
     TfmAbout& about = start();
-    bool clicked = false;
-    QTimer::singleShot(0, &about, [&] {
-        EXPECT_TRUE(about.isVisible());
-        QTest::mouseClick(about.Flame1, Qt::LeftButton, {}, QPoint(40, 170));
-        clicked = true;
-    });
-    // Should the click not close it, the test ends rather than hanging.
-    QTimer::singleShot(3000, &about, [&] { about.reject(); });
-    about.exec();
-    EXPECT_TRUE(clicked);
+    whileModal(
+        about, [&] { about.exec(); },
+        [&] { QTest::mouseClick(about.Flame1, Qt::LeftButton, {}, QPoint(40, 170)); });
     EXPECT_FALSE(about.isVisible());
     EXPECT_TRUE(about.Flame1->timerActive());
 }

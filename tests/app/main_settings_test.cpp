@@ -2,39 +2,33 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <ostream>
 
 #include "app/smsmain.h"
-#include "common/cp1251.h"
 #include "common/file_io.h"
 #include "platform/logic/reg_file_store.h"
 #include "platform/logic/regedit_format.h"
-#include "support/program_fixture.h"
+#include "support/settings_file.h"
 #include "support/stored_values.h"
+#include "support/win_bytes.h"
+#include "support/window_test.h"
 #include "ui/radio_group.h"
 
 namespace {
 
-const char* kHeader = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n";
-
-std::string win(const char* utf8) {
-    return cp1251::fromUtf8(utf8);
-}
-
 // What the main window reads when it is created and writes back at close.
-class MainSettings : public ::testing::Test {
+class MainSettings : public WindowTest<&Program::fmMain> {
 protected:
     TfmMain& start(const std::string& values = {}) {
         if (!values.empty()) {
-            fixture.writeSettings(kHeader + values);
+            fixture.writeSettings(kSettingsHeader + values);
         }
-        fixture.start();
-        return *fixture.program->fmMain();
+        return WindowTest::start();
     }
     RegKey closeAndRead() {
         fixture.program->fmMain()->close();
         return fixture.store.open();
     }
-    ProgramFixture fixture;
 };
 
 TEST_F(MainSettings, FirstRunCreatesNothingAndTheCloseWritesEveryValue) {
@@ -77,13 +71,14 @@ struct Odd {
     std::string provideWritten;
 };
 
-class OddStoredValues : public ::testing::TestWithParam<Odd> {};
+void PrintTo(const Odd& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OddStoredValues : public MainSettings, public ::testing::WithParamInterface<Odd> {};
 
 TEST_P(OddStoredValues, FallBackToDefaults) {
-    ProgramFixture fixture;
-    fixture.writeSettings(kHeader + GetParam().values);
-    fixture.start();
-    TfmMain& main = *fixture.program->fmMain();
+    TfmMain& main = start(GetParam().values);
     EXPECT_EQ(main.gate(), GetParam().gate);
     main.close();
     RegKey key = fixture.store.open();

@@ -11,22 +11,20 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
+#include <ostream>
+#include <utility>
 
-#include "common/cp1251.h"
 #include "common/file_io.h"
 #include "support/input.h"
 #include "support/program_fixture.h"
+#include "support/win_bytes.h"
+#include "support/window_test.h"
 #include "ui/radio_group.h"
 #include "ui/status_bar.h"
 #include "ui/win_text.h"
 
 namespace {
-
-std::string win(const char* utf8) {
-    return cp1251::fromUtf8(utf8);
-}
 
 QStringList boxItems(const QComboBox* box) {
     QStringList items;
@@ -36,24 +34,19 @@ QStringList boxItems(const QComboBox* box) {
     return items;
 }
 
-// Answers the next file dialog with path, as a user typing it and pressing Enter.
+// Answers the next question of the main window for a file name with path,
+// which must come from dialog; a further question is a failure and cancelled.
 void answerFileDialog(QFileDialog* dialog, const QString& path) {
-    QTimer::singleShot(0, dialog, [dialog, path] {
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(path);
-        QTest::keyClick(name, Qt::Key_Return);
+    auto* main = qobject_cast<TfmMain*>(dialog->parentWidget());
+    ASSERT_NE(main, nullptr);
+    main->setAskFileName([dialog, path, answered = false](QFileDialog& asked) mutable {
+        EXPECT_EQ(&asked, dialog);
+        EXPECT_FALSE(answered) << "a file name was asked for once more";
+        return std::exchange(answered, true) ? QString() : path;
     });
 }
 
-class MainWindow : public ::testing::Test {
-protected:
-    TfmMain& start() {
-        fixture.start();
-        return *fixture.program->fmMain();
-    }
-    ProgramFixture fixture;
-};
+class MainWindow : public WindowTest<&Program::fmMain> {};
 
 TEST_F(MainWindow, OpensWithItsCaptionSizeAndInitialPanels) {
     TfmMain& main = start();
@@ -168,12 +161,14 @@ struct Layout {
     bool rgKir, cbProvide, edSabject, label3;
 };
 
-class GateLayout : public ::testing::TestWithParam<Layout> {};
+void PrintTo(const Layout& l, std::ostream* os) {
+    *os << "gate " << static_cast<int>(l.gate);
+}
+
+class GateLayout : public MainWindow, public ::testing::WithParamInterface<Layout> {};
 
 TEST_P(GateLayout, ShowsTheControlsOfTheGate) {
-    ProgramFixture fixture;
-    fixture.start();
-    TfmMain& main = *fixture.program->fmMain();
+    TfmMain& main = start();
     const Layout& l = GetParam();
     main.setGate(l.gate);
     main.LayoutForGate();

@@ -14,15 +14,17 @@
 #include <QToolButton>
 #include <algorithm>
 #include <optional>
+#include <ostream>
 
 #include "app/smsmain.h"
 #include "common/file_io.h"
 #include "settings/logic/options_rules.h"
-#include "settings/modal.h"
 #include "settings/proxy.h"
 #include "support/input.h"
-#include "support/program_fixture.h"
+#include "support/modal.h"
+#include "support/settings_file.h"
 #include "support/stored_values.h"
+#include "support/window_test.h"
 #include "ui/radio_group.h"
 #include "ui/status_bar.h"
 #include "ui/win_text.h"
@@ -32,12 +34,11 @@ namespace {
 const QString kDesignHost = QStringLiteral("localhost");
 const QString kDesignEmail = QStringLiteral("user@example.com");
 
-class OptionsDialog : public ::testing::Test {
+class OptionsDialog : public WindowTest<&Program::fmOptions> {
 protected:
     void start() {
-        fixture.start();
+        options = &WindowTest::start();
         main = fixture.program->fmMain();
-        options = fixture.program->fmOptions();
         proxy = fixture.program->fmProxy();
         main->show();
     }
@@ -72,7 +73,6 @@ protected:
     }
     QString partsPanel() const { return main->sbrStatus->panelText(1); }
 
-    ProgramFixture fixture;
     TfmMain* main = nullptr;
     TfmOptions* options = nullptr;
     TfmProxy* proxy = nullptr;
@@ -83,6 +83,10 @@ struct Placement {
     QRect geometry;
     const char* caption;
 };
+
+void PrintTo(const Placement& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OptionsPlacement : public OptionsDialog, public ::testing::WithParamInterface<Placement> {};
 
@@ -202,6 +206,10 @@ struct HostFile {
     QStringList items;
 };
 
+void PrintTo(const HostFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OptionsHostFile : public OptionsDialog, public ::testing::WithParamInterface<HostFile> {};
 
 TEST_P(OptionsHostFile, FillsTheListSortedAndKeepsTheHostText) {
@@ -234,6 +242,10 @@ struct GateChoice {
     bool numberingEnabled;
 };
 
+void PrintTo(const GateChoice& c, std::ostream* os) {
+    *os << "gate " << c.index;
+}
+
 class OptionsGateChoice : public OptionsDialog, public ::testing::WithParamInterface<GateChoice> {};
 
 TEST_P(OptionsGateChoice, EnablesNumberingForTheWebGatesAndKeepsItsTick) {
@@ -261,6 +273,10 @@ struct OkHost {
     QString typed;
     QStringList items;  // the shipped list after "Ok"
 };
+
+void PrintTo(const OkHost& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OptionsOkHost : public OptionsDialog, public ::testing::WithParamInterface<OkHost> {};
 
@@ -423,12 +439,15 @@ struct StoredOptions {
     std::optional<bool> trayIcon;  // nothing: left as the main window had it
 };
 
+void PrintTo(const StoredOptions& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OptionsLoading : public OptionsDialog, public ::testing::WithParamInterface<StoredOptions> {};
 
 TEST_P(OptionsLoading, ReadsItsValuesOnlyFromAKeyOfAnEarlierRun) {
     const StoredOptions& c = GetParam();
-    fixture.writeSettings(
-        std::string("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n") + c.values);
+    fixture.writeSettings(kSettingsHeader + c.values);
     start();
     EXPECT_EQ(options->edOt->text(), c.email);
     EXPECT_EQ(options->cbHost->currentText(), c.host);
@@ -544,7 +563,7 @@ TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPasswor
 
 TEST_F(OptionsDialog, AClearPasswordOfAnEarlierVersionIsSealedAtTheNextClose) {
     fixture.writeSettings(
-        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"
+        kSettingsHeader +
         "\"LastPhone\"=\"0501234567\"\r\n\"Proxy\"=\"proxy.local\"\r\n\"Pass\"=\"old plain\"\r\n");
     start();
     ASSERT_EQ(proxy->edPassword->text(), QStringLiteral("old plain"));

@@ -6,22 +6,19 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <ostream>
 
 #include "settings/logic/settings.h"
-#include "settings/modal.h"
-#include "support/program_fixture.h"
+#include "support/modal.h"
+#include "support/window_test.h"
 
 namespace {
 
 using Texts = std::array<QString, 4>;
 
-class ProxyDialog : public ::testing::Test {
+class ProxyDialog : public WindowTest<&Program::fmProxy> {
 protected:
-    TfmProxy& start() {
-        fixture.start();
-        proxy = fixture.program->fmProxy();
-        return *proxy;
-    }
+    void start() { proxy = &WindowTest::start(); }
     // Stores a key as an earlier run would have left it.
     void store(const std::vector<std::pair<std::string, RegKey::Value>>& values) {
         RegKey key;
@@ -51,7 +48,6 @@ protected:
             *proxy, [&] { proxy->exec(); }, inside);
     }
 
-    ProgramFixture fixture;
     TfmProxy* proxy = nullptr;
 };
 
@@ -112,6 +108,10 @@ struct Stored {
     Texts boxes;
 };
 
+void PrintTo(const Stored& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ProxyLoading : public ProxyDialog, public ::testing::WithParamInterface<Stored> {};
 
 TEST_P(ProxyLoading, ReadsTheBoxesOnlyWhenProxyIsStored) {
@@ -162,6 +162,10 @@ struct ClosingCase {
     Closing way;
     bool keepsTyped;
 };
+
+void PrintTo(const ClosingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProxyClosing : public ProxyDialog, public ::testing::WithParamInterface<ClosingCase> {};
 

@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "support/capturing_reporter.h"
+#include "support/memory_key_holder.h"
 #include "support/temp_folder.h"
 #include "ui/session.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -214,6 +215,10 @@ struct PaletteCase {
     // Entries 32, 96, 160 and 224, as 0xRRGGBB.
     std::uint32_t at32, at96, at160, at224;
 };
+
+void PrintTo(const PaletteCase& c, std::ostream* os) {
+    *os << "colour " << static_cast<int>(c.colour);
+}
 
 class PaletteTable : public ::testing::TestWithParam<PaletteCase> {};
 

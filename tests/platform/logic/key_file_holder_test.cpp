@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "common/file_io.h"
+#include "support/memory_key_holder.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "common/file_io.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -67,8 +68,7 @@ TEST(RegFileStore, AnUnparsableFileReadsEmptyAndIsKeptBesideAtClose) {
 TEST(RegFileStore, AnOversizedFileReadsEmpty) {
     TempFolder folder;
     auto file = folder.path() / "settings.reg";
-    std::string text = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n\"A\"=\"" +
-                       std::string(2 << 20, 'x') + "\"\r\n";
+    std::string text = kSettingsHeader + "\"A\"=\"" + std::string(2 << 20, 'x') + "\"\r\n";
     ASSERT_TRUE(fileio::writeFileAtomically(file, text));
     EXPECT_EQ(RegFileStore(file).open(), RegKey{});
 }

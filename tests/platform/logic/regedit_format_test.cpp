@@ -4,12 +4,14 @@
 
 #include <random>
 
+#include "support/settings_file.h"
+
 namespace {
 
 constexpr const char* kPath = "HKEY_LOCAL_MACHINE\\Software\\Parlino";
 
 std::string withHeader(std::string_view body) {
-    return "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n" + std::string(body);
+    return kSettingsHeader + std::string(body);
 }
 
 }  // namespace

@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/cp1251.h"
+#include "support/win_bytes.h"
 
 namespace {
-
-std::string win(const char* utf8) {
-    return cp1251::fromUtf8(utf8);
-}
 
 TEST(OperatorList, NamesAreSortedWithoutRegardToCaseAndEqualNamesAllStay) {
     OperatorList list({win("Киевстар=sms.kyivstar.net"), "beta", "Alpha=a.net", win("альфа=x"),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct OkCase {
     std::string typed;
     Hosts after;
 };
+
+void PrintTo(const OkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HostsAfterOk : public ::testing::TestWithParam<OkCase> {};
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/cp1251.h"
 #include "common/file_io.h"
 #include "platform/logic/reg_file_store.h"
+#include "support/memory_key_holder.h"
 #include "support/stored_values.h"
 #include "support/temp_folder.h"
 
@@ -38,6 +41,10 @@ struct StartCase {
     bool numeric = false;
     bool automatic = false;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SettingsAtStart : public testing::TestWithParam<StartCase> {};
 
@@ -110,6 +117,10 @@ struct ProxyCase {
     RegKey key;
     std::optional<settings_io::ProxyPart> expected;
 };
+
+void PrintTo(const ProxyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProxyAtStart : public testing::TestWithParam<ProxyCase> {};
 
