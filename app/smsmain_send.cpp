@@ -55,6 +55,12 @@ void TfmMain::ToggleEmailSend() {
         return;
     }
     if (emailSend_) {
+        // A worker left over from a failed send has no more to say than its
+        // goodbye to the server; a server that stalls it must not hold up the
+        // window, so its connection is cut.
+        if (!emailSend_->ended()) {
+            emailSend_->abandon();
+        }
         if (!emailSend_->waitServing()) {
             return;
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -212,6 +213,32 @@ TEST_F(EmailSend, ClosingDuringASendCutsItShort) {
     auto kept = fileio::readLines(fixture.dataFile("telephone.dat"));
     ASSERT_TRUE(kept);
     EXPECT_NE(std::find(kept->begin(), kept->end(), "0501234567"), kept->end());
+}
+
+TEST_F(EmailSend, ANewSendDoesNotWaitForAStalledGoodbye) {
+    smtp_faults::Case stalling{
+        "",
+        ScriptedServer::greeting220(),
+        {{".", 1, smtp_faults::reply("554 no")}, {"QUIT", 1, smtp_faults::stalled()}},
+        smtp_faults::kSend,
+        0};
+    ScriptedServer first(stalling.greeting, smtp_faults::script(stalling));
+    ScriptedServer second(ScriptedServer::greeting220(), ScriptedServer::willing);
+    TfmMain& main = start(first.address());
+    main.setSmtpTimeouts({});
+    setParts(main, 1);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(waitIdle(main));
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return first.commands().back() == "QUIT"; }, 5000));
+    fixture.program->fmOptions()->cbHost->setEditText(QString::fromStdString(second.address()));
+    // Waiting for the goodbye would last the whole 60 s reply limit.
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    EXPECT_LT(clock.elapsed(), 20000);
+    ASSERT_TRUE(waitIdle(main));
+    EXPECT_EQ(second.bodies().size(), 1u);
+    EXPECT_TRUE(first.waitForClientClose());
 }
 
 TEST_F(EmailSend, RefusedBeforeConnecting) {
