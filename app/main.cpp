@@ -4,6 +4,7 @@
 #include "app/smsmain.h"
 #include "platform/keychain_key_holder.h"
 #include "platform/logic/key_file_holder.h"
+#include "platform/qt_settings.h"
 #include "platform/quit_on_signal.h"
 #include "platform/single_instance.h"
 #include "ui/look.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QApplication::setFont(look::applicationFont());
     // The main window ends the program itself, also when it sits hidden in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
+    keepQtSettingsUnwritten();
 
     RegFileStore settingsStore(RegFileStore::defaultFile());
     SingleInstance instance(SingleInstance::defaultFolder(

@@ -414,28 +414,33 @@ void TfmMain::FormCloseQuery() {
     endEmailSend();
     endWebSend();
     // Each step runs even when one before it failed; one report says what was not kept.
-    std::string failures;
-    auto note = [&failures](bool ok, const std::string& error) {
-        if (!ok) {
-            failures += error + "\n";
+    std::string report;
+    auto note = [&report](const std::string& text) {
+        if (!text.empty()) {
+            report += text + "\n";
         }
     };
+    note(SaveSettings());
     std::string error;
-    note(SaveSettings(&error), error);
-    if (dialogs_.options) {
-        note(fileio::writeLines(session_.data.file("smtp.dat"), dialogs_.options->hostList(),
-                                &error),
-             error);
+    if (dialogs_.options && !dialogs_.options->saveHostList(&error)) {
+        note(error);
     }
-    note(fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(), &error),
-         error);
-    if (!failures.empty()) {
-        reportFileError(failures);
+    if (!fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(),
+                            &error)) {
+        note(error);
+    }
+    if (!report.empty()) {
+        reportFileError(report);
     }
 }
 
-bool TfmMain::SaveSettings(std::string* error) {
+std::string TfmMain::SaveSettings() {
     RegKey key = session_.settingsStore.open();
-    settings_io::write(key, currentSettings(), session_.passwords);
-    return session_.settingsStore.close(key, error);
+    bool passwordKept = settings_io::write(key, currentSettings(), session_.passwords);
+    std::string report;
+    session_.settingsStore.close(key, &report);
+    if (!passwordKept) {
+        report += (report.empty() ? "" : "\n") + std::string(settings_io::kPassNotSaved);
+    }
+    return report;
 }

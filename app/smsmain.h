@@ -132,7 +132,9 @@ private:
     void FormCreate();
     void LoadSettings();
     void FormCloseQuery();
-    bool SaveSettings(std::string* error);
+    // What the user must be told: a failure, a kept copy of a broken file,
+    // a password that could not be kept.
+    std::string SaveSettings();
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
     void endEmailSend();

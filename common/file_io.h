@@ -18,10 +18,28 @@ bool readExactly(int fd, void* data, std::size_t size);
 std::optional<std::string> readFile(const std::filesystem::path& path,
                                     std::string* error = nullptr);
 
-// Writes a temporary file in the same folder, flushes it to disk, renames it
-// over the target and flushes the folder. On failure the old file stays.
+// Replaces the file with the bytes and keeps what the file is:
+// - a symbolic link is followed, and its final target replaced in the
+//   target's folder (a dangling link gets its target created);
+// - a device or other special file is written directly, never replaced;
+// - a regular file keeps its mode; one the user may not write is refused;
+// - where the folder takes no temporary file, a writable file is written in
+//   place and flushed.
+// Otherwise a temporary file beside the target is written, flushed, renamed
+// over it and the folder flushed; on failure the old file stays. Temporary
+// files left by a run killed while writing the same file are removed. A new
+// file gets newFileMode less the umask.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, unsigned newFileMode = 0666);
+
+// Writes the bytes to the first free name of path + ".bad", ".bad.1",
+// ".bad.2", ..., never replacing a file; the copy is private (mode 0600).
+// Returns the name used.
+std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& path,
+                                              std::string_view bytes, std::string* error = nullptr);
+// Moves the file itself (a link stays a link) to the first free such name.
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path,
+                                               std::string* error = nullptr);
 
 // Lines end at CR, LF or CR LF; the last line needs no line break.
 std::vector<std::string> splitLines(std::string_view text);

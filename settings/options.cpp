@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
+#include <limits>
 
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
@@ -24,7 +25,8 @@ using controls::named;
 TfmOptions::TfmOptions(Session& session, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
-      session_(session) {
+      session_(session),
+      hostFile_(session.data.file("smtp.dat")) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(QStringLiteral("Настройки"));
     setFixedSize(346, 399);
@@ -52,6 +54,7 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
     cbHost->setCompleter(nullptr);
     look::paintBox(cbHost, look::silver());
     keepCp1251(cbHost);
+    cbHost->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     cbHost->setEditText(fromWin(defaults::kSmtpHost));
 
     Label4 =
@@ -106,7 +109,7 @@ void TfmOptions::FormCreate() {
             }
         }
     }
-    if (auto lines = fileio::readLines(session_.data.file("smtp.dat"))) {
+    if (auto lines = hostFile_.readLines()) {
         setHosts(options_rules::hostsFromFile(std::move(*lines)));
     }
     cbNumeric->setEnabled(options_rules::numberingEnabled(rgGate->itemIndex()));
@@ -125,6 +128,10 @@ void TfmOptions::setHosts(const std::vector<std::string>& hosts) {
         cbHost->addItem(fromWin(host));
     }
     cbHost->setEditText(text);
+}
+
+bool TfmOptions::saveHostList(std::string* error) const {
+    return hostFile_.writeLines(hostList(), error);
 }
 
 std::vector<std::string> TfmOptions::hostList() const {

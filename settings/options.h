@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/loaded_file.h"
 #include "settings/logic/options_rules.h"
 #include "ui/program_dialog.h"
 
@@ -33,6 +34,8 @@ public:
     void collect(Settings& settings) const;
     // The SMTP host list, sorted.
     std::vector<std::string> hostList() const;
+    // Writes it back to the file it came from; one that could not be read is left alone.
+    bool saveHostList(std::string* error) const;
     // The values of the moment the dialog was last shown.
     const options_rules::OptionsSnapshot& snapshot() const { return OptionsSnapshot_; }
 
@@ -66,6 +69,7 @@ private:
     void applyGate(int itemIndex);
 
     Session& session_;
+    LoadedFile hostFile_;
     TfmProxy* fmProxy_ = nullptr;
     options_rules::OptionsSnapshot OptionsSnapshot_;
 };

@@ -50,6 +50,10 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
     edPassword = box(this, "edPassword", 169, 3);
     edPassword->setEchoMode(QLineEdit::Password);
     edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    lbPassNotice =
+        controls::whiteLabel(this, "lbPassNotice", QStringLiteral("Сохранённый пароль недоступен"),
+                             QRect(kBoxLeft, kRowTop + 3 * kRowStep + 23, 180, 16));
+    lbPassNotice->hide();
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 168, 113, 30));
@@ -62,6 +66,8 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmProxy::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmProxy::SpeedButton2Click);
+    connect(edPassword, &QLineEdit::textEdited, this, [this] { passwordEdited_ = true; });
+    connect(this, &QDialog::finished, this, &TfmProxy::keepConfirmedPassword);
 
     FormCreate();
 }
@@ -73,6 +79,8 @@ void TfmProxy::FormCreate() {
         edPort->setText(fromWin(part->Port));
         edUser->setText(fromWin(part->User));
         edPassword->setText(fromWin(part->Pass));
+        keptPass_ = part->KeptPass;
+        lbPassNotice->setVisible(keptPass_.has_value());
     }
 }
 
@@ -81,10 +89,22 @@ void TfmProxy::collect(Settings& settings) const {
     settings.Port = toWin(edPort->text());
     settings.User = toWin(edUser->text());
     settings.Pass = toWin(edPassword->text());
+    settings.KeptPass = keptPass_;
 }
 
 void TfmProxy::FormShow() {
     snapshot_ = {edProxy->text(), edPort->text(), edUser->text(), edPassword->text()};
+    passwordEdited_ = false;
+}
+
+// "Ok" or the close box keeps what the boxes hold; a password typed there,
+// also an emptied box, takes the place of the one that could not be opened.
+void TfmProxy::keepConfirmedPassword() {
+    if (passwordEdited_) {
+        passwordEdited_ = false;
+        keptPass_.reset();
+        lbPassNotice->hide();
+    }
 }
 
 void TfmProxy::SpeedButton1Click() {
@@ -96,5 +116,6 @@ void TfmProxy::SpeedButton2Click() {
     edPort->setText(snapshot_.port);
     edUser->setText(snapshot_.user);
     edPassword->setText(snapshot_.password);
+    passwordEdited_ = false;
     reject();
 }

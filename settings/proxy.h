@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
+
 #include "ui/program_dialog.h"
 
 class QLabel;
@@ -27,6 +30,8 @@ public:
     QLineEdit* edPort;
     QLineEdit* edUser;
     QLineEdit* edPassword;
+    // Beside the password box while the stored password cannot be opened.
+    QLabel* lbPassNotice;
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
 
@@ -37,6 +42,7 @@ public slots:
 
 private:
     void FormCreate();
+    void keepConfirmedPassword();
 
     Session& session_;
     struct Snapshot {
@@ -45,4 +51,7 @@ private:
         QString user;
         QString password;
     } snapshot_;
+    // The sealed password that this run could not open, until a new one is confirmed.
+    std::optional<std::string> keptPass_;
+    bool passwordEdited_ = false;
 };

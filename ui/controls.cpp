@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <limits>
 
 #include "ui/look.h"
 #include "ui/win_text.h"
@@ -44,6 +45,8 @@ QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at) {
     edit->setGeometry(at);
     look::paintBox(edit, look::silver());
     keepCp1251(edit);
+    // A stored value of any length comes back whole; the default cuts at 32767.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 

@@ -27,7 +27,7 @@ QToolButton* flatButton(QWidget* parent, const char* name, const QString& captio
 QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption, const QRect& at);
 QCheckBox* whiteCheckBox(QWidget* parent, const char* name, const QString& caption,
                          const QRect& at);
-// A silver edit box that keeps to what Windows-1251 can hold.
+// A silver edit box that keeps to what Windows-1251 can hold, of any length.
 QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at);
 
 // The dialogs' captions are sized for a small narrow font, as on Windows.

@@ -1,9 +1,20 @@
 #include "ui/win_text.h"
 
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <functional>
 
 #include "common/cp1251.h"
 
@@ -35,7 +46,122 @@ std::string toWin(const QString& text) {
                                               static_cast<std::size_t>(text.size())));
 }
 
+namespace {
+
+// How mended text goes into one kind of box, as the user's own input would.
+struct BoxInput {
+    std::function<void(const QString&)> insert;
+    std::function<void()> paste;
+    std::function<QMenu*()> menu;
+    std::function<bool()> readOnly;
+};
+
+// Mends what is about to be typed, composed or pasted into a box, so that
+// the input and its mending are one step of the box's undo history.
+class Cp1251Input : public QObject {
+public:
+    Cp1251Input(QWidget* box, BoxInput input) : QObject(box), input_(std::move(input)) {
+        box->installEventFilter(this);
+        // A scroll area gets its mouse and menu events through its viewport.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) {
+            area->viewport()->installEventFilter(this);
+        }
+    }
+
+protected:
+    // Only input is looked at: other events also come while the box is being destroyed.
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                return !input_.readOnly() && keyPress(static_cast<QKeyEvent*>(event));
+            case QEvent::InputMethod:
+                return !input_.readOnly() && inputMethod(static_cast<QInputMethodEvent*>(event));
+            case QEvent::ContextMenu:
+                return !input_.readOnly() && contextMenu(static_cast<QContextMenuEvent*>(event));
+            case QEvent::MouseButtonRelease:
+                return !input_.readOnly() &&
+                       static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+                       QGuiApplication::clipboard()->supportsSelection() &&
+                       pasteMended(QClipboard::Selection);
+            default:
+                return false;
+        }
+    }
+
+private:
+    bool keyPress(QKeyEvent* key) {
+        if (key->matches(QKeySequence::Paste)) {
+            return pasteMended(QClipboard::Clipboard);
+        }
+        if (!needsMending(key->text())) {
+            return false;
+        }
+        input_.insert(mended(key->text()));
+        return true;
+    }
+
+    bool inputMethod(QInputMethodEvent* input) {
+        if (!needsMending(input->commitString())) {
+            return false;
+        }
+        QInputMethodEvent fixed(input->preeditString(), input->attributes());
+        fixed.setCommitString(mended(input->commitString()), input->replacementStart(),
+                              input->replacementLength());
+        QCoreApplication::sendEvent(parent(), &fixed);
+        return true;
+    }
+
+    bool contextMenu(QContextMenuEvent* event) {
+        QMenu* menu = input_.menu();
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QLatin1String("edit-paste")) {
+                QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(action, &QAction::triggered, this, [this] {
+                    if (!pasteMended(QClipboard::Clipboard)) {
+                        input_.paste();
+                    }
+                });
+            }
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        return true;
+    }
+
+    // False when the clipboard needs no mending: the box pastes as usual.
+    bool pasteMended(QClipboard::Mode mode) {
+        const QString text = QGuiApplication::clipboard()->text(mode);
+        if (!needsMending(text)) {
+            return false;
+        }
+        input_.insert(mended(text));
+        return true;
+    }
+
+    BoxInput input_;
+};
+
+// The editor's text with every line break as LF. Unlike toPlainText it keeps
+// a no-break space as it is.
+QString rawText(const QPlainTextEdit* editor) {
+    QString text = editor->document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            c = QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 void keepCp1251(QLineEdit* edit) {
+    new Cp1251Input(edit,
+                    {[edit](const QString& text) { edit->insert(text); }, [edit] { edit->paste(); },
+                     [edit] { return edit->createStandardContextMenu(); },
+                     [edit] { return edit->isReadOnly(); }});
+    // Whatever comes in another way (a drop, a program's own text) is mended
+    // after the change, at the cost of the box's undo history.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
         if (needsMending(text)) {
             int caret = edit->cursorPosition();
@@ -52,13 +178,17 @@ void keepCp1251(QComboBox* box) {
 }
 
 void keepCp1251(QPlainTextEdit* editor) {
+    new Cp1251Input(editor, {[editor](const QString& text) { editor->insertPlainText(text); },
+                             [editor] { editor->paste(); },
+                             [editor] { return editor->createStandardContextMenu(); },
+                             [editor] { return editor->isReadOnly(); }});
+    // Whatever comes in another way is mended after the change, as an edit of its own.
     QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor]() {
-        QString text = editor->toPlainText();
+        QString text = rawText(editor);
         if (!needsMending(text)) {
             return;
         }
-        // Replace in place, from the end so positions hold, keeping the caret
-        // and the undo history.
+        // Replace in place, from the end so positions hold, keeping the caret.
         QTextCursor cursor(editor->document());
         cursor.beginEditBlock();
         for (qsizetype i = text.size() - 1; i >= 0; --i) {
@@ -78,7 +208,7 @@ void keepCp1251(QPlainTextEdit* editor) {
 }
 
 std::string editorText(const QPlainTextEdit* editor) {
-    QString text = editor->toPlainText();
+    QString text = rawText(editor);
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return toWin(text);
 }

@@ -15,24 +15,30 @@ namespace {
 // Far beyond any key the program writes; a bigger file is not read into memory.
 constexpr std::uintmax_t kMaxFileSize = 1 << 20;
 
-enum class FileState { kMissing, kParsed, kBroken };
+enum class FileState { kMissing, kParsed, kBroken, kUnreadable };
 
-FileState readKey(const std::filesystem::path& file, RegKey* key) {
-    std::error_code ec;
-    auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::exists(status)) {
+// Reads the file into key; a broken file's bytes go to broken.
+FileState readKey(const std::filesystem::path& file, RegKey* key, std::string* broken) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        return errno == ENOENT ? FileState::kMissing : FileState::kUnreadable;
+    }
+    // A device or a folder holds no settings; writing tells what it is.
+    if (!S_ISREG(st.st_mode)) {
         return FileState::kMissing;
     }
-    if (!std::filesystem::is_regular_file(status) ||
-        std::filesystem::file_size(file, ec) > kMaxFileSize || ec) {
-        return FileState::kBroken;
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize) {
+        return FileState::kUnreadable;
     }
     auto text = fileio::readFile(file);
     if (!text || text->size() > kMaxFileSize) {
-        return FileState::kBroken;
+        return FileState::kUnreadable;
     }
     auto parsed = regedit::parse(*text, RegFileStore::kKeyPath);
     if (!parsed) {
+        if (broken) {
+            *broken = std::move(*text);
+        }
         return FileState::kBroken;
     }
     if (key) {
@@ -41,14 +47,38 @@ FileState readKey(const std::filesystem::path& file, RegKey* key) {
     return FileState::kParsed;
 }
 
-void setError(std::string* error, std::string text) {
-    if (error) {
-        *error = std::move(text);
+void setReport(std::string* report, std::string text) {
+    if (report) {
+        *report = std::move(text);
     }
 }
 
 std::string describe(const char* what, const std::filesystem::path& path, int err) {
     return std::string(what) + " «" + path.string() + "»: " + std::strerror(err);
+}
+
+std::string keptAs(const char* what, const std::filesystem::path& file,
+                   const std::filesystem::path& copy) {
+    return "Файл настроек «" + file.string() + "» " + what + "; он сохранён как «" +
+           copy.filename().string() + "»";
+}
+
+bool makeFolder(const std::filesystem::path& folder, std::string* report) {
+    // Only the user may look into the settings folder; the master key file lives there too.
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) {
+        return true;
+    }
+    std::filesystem::create_directories(folder.parent_path(), ec);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        setReport(report, describe("Не удается создать папку", folder, errno));
+        return false;
+    }
+    if (!std::filesystem::is_directory(folder, ec)) {
+        setReport(report, describe("Не удается создать папку", folder, ENOTDIR));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -65,45 +95,43 @@ std::filesystem::path RegFileStore::defaultFile() {
     return base / "Parlino" / "settings.reg";
 }
 
-RegKey RegFileStore::open() const {
+RegKey RegFileStore::open() {
     RegKey key;
-    readKey(file_, &key);
+    FileState state = readKey(file_, &key, nullptr);
+    if (!unreadableAtStart_) {
+        unreadableAtStart_ = state == FileState::kUnreadable;
+    }
     return key;
 }
 
-bool RegFileStore::close(const RegKey& key, std::string* error) const {
-    std::filesystem::path folder = file_.parent_path();
-    if (!folder.empty()) {
-        // Only the user may look into the settings folder; the master key file lives there too.
-        std::error_code ec;
-        if (!std::filesystem::is_directory(folder, ec)) {
-            std::filesystem::create_directories(folder.parent_path(), ec);
-            if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-                setError(error, describe("Не удается создать папку", folder, errno));
-                return false;
-            }
-            if (!std::filesystem::is_directory(folder, ec)) {
-                setError(error, describe("Не удается создать папку", folder, ENOTDIR));
-                return false;
-            }
-        }
-    }
-    if (readKey(file_, nullptr) == FileState::kBroken) {
-        std::filesystem::path bad = file_;
-        bad += ".bad";
-        if (::rename(file_.c_str(), bad.c_str()) != 0) {
-            setError(error, describe("Не удается сохранить испорченный файл", file_, errno));
-            return false;
-        }
-    }
-    std::error_code ec;
-    bool existed = std::filesystem::exists(file_, ec);
-    if (!fileio::writeFileAtomically(file_, regedit::format(key, kKeyPath), error)) {
+bool RegFileStore::close(const RegKey& key, std::string* report) {
+    if (!makeFolder(file_.parent_path(), report)) {
         return false;
     }
-    // A later write keeps the file's mode.
-    if (!existed) {
-        ::chmod(file_.c_str(), 0600);
+    std::string broken;
+    FileState state = readKey(file_, nullptr, &broken);
+    if (unreadableAtStart_.value_or(false) && state != FileState::kMissing) {
+        state = FileState::kUnreadable;
     }
+    std::string kept;
+    if (state == FileState::kBroken || state == FileState::kUnreadable) {
+        std::string error;
+        auto copy = state == FileState::kBroken ? fileio::keepCopy(file_, broken, &error)
+                                                : fileio::moveAside(file_, &error);
+        if (!copy) {
+            setReport(report, error);
+            return false;
+        }
+        kept =
+            keptAs(state == FileState::kBroken ? "испорчен" : "не удалось прочитать", file_, *copy);
+        // Kept once; the next close writes over the file this one writes.
+        unreadableAtStart_ = false;
+    }
+    std::string error;
+    if (!fileio::writeFileAtomically(file_, regedit::format(key, kKeyPath), &error, 0600)) {
+        setReport(report, kept.empty() ? error : kept + "\n" + error);
+        return false;
+    }
+    setReport(report, kept);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/logic/reg_key.h"
@@ -17,15 +18,21 @@ public:
     // ${XDG_CONFIG_HOME:-$HOME/.config}/Parlino/settings.reg
     static std::filesystem::path defaultFile();
 
-    // A missing, unreadable or unparsable file reads as an empty key.
-    RegKey open() const;
+    // A missing, unreadable or unparsable file reads as an empty key; so does
+    // a device such as /dev/null.
+    RegKey open();
 
-    // Writes the key, creating the folder. A file that could not be parsed is
-    // first kept beside as settings.reg.bad. On failure the old file stays.
-    bool close(const RegKey& key, std::string* error = nullptr) const;
+    // Writes the key, creating the folder. A file that could not be parsed,
+    // or could not be read when first opened, is first kept beside under the
+    // first free name of settings.reg.bad, settings.reg.bad.1, ...; report
+    // then says where. On failure report says why, and the old file stays.
+    bool close(const RegKey& key, std::string* report = nullptr);
 
     const std::filesystem::path& file() const { return file_; }
 
 private:
     std::filesystem::path file_;
+    // Whether the first opening found a file it could not read: what the run
+    // then holds is defaults, which must not take that file's place unkept.
+    std::optional<bool> unreadableAtStart_;
 };

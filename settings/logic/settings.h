@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The sending route; its value is the Options dialog's item index and the
@@ -23,6 +24,9 @@ struct Settings {
     std::string Port;
     std::string User;
     std::string Pass;
+    // A sealed "Pass" that this run could not open (the key out of reach):
+    // written back as it was read until the user confirms a new password.
+    std::optional<std::string> KeptPass;
     std::string LastS;
     std::string KyivstarHost;
     std::string OrbisHost;

@@ -79,14 +79,19 @@ std::optional<ProxyPart> readProxy(const RegKey& key, PasswordProtection& passwo
     part.Port = text(key, "Port");
     part.User = text(key, "User");
     if (auto blob = key.binary("Pass")) {
-        part.Pass = blob->empty() ? "" : passwords.unprotect(*blob).value_or("");
+        auto pass = blob->empty() ? std::optional<std::string>("") : passwords.unprotect(*blob);
+        if (pass) {
+            part.Pass = std::move(*pass);
+        } else {
+            part.KeptPass = std::move(*blob);
+        }
     } else {
         part.Pass = text(key, "Pass");
     }
     return part;
 }
 
-void write(RegKey& key, const Settings& s, PasswordProtection& passwords) {
+bool write(RegKey& key, const Settings& s, PasswordProtection& passwords) {
     key.set("LastPhone", s.LastPhone);
     key.set("Email", s.Email);
     key.set("SMTP", s.SMTP);
@@ -98,11 +103,15 @@ void write(RegKey& key, const Settings& s, PasswordProtection& passwords) {
     key.set("Proxy", s.Proxy);
     key.set("Port", s.Port);
     key.set("User", s.User);
-    std::string blob = s.Pass.empty() ? "" : passwords.protect(s.Pass).value_or("");
-    key.set("Pass", RegKey::Binary{blob});
+    std::optional<std::string> blob = s.KeptPass;
+    if (!blob) {
+        blob = s.Pass.empty() ? std::optional<std::string>("") : passwords.protect(s.Pass);
+    }
+    key.set("Pass", RegKey::Binary{blob.value_or("")});
     key.set("Automatic", dword(s.Automatic));
     key.set("KyivstarHost", s.KyivstarHost);
     key.set("OrbisHost", s.OrbisHost);
+    return blob.has_value();
 }
 
 }  // namespace settings_io

@@ -38,19 +38,26 @@ struct OptionsPart {
 std::optional<OptionsPart> readOptions(const RegKey& key);
 
 // The proxy dialog's part, present when "Proxy" exists. A binary "Pass" is
-// unprotected (empty when it cannot be); a string "Pass" is taken as it is.
+// unprotected; one that cannot be reads as an empty password, its blob kept
+// in KeptPass. A string "Pass" is taken as it is.
 struct ProxyPart {
     std::string Proxy;
     std::string Port;
     std::string User;
     std::string Pass;
+    std::optional<std::string> KeptPass;
 };
 std::optional<ProxyPart> readProxy(const RegKey& key, PasswordProtection& passwords);
 
 // All thirteen values in their order, then KyivstarHost and OrbisHost.
-// "Pass" only ever in protected form; an empty password is an empty blob, and
-// one that cannot be protected (no master key to be had) is dropped rather
-// than stored in the clear.
-void write(RegKey& key, const Settings& settings, PasswordProtection& passwords);
+// "Pass" only ever in protected form: a kept blob as it was, an empty
+// password as an empty blob. A password that cannot be protected (no master
+// key to be had) is dropped rather than stored in the clear, and write
+// returns false so that the user can be told.
+bool write(RegKey& key, const Settings& settings, PasswordProtection& passwords);
+
+// What the close tells the user when write returned false.
+inline constexpr const char* kPassNotSaved =
+    "Пароль прокси-сервера не сохранён: ключ для его защиты недоступен";
 
 }  // namespace settings_io

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QComboBox>
 #include <QLineEdit>
 #include <ostream>
 
 #include "app/smsmain.h"
 #include "common/file_io.h"
+#include "common/loaded_file.h"
 #include "platform/logic/reg_file_store.h"
 #include "platform/logic/regedit_format.h"
+#include "support/as_nobody.h"
+#include "support/program_fixture.h"
 #include "support/settings_file.h"
 #include "support/stored_values.h"
 #include "support/win_bytes.h"
@@ -99,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
             ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MainSettings, AnUnreadableFileIsKeptAsideAndReplaced) {
+TEST_F(MainSettings, AnUnparsableFileIsKeptAsideAndReplaced) {
     fixture.writeSettings("this is not a settings file");
     TfmMain& main = start();
     EXPECT_TRUE(main.edTel->text().isEmpty());
@@ -108,6 +112,49 @@ TEST_F(MainSettings, AnUnreadableFileIsKeptAsideAndReplaced) {
     bad += ".bad";
     EXPECT_EQ(fileio::readFile(bad), "this is not a settings file");
     EXPECT_TRUE(regedit::parse(fixture.readSettings(), RegFileStore::kKeyPath));
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    EXPECT_NE(fixture.reporter.reports[0].text.find("сохранён как «settings.reg.bad»"),
+              std::string::npos)
+        << fixture.reporter.reports[0].text;
+}
+
+TEST_F(MainSettings, ValuesOfAnyLengthGoOutWhole) {
+    const std::string number(40000, '7');
+    const std::string address = std::string(70000, 'a') + "@example.com";
+    start("\"LastPhone\"=\"" + number + "\"\r\n\"Email\"=\"" + address + "\"\r\n");
+    RegKey key = closeAndRead();
+    EXPECT_EQ(key.string("LastPhone"), number);
+    EXPECT_EQ(key.string("Email"), address);
+}
+
+// Files the run could not read hold what it does not know: none is replaced unkept.
+TEST_F(MainSettings, FilesUnreadableAtStartAreNotLost) {
+    if (rerunAsNobody()) {
+        return;
+    }
+    fixture.writeSettings(kSettingsHeader + std::string("\"LastPhone\"=\"0501234567\"\r\n"));
+    const std::string stored = fixture.readSettings();
+    fixture.writeData("smtp.dat", "mail.example.com\r\n");
+    ::chmod(fixture.settingsFile().c_str(), 0);
+    ::chmod(fixture.dataFile("smtp.dat").c_str(), 0);
+
+    TfmMain& main = start();
+    EXPECT_TRUE(main.edTel->text().isEmpty());
+    main.close();
+
+    ::chmod(fixture.dataFile("smtp.dat").c_str(), 0600);
+    EXPECT_EQ(fileio::readFile(fixture.dataFile("smtp.dat")), "mail.example.com\r\n");
+    auto kept = fixture.settingsFile();
+    kept += ".bad";
+    ::chmod(kept.c_str(), 0600);
+    EXPECT_EQ(fileio::readFile(kept), stored);
+    EXPECT_TRUE(fixture.store.open().has("LastPhone"));
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    const std::string& told = fixture.reporter.reports[0].text;
+    EXPECT_NE(told.find(leftUnread(fixture.dataFile("smtp.dat"))), std::string::npos) << told;
+    EXPECT_NE(told.find("не удалось прочитать; он сохранён как «settings.reg.bad»"),
+              std::string::npos)
+        << told;
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,6 +18,8 @@
 #include <ostream>
 #include <utility>
 
+#include "app/logic/message_file.h"
+#include "common/cp1251.h"
 #include "common/file_io.h"
 #include "support/input.h"
 #include "support/program_fixture.h"
@@ -220,6 +225,79 @@ TEST_F(MainWindow, OpenTurnsEveryLineBreakIntoCrLfAndRecounts) {
     main.sbOpenClick();
     EXPECT_EQ(editorText(main.mmOutput), win("один\r\nдва\r\nтри\r\n"));
     EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
+}
+
+TEST_F(MainWindow, OpenThenSaveWritesBackEveryByteOpenRead) {
+    TfmMain& main = start();
+    std::string every;
+    for (int byte = 0; byte < 256; ++byte) {
+        every += static_cast<char>(byte);
+    }
+    auto in = fixture.folder.path() / "in.txt";
+    auto out = fixture.folder.path() / "out.txt";
+    fileio::writeFileAtomically(in, every);
+    answerFileDialog(main.odOpen, QString::fromStdString(in.string()));
+    main.sbOpenClick();
+    answerFileDialog(main.sdSave, QString::fromStdString(out.string()));
+    main.sbSaveClick();
+    // Open makes every line break CR LF; nothing else changes, 0xA0 included.
+    EXPECT_EQ(fileio::readFile(out), message_file::withCrLf(every));
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
+// The replacement of a character the code page cannot hold is part of the
+// edit that brought it, so undo and redo pass it in one step.
+TEST_F(MainWindow, UndoAndRedoPassAReplacedCharacter) {
+    TfmMain& main = start();
+    struct Box {
+        QWidget* widget;
+        std::function<QString()> text;
+        std::function<void()> undo;
+        std::function<void()> redo;
+    };
+    const Box boxes[] = {
+        {main.mmOutput, [&] { return main.mmOutput->toPlainText(); },
+         [&] { main.mmOutput->undo(); }, [&] { main.mmOutput->redo(); }},
+        {main.edTel, [&] { return main.edTel->text(); }, [&] { main.edTel->undo(); },
+         [&] { main.edTel->redo(); }},
+    };
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(box.widget->objectName().toStdString());
+        typeText(box.widget, QStringLiteral("ab"));
+        typeText(box.widget, QStringLiteral("中"));
+        typeText(box.widget, QStringLiteral("c"));
+        ASSERT_EQ(box.text(), QStringLiteral("ab?c"));
+        QStringList seen;
+        for (int step = 0; step < 8 && !box.text().isEmpty(); ++step) {
+            box.undo();
+            seen << box.text();
+        }
+        EXPECT_EQ(box.text(), QString()) << seen.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(seen.join(QString()).contains(QStringLiteral("中")));
+        for (int step = 0; step < 8 && box.text() != QStringLiteral("ab?c"); ++step) {
+            box.redo();
+        }
+        EXPECT_EQ(box.text(), QStringLiteral("ab?c"));
+    }
+}
+
+TEST_F(MainWindow, PastingACharacterOutsideTheCodePageKeepsTheUndoHistory) {
+    TfmMain& main = start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("0中1"));
+    for (QWidget* box : {static_cast<QWidget*>(main.edTel), static_cast<QWidget*>(main.mmOutput)}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        auto text = [box] {
+            auto* edit = qobject_cast<QLineEdit*>(box);
+            return edit ? edit->text() : static_cast<QPlainTextEdit*>(box)->toPlainText();
+        };
+        typeText(box, QStringLiteral("05"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(text(), QStringLiteral("050?1"));
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(QStringLiteral("05").startsWith(text())) << text().toStdString();
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(text(), QStringLiteral("050?1"));
+    }
 }
 
 TEST_F(MainWindow, AFileThatCannotBeWrittenIsReportedAndTheTextStays) {

@@ -8,8 +8,11 @@
 #include <QToolButton>
 #include <ostream>
 
+#include "app/smsmain.h"
 #include "settings/logic/settings.h"
+#include "settings/logic/settings_io.h"
 #include "support/modal.h"
+#include "support/program_fixture.h"
 #include "support/window_test.h"
 
 namespace {
@@ -219,6 +222,116 @@ TEST_F(ProxyDialog, ASecondShowingCancelsBackToWhatTheFirstConfirmed) {
         QTest::mouseClick(proxy->SpeedButton2, Qt::LeftButton);
     });
     EXPECT_EQ(boxes(), first);
+}
+
+// A password sealed by an earlier run under a key that this run cannot reach
+// (the secret service locked, the settings copied from another account).
+struct KeptCase {
+    const char* name;
+    // What is typed into the password box; nullptr: nothing. "\b" erases.
+    const char* typed;
+    Closing way;
+    // nullopt: the stored blob is written back as it was read.
+    std::optional<std::string> written;
+};
+
+class KeptPassword : public ProxyDialog, public ::testing::WithParamInterface<KeptCase> {
+protected:
+    std::string storeUnreachable() {
+        MemoryKeyHolder otherKeys;
+        PasswordProtection other(otherKeys);
+        std::string blob = other.protect("pa55").value();
+        store({{"LastPhone", std::string("1")},
+               {"Proxy", std::string("proxy.local")},
+               {"Pass", RegKey::Binary{blob}}});
+        return blob;
+    }
+};
+
+TEST_P(KeptPassword, StaysUntilANewOneIsConfirmed) {
+    const KeptCase& c = GetParam();
+    const std::string blob = storeUnreachable();
+    start();
+    EXPECT_TRUE(proxy->edPassword->text().isEmpty());
+    EXPECT_FALSE(proxy->lbPassNotice->isHidden());
+    EXPECT_EQ(proxy->lbPassNotice->text(), QStringLiteral("Сохранённый пароль недоступен"));
+    whileOpen([&] {
+        QTest::keyClicks(proxy->edUser, QStringLiteral("ivan"));
+        if (c.typed) {
+            for (const char* key = c.typed; *key; ++key) {
+                if (*key == '\b') {
+                    QTest::keyClick(proxy->edPassword, Qt::Key_Backspace);
+                } else {
+                    QTest::keyClick(proxy->edPassword, *key);
+                }
+            }
+        }
+        if (c.way == Closing::Cancel) {
+            QTest::mouseClick(proxy->SpeedButton2, Qt::LeftButton);
+        } else if (c.way == Closing::Ok) {
+            QTest::mouseClick(proxy->SpeedButton1, Qt::LeftButton);
+        } else {
+            proxy->close();
+        }
+    });
+    EXPECT_EQ(proxy->lbPassNotice->isHidden(), c.written.has_value());
+    fixture.program->fmMain()->close();
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+
+    auto stored = RegFileStore(fixture.settingsFile()).open().binary("Pass");
+    ASSERT_TRUE(stored);
+    if (!c.written) {
+        EXPECT_EQ(*stored, blob);
+        return;
+    }
+    EXPECT_NE(*stored, blob);
+    // The next run, under the key this one kept, opens what it wrote; an
+    // empty password is an empty blob.
+    if (c.written->empty()) {
+        EXPECT_TRUE(stored->empty());
+    } else {
+        EXPECT_EQ(PasswordProtection(fixture.keys).unprotect(*stored), *c.written);
+    }
+    fixture.stop();
+    start();
+    EXPECT_EQ(proxy->edPassword->text().toStdString(), *c.written);
+    EXPECT_TRUE(proxy->lbPassNotice->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, KeptPassword,
+    ::testing::Values(KeptCase{"Untouched", nullptr, Closing::Ok, std::nullopt},
+                      KeptCase{"TypedThenCancelled", "n3w", Closing::Cancel, std::nullopt},
+                      KeptCase{"TypedAndConfirmed", "n3w", Closing::Ok, "n3w"},
+                      KeptCase{"TypedAndClosedByTheCloseBox", "n3w", Closing::CloseBox, "n3w"},
+                      KeptCase{"EmptiedOnPurpose", "x\b", Closing::Ok, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class RefusingHolder : public MasterKeyHolder {
+public:
+    std::optional<MasterKey> load() override { return std::nullopt; }
+    bool store(const MasterKey&) override { return false; }
+};
+
+TEST(ProxyPasswordNotKept, TheCloseSaysSoAndStoresNothingInTheClear) {
+    ProgramFixture fixture;
+    RefusingHolder nowhere;
+    PasswordProtection passwords(nowhere);
+    Session session(DataFolder(fixture.folder.path()), fixture.reporter, fixture.store, passwords);
+    Program program(session);
+    TfmProxy& proxy = *program.fmProxy();
+    whileModal(
+        proxy, [&] { proxy.exec(); },
+        [&] {
+            QTest::keyClicks(proxy.edPassword, QStringLiteral("s3cr3t-pass"));
+            QTest::mouseClick(proxy.SpeedButton1, Qt::LeftButton);
+        });
+    program.fmMain()->close();
+
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    EXPECT_NE(fixture.reporter.reports[0].text.find(settings_io::kPassNotSaved), std::string::npos);
+    EXPECT_EQ(fixture.readSettings().find("s3cr3t-pass"), std::string::npos);
+    EXPECT_EQ(fixture.store.open().binary("Pass"), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "common/file_io.h"
+#include "support/as_nobody.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
 
@@ -56,7 +57,10 @@ TEST(RegFileStore, AnUnparsableFileReadsEmptyAndIsKeptBesideAtClose) {
     RegFileStore store(file);
     EXPECT_EQ(store.open(), RegKey{});
     EXPECT_EQ(fileio::readFile(file), garbage);
-    ASSERT_TRUE(store.close(sampleKey()));
+    std::string report;
+    ASSERT_TRUE(store.close(sampleKey(), &report));
+    EXPECT_EQ(report,
+              "Файл настроек «" + file.string() + "» испорчен; он сохранён как «settings.reg.bad»");
     EXPECT_EQ(fileio::readFile(folder.path() / "settings.reg.bad"), garbage);
     EXPECT_EQ(store.open(), sampleKey());
     // A good file is replaced, not kept.
@@ -108,4 +112,75 @@ TEST(RegFileStore, AWriteThatFailsHalfwayLeavesTheOldFile) {
     EXPECT_NE(error.find("Не удается записать файл"), std::string::npos) << error;
     EXPECT_EQ(fileio::readFile(store.file()), old);
     EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"settings.reg"}));
+}
+
+TEST(RegFileStore, ASecondBrokenFileNeverReplacesTheCopyKeptOfTheFirst) {
+    TempFolder folder;
+    auto file = folder.path() / "settings.reg";
+    RegFileStore store(file);
+    for (const char* garbage : {"first broken", "second broken"}) {
+        ASSERT_TRUE(fileio::writeFileAtomically(file, garbage));
+        EXPECT_EQ(store.open(), RegKey{});
+        ASSERT_TRUE(store.close(sampleKey()));
+    }
+    EXPECT_EQ(fileio::readFile(folder.path() / "settings.reg.bad"), "first broken");
+    EXPECT_EQ(fileio::readFile(folder.path() / "settings.reg.bad.1"), "second broken");
+    EXPECT_EQ(store.open(), sampleKey());
+}
+
+TEST(RegFileStore, ABrokenFileBehindALinkIsCopiedAndTheLinkKept) {
+    TempFolder folder;
+    auto real = folder.path() / "elsewhere.reg";
+    ASSERT_TRUE(fileio::writeFileAtomically(real, "broken"));
+    auto file = folder.path() / "settings.reg";
+    std::filesystem::create_symlink(real, file);
+    RegFileStore store(file);
+    store.open();
+    ASSERT_TRUE(store.close(sampleKey()));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(fileio::readFile(folder.path() / "settings.reg.bad"), "broken");
+    EXPECT_EQ(RegFileStore(real).open(), sampleKey());
+}
+
+// A link to /dev/null is a way to keep no settings: it reads as no key and stays.
+TEST(RegFileStore, ALinkToADeviceReadsEmptyAndStays) {
+    TempFolder folder;
+    auto file = folder.path() / "settings.reg";
+    std::filesystem::create_symlink("/dev/null", file);
+    RegFileStore store(file);
+    EXPECT_EQ(store.open(), RegKey{});
+    std::string report;
+    ASSERT_TRUE(store.close(sampleKey(), &report)) << report;
+    EXPECT_TRUE(report.empty()) << report;
+    EXPECT_EQ(std::filesystem::read_symlink(file), "/dev/null");
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"settings.reg"}));
+}
+
+// The run read no settings from it, so its defaults must not take the file's place unkept.
+TEST(RegFileStore, AFileUnreadableAtStartIsKeptBesideAtClose) {
+    if (rerunAsNobody()) {
+        return;
+    }
+    TempFolder folder;
+    auto file = folder.path() / "settings.reg";
+    RegFileStore earlier(file);
+    ASSERT_TRUE(earlier.close(sampleKey()));
+    ::chmod(file.c_str(), 0);
+
+    RegFileStore store(file);
+    EXPECT_EQ(store.open(), RegKey{});
+    // Readable again before the close: still not what this run read.
+    ::chmod(file.c_str(), 0600);
+    RegKey defaults;
+    defaults.set("LastPhone", std::string());
+    std::string report;
+    ASSERT_TRUE(store.close(defaults, &report)) << report;
+    EXPECT_EQ(report, "Файл настроек «" + file.string() +
+                          "» не удалось прочитать; он сохранён как «settings.reg.bad»");
+    EXPECT_EQ(RegFileStore(folder.path() / "settings.reg.bad").open(), sampleKey());
+    EXPECT_EQ(store.open(), defaults);
+    // Kept once: the next close replaces the file it wrote itself.
+    ASSERT_TRUE(store.close(sampleKey(), &report));
+    EXPECT_TRUE(report.empty()) << report;
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"settings.reg", "settings.reg.bad"}));
 }

@@ -134,6 +134,7 @@ TEST_P(ProxyAtStart, ReadsWhatTheKeyHolds) {
         EXPECT_EQ(part->Port, GetParam().expected->Port);
         EXPECT_EQ(part->User, GetParam().expected->User);
         EXPECT_EQ(part->Pass, GetParam().expected->Pass);
+        EXPECT_EQ(part->KeptPass, GetParam().expected->KeptPass);
     }
 }
 
@@ -148,14 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Port", std::string("8080")},
                          {"User", std::string("me")},
                          {"Pass", std::string("old")}}),
-                  settings_io::ProxyPart{"", "8080", "me", "old"}},
+                  settings_io::ProxyPart{"", "8080", "me", "old", std::nullopt}},
         ProxyCase{"PlainPasswordAsIs", keyOf({{"Proxy", std::string("p")}, {"Pass", kPassword}}),
-                  settings_io::ProxyPart{"p", "", "", kPassword}},
+                  settings_io::ProxyPart{"p", "", "", kPassword, std::nullopt}},
         ProxyCase{"BlobThatDoesNotOpen",
                   keyOf({{"Proxy", std::string("p")}, {"Pass", Binary{std::string(60, 'x')}}}),
-                  settings_io::ProxyPart{"p", "", "", ""}},
+                  settings_io::ProxyPart{"p", "", "", "", std::string(60, 'x')}},
         ProxyCase{"EmptyBlob", keyOf({{"Proxy", std::string("p")}, {"Pass", Binary{}}}),
-                  settings_io::ProxyPart{"p", "", "", ""}}),
+                  settings_io::ProxyPart{"p", "", "", "", std::nullopt}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsAtClose, WritesAllValuesInOrderWithThePasswordSealed) {
@@ -240,7 +241,7 @@ TEST_P(SettingsFile, NeverHoldsTheClearPassword) {
     s.User = "s3cr3t";  // not a secret: shows that the search works
     s.Pass = kPassword;
     RegKey key = store.open();
-    settings_io::write(key, s, passwords);
+    EXPECT_EQ(settings_io::write(key, s, passwords), keyCanBeKept);
     ASSERT_TRUE(store.close(key));
 
     auto bytes = fileio::readFile(store.file()).value();
@@ -255,3 +256,36 @@ TEST_P(SettingsFile, NeverHoldsTheClearPassword) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyKeptOrNot, SettingsFile, testing::Bool());
+
+// The desktop's secret service locked, or the settings copied from another
+// account: the run cannot reach the key that sealed the stored password.
+TEST(SettingsAtClose, AStoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsConfirmed) {
+    MemoryKeyHolder earlierKeys;
+    PasswordProtection earlier(earlierKeys);
+    const std::string sealed = earlier.protect(kPassword).value();
+    const RegKey stored = keyOf(
+        {{"LastPhone", std::string("1")}, {"Proxy", std::string("p")}, {"Pass", Binary{sealed}}});
+
+    RefusingHolder unreachable;
+    PasswordProtection passwords(unreachable);
+    auto proxy = settings_io::readProxy(stored, passwords);
+    ASSERT_TRUE(proxy);
+    EXPECT_EQ(proxy->Pass, "");
+    Settings s;
+    s.Proxy = proxy->Proxy;
+    s.KeptPass = proxy->KeptPass;
+    RegKey key = stored;
+    EXPECT_TRUE(settings_io::write(key, s, passwords));
+    EXPECT_EQ(key.binary("Pass"), sealed);
+
+    // A new password, confirmed in a run that can keep a key.
+    MemoryKeyHolder newKeys;
+    PasswordProtection renewed(newKeys);
+    s.KeptPass.reset();
+    s.Pass = "new";
+    EXPECT_TRUE(settings_io::write(key, s, renewed));
+    auto next = settings_io::readProxy(key, renewed);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->Pass, "new");
+    EXPECT_FALSE(next->KeptPass);
+}
