@@ -18,8 +18,11 @@
 #include <QToolButton>
 
 #include "about/about.h"
+#include "app/key_release_filter.h"
 #include "app/logic/message_counts.h"
 #include "app/logic/message_file.h"
+#include "app/logic/number_completion.h"
+#include "app/logic/transliteration.h"
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
 #include "phonebook/phonbook.h"
@@ -123,6 +126,7 @@ void TfmMain::buildTopPanel(QFrame* panel) {
     connect(sbSend, &QToolButton::clicked, this, &TfmMain::sbSendClick);
     connect(edSabject, &QLineEdit::textChanged, this, &TfmMain::mmOutputChange);
     connect(rgKir, &RadioGroup::clicked, this, &TfmMain::rgKirClick);
+    new KeyReleaseFilter(edTel, [this](int key) { edTelKeyUp(key); });
 }
 
 void TfmMain::buildToolBar(QFrame* bar) {
@@ -342,13 +346,48 @@ void TfmMain::sbAboutClick() {
     dialogs_.about->exec();
 }
 
-// Transliteration comes with its own table.
 void TfmMain::sbTransClick() {
     transliterateText();
 }
 
 bool TfmMain::transliterateText() {
+    // Read at every use, so an edited table counts at once.
+    std::string error;
+    auto table = fileio::readLines(session_.data.file("trans.dat"), &error);
+    if (!table) {
+        reportFileError(error);
+        return false;
+    }
+    const std::string text = editorText(mmOutput);
+    const std::string rewritten = TransliterationTable(*table).apply(text);
+    if (rewritten != text) {
+        setEditorText(mmOutput, rewritten);
+    }
     return true;
+}
+
+void TfmMain::RememberNumber() {
+    numberHistory_.remember(toWin(edTel->text()));
+}
+
+void TfmMain::edTelKeyUp(int key) {
+    const auto released = key == Qt::Key_Return || key == Qt::Key_Enter ? completion::Key::Enter
+                          : key == Qt::Key_Backspace                    ? completion::Key::Backspace
+                                                                        : completion::Key::Other;
+    const bool selected = edTel->hasSelectedText();
+    const completion::NumberBox box{
+        toWin(edTel->text()),
+        static_cast<std::size_t>(selected ? edTel->selectionStart() : edTel->cursorPosition()),
+        static_cast<std::size_t>(selected ? edTel->selectionLength() : 0)};
+    const completion::NumberBox after = completion::afterKeyRelease(box, released, numberHistory_);
+    if (after == box) {
+        return;
+    }
+    if (after.text != box.text) {
+        edTel->setText(fromWin(after.text));
+    }
+    edTel->setSelection(static_cast<int>(after.selectionStart),
+                        static_cast<int>(after.selectionLength));
 }
 
 // A picked number arrives by the phone book's own signal; how it closed does not matter.

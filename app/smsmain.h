@@ -117,6 +117,8 @@ public slots:
     void sbSendClick();
     void SpeedButton1Click();
     void sbTransClick();
+    // A key released in the number box; key is a Qt::Key.
+    void edTelKeyUp(int key);
     void N1Click();
     void N2Click();
 

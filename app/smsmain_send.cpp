@@ -37,10 +37,6 @@ void TfmMain::sbSendClick() {
     (this->*kSenders[gates::gateInfo(gate_).storedIndex])();
 }
 
-void TfmMain::RememberNumber() {
-    numberHistory_.remember(toWin(edTel->text()));
-}
-
 void TfmMain::ToggleEmailSend() {
     if (sbSend->text() != kSendCaption) {
         if (!emailSend_) {
