@@ -451,6 +451,7 @@ void TfmMain::FormCloseQuery() {
     }
     closed_ = true;
     endEmailSend();
+    endWebSend();
     // Each step runs even when one before it failed; one report says what was not kept.
     std::string report;
     auto note = [&report](const std::string& text) {
