@@ -14,6 +14,17 @@ std::string messageField(const WebMessage& message, const WebPart& part) {
     return message.numeric ? "(" + std::to_string(part.label) + ")" + encoded : encoded;
 }
 
+// The number as typed, except that none of its bytes may start a field of
+// its own: "&" or "=" are encoded, the "+" of an international number stays
+// as the gateways take it.
+std::string numberField(std::string_view number) {
+    std::string field;
+    for (char c : number) {
+        field += c == '+' ? std::string(1, c) : net::urlEncode(std::string_view(&c, 1));
+    }
+    return field;
+}
+
 // What the gateway takes as the room left in the SMS: the label not counted.
 std::string roomLeft(const WebPart& part) {
     return std::to_string(kSmsLength - static_cast<int>(part.text.size()));
@@ -37,10 +48,10 @@ std::vector<WebPart> webParts(std::string_view text, int partLength, int partCou
 
 std::string formBody(TGate gate, const WebMessage& message, const WebPart& part) {
     if (gate == TGate::gtOrbis) {
-        return "num=" + message.number + "&kolvo=" + roomLeft(part) +
+        return "num=" + numberField(message.number) + "&kolvo=" + roomLeft(part) +
                "&mes=" + messageField(message, part);
     }
-    return "to_addr=" + message.number + "&dcs=" + (message.cyrillic ? "1" : "0") +
+    return "to_addr=" + numberField(message.number) + "&dcs=" + (message.cyrillic ? "1" : "0") +
            "&new_body=" + messageField(message, part) + "&len=" + roomLeft(part);
 }
 
