@@ -113,6 +113,8 @@ void TfmMain::buildTopPanel(QFrame* panel) {
                   "rgKir");
     rgKir->setGeometry(24, 48, 193, 65);
     look::whiteText(rgKir);
+    // It lies over the subject's label, which the Kyivstar layout leaves shown.
+    look::paintWindow(rgKir);
     sbSend = controls::flatButton(panel, "sbSend", QStringLiteral("Отправить"),
                                   style()->standardIcon(QStyle::SP_ArrowForward),
                                   QRect(415, 28, 98, 53), look::maroon());
