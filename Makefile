@@ -23,6 +23,7 @@ bench: build
 	bash scripts/setup.sh bench
 	$(BUILD)/bench/parlino_bench
 	bash bench/whole_program.sh $(BUILD)
+	$(BUILD)/bench/parlino_http_bench --benchmark_report_aggregates_only=true
 	bash bench/smtp_send.sh $(BUILD)
 
 # The Debian package, parlino_<version>_<arch>.deb in $(BUILD)/.

@@ -105,6 +105,8 @@ void TfmMain::buildTopPanel(QFrame* panel) {
                   "rgKir");
     rgKir->setGeometry(24, 48, 193, 65);
     look::whiteText(rgKir);
+    // It lies over the subject's label, which the Kyivstar layout leaves shown.
+    look::paintWindow(rgKir);
     sbSend = controls::flatButton(panel, "sbSend", QStringLiteral("Отправить"), buttonIcons::send(),
                                   QRect(415, 28, 98, 53), look::maroon());
     sbSend->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -460,6 +462,7 @@ void TfmMain::FormCloseQuery() {
     }
     closed_ = true;
     endEmailSend();
+    endWebSend();
     // Each step runs even when one before it failed; one report says what was not kept.
     std::string report;
     auto note = [&report](const std::string& text) {

@@ -9,6 +9,8 @@
 #include "app/email_send_view.h"
 #include "app/logic/number_history.h"
 #include "gates/send_by_email.h"
+#include "net/http_client.h"
+#include "net/logic/http_request.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
 
@@ -64,6 +66,9 @@ public:
     void SendByOrbis();
     // Shorter limits for tests; a send that runs keeps the limits it began with.
     void setSmtpTimeouts(const net::SmtpTimeouts& timeouts) { smtpTimeouts_ = timeouts; }
+    void setHttpLimits(const net::HttpLimits& limits) { httpLimits_ = limits; }
+    // True from the start of a web send until it has ended.
+    bool webSendWaiting() const;
 
     // The counts of the current text under the current settings.
     int CharCount() const;
@@ -137,6 +142,8 @@ private:
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
     void endEmailSend();
+    void sendByWeb(TGate gate, const std::string& gateway);
+    void endWebSend();
     void reportFileError(const std::string& text);
 
     Session& session_;
@@ -153,6 +160,11 @@ private:
     QFileDialog* odOpen_ = nullptr;
     QFileDialog* sdSave_ = nullptr;
     net::SmtpTimeouts smtpTimeouts_;
+    net::HttpLimits httpLimits_;
+    // The HTTP client's header values last the run.
+    net::HttpClientHeaders webHeaders_;
+    // The client of the web send that waits, if one does.
+    net::HttpClient* webClient_ = nullptr;
     // The view outlives the worker, whose hand-overs it serves.
     std::unique_ptr<EmailSendView> emailView_;
     std::unique_ptr<TSendByEmail> emailSend_;

@@ -14,6 +14,7 @@ packages=(
   libsodium-dev qtkeychain-qt6-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth
+  tinyproxy-bin
   dbus gnome-keyring libsecret-tools
   python3-aiosmtpd openssl
 )

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -188,6 +189,16 @@ INSTANTIATE_TEST_SUITE_P(Gates, GateLayout,
                                            Layout{TGate::gtKyivstar, true, false, false, true},
                                            Layout{TGate::gtOrbis, false, false, false, false}));
 
+TEST_F(MainWindow, TheCyrillicChoiceCoversTheSubjectLabel) {
+    TfmMain& main = start();
+    main.setGate(TGate::gtKyivstar);
+    main.LayoutForGate();
+    ASSERT_FALSE(main.Label3->isHidden());
+    const QImage shown = main.grab().toImage();
+    main.Label3->hide();
+    EXPECT_EQ(main.grab().toImage(), shown) << "\"Тема\" shows through the Cyrillic choice";
+}
+
 TEST_F(MainWindow, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     TfmMain& main = start();
     typeText(main.edTel, QStringLiteral("05€0中"));
@@ -224,6 +235,16 @@ TEST_F(MainWindow, OpenTurnsEveryLineBreakIntoCrLfAndRecounts) {
     answerFileDialog(main.odOpen(), QString::fromStdString(path.string()));
     main.sbOpenClick();
     EXPECT_EQ(editorText(main.mmOutput), win("один\r\nдва\r\nтри\r\n"));
+    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
+}
+
+TEST_F(MainWindow, OpenReadsAUtf8TextAsWritten) {
+    TfmMain& main = start();
+    auto path = fixture.folder.path() / "utf8.txt";
+    fileio::writeFileAtomically(path, "Привет,\nмир");
+    answerFileDialog(main.odOpen(), QString::fromStdString(path.string()));
+    main.sbOpenClick();
+    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("Привет,\nмир"));
     EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
 }
 
