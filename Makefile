@@ -20,6 +20,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/parlino_bench
+	$(BUILD)/bench/parlino_http_bench --benchmark_report_aggregates_only=true
 	bash bench/smtp_send.sh $(BUILD)
 
 # The Debian package, parlino_<version>_<arch>.deb in $(BUILD)/.

@@ -10,6 +10,7 @@
 #include "phonebook/searchphone.h"
 #include "settings/options.h"
 #include "settings/proxy.h"
+#include "settings/smtp.h"
 #include "ui/look.h"
 
 Program::Program(Session& session) {
@@ -27,6 +28,8 @@ Program::Program(Session& session) {
     fmPBook_->setDialogs({fmAdd_, fmSearch_});
     fmProxy_ = new TfmProxy(session, main);
     fmOptions_->setProxy(fmProxy_);
+    fmSmtp_ = new TfmSmtp(session, main);
+    fmOptions_->setSmtp(fmSmtp_);
     main->setDialogs({fmOptions_, fmAbout_, fmPBook_});
     // The main window is the Qt parent of every dialog.
     look::fitCaptions(main);

@@ -10,6 +10,7 @@ class TfmMain;
 class TfmOptions;
 class TfmPBook;
 class TfmProxy;
+class TfmSmtp;
 class TfmSearch;
 
 // Checks the data files that start-up needs, creates the program's windows in
@@ -27,6 +28,7 @@ public:
     TfmAbout* fmAbout() const { return fmAbout_; }
     TfmOptions* fmOptions() const { return fmOptions_; }
     TfmProxy* fmProxy() const { return fmProxy_; }
+    TfmSmtp* fmSmtp() const { return fmSmtp_; }
     TfmAdd* fmAdd() const { return fmAdd_; }
     TfmSearch* fmSearch() const { return fmSearch_; }
     TfmPBook* fmPBook() const { return fmPBook_; }
@@ -37,6 +39,7 @@ private:
     TfmAbout* fmAbout_ = nullptr;
     TfmOptions* fmOptions_ = nullptr;
     TfmProxy* fmProxy_ = nullptr;
+    TfmSmtp* fmSmtp_ = nullptr;
     TfmAdd* fmAdd_ = nullptr;
     TfmSearch* fmSearch_ = nullptr;
     TfmPBook* fmPBook_ = nullptr;

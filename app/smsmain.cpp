@@ -18,8 +18,11 @@
 #include <QToolButton>
 
 #include "about/about.h"
+#include "app/key_release_filter.h"
 #include "app/logic/message_counts.h"
 #include "app/logic/message_file.h"
+#include "app/logic/number_completion.h"
+#include "app/logic/transliteration.h"
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
 #include "phonebook/phonbook.h"
@@ -110,6 +113,8 @@ void TfmMain::buildTopPanel(QFrame* panel) {
                   "rgKir");
     rgKir->setGeometry(24, 48, 193, 65);
     look::whiteText(rgKir);
+    // It lies over the subject's label, which the Kyivstar layout leaves shown.
+    look::paintWindow(rgKir);
     sbSend = controls::flatButton(panel, "sbSend", QStringLiteral("Отправить"),
                                   style()->standardIcon(QStyle::SP_ArrowForward),
                                   QRect(415, 28, 98, 53), look::maroon());
@@ -123,6 +128,7 @@ void TfmMain::buildTopPanel(QFrame* panel) {
     connect(sbSend, &QToolButton::clicked, this, &TfmMain::sbSendClick);
     connect(edSabject, &QLineEdit::textChanged, this, &TfmMain::mmOutputChange);
     connect(rgKir, &RadioGroup::clicked, this, &TfmMain::rgKirClick);
+    new KeyReleaseFilter(edTel, [this](int key) { edTelKeyUp(key); });
 }
 
 void TfmMain::buildToolBar(QFrame* bar) {
@@ -342,13 +348,48 @@ void TfmMain::sbAboutClick() {
     dialogs_.about->exec();
 }
 
-// Transliteration comes with its own table.
 void TfmMain::sbTransClick() {
     transliterateText();
 }
 
 bool TfmMain::transliterateText() {
+    // Read at every use, so an edited table counts at once.
+    std::string error;
+    auto table = fileio::readLines(session_.data.file("trans.dat"), &error);
+    if (!table) {
+        reportFileError(error);
+        return false;
+    }
+    const std::string text = editorText(mmOutput);
+    const std::string rewritten = TransliterationTable(*table).apply(text);
+    if (rewritten != text) {
+        setEditorText(mmOutput, rewritten);
+    }
     return true;
+}
+
+void TfmMain::RememberNumber() {
+    numberHistory_.remember(toWin(edTel->text()));
+}
+
+void TfmMain::edTelKeyUp(int key) {
+    const auto released = key == Qt::Key_Return || key == Qt::Key_Enter ? completion::Key::Enter
+                          : key == Qt::Key_Backspace                    ? completion::Key::Backspace
+                                                                        : completion::Key::Other;
+    const bool selected = edTel->hasSelectedText();
+    const completion::NumberBox box{
+        toWin(edTel->text()),
+        static_cast<std::size_t>(selected ? edTel->selectionStart() : edTel->cursorPosition()),
+        static_cast<std::size_t>(selected ? edTel->selectionLength() : 0)};
+    const completion::NumberBox after = completion::afterKeyRelease(box, released, numberHistory_);
+    if (after == box) {
+        return;
+    }
+    if (after.text != box.text) {
+        edTel->setText(fromWin(after.text));
+    }
+    edTel->setSelection(static_cast<int>(after.selectionStart),
+                        static_cast<int>(after.selectionLength));
 }
 
 // A picked number arrives by the phone book's own signal; how it closed does not matter.
@@ -412,6 +453,7 @@ void TfmMain::FormCloseQuery() {
     }
     closed_ = true;
     endEmailSend();
+    endWebSend();
     // Each step runs even when one before it failed; one report says what was not kept.
     std::string report;
     auto note = [&report](const std::string& text) {
@@ -435,11 +477,11 @@ void TfmMain::FormCloseQuery() {
 
 std::string TfmMain::SaveSettings() {
     RegKey key = session_.settingsStore.open();
-    bool passwordKept = settings_io::write(key, currentSettings(), session_.passwords);
+    std::string notice = settings_io::write(key, currentSettings(), session_.passwords);
     std::string report;
     session_.settingsStore.close(key, &report);
-    if (!passwordKept) {
-        report += (report.empty() ? "" : "\n") + std::string(settings_io::kPassNotSaved);
+    if (!notice.empty()) {
+        report += (report.empty() ? "" : "\n") + notice;
     }
     return report;
 }

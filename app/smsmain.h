@@ -9,6 +9,8 @@
 #include "app/email_send_view.h"
 #include "app/logic/number_history.h"
 #include "gates/send_by_email.h"
+#include "net/http_client.h"
+#include "net/logic/http_request.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
 
@@ -64,6 +66,9 @@ public:
     void SendByOrbis();
     // Shorter limits for tests; a send that runs keeps the limits it began with.
     void setSmtpTimeouts(const net::SmtpTimeouts& timeouts) { smtpTimeouts_ = timeouts; }
+    void setHttpLimits(const net::HttpLimits& limits) { httpLimits_ = limits; }
+    // True from the start of a web send until it has ended.
+    bool webSendWaiting() const;
 
     // The counts of the current text under the current settings.
     int CharCount() const;
@@ -112,6 +117,8 @@ public slots:
     void sbSendClick();
     void SpeedButton1Click();
     void sbTransClick();
+    // A key released in the number box; key is a Qt::Key.
+    void edTelKeyUp(int key);
     void N1Click();
     void N2Click();
 
@@ -133,6 +140,8 @@ private:
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
     void endEmailSend();
+    void sendByWeb(TGate gate, const std::string& gateway);
+    void endWebSend();
     void reportFileError(const std::string& text);
 
     Session& session_;
@@ -147,6 +156,11 @@ private:
     bool closed_ = false;
     bool hiddenInTray_ = false;
     net::SmtpTimeouts smtpTimeouts_;
+    net::HttpLimits httpLimits_;
+    // The HTTP client's header values last the run.
+    net::HttpClientHeaders webHeaders_;
+    // The client of the web send that waits, if one does.
+    net::HttpClient* webClient_ = nullptr;
     // The view outlives the worker, whose hand-overs it serves.
     std::unique_ptr<EmailSendView> emailView_;
     std::unique_ptr<TSendByEmail> emailSend_;

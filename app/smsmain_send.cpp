@@ -1,4 +1,5 @@
 // The Send command of the main window and its e-mail send.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
@@ -19,6 +20,12 @@ constexpr std::chrono::seconds kCloseGrace{3};
 }  // namespace
 
 void TfmMain::sbSendClick() {
+    // A web send waits for its answer further up this thread: no second send
+    // starts inside it.
+    if (webSendWaiting()) {
+        QApplication::beep();
+        return;
+    }
     RememberNumber();
     if (currentSettings().Automatic && !transliterateText()) {
         return;
@@ -29,14 +36,6 @@ void TfmMain::sbSendClick() {
                                           &TfmMain::SendByOrbis};
     (this->*kSenders[gates::gateInfo(gate_).storedIndex])();
 }
-
-void TfmMain::RememberNumber() {
-    numberHistory_.remember(toWin(edTel->text()));
-}
-
-// The web gates' senders come with their own transport.
-void TfmMain::SendByKyivstar() {}
-void TfmMain::SendByOrbis() {}
 
 void TfmMain::ToggleEmailSend() {
     if (sbSend->text() != kSendCaption) {
@@ -76,6 +75,8 @@ void TfmMain::ToggleEmailSend() {
     s.MessageText = editorText(mmOutput);
     s.OwnAddress = settings.Email;
     s.SmtpHost = settings.SMTP;
+    s.Access = {settings.SmtpSecurity, settings.SmtpPort, settings.SmtpUser, settings.SmtpPass,
+                settings.SmtpCaFile};
     s.PartTotal = PartCount();
     if (auto why = gates::refusal(s)) {
         session_.reporter.warning(*why);

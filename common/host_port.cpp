@@ -77,3 +77,7 @@ std::optional<HostPort> parseHostPort(std::string_view text, std::uint16_t defau
     }
     return HostPort{std::string(host), port};
 }
+
+std::optional<std::uint16_t> parsePort(std::string_view text) {
+    return portOf(trimmed(text));
+}

@@ -17,3 +17,6 @@ struct HostPort {
 // Empty for an empty host, a port that is not a number from 1 to 65535, or a
 // host holding a blank, a control character or a stray ":".
 std::optional<HostPort> parseHostPort(std::string_view text, std::uint16_t defaultPort);
+
+// A port number from 1 to 65535 alone, blanks around it ignored.
+std::optional<std::uint16_t> parsePort(std::string_view text);

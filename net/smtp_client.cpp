@@ -1,5 +1,7 @@
 #include "net/smtp_client.h"
 
+#include <QHostInfo>
+
 namespace net {
 
 using smtp::Step;
@@ -7,18 +9,25 @@ using smtp::Step;
 SmtpClient::SmtpClient(SmtpTimeouts timeouts) : timeouts_(timeouts) {}
 
 bool SmtpClient::fail(Step step, NetError net, int code) {
-    error_ = {step, net, code};
+    error_ = {};
+    error_.step = step;
+    error_.net = net;
+    error_.code = code;
     return false;
 }
 
-// Sends bytes (none for the greeting), then reads and judges one reply.
-bool SmtpClient::step(Step step, const std::string& bytes) {
+bool SmtpClient::refused(Step step, const smtp::Reply& reply) {
+    fail(step, NetError::None, reply.code);
+    error_.text = smtp::replyText(reply);
+    return false;
+}
+
+bool SmtpClient::exchange(Step step, const std::string& bytes, smtp::Reply& reply) {
     if (!bytes.empty() && !connection_.writeAll(bytes, timeouts_.reply)) {
         return fail(step, connection_.error());
     }
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + timeouts_.reply;
-    smtp::Reply reply;
     for (;;) {
         auto status = reader_.next(reply);
         if (status == smtp::ReplyReader::Status::Broken) {
@@ -26,7 +35,7 @@ bool SmtpClient::step(Step step, const std::string& bytes) {
             return fail(step, NetError::None);
         }
         if (status == smtp::ReplyReader::Status::Complete) {
-            break;
+            return true;
         }
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         std::string got;
@@ -38,22 +47,121 @@ bool SmtpClient::step(Step step, const std::string& bytes) {
         }
         reader_.feed(got);
     }
+}
+
+// Sends bytes (none for the greeting), then reads and judges one reply.
+bool SmtpClient::step(Step step, const std::string& bytes) {
+    smtp::Reply reply;
+    if (!exchange(step, bytes, reply)) {
+        return false;
+    }
     if (!smtp::accepted(step, reply.code)) {
-        return fail(step, NetError::None, reply.code);
+        return refused(step, reply);
+    }
+    if (step == Step::Ehlo) {
+        extensions_ = smtp::parseEhlo(reply);
     }
     return true;
 }
 
-bool SmtpClient::connect(const HostPort& server) {
+bool SmtpClient::handshake(Step step, const TlsPeer& peer) {
+    if (connection_.startTls(peer, timeouts_.connect)) {
+        return true;
+    }
+    fail(step, connection_.error());
+    error_.tlsText = connection_.tlsText();
+    error_.certificate = connection_.certificateProblem();
+    return false;
+}
+
+bool SmtpClient::open(const HostPort& server, const SmtpLogin& login, const std::string& userId) {
+    const TlsPeer peer{server.host, login.caFile};
+    const bool wantsSignIn = !login.user.empty();
+    if (!connect(server, login.security == smtp::Security::Tls ? &peer : nullptr)) {
+        return false;
+    }
+    for (auto opening : smtp::openingSteps(login.security, wantsSignIn)) {
+        bool ok = false;
+        switch (opening) {
+            case smtp::Opening::Helo:
+                ok = helo(userId);
+                break;
+            case smtp::Opening::Ehlo:
+                ok = ehlo();
+                break;
+            case smtp::Opening::StartTls:
+                ok = startTls(peer);
+                break;
+            case smtp::Opening::Auth:
+                ok = signIn(login.user, login.password);
+                break;
+        }
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SmtpClient::connect(const HostPort& server, const TlsPeer* peer) {
     reader_ = {};
+    extensions_ = {};
     if (!connection_.connectTo(server.host, server.port, timeouts_.connect)) {
         return fail(Step::Greeting, connection_.error());
+    }
+    if (peer && !handshake(Step::Tls, *peer)) {
+        return false;
     }
     return step(Step::Greeting, {});
 }
 
 bool SmtpClient::helo(const std::string& userId) {
     return step(Step::Helo, smtp::command("HELO ", userId));
+}
+
+bool SmtpClient::ehlo() {
+    extensions_ = {};
+    return step(Step::Ehlo,
+                smtp::command("EHLO ", smtp::ehloName(QHostInfo::localHostName().toStdString())));
+}
+
+bool SmtpClient::startTls(const TlsPeer& peer) {
+    if (!extensions_.startTls) {
+        fail(Step::StartTls, NetError::None);
+        error_.notOffered = true;
+        return false;
+    }
+    if (!step(Step::StartTls, smtp::command("STARTTLS"))) {
+        return false;
+    }
+    // Bytes sent ahead of the handshake would pass as if they came over TLS.
+    if (reader_.pending() > 0) {
+        connection_.close();
+        return fail(Step::StartTls, NetError::None);
+    }
+    reader_ = {};
+    // What the server offered in the clear is forgotten; the next EHLO tells anew.
+    extensions_ = {};
+    return handshake(Step::Tls, peer);
+}
+
+bool SmtpClient::signIn(const std::string& user, const std::string& password) {
+    if (extensions_.authPlain) {
+        return step(Step::Auth, smtp::authPlain(user, password));
+    }
+    if (!extensions_.authLogin) {
+        fail(Step::Auth, NetError::None);
+        error_.notOffered = true;
+        return false;
+    }
+    // The server asks for the name, then for the password, each with a 334.
+    auto asked = [this](const std::string& bytes) {
+        smtp::Reply reply;
+        return exchange(Step::Auth, bytes, reply) &&
+               (reply.code == 334 || refused(Step::Auth, reply));
+    };
+    return asked(smtp::command("AUTH LOGIN")) && asked(smtp::authLoginLine(user)) &&
+           step(Step::Auth, smtp::authLoginLine(password));
 }
 
 bool SmtpClient::sendMessage(const std::string& from, const std::string& to,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/host_port.h"
+#include "net/logic/smtp_login.h"
 #include "net/logic/smtp_reply.h"
 #include "net/logic/smtp_wire.h"
 #include "net/tcp_connection.h"
@@ -15,11 +16,24 @@ struct SmtpTimeouts {
     std::chrono::milliseconds reply = std::chrono::seconds(60);
 };
 
+// How to reach a server: encryption, and the sign-in when user is not empty.
+// The user name and password go as UTF-8.
+struct SmtpLogin {
+    smtp::Security security = smtp::Security::None;
+    std::string user;
+    std::string password;
+    std::string caFile;  // trusted authorities beside the system's; empty for none
+};
+
 // Why the last step failed.
 struct SmtpError {
     smtp::Step step = smtp::Step::Greeting;
     NetError net = NetError::None;  // None: the server refused, or broke the protocol
     int code = 0;                   // the refusing reply's code, 0 without one
+    std::string text;               // the refusing reply as shown to the user
+    bool notOffered = false;        // the server does not offer what the step needs
+    std::string tlsText;            // the TLS library's words for a Tls or Certificate failure
+    CertificateProblem certificate = CertificateProblem::None;
 };
 
 // A blocking SMTP client: one step at a time, each command in one write,
@@ -28,9 +42,18 @@ class SmtpClient {
 public:
     explicit SmtpClient(SmtpTimeouts timeouts = {});
 
-    // Connects and reads the greeting.
-    bool connect(const HostPort& server);
+    // Connects, reads the greeting and greets: "HELO " and userId when
+    // neither TLS nor a sign-in is wanted, otherwise EHLO, TLS and AUTH as
+    // the login asks.
+    bool open(const HostPort& server, const SmtpLogin& login, const std::string& userId);
+    // Connects and reads the greeting, over TLS from the first byte when peer is given.
+    bool connect(const HostPort& server, const TlsPeer* peer = nullptr);
     bool helo(const std::string& userId);
+    bool ehlo();
+    // STARTTLS, when the last EHLO offered it, and the handshake.
+    bool startTls(const TlsPeer& peer);
+    // AUTH PLAIN, or AUTH LOGIN when the last EHLO offered only that.
+    bool signIn(const std::string& user, const std::string& password);
     // RSET, MAIL FROM, RCPT TO, DATA and the message. The caller keeps CR,
     // LF and NUL out of the addresses.
     bool sendMessage(const std::string& from, const std::string& to, const std::string& message);
@@ -45,11 +68,16 @@ public:
 
 private:
     bool step(smtp::Step step, const std::string& bytes);
+    // Sends bytes (none for the greeting) and reads one reply, unjudged.
+    bool exchange(smtp::Step step, const std::string& bytes, smtp::Reply& reply);
+    bool refused(smtp::Step step, const smtp::Reply& reply);
     bool fail(smtp::Step step, NetError net, int code = 0);
+    bool handshake(smtp::Step step, const TlsPeer& peer);
 
     SmtpTimeouts timeouts_;
     TcpConnection connection_;
     smtp::ReplyReader reader_;
+    smtp::Extensions extensions_;
     SmtpError error_;
 };
 

@@ -2,7 +2,8 @@
 
 #include <QEventLoop>
 #include <QNetworkProxy>
-#include <QTcpSocket>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTimer>
 
 namespace net {
@@ -24,6 +25,26 @@ NetError errorOf(QAbstractSocket::SocketError error) {
             return NetError::Timeout;
         default:
             return NetError::Io;
+    }
+}
+
+CertificateProblem problemOf(const QSslError& error) {
+    switch (error.error()) {
+        case QSslError::CertificateExpired:
+            return CertificateProblem::Expired;
+        case QSslError::CertificateNotYetValid:
+            return CertificateProblem::NotYetValid;
+        case QSslError::HostNameMismatch:
+            return CertificateProblem::OtherHost;
+        case QSslError::SelfSignedCertificate:
+        case QSslError::SelfSignedCertificateInChain:
+        case QSslError::UnableToGetLocalIssuerCertificate:
+        case QSslError::UnableToGetIssuerCertificate:
+        case QSslError::UnableToVerifyFirstCertificate:
+        case QSslError::CertificateUntrusted:
+            return CertificateProblem::UnknownAuthority;
+        default:
+            return CertificateProblem::Other;
     }
 }
 
@@ -79,7 +100,7 @@ bool TcpConnection::connectTo(const std::string& host, std::uint16_t port, Durat
     error_ = NetError::None;
     // The socket belongs to the thread that connects, and goes with close().
     close();
-    socket_ = std::make_unique<QTcpSocket>();
+    socket_ = std::make_unique<QSslSocket>();
     // Mail and gateway servers are reached directly; the web gates speak to
     // their HTTP proxy themselves.
     socket_->setProxy(QNetworkProxy::NoProxy);
@@ -107,6 +128,69 @@ bool TcpConnection::connectTo(const std::string& host, std::uint16_t port, Durat
         loop.exec();
     }
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    return true;
+}
+
+bool TcpConnection::startTls(const TlsPeer& peer, Duration timeout) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + timeout;
+    error_ = NetError::None;
+    tlsText_.clear();
+    certificateProblem_ = CertificateProblem::None;
+    if (!isOpen()) {
+        return fail(aborted_.load() ? NetError::Aborted : NetError::Closed);
+    }
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    if (!peer.caFile.empty()) {
+        auto trusted = QSslCertificate::fromPath(QString::fromStdString(peer.caFile), QSsl::Pem,
+                                                 QSslCertificate::PatternSyntax::FixedString);
+        if (trusted.isEmpty()) {
+            return fail(NetError::CaFile);
+        }
+        config.addCaCertificates(trusted);
+    }
+    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    socket_->setSslConfiguration(config);
+    socket_->setPeerVerifyName(QString::fromStdString(peer.name));
+
+    // Certificate errors are never ignored: the socket aborts the handshake
+    // after telling them.
+    QList<QSslError> refused;
+    QEventLoop loop;
+    QTimer slice;
+    slice.setInterval(kSliceMs);
+    QObject::connect(&slice, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(socket_.get(), &QSslSocket::encrypted, &loop, &QEventLoop::quit);
+    QObject::connect(socket_.get(), &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(socket_.get(), &QSslSocket::sslErrors, &loop,
+                     [&refused, &loop](const QList<QSslError>& errors) {
+                         refused = errors;
+                         loop.quit();
+                     });
+    slice.start();
+    socket_->startClientEncryption();
+    while (!socket_->isEncrypted()) {
+        NetError error = NetError::None;
+        if (aborted_.load()) {
+            error = NetError::Aborted;
+        } else if (!refused.isEmpty()) {
+            error = NetError::Certificate;
+            certificateProblem_ = problemOf(refused.first());
+            tlsText_ = refused.first().errorString().toStdString();
+        } else if (Clock::now() >= deadline) {
+            error = NetError::Timeout;
+        } else if (socket_->state() == QAbstractSocket::UnconnectedState ||
+                   (socket_->error() != QAbstractSocket::UnknownSocketError &&
+                    socket_->error() != QAbstractSocket::SocketTimeoutError)) {
+            error = NetError::Tls;
+            tlsText_ = socket_->errorString().toStdString();
+        }
+        if (error != NetError::None) {
+            socket_->abort();
+            return fail(error);
+        }
+        loop.exec();
+    }
     return true;
 }
 

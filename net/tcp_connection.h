@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
-class QTcpSocket;
+#include "net/logic/tls_problem.h"
+
+class QSslSocket;
 
 namespace net {
 
@@ -19,9 +21,19 @@ enum class NetError {
     Closed,       // the peer closed the connection
     Aborted,      // abort() was called
     Io,           // any other socket error
+    Tls,          // the TLS handshake failed
+    Certificate,  // the server's certificate did not verify
+    CaFile,       // the file of trusted certificates held none
 };
 
-// One TCP connection used in blocking style: every call returns when done,
+// Whom a TLS connection must reach: the name its certificate must carry,
+// and a PEM file of authorities trusted beside the system's (none if empty).
+struct TlsPeer {
+    std::string name;
+    std::string caFile;
+};
+
+// One TCP connection, in the clear or TLS, used in blocking style: every call returns when done,
 // failed or out of time. From connectTo() to close() it is used on one
 // thread (any thread); only abort() may be called from another one. The
 // object itself may be made and destroyed elsewhere once it is closed.
@@ -35,6 +47,10 @@ public:
     TcpConnection& operator=(const TcpConnection&) = delete;
 
     bool connectTo(const std::string& host, std::uint16_t port, Duration timeout);
+    // Turns the open connection into TLS: the certificate is verified against
+    // the system's authorities and the peer's file, and its name checked.
+    // Nothing read or written may be pending.
+    bool startTls(const TlsPeer& peer, Duration timeout);
     // The bytes go to the socket in one write, with Nagle's delay off, so a
     // command and its line end leave together.
     bool writeAll(std::string_view bytes, Duration timeout);
@@ -49,15 +65,21 @@ public:
     void abort();
 
     NetError error() const { return error_; }
+    // After a Tls or Certificate failure: why, in the TLS library's words
+    // and, for a certificate, as a problem of its own.
+    const std::string& tlsText() const { return tlsText_; }
+    CertificateProblem certificateProblem() const { return certificateProblem_; }
 
 private:
     template <typename Ready>
     bool waitFor(Duration timeout, Ready ready);
     bool fail(NetError error);
 
-    std::unique_ptr<QTcpSocket> socket_;
+    std::unique_ptr<QSslSocket> socket_;
     std::atomic<bool> aborted_{false};
     NetError error_ = NetError::None;
+    std::string tlsText_;
+    CertificateProblem certificateProblem_ = CertificateProblem::None;
 };
 
 }  // namespace net

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the program's windows under a virtual X
-# display: the main window, "Настройки", "Настройка прокси" and "О программе".
+# display: the main window, "Настройки", "Настройка прокси", "Настройка SMTP"
+# and "О программе".
 # Needs xvfb-run, xdotool, xwd and ImageMagick's convert.
 # Usage: scripts/screenshots.sh [program] [output folder]
 set -euo pipefail
@@ -50,6 +51,10 @@ click "$options" 204 320          # "настройка прокси"
 proxy=$(window "Настройка прокси")
 shot "$proxy" proxy.png
 click "$proxy" 224 183          # "Отмена"
+click "$options" 62 320           # "вход на сервер"
+smtp=$(window "Настройка SMTP")
+shot "$smtp" smtp.png
+click "$smtp" 224 363             # "Отмена"
 click "$options" 232 367          # "Отмена"
 click "$main" 615 145            # "О программе"
 about=$(window "О программе")

@@ -13,8 +13,9 @@ packages=(
   libsodium-dev qtkeychain-qt6-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth
+  tinyproxy-bin
   dbus gnome-keyring libsecret-tools
-  python3-aiosmtpd
+  python3-aiosmtpd openssl
 )
 if [ "${1:-}" = deb ]; then
   packages+=(dpkg-dev file desktop-file-utils appstream)

@@ -13,6 +13,7 @@
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
 #include "settings/proxy.h"
+#include "settings/smtp.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/radio_group.h"
@@ -72,6 +73,8 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
 
     SpeedButton3 = flatButton(this, "SpeedButton3", QStringLiteral("настройка прокси"), QIcon(),
                               QRect(120, 304, 169, 33), Qt::white, QStringLiteral("Arial"));
+    SpeedButton4 = flatButton(this, "SpeedButton4", QStringLiteral("вход на сервер"), QIcon(),
+                              QRect(8, 304, 109, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton1 =
         flatButton(this, "SpeedButton1", QStringLiteral("Ok"),
                    style()->standardIcon(QStyle::SP_DialogOkButton), QRect(48, 352, 129, 30));
@@ -88,6 +91,7 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmOptions::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmOptions::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TfmOptions::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TfmOptions::SpeedButton4Click);
     connect(cbTray, &QCheckBox::clicked, this, &TfmOptions::cbTrayClick);
     connect(rgGate, &RadioGroup::clicked, this, &TfmOptions::rgGateClick);
 
@@ -152,6 +156,9 @@ void TfmOptions::collect(Settings& settings) const {
     if (fmProxy_) {
         fmProxy_->collect(settings);
     }
+    if (fmSmtp_) {
+        fmSmtp_->collect(settings);
+    }
 }
 
 void TfmOptions::FormShow() {
@@ -180,6 +187,13 @@ void TfmOptions::cbTrayClick() {
 void TfmOptions::SpeedButton3Click() {
     if (fmProxy_) {
         fmProxy_->exec();
+    }
+}
+
+void TfmOptions::SpeedButton4Click() {
+    if (fmSmtp_) {
+        fmSmtp_->setServer(toWin(cbHost->currentText()), toWin(edOt->text()));
+        fmSmtp_->exec();
     }
 }
 

@@ -14,6 +14,7 @@ class QLineEdit;
 class QToolButton;
 class RadioGroup;
 class TfmProxy;
+class TfmSmtp;
 struct Session;
 struct Settings;
 
@@ -29,8 +30,10 @@ public:
     void setGate(TGate gate);
     // The proxy dialog that "настройка прокси" opens.
     void setProxy(TfmProxy* proxy) { fmProxy_ = proxy; }
+    // The SMTP dialog that "вход на сервер" opens.
+    void setSmtp(TfmSmtp* smtp) { fmSmtp_ = smtp; }
 
-    // The live values that this dialog and the proxy dialog hold.
+    // The live values that this dialog, the proxy and the SMTP dialog hold.
     void collect(Settings& settings) const;
     // The SMTP host list, sorted.
     std::vector<std::string> hostList() const;
@@ -48,6 +51,7 @@ public:
     QCheckBox* cbTray;
     QCheckBox* cbAutomatic;
     QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
 
@@ -60,6 +64,7 @@ public slots:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
+    void SpeedButton4Click();
     void cbTrayClick();
     void rgGateClick();
 
@@ -71,5 +76,6 @@ private:
     Session& session_;
     LoadedFile hostFile_;
     TfmProxy* fmProxy_ = nullptr;
+    TfmSmtp* fmSmtp_ = nullptr;
     options_rules::OptionsSnapshot OptionsSnapshot_;
 };

@@ -7,6 +7,7 @@
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
 #include "ui/controls.h"
+#include "ui/kept_password.h"
 #include "ui/look.h"
 #include "ui/session.h"
 #include "ui/win_text.h"
@@ -53,7 +54,7 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
     lbPassNotice =
         controls::whiteLabel(this, "lbPassNotice", QStringLiteral("Сохранённый пароль недоступен"),
                              QRect(kBoxLeft, kRowTop + 3 * kRowStep + 23, 180, 16));
-    lbPassNotice->hide();
+    keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 168, 113, 30));
@@ -66,8 +67,6 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmProxy::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmProxy::SpeedButton2Click);
-    connect(edPassword, &QLineEdit::textEdited, this, [this] { passwordEdited_ = true; });
-    connect(this, &QDialog::finished, this, &TfmProxy::keepConfirmedPassword);
 
     FormCreate();
 }
@@ -79,8 +78,7 @@ void TfmProxy::FormCreate() {
         edPort->setText(fromWin(part->Port));
         edUser->setText(fromWin(part->User));
         edPassword->setText(fromWin(part->Pass));
-        keptPass_ = part->KeptPass;
-        lbPassNotice->setVisible(keptPass_.has_value());
+        keptPass_->setBlob(part->KeptPass);
     }
 }
 
@@ -89,22 +87,12 @@ void TfmProxy::collect(Settings& settings) const {
     settings.Port = toWin(edPort->text());
     settings.User = toWin(edUser->text());
     settings.Pass = toWin(edPassword->text());
-    settings.KeptPass = keptPass_;
+    settings.KeptPass = keptPass_->blob();
 }
 
 void TfmProxy::FormShow() {
     snapshot_ = {edProxy->text(), edPort->text(), edUser->text(), edPassword->text()};
-    passwordEdited_ = false;
-}
-
-// "Ok" or the close box keeps what the boxes hold; a password typed there,
-// also an emptied box, takes the place of the one that could not be opened.
-void TfmProxy::keepConfirmedPassword() {
-    if (passwordEdited_) {
-        passwordEdited_ = false;
-        keptPass_.reset();
-        lbPassNotice->hide();
-    }
+    keptPass_->forgetEdits();
 }
 
 void TfmProxy::SpeedButton1Click() {
@@ -116,6 +104,6 @@ void TfmProxy::SpeedButton2Click() {
     edPort->setText(snapshot_.port);
     edUser->setText(snapshot_.user);
     edPassword->setText(snapshot_.password);
-    passwordEdited_ = false;
+    keptPass_->forgetEdits();
     reject();
 }

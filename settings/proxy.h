@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <optional>
-#include <string>
 
 #include "ui/program_dialog.h"
 
+class KeptPassword;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -42,7 +41,6 @@ public slots:
 
 private:
     void FormCreate();
-    void keepConfirmedPassword();
 
     Session& session_;
     struct Snapshot {
@@ -51,7 +49,5 @@ private:
         QString user;
         QString password;
     } snapshot_;
-    // The sealed password that this run could not open, until a new one is confirmed.
-    std::optional<std::string> keptPass_;
-    bool passwordEdited_ = false;
+    KeptPassword* keptPass_;
 };

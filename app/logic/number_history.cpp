@@ -4,13 +4,9 @@
 
 #include "common/cp1251.h"
 
-namespace {
-
-bool before(std::string_view a, std::string_view b) {
+bool NumberHistory::before(std::string_view a, std::string_view b) {
     return cp1251::compareIgnoringCase(a, b) < 0;
 }
-
-}  // namespace
 
 void NumberHistory::load(const std::vector<std::string>& lines) {
     entries_.clear();
@@ -24,4 +20,9 @@ void NumberHistory::remember(std::string_view number) {
     if (place == entries_.end() || before(number, *place)) {
         entries_.emplace(place, number);
     }
+}
+
+const std::string* NumberHistory::firstNotBefore(std::string_view text) const {
+    auto place = std::lower_bound(entries_.begin(), entries_.end(), text, before);
+    return place == entries_.end() ? nullptr : &*place;
 }

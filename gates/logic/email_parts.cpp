@@ -83,7 +83,7 @@ std::optional<std::string> refusal(const EmailSnapshot& s) {
     if (emailPartLength(s) < 1) {
         return kNoRoom;
     }
-    return std::nullopt;
+    return accessRefusal(s.Access);
 }
 
 }  // namespace gates

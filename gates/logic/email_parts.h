@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "gates/logic/smtp_access.h"
+
 // The e-mail gate's message: what the user's text, addresses and subject
 // become, part by part. Texts are Windows-1251; messages for the user UTF-8.
 namespace gates {
@@ -16,6 +18,7 @@ struct EmailSnapshot {
     std::string MessageText;  // lines separated by CR LF
     std::string OwnAddress;
     std::string SmtpHost;  // host or host:port
+    SmtpAccess Access;
     int PartTotal = 0;
 };
 

@@ -6,6 +6,10 @@ bool accepted(Step step, int code) {
     switch (step) {
         case Step::Helo:
             return code < 300;
+        case Step::Ehlo:
+        case Step::StartTls:
+        case Step::Auth:
+            return code >= 200 && code < 300;
         case Step::Rcpt:
             return true;  // a refusal shows at DATA
         case Step::Quit:

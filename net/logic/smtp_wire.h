@@ -7,7 +7,20 @@
 namespace smtp {
 
 // The steps of one send, each judged by its own threshold.
-enum class Step { Greeting, Helo, Rset, Mail, Rcpt, Data, Message, Quit };
+enum class Step {
+    Greeting,
+    Helo,
+    Ehlo,
+    StartTls,
+    Tls,  // the handshake, from the first byte or after STARTTLS
+    Auth,
+    Rset,
+    Mail,
+    Rcpt,
+    Data,
+    Message,
+    Quit
+};
 
 bool accepted(Step step, int code);
 

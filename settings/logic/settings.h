@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "net/logic/smtp_login.h"
+
 // The sending route; its value is the Options dialog's item index and the
 // stored "Gate".
 enum class TGate : std::uint8_t { gtEmail = 0, gtKyivstar = 1, gtOrbis = 2 };
@@ -30,6 +32,13 @@ struct Settings {
     std::string LastS;
     std::string KyivstarHost;
     std::string OrbisHost;
+    // The mail server's encryption and sign-in ("Настройка SMTP").
+    smtp::Security SmtpSecurity = smtp::Security::None;
+    std::string SmtpPort;
+    std::string SmtpUser;
+    std::string SmtpPass;
+    std::optional<std::string> KeptSmtpPass;  // as KeptPass
+    std::string SmtpCaFile;
 };
 
 // What the Options dialog shows until settings have been saved once, and the

@@ -31,6 +31,39 @@ std::uint32_t dword(bool value) {
     return value ? 1 : 0;
 }
 
+// A password as stored: a binary value is unprotected, and one that cannot
+// be is kept as it was; a string (an older version's) is taken as it is.
+struct StoredPassword {
+    std::string pass;
+    std::optional<std::string> kept;
+};
+
+StoredPassword readPassword(const RegKey& key, const char* name, PasswordProtection& passwords) {
+    StoredPassword out;
+    if (auto blob = key.binary(name)) {
+        auto pass = blob->empty() ? std::optional<std::string>("") : passwords.unprotect(*blob);
+        if (pass) {
+            out.pass = std::move(*pass);
+        } else {
+            out.kept = std::move(*blob);
+        }
+    } else {
+        out.pass = text(key, name);
+    }
+    return out;
+}
+
+// Writes the kept blob, or the password protected; false when it could not be.
+bool writePassword(RegKey& key, const char* name, const std::string& pass,
+                   const std::optional<std::string>& kept, PasswordProtection& passwords) {
+    std::optional<std::string> blob = kept;
+    if (!blob) {
+        blob = pass.empty() ? std::optional<std::string>("") : passwords.protect(pass);
+    }
+    key.set(name, RegKey::Binary{blob.value_or("")});
+    return blob.has_value();
+}
+
 }  // namespace
 
 std::optional<MainPart> readMain(const RegKey& key) {
@@ -78,20 +111,37 @@ std::optional<ProxyPart> readProxy(const RegKey& key, PasswordProtection& passwo
     part.Proxy = text(key, "Proxy");
     part.Port = text(key, "Port");
     part.User = text(key, "User");
-    if (auto blob = key.binary("Pass")) {
-        auto pass = blob->empty() ? std::optional<std::string>("") : passwords.unprotect(*blob);
-        if (pass) {
-            part.Pass = std::move(*pass);
-        } else {
-            part.KeptPass = std::move(*blob);
-        }
-    } else {
-        part.Pass = text(key, "Pass");
-    }
+    auto pass = readPassword(key, "Pass", passwords);
+    part.Pass = std::move(pass.pass);
+    part.KeptPass = std::move(pass.kept);
     return part;
 }
 
-bool write(RegKey& key, const Settings& s, PasswordProtection& passwords) {
+std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& passwords) {
+    if (!key.has("SmtpSecurity")) {
+        return std::nullopt;
+    }
+    SmtpPart part;
+    auto security = key.dword("SmtpSecurity").value_or(0);
+    if (security <= 2) {
+        part.SmtpSecurity = static_cast<smtp::Security>(security);
+    }
+    part.SmtpPort = text(key, "SmtpPort");
+    part.SmtpUser = text(key, "SmtpUser");
+    auto pass = readPassword(key, "SmtpPass", passwords);
+    part.SmtpPass = std::move(pass.pass);
+    part.KeptSmtpPass = std::move(pass.kept);
+    part.SmtpCaFile = text(key, "SmtpCaFile");
+    return part;
+}
+
+std::string write(RegKey& key, const Settings& s, PasswordProtection& passwords) {
+    std::string notice;
+    auto note = [&notice](bool kept, const char* text) {
+        if (!kept) {
+            notice += (notice.empty() ? "" : "\n") + std::string(text);
+        }
+    };
     key.set("LastPhone", s.LastPhone);
     key.set("Email", s.Email);
     key.set("SMTP", s.SMTP);
@@ -103,15 +153,16 @@ bool write(RegKey& key, const Settings& s, PasswordProtection& passwords) {
     key.set("Proxy", s.Proxy);
     key.set("Port", s.Port);
     key.set("User", s.User);
-    std::optional<std::string> blob = s.KeptPass;
-    if (!blob) {
-        blob = s.Pass.empty() ? std::optional<std::string>("") : passwords.protect(s.Pass);
-    }
-    key.set("Pass", RegKey::Binary{blob.value_or("")});
+    note(writePassword(key, "Pass", s.Pass, s.KeptPass, passwords), kPassNotSaved);
     key.set("Automatic", dword(s.Automatic));
     key.set("KyivstarHost", s.KyivstarHost);
     key.set("OrbisHost", s.OrbisHost);
-    return blob.has_value();
+    key.set("SmtpSecurity", static_cast<std::uint32_t>(s.SmtpSecurity));
+    key.set("SmtpPort", s.SmtpPort);
+    key.set("SmtpUser", s.SmtpUser);
+    note(writePassword(key, "SmtpPass", s.SmtpPass, s.KeptSmtpPass, passwords), kSmtpPassNotSaved);
+    key.set("SmtpCaFile", s.SmtpCaFile);
+    return notice;
 }
 
 }  // namespace settings_io

@@ -49,15 +49,29 @@ struct ProxyPart {
 };
 std::optional<ProxyPart> readProxy(const RegKey& key, PasswordProtection& passwords);
 
-// All thirteen values in their order, then KyivstarHost and OrbisHost.
-// "Pass" only ever in protected form: a kept blob as it was, an empty
-// password as an empty blob. A password that cannot be protected (no master
-// key to be had) is dropped rather than stored in the clear, and write
-// returns false so that the user can be told.
-bool write(RegKey& key, const Settings& settings, PasswordProtection& passwords);
+// The SMTP dialog's part, present when "SmtpSecurity" exists; "SmtpPass"
+// read as "Pass" is. A security outside 0..2 reads as none.
+struct SmtpPart {
+    smtp::Security SmtpSecurity = smtp::Security::None;
+    std::string SmtpPort;
+    std::string SmtpUser;
+    std::string SmtpPass;
+    std::optional<std::string> KeptSmtpPass;
+    std::string SmtpCaFile;
+};
+std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& passwords);
 
-// What the close tells the user when write returned false.
+// All thirteen values in their order, then KyivstarHost and OrbisHost, then
+// SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile.
+// "Pass" and "SmtpPass" only ever in protected form: a kept blob as it was,
+// an empty password as an empty blob. A password that cannot be protected
+// (no master key to be had) is dropped rather than stored in the clear, and
+// write returns what the user must be told of it (empty when all is kept).
+std::string write(RegKey& key, const Settings& settings, PasswordProtection& passwords);
+
 inline constexpr const char* kPassNotSaved =
     "Пароль прокси-сервера не сохранён: ключ для его защиты недоступен";
+inline constexpr const char* kSmtpPassNotSaved =
+    "Пароль SMTP-сервера не сохранён: ключ для его защиты недоступен";
 
 }  // namespace settings_io

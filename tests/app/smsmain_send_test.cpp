@@ -11,6 +11,7 @@
 
 #include "app/smsmain.h"
 #include "common/file_io.h"
+#include "servers/held_body.h"
 #include "servers/mail_sink.h"
 #include "servers/scripted_server.h"
 #include "servers/smtp_faults.h"
@@ -28,27 +29,6 @@ namespace {
 
 const QString kSend = QStringLiteral("Отправить");
 const QString kStop = QStringLiteral("Остановить");
-
-// A willing server that holds its answer to the n-th body until released.
-struct HeldBody {
-    int n;
-    Gate arrived;
-    Gate release;
-
-    ScriptedServer::Script script() {
-        auto bodies = std::make_shared<int>(0);
-        return [this, bodies](const ScriptedServer::Received& r) {
-            Answer a = ScriptedServer::willing(r);
-            if (r.body && ++*bodies == n) {
-                a.before = [this] {
-                    arrived.open();
-                    release.wait(10s);
-                };
-            }
-            return a;
-        };
-    }
-};
 
 // Opens gate from another thread a moment from now, while this one waits.
 std::thread openSoon(Gate& gate) {

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -187,6 +188,16 @@ INSTANTIATE_TEST_SUITE_P(Gates, GateLayout,
                          ::testing::Values(Layout{TGate::gtEmail, false, true, true, true},
                                            Layout{TGate::gtKyivstar, true, false, false, true},
                                            Layout{TGate::gtOrbis, false, false, false, false}));
+
+TEST_F(MainWindow, TheCyrillicChoiceCoversTheSubjectLabel) {
+    TfmMain& main = start();
+    main.setGate(TGate::gtKyivstar);
+    main.LayoutForGate();
+    ASSERT_FALSE(main.Label3->isHidden());
+    const QImage shown = main.grab().toImage();
+    main.Label3->hide();
+    EXPECT_EQ(main.grab().toImage(), shown) << "\"Тема\" shows through the Cyrillic choice";
+}
 
 TEST_F(MainWindow, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     TfmMain& main = start();

@@ -5,6 +5,7 @@
 #include "servers/mail_sink.h"
 #include "servers/scripted_server.h"
 #include "servers/smtp_faults.h"
+#include "servers/test_certificates.h"
 #include "support/recording_report.h"
 
 using namespace std::chrono_literals;
@@ -156,4 +157,203 @@ TEST(EmailSend, StopBeforeThePartGoesOut) {
     EXPECT_EQ(events, (std::vector<std::string>{"started", "Отправлено 0 из 3", "finished"}));
     EXPECT_FALSE(stop.load());
     EXPECT_EQ(server.commands(), (std::vector<std::string>{"HELO ivan", "QUIT"}));
+}
+
+namespace {
+
+const std::string kUser = "ivan@mail.ua";
+const std::string kPassword = "p\xe0ss w0rd";  // Windows-1251: "pаss w0rd", a Cyrillic "а"
+const std::string kPasswordUtf8 = "p\xd0\xb0ss w0rd";
+
+EmailSnapshot secured(std::string host, smtp::Security security, std::string user = {},
+                      std::string password = {}) {
+    auto s = snapshotOf(std::move(host), std::string(150, 'a'), 2);
+    s.Access.security = security;
+    s.Access.user = std::move(user);
+    s.Access.password = std::move(password);
+    s.Access.caFile = TestCertificates::get().caFile();
+    return s;
+}
+
+QStringList signIn() {
+    return {"--auth", QString::fromStdString(kUser), QString::fromStdString(kPasswordUtf8)};
+}
+
+}  // namespace
+
+TEST(EmailSendSecured, EachSecurityGoesThroughToARealServer) {
+    const auto& certificates = TestCertificates::get();
+    ASSERT_TRUE(certificates.made());
+    struct Case {
+        const char* name;
+        QStringList server;
+        smtp::Security security;
+        std::string user;
+    };
+    const Case cases[] = {
+        {"STARTTLS", certificates.starttls(), smtp::Security::StartTls, ""},
+        {"STARTTLS, AUTH PLAIN", certificates.starttls() + signIn(), smtp::Security::StartTls,
+         kUser},
+        {"STARTTLS, AUTH LOGIN",
+         certificates.starttls() + signIn() + QStringList{"--auth-login-only"},
+         smtp::Security::StartTls, kUser},
+        {"TLS", certificates.tls(), smtp::Security::Tls, ""},
+        {"TLS, AUTH PLAIN", certificates.tls() + signIn(), smtp::Security::Tls, kUser},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailSink sink(c.server);
+        ASSERT_TRUE(sink.running());
+        auto events = send(secured(sink.address(), c.security, c.user, kPassword));
+        EXPECT_EQ(events,
+                  (std::vector<std::string>{"started", "Отправлено 0 из 2", "Отправлено 1 из 2",
+                                            "Отправлено 2 из 2", "finished"}));
+        auto mails = sink.mails();
+        ASSERT_EQ(mails.size(), 2u);
+        EXPECT_EQ(mails[1].content, heldPart("H2", std::string(11, 'a')));
+        EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"0501234567@sms.op.ua"});
+    }
+}
+
+TEST(EmailSendSecured, FaultsAgainstARealServer) {
+    const auto& certificates = TestCertificates::get();
+    ASSERT_TRUE(certificates.made());
+    struct Case {
+        const char* name;
+        QStringList server;
+        smtp::Security security;
+        std::string user;
+        std::string password;
+        std::string message;
+        bool trustTheAuthority = true;
+    };
+    const std::string kCertificate = "Сертификат сервера не прошёл проверку: ";
+    const Case cases[] = {
+        {"no STARTTLS offered",
+         {},
+         smtp::Security::StartTls,
+         "",
+         "",
+         "Сервер не предлагает STARTTLS; без шифрования письма не отправляются"},
+        {"a certificate for another host", certificates.starttls("other"), smtp::Security::StartTls,
+         "", "", kCertificate + "сертификат выдан другому серверу"},
+        {"an expired certificate", certificates.tls("expired"), smtp::Security::Tls, "", "",
+         kCertificate + "срок действия сертификата истёк"},
+        {"an authority not trusted", certificates.tls(), smtp::Security::Tls, "", "",
+         kCertificate + "сертификат выдан неизвестным удостоверяющим центром", false},
+        {"AUTH refused", certificates.starttls() + signIn(), smtp::Security::StartTls, kUser,
+         "wrong", "Сервер отказал во входе: 535 5.7.8 Authentication credentials invalid"},
+        {"AUTH offered only before TLS",
+         certificates.starttls() + QStringList{"--auth-in-clear-only"}, smtp::Security::StartTls,
+         kUser, kPassword,
+         "Сервер не предлагает вход по паролю (AUTH PLAIN или AUTH LOGIN) по защищённому "
+         "соединению"},
+        {"mail without the sign-in the server requires", certificates.tls() + signIn(),
+         smtp::Security::Tls, "", "", gates::kSendFailure},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailSink sink(c.server);
+        ASSERT_TRUE(sink.running());
+        auto s = secured(sink.address(), c.security, c.user, c.password);
+        if (!c.trustTheAuthority) {
+            s.Access.caFile.clear();
+        }
+        auto events = send(s);
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_EQ(events[events.size() - 2], "failed: " + c.message);
+        EXPECT_EQ(events.back(), "finished");
+        EXPECT_TRUE(sink.mails().empty());
+    }
+}
+
+TEST(EmailSendSecured, FaultsOfAScriptedServer) {
+    // Made before any server thread runs: a fork beside threads is a hazard.
+    ASSERT_TRUE(TestCertificates::get().made());
+    using smtp_faults::dropped;
+    using smtp_faults::reply;
+    const std::string kTls = "Не удалось установить защищённое соединение с сервером";
+    struct Case {
+        const char* name;
+        ScriptedServer::Answer greeting;
+        ScriptedServer::Answer toStartTls;
+        smtp::Security security;
+        std::string message;  // the start of it
+    };
+    const Case cases[] = {
+        {"dropped at the TLS handshake after STARTTLS", reply("220 ok"), dropped("220 go\r\n"),
+         smtp::Security::StartTls, kTls},
+        {"dropped at the TLS handshake of the first byte",
+         dropped(),
+         {},
+         smtp::Security::Tls,
+         kTls},
+        {"a handshake that never ends",
+         reply("220 ok"),
+         {"220 go\r\n", false, false, true},
+         smtp::Security::StartTls,
+         kTls},
+        {"a plain greeting where TLS was due", reply("220 ok"), {}, smtp::Security::Tls, kTls},
+        {"STARTTLS refused", reply("220 ok"), reply("454 4.7.0 TLS not available"),
+         smtp::Security::StartTls, "Сервер отказал в STARTTLS: 454 4.7.0 TLS not available"},
+        {"bytes slipped in ahead of the handshake",
+         reply("220 ok"),
+         {"220 go\r\n250 smuggled\r\n"},
+         smtp::Security::StartTls,
+         gates::kConnectFailure},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto toStartTls = c.toStartTls;
+        ScriptedServer server(c.greeting, [toStartTls](const ScriptedServer::Received& r) {
+            if (r.text.starts_with("EHLO")) {
+                return reply("250-mx\r\n250-AUTH PLAIN LOGIN\r\n250 STARTTLS");
+            }
+            if (r.text == "STARTTLS") {
+                return toStartTls;
+            }
+            return ScriptedServer::willing(r);
+        });
+        auto events = send(secured(server.address(), c.security, kUser, kPassword));
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_TRUE(events[events.size() - 2].starts_with("failed: " + c.message))
+            << events[events.size() - 2];
+        EXPECT_TRUE(server.bodies().empty());
+        for (const auto& command : server.commands()) {
+            EXPECT_FALSE(command.starts_with("AUTH")) << "a password in the clear";
+        }
+        EXPECT_TRUE(server.waitForClientClose());
+    }
+}
+
+TEST(EmailSendSecured, NoPasswordGoesWithoutTls) {
+    // Made before any server thread runs: a fork beside threads is a hazard.
+    ASSERT_TRUE(TestCertificates::get().made());
+    ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
+    auto events = send(secured(server.address(), smtp::Security::None, kUser, kPassword));
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2],
+              "failed: Пароль передаётся только по защищённому соединению: выберите STARTTLS "
+              "или SSL/TLS в настройке SMTP");
+    EXPECT_EQ(server.connections(), 0);
+}
+
+TEST(EmailSendSecured, AnAuthorityFileWithoutCertificatesIsNamed) {
+    MailSink sink(TestCertificates::get().tls());
+    auto s = secured(sink.address(), smtp::Security::Tls);
+    s.Access.caFile = "/nonexistent/ca.pem";
+    auto events = send(s);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2],
+              "failed: В файле доверенных сертификатов нет ни одного сертификата: "
+              "/nonexistent/ca.pem");
+}
+
+TEST(EmailSendSecured, NoSecurityButAPortKeepsThePlainDialogue) {
+    ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
+    auto s = snapshotOf("127.0.0.1", "text", 1);
+    s.Access.port = std::to_string(server.port());
+    send(s);
+    EXPECT_EQ(server.commands().front(), "HELO ivan");
+    EXPECT_EQ(server.bodies().size(), 1u);
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "servers/held_body.h"
 #include "servers/scripted_server.h"
 #include "support/gate.h"
 #include "support/recording_report.h"
@@ -27,28 +28,6 @@ gates::EmailSnapshot snapshotOf(const ScriptedServer& server, int parts) {
     s.PartTotal = parts;
     return s;
 }
-
-// A willing server that holds its answer to the n-th body until released,
-// and tells when that body has come.
-struct HeldBody {
-    int n;
-    Gate arrived;
-    Gate release;
-
-    ScriptedServer::Script script() {
-        auto bodies = std::make_shared<int>(0);
-        return [this, bodies](const ScriptedServer::Received& r) {
-            Answer a = ScriptedServer::willing(r);
-            if (r.body && ++*bodies == n) {
-                a.before = [this] {
-                    arrived.open();
-                    release.wait();
-                };
-            }
-            return a;
-        };
-    }
-};
 
 // Carries out the worker's hand-overs until the gate opens (bounded).
 bool serveUntilOpen(TSendByEmail& worker, Gate& gate) {

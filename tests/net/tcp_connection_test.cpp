@@ -70,3 +70,23 @@ TEST(TcpConnection, SilentPeerRunsOutOfTimeAndAbortEndsAWait) {
     EXPECT_FALSE(c.writeAll("QUIT\r\n", 1s));
     EXPECT_TRUE(server.waitForClientClose());
 }
+
+TEST(TcpConnection, AStalledTlsHandshakeRunsOutOfTimeOrIsAborted) {
+    ScriptedServer server({"", false, false, true}, ScriptedServer::willing);
+    TcpConnection c;
+    ASSERT_TRUE(c.connectTo("127.0.0.1", server.port(), 2s));
+    EXPECT_FALSE(c.startTls({"127.0.0.1", ""}, 100ms));
+    EXPECT_EQ(c.error(), NetError::Timeout);
+
+    TcpConnection d;
+    ASSERT_TRUE(d.connectTo("127.0.0.1", server.port(), 2s));
+    std::thread aborter([&d] {
+        std::this_thread::sleep_for(50ms);
+        d.abort();
+    });
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(d.startTls({"127.0.0.1", ""}, 30s));
+    aborter.join();
+    EXPECT_EQ(d.error(), NetError::Aborted);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}

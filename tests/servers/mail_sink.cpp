@@ -14,11 +14,13 @@ std::string slurp(const std::filesystem::path& path) {
 
 }  // namespace
 
-MailSink::MailSink() {
+MailSink::MailSink(const QStringList& options) {
     // Debian's own Python, where python3-aiosmtpd lives.
     process_.setProgram(QStringLiteral("/usr/bin/python3"));
-    process_.setArguments({QStringLiteral(PARLINO_SOURCE_DIR "/tests/servers/mail_sink.py"),
-                           QString::fromStdString(folder_.path().string())});
+    process_.setArguments(
+        QStringList{QStringLiteral(PARLINO_SOURCE_DIR "/tests/servers/mail_sink.py"),
+                    QString::fromStdString(folder_.path().string())} +
+        options);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start();
     if (!process_.waitForStarted(10000)) {

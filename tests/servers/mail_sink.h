@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QStringList>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ public:
         std::string content;  // the message as the server holds it
     };
 
-    MailSink();
+    // options as mail_sink.py takes them after the folder: "--starttls", ...
+    explicit MailSink(const QStringList& options = {});
     ~MailSink();
     MailSink(const MailSink&) = delete;
     MailSink& operator=(const MailSink&) = delete;

@@ -1,25 +1,36 @@
-#!/ usr / bin / python3
+#!/usr/bin/python3
 """A real SMTP server (aiosmtpd) on a free loopback port.
 
 Prints the port on the first line of its output, then keeps every message it
-accepts in the folder given as its argument: N.eml holds the message as the
-server has it (dot-stuffing undone), N.env the sender and the recipients.
-Ends on SIGTERM, or after ten minutes should nobody stop it. With --discard
-it keeps nothing (for timings).
+accepts in the folder given as its first argument: N.eml holds the message as
+the server has it (dot-stuffing undone), N.env the sender and the recipients.
+Ends on SIGTERM, or after ten minutes should nobody stop it.
+
+Options after the folder:
+  --starttls CERT KEY   offer STARTTLS and take no mail before it
+  --tls CERT KEY        TLS from the first byte
+  --auth USER PASSWORD  take mail only after this sign-in
+  --auth-login-only     offer AUTH LOGIN alone
+  --auth-in-clear-only  offer AUTH before STARTTLS but not after it
+With --discard instead of the folder it keeps nothing (for timings).
 """
+import argparse
 import asyncio
+import logging
 import os
 import signal
 import socket
-import sys
+import ssl
+import warnings
 
-from aiosmtpd.smtp import SMTP
+from aiosmtpd.smtp import SMTP, AuthResult
 
 
 class Keeper:
     def __init__(self, folder):
         self.folder = folder  # None: keep nothing
         self.count = 0
+        self.only_clear_auth = False
 
     def _write(self, name, data):
         path = os.path.join(self.folder, name)
@@ -36,15 +47,41 @@ class Keeper:
         self._write(f"{self.count}.eml", envelope.original_content)
         return "250 OK"
 
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        session.host_name = hostname
+        if self.only_clear_auth and session.ssl is not None:
+            responses = [r for r in responses if not r.startswith("250-AUTH")]
+        return responses
 
-async def main(folder):
+
+def context_of(pair):
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.load_cert_chain(pair[0], pair[1])
+    return context
+
+
+async def main(args):
     sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     sock.bind(("127.0.0.1", 0))
-    keeper = Keeper(folder)
+    keeper = Keeper(None if args.discard else args.folder)
+    keeper.only_clear_auth = args.auth_in_clear_only
+    options = {"decode_data": False, "hostname": "sink.test"}
+    if args.starttls:
+        options.update(tls_context=context_of(args.starttls), require_starttls=True)
+    if args.auth:
+        def authenticator(server, session, envelope, mechanism, data):
+            ok = (data.login.decode(), data.password.decode()) == tuple(args.auth)
+            return AuthResult(success=ok, handled=False)
+        options.update(authenticator=authenticator, auth_required=True)
+    if args.auth_login_only:
+        options.update(auth_exclude_mechanism=["PLAIN"])
+    if args.tls or args.auth_in_clear_only:
+        options.update(auth_require_tls=False)
     loop = asyncio.get_running_loop()
     server = await loop.create_server(
-        lambda: SMTP(keeper, decode_data=False, hostname="sink.test"), sock=sock)
+        lambda: SMTP(keeper, **options), sock=sock,
+        ssl=context_of(args.tls) if args.tls else None)
     done = asyncio.Event()
     loop.add_signal_handler(signal.SIGTERM, done.set)
     loop.call_later(600, done.set)
@@ -54,4 +91,15 @@ async def main(folder):
 
 
 if __name__ == "__main__":
-    asyncio.run(main(None if sys.argv[1] == "--discard" else sys.argv[1]))
+    # Refused handshakes and sign-ins are what the tests play; they need no traceback.
+    logging.disable(logging.CRITICAL)
+    warnings.simplefilter("ignore")
+    parser = argparse.ArgumentParser()
+    parser.add_argument("folder", nargs="?")
+    parser.add_argument("--discard", action="store_true")
+    parser.add_argument("--starttls", nargs=2)
+    parser.add_argument("--tls", nargs=2)
+    parser.add_argument("--auth", nargs=2)
+    parser.add_argument("--auth-login-only", action="store_true")
+    parser.add_argument("--auth-in-clear-only", action="store_true")
+    asyncio.run(main(parser.parse_args()))

@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {32, 264, 289, 17},
                                 "Автоматическая транслитерация перед отправкой"},
                       Placement{"SpeedButton3", {120, 304, 169, 33}, "настройка прокси"},
+                      Placement{"SpeedButton4", {8, 304, 109, 33}, "вход на сервер"},
                       Placement{"SpeedButton1", {48, 352, 129, 30}, "Ok"},
                       Placement{"SpeedButton2", {176, 352, 113, 30}, "Отмена"}),
     [](const auto& info) { return std::string(info.param.name); });

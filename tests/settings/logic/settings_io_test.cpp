@@ -240,8 +240,12 @@ TEST_P(SettingsFile, NeverHoldsTheClearPassword) {
     s.Proxy = "proxy";
     s.User = "s3cr3t";  // not a secret: shows that the search works
     s.Pass = kPassword;
+    s.SmtpPass = kPassword;
     RegKey key = store.open();
-    EXPECT_EQ(settings_io::write(key, s, passwords), keyCanBeKept);
+    EXPECT_EQ(settings_io::write(key, s, passwords),
+              keyCanBeKept ? std::string()
+                           : std::string(settings_io::kPassNotSaved) + "\n" +
+                                 settings_io::kSmtpPassNotSaved);
     ASSERT_TRUE(store.close(key));
 
     auto bytes = fileio::readFile(store.file()).value();
@@ -253,6 +257,9 @@ TEST_P(SettingsFile, NeverHoldsTheClearPassword) {
     auto proxy = settings_io::readProxy(store.open(), passwords);
     ASSERT_TRUE(proxy);
     EXPECT_EQ(proxy->Pass, keyCanBeKept ? kPassword : "");
+    auto smtp = settings_io::readSmtp(store.open(), passwords);
+    ASSERT_TRUE(smtp);
+    EXPECT_EQ(smtp->SmtpPass, keyCanBeKept ? kPassword : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyKeptOrNot, SettingsFile, testing::Bool());
@@ -263,29 +270,67 @@ TEST(SettingsAtClose, AStoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsConfi
     MemoryKeyHolder earlierKeys;
     PasswordProtection earlier(earlierKeys);
     const std::string sealed = earlier.protect(kPassword).value();
-    const RegKey stored = keyOf(
-        {{"LastPhone", std::string("1")}, {"Proxy", std::string("p")}, {"Pass", Binary{sealed}}});
+    const std::string sealedSmtp = earlier.protect("smtp").value();
+    const RegKey stored = keyOf({{"LastPhone", std::string("1")},
+                                 {"Proxy", std::string("p")},
+                                 {"Pass", Binary{sealed}},
+                                 {"SmtpSecurity", std::uint32_t{1}},
+                                 {"SmtpPass", Binary{sealedSmtp}}});
 
     RefusingHolder unreachable;
     PasswordProtection passwords(unreachable);
     auto proxy = settings_io::readProxy(stored, passwords);
     ASSERT_TRUE(proxy);
     EXPECT_EQ(proxy->Pass, "");
+    auto smtp = settings_io::readSmtp(stored, passwords);
+    ASSERT_TRUE(smtp);
+    EXPECT_EQ(smtp->SmtpPass, "");
     Settings s;
     s.Proxy = proxy->Proxy;
     s.KeptPass = proxy->KeptPass;
+    s.KeptSmtpPass = smtp->KeptSmtpPass;
     RegKey key = stored;
-    EXPECT_TRUE(settings_io::write(key, s, passwords));
+    EXPECT_EQ(settings_io::write(key, s, passwords), "");
     EXPECT_EQ(key.binary("Pass"), sealed);
+    EXPECT_EQ(key.binary("SmtpPass"), sealedSmtp);
 
     // A new password, confirmed in a run that can keep a key.
     MemoryKeyHolder newKeys;
     PasswordProtection renewed(newKeys);
     s.KeptPass.reset();
     s.Pass = "new";
-    EXPECT_TRUE(settings_io::write(key, s, renewed));
+    EXPECT_EQ(settings_io::write(key, s, renewed), "");
     auto next = settings_io::readProxy(key, renewed);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->Pass, "new");
     EXPECT_FALSE(next->KeptPass);
+    // Each password is kept on its own: the SMTP one still waits for its new one.
+    EXPECT_EQ(key.binary("SmtpPass"), sealedSmtp);
+}
+
+TEST(SettingsSmtp, ReadBackAsWrittenAfterTheOtherValues) {
+    MemoryKeyHolder keys;
+    PasswordProtection passwords(keys);
+    Settings s;
+    s.SmtpSecurity = smtp::Security::Tls;
+    s.SmtpPort = "2465";
+    s.SmtpUser = cp1251::fromUtf8("иван@почта.укр");
+    s.SmtpPass = kPassword;
+    s.SmtpCaFile = "/home/ivan/ca.pem";
+    RegKey key;
+    EXPECT_EQ(settings_io::write(key, s, passwords), "");
+    EXPECT_EQ(key.dword("SmtpSecurity"), 2u);
+    ASSERT_TRUE(key.binary("SmtpPass"));
+    EXPECT_EQ(key.binary("SmtpPass")->find(kPassword), std::string::npos);
+    auto part = settings_io::readSmtp(key, passwords);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->SmtpSecurity, smtp::Security::Tls);
+    EXPECT_EQ(part->SmtpPort, "2465");
+    EXPECT_EQ(part->SmtpUser, s.SmtpUser);
+    EXPECT_EQ(part->SmtpPass, kPassword);
+    EXPECT_EQ(part->SmtpCaFile, s.SmtpCaFile);
+
+    EXPECT_FALSE(settings_io::readSmtp(RegKey{}, passwords));
+    RegKey odd = keyOf({{"SmtpSecurity", std::uint32_t{9}}});
+    EXPECT_EQ(settings_io::readSmtp(odd, passwords)->SmtpSecurity, smtp::Security::None);
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gates/logic/send_report.h"
+
+class QPlainTextEdit;
+class Reporter;
+class StatusBar;
+
+// What the main window shows of a web send, which runs on its own thread:
+// the editor locked, the progress in the third status panel, a failure in a
+// box. The Send button keeps its caption, which belongs to the e-mail send.
+class WebSendView : public gates::SendReport {
+public:
+    WebSendView(QPlainTextEdit* editor, StatusBar* status, Reporter& reporter)
+        : editor_(editor), status_(status), reporter_(reporter) {}
+
+    void started() override;
+    void progress(int sent, int total) override;
+    void failed(const gates::SendFailure& failure) override;
+    void finished() override;
+
+private:
+    QPlainTextEdit* editor_;
+    StatusBar* status_;
+    Reporter& reporter_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "gates/logic/smtp_access.h"
+#include "net/smtp_client.h"
+
+namespace gates {
+
+// What "Проверить" does, on the calling thread: connects, greets, signs in as
+// the settings ask and says QUIT. The Russian account of what happened, a
+// line for each step that went through or the failure that ended it.
+std::string checkSmtp(const std::string& host, const SmtpAccess& access, const std::string& userId,
+                      net::SmtpClient& client);
+
+// The check on a thread of its own; done gets the account on that thread.
+class SmtpCheck {
+public:
+    SmtpCheck(std::string host, SmtpAccess access, std::string userId, net::SmtpTimeouts timeouts,
+              std::function<void(std::string)> done);
+    // Cuts the connection and waits for the thread.
+    ~SmtpCheck();
+    SmtpCheck(const SmtpCheck&) = delete;
+    SmtpCheck& operator=(const SmtpCheck&) = delete;
+
+    // Any thread: the step in progress fails at once.
+    void abort() { client_.abort(); }
+
+private:
+    net::SmtpClient client_;
+    std::thread thread_;
+};
+
+}  // namespace gates

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/logic/smtp_reply.h"
+
+// What a mail server is asked for before the first part: encryption and
+// sign-in, and the plain HELO greeting when neither is wanted.
+namespace smtp {
+
+// The stored "SmtpSecurity": its value is the dialog's item index.
+enum class Security : std::uint8_t { None = 0, StartTls = 1, Tls = 2 };
+
+// The port of a server named without one.
+std::uint16_t defaultPort(Security security);
+
+// What an EHLO reply offers, from its lines after the first.
+struct Extensions {
+    bool startTls = false;
+    bool authPlain = false;
+    bool authLogin = false;
+};
+Extensions parseEhlo(const Reply& reply);
+
+// The steps between the greeting and the first part. TLS from the first
+// byte comes with the connection itself; a password only ever goes once TLS
+// is up, so without TLS there is no Auth step.
+enum class Opening { Helo, Ehlo, StartTls, Auth };
+std::vector<Opening> openingSteps(Security security, bool signIn);
+
+// The name given after "EHLO": the local host name where it is a plain
+// domain name, otherwise the loopback address literal.
+std::string ehloName(std::string_view localHostName);
+
+// "AUTH PLAIN" with its initial response, ready for the wire.
+std::string authPlain(std::string_view user, std::string_view password);
+// One line of the "AUTH LOGIN" exchange: the bytes in Base64, then CR LF.
+std::string authLoginLine(std::string_view bytes);
+
+// A reply's code and text as one line fit to show: anything but printable
+// ASCII becomes "?", and the text is cut at a sane length.
+std::string replyText(const Reply& reply);
+
+// Why a sign-in may not be tried, or nothing when it may.
+std::optional<std::string> signInRefusal(Security security, std::string_view user);
+
+}  // namespace smtp

@@ -1,0 +1,193 @@
+#include "settings/smtp.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "gates/logic/email_parts.h"
+#include "settings/logic/settings.h"
+#include "settings/logic/settings_io.h"
+#include "ui/controls.h"
+#include "ui/kept_password.h"
+#include "ui/look.h"
+#include "ui/radio_group.h"
+#include "ui/session.h"
+#include "ui/win_text.h"
+
+namespace {
+
+constexpr int kLabelLeft = 16;
+constexpr int kBoxLeft = 144;
+constexpr int kBoxWidth = 169;
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int top) {
+    return controls::whiteLabel(parent, name, caption,
+                                QRect(kLabelLeft, top + 3, kBoxLeft - kLabelLeft - 8, 16));
+}
+
+QLineEdit* box(QWidget* parent, const char* name, int width, int top) {
+    return controls::silverEdit(parent, name, QRect(kBoxLeft, top, width, 21));
+}
+
+smtp::Security securityOf(int itemIndex) {
+    return itemIndex >= 0 && itemIndex <= 2 ? static_cast<smtp::Security>(itemIndex)
+                                            : smtp::Security::None;
+}
+
+}  // namespace
+
+TfmSmtp::TfmSmtp(Session& session, QWidget* owner)
+    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      session_(session) {
+    setObjectName(QStringLiteral("fmSmtp"));
+    setWindowTitle(QStringLiteral("Настройка SMTP"));
+    setFixedSize(331, 393);
+    setFont(controls::dialogFont());
+    look::paintWindow(this);
+
+    rgSecurity = controls::named(
+        new RadioGroup(
+            QStringLiteral("Шифрование"),
+            {QStringLiteral("Нет"), QStringLiteral("STARTTLS"), QStringLiteral("SSL/TLS")}, this),
+        "rgSecurity");
+    rgSecurity->setGeometry(16, 8, 297, 89);
+    look::whiteText(rgSecurity);
+    for (int i = 0; i < 3; ++i) {
+        look::whiteText(rgSecurity->item(i));
+    }
+
+    Label1 = label(this, "Label1", QStringLiteral("Порт"), 108);
+    edPort = box(this, "edPort", 43, 108);
+    Label2 = label(this, "Label2", QStringLiteral("Имя пользователя"), 140);
+    edUser = box(this, "edUser", kBoxWidth, 140);
+    Label3 = label(this, "Label3", QStringLiteral("Пароль"), 172);
+    edPassword = box(this, "edPassword", kBoxWidth, 172);
+    edPassword->setEchoMode(QLineEdit::Password);
+    edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    lbPassNotice =
+        controls::whiteLabel(this, "lbPassNotice", QStringLiteral("Сохранённый пароль недоступен"),
+                             QRect(kBoxLeft, 195, 180, 16));
+    keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
+    Label4 = label(this, "Label4", QStringLiteral("Файл сертификатов"), 220);
+    edCaFile = box(this, "edCaFile", kBoxWidth, 220);
+    edCaFile->setToolTip(
+        QStringLiteral("Сертификаты удостоверяющих центров (PEM), которым доверять помимо "
+                       "системных; можно не указывать"));
+
+    sbCheck = controls::flatButton(this, "sbCheck", QStringLiteral("Проверить"), QIcon(),
+                                   QRect(16, 252, 113, 30));
+    lbCheck = controls::whiteLabel(this, "lbCheck", QString(), QRect(16, 286, 297, 52));
+    lbCheck->setWordWrap(true);
+    lbCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
+                                        QRect(48, 348, 113, 30));
+    SpeedButton2 = controls::flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), QIcon(),
+                                        QRect(168, 348, 113, 30));
+
+    setTabOrder(rgSecurity->item(2), edPort);
+    setTabOrder(edPort, edUser);
+    setTabOrder(edUser, edPassword);
+    setTabOrder(edPassword, edCaFile);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TfmSmtp::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TfmSmtp::SpeedButton2Click);
+    connect(sbCheck, &QToolButton::clicked, this, &TfmSmtp::sbCheckClick);
+    connect(rgSecurity, &RadioGroup::clicked, this, &TfmSmtp::showDefaultPort);
+    // A check left running when the dialog closes has nothing to tell.
+    connect(this, &QDialog::finished, this, [this] {
+        if (check_) {
+            check_->abort();
+        }
+    });
+
+    FormCreate();
+}
+
+TfmSmtp::~TfmSmtp() = default;
+
+void TfmSmtp::FormCreate() {
+    RegKey key = session_.settingsStore.open();
+    if (auto part = settings_io::readSmtp(key, session_.passwords)) {
+        rgSecurity->setItemIndex(static_cast<int>(part->SmtpSecurity));
+        edPort->setText(fromWin(part->SmtpPort));
+        edUser->setText(fromWin(part->SmtpUser));
+        edPassword->setText(fromWin(part->SmtpPass));
+        edCaFile->setText(fromWin(part->SmtpCaFile));
+        keptPass_->setBlob(part->KeptSmtpPass);
+    }
+    showDefaultPort();
+}
+
+// An empty port box means the security's usual port; the box shows which.
+void TfmSmtp::showDefaultPort() {
+    edPort->setPlaceholderText(
+        QString::number(smtp::defaultPort(securityOf(rgSecurity->itemIndex()))));
+}
+
+void TfmSmtp::collect(Settings& settings) const {
+    settings.SmtpSecurity = securityOf(rgSecurity->itemIndex());
+    settings.SmtpPort = toWin(edPort->text());
+    settings.SmtpUser = toWin(edUser->text());
+    settings.SmtpPass = toWin(edPassword->text());
+    settings.KeptSmtpPass = keptPass_->blob();
+    settings.SmtpCaFile = toWin(edCaFile->text());
+}
+
+void TfmSmtp::setServer(std::string host, std::string ownAddress) {
+    host_ = std::move(host);
+    ownAddress_ = std::move(ownAddress);
+}
+
+void TfmSmtp::FormShow() {
+    snapshot_ = {rgSecurity->itemIndex(), edPort->text(), edUser->text(), edPassword->text(),
+                 edCaFile->text()};
+    keptPass_->forgetEdits();
+    if (!check_) {
+        lbCheck->clear();
+    }
+}
+
+void TfmSmtp::sbCheckClick() {
+    if (check_) {
+        return;
+    }
+    Settings values;
+    collect(values);
+    gates::SmtpAccess access{values.SmtpSecurity, values.SmtpPort, values.SmtpUser, values.SmtpPass,
+                             values.SmtpCaFile};
+    sbCheck->setEnabled(false);
+    lbCheck->setText(QStringLiteral("Проверка..."));
+    check_ = std::make_unique<gates::SmtpCheck>(
+        host_, std::move(access), gates::fromName(ownAddress_), checkTimeouts_,
+        [this](std::string account) {
+            QMetaObject::invokeMethod(
+                this, [this, text = QString::fromStdString(account)] { checkDone(text); },
+                Qt::QueuedConnection);
+        });
+}
+
+void TfmSmtp::checkDone(const QString& account) {
+    check_.reset();
+    sbCheck->setEnabled(true);
+    if (isVisible()) {
+        lbCheck->setText(account);
+    }
+    emit checkFinished();
+}
+
+void TfmSmtp::SpeedButton1Click() {
+    accept();
+}
+
+void TfmSmtp::SpeedButton2Click() {
+    rgSecurity->setItemIndex(snapshot_.security);
+    edPort->setText(snapshot_.port);
+    edUser->setText(snapshot_.user);
+    edPassword->setText(snapshot_.password);
+    edCaFile->setText(snapshot_.caFile);
+    keptPass_->forgetEdits();
+    showDefaultPort();
+    reject();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "gates/smtp_check.h"
+#include "ui/program_dialog.h"
+
+class KeptPassword;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class RadioGroup;
+struct Session;
+struct Settings;
+
+// "Настройка SMTP": encryption and sign-in of the e-mail gate's server. Its
+// controls hold the live values; only "Отмена" puts back those of the moment
+// it was shown. "Проверить" tries them on a thread of its own.
+class TfmSmtp : public ProgramDialog {
+    Q_OBJECT
+public:
+    TfmSmtp(Session& session, QWidget* owner);
+    ~TfmSmtp() override;
+
+    // The live values that this dialog holds.
+    void collect(Settings& settings) const;
+    // The server host (or host:port) and the own address that "Проверить"
+    // uses, as the opener holds them now (Windows-1251).
+    void setServer(std::string host, std::string ownAddress);
+    void setCheckTimeouts(net::SmtpTimeouts timeouts) { checkTimeouts_ = timeouts; }
+    bool checking() const { return check_ != nullptr; }
+
+    RadioGroup* rgSecurity;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLineEdit* edPort;
+    QLineEdit* edUser;
+    QLineEdit* edPassword;
+    QLineEdit* edCaFile;
+    // Under the password box while the stored password cannot be opened.
+    QLabel* lbPassNotice;
+    QToolButton* sbCheck;
+    // What the last check found.
+    QLabel* lbCheck;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+
+signals:
+    // A check has ended and its account is shown.
+    void checkFinished();
+
+public slots:
+    void FormShow() override;
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void sbCheckClick();
+
+private:
+    void FormCreate();
+    void showDefaultPort();
+    void checkDone(const QString& account);
+
+    Session& session_;
+    KeptPassword* keptPass_;
+    struct Snapshot {
+        int security = 0;
+        QString port;
+        QString user;
+        QString password;
+        QString caFile;
+    } snapshot_;
+    std::string host_;
+    std::string ownAddress_;
+    net::SmtpTimeouts checkTimeouts_{std::chrono::seconds(15), std::chrono::seconds(30)};
+    std::unique_ptr<gates::SmtpCheck> check_;
+};

@@ -1,0 +1,115 @@
+#include "servers/tinyproxy.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+constexpr const char* kProgram = "/usr/bin/tinyproxy";
+
+sockaddr_in loopback(std::uint16_t port) {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    return addr;
+}
+
+// A port that nothing listens on at this moment.
+std::uint16_t freePort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr = loopback(0);
+    socklen_t size = sizeof addr;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+bool accepts(std::uint16_t port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr = loopback(port);
+    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+Tinyproxy::Tinyproxy(const std::filesystem::path& folder, const std::string& user,
+                     const std::string& password)
+    : folder_(folder) {
+    if (::access(kProgram, X_OK) != 0) {
+        return;
+    }
+    // Another process may take the free port first: then tinyproxy ends and
+    // the next port is tried.
+    for (int attempt = 0; attempt < 3 && port_ == 0; ++attempt) {
+        start(user, password);
+    }
+}
+
+void Tinyproxy::start(const std::string& user, const std::string& password) {
+    std::uint16_t port = freePort();
+    auto config = folder_ / "tinyproxy.conf";
+    {
+        std::ofstream out(config);
+        out << "Port " << port << "\n"
+            << "Listen 127.0.0.1\n"
+            << "Allow 127.0.0.1\n"
+            << "BasicAuth " << user << " " << password << "\n"
+            << "Timeout 30\n"
+            << "MaxClients 20\n"
+            << "ConnectPort 0\n"
+            << "LogLevel Info\n"
+            << "LogFile \"" << (folder_ / "tinyproxy.log").string() << "\"\n"
+            << "PidFile \"" << (folder_ / "tinyproxy.pid").string() << "\"\n";
+    }
+    std::string configText = config.string();
+    char* argv[] = {const_cast<char*>(kProgram), const_cast<char*>("-d"), const_cast<char*>("-c"),
+                    configText.data(), nullptr};
+    if (::posix_spawn(&pid_, kProgram, nullptr, nullptr, argv, environ) != 0) {
+        pid_ = -1;
+        return;
+    }
+    for (int i = 0; i < 250; ++i) {
+        if (accepts(port)) {
+            port_ = port;
+            return;
+        }
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+Tinyproxy::~Tinyproxy() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+}
+
+std::string Tinyproxy::log() const {
+    std::ifstream in(folder_ / "tinyproxy.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
