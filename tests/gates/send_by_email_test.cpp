@@ -147,7 +147,7 @@ TEST(SendByEmail, TheWaitLetsTheOwnersEventsThroughButNoSecondWait) {
     auto owned = std::make_unique<TSendByEmail>(snapshotOf(server, 2), report);
     TSendByEmail& worker = *owned;
     // A wait that kept the owner's timers from running would hold the body
-    // for the server's 5 s.
+    // for the server's 10 s.
     std::optional<bool> secondWait;
     bool inUse = false;
     QTimer::singleShot(20ms, [&] {
