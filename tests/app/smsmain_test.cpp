@@ -238,6 +238,16 @@ TEST_F(MainWindow, OpenTurnsEveryLineBreakIntoCrLfAndRecounts) {
     EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
 }
 
+TEST_F(MainWindow, OpenReadsAUtf8TextAsWritten) {
+    TfmMain& main = start();
+    auto path = fixture.folder.path() / "utf8.txt";
+    fileio::writeFileAtomically(path, "Привет,\nмир");
+    answerFileDialog(main.odOpen, QString::fromStdString(path.string()));
+    main.sbOpenClick();
+    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("Привет,\nмир"));
+    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
+}
+
 TEST_F(MainWindow, OpenThenSaveWritesBackEveryByteOpenRead) {
     TfmMain& main = start();
     std::string every;
