@@ -122,6 +122,10 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return compareIgnoringCase(a, b) == 0;
 }
 
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && equalIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
 std::string toUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);

@@ -17,6 +17,7 @@ bool canEncode(char16_t c);
 // Ukrainian and Belarusian letters.
 char toLower(char c);
 bool equalIgnoringCase(std::string_view a, std::string_view b);
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix);
 // <0, 0 or >0 as a sorts before, with or after b, letter case ignored.
 int compareIgnoringCase(std::string_view a, std::string_view b);
 

@@ -33,8 +33,7 @@ NumberBox afterKeyRelease(const NumberBox& box, Key key, const NumberHistory& hi
     }
     // Only the first entry not before the run is tried.
     const std::string* entry = history.firstNotBefore(run);
-    if (!entry || entry->size() < run.size() ||
-        !cp1251::equalIgnoringCase(std::string_view(*entry).substr(0, run.size()), run)) {
+    if (!entry || !cp1251::startsWithIgnoringCase(*entry, run)) {
         return box;
     }
     const std::string rest = entry->substr(run.size());

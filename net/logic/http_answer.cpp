@@ -1,29 +1,14 @@
 #include "net/logic/http_answer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
+
+#include "common/cp1251.h"
+#include "common/trimmed.h"
 
 namespace net {
 
 namespace {
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -123,7 +108,7 @@ HttpAnswerReader::State HttpAnswerReader::parseHeaders(std::string_view section)
         if (colon == std::string_view::npos) {
             return fail("header line without a colon");
         }
-        if (equalsNoCase(trimmed(line.substr(0, colon)), "Content-Length")) {
+        if (cp1251::equalIgnoringCase(trimmed(line.substr(0, colon)), "Content-Length")) {
             std::string_view value = trimmed(line.substr(colon + 1));
             std::size_t n = 0;
             auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/cp1251.h"
+#include "common/trimmed.h"
 
 namespace regedit {
 namespace {
@@ -82,21 +83,6 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-bool startsWithNoCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() &&
-           cp1251::equalIgnoringCase(s.substr(0, prefix.size()), prefix);
-}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -200,7 +186,7 @@ Outcome readData(std::string_view data, RegKey::Value& value) {
         value = std::move(*text);
         return Outcome::kValue;
     }
-    if (startsWithNoCase(data, "dword:")) {
+    if (cp1251::startsWithIgnoringCase(data, "dword:")) {
         auto number = readDword(data.substr(6));
         if (!number) {
             return Outcome::kBroken;
@@ -208,7 +194,7 @@ Outcome readData(std::string_view data, RegKey::Value& value) {
         value = *number;
         return Outcome::kValue;
     }
-    if (startsWithNoCase(data, "hex:")) {
+    if (cp1251::startsWithIgnoringCase(data, "hex:")) {
         auto bytes = readHexBytes(data.substr(4));
         if (!bytes) {
             return Outcome::kBroken;
@@ -216,7 +202,7 @@ Outcome readData(std::string_view data, RegKey::Value& value) {
         value = RegKey::Binary{std::move(*bytes)};
         return Outcome::kValue;
     }
-    if (startsWithNoCase(data, "hex(")) {
+    if (cp1251::startsWithIgnoringCase(data, "hex(")) {
         std::size_t close = data.find("):");
         if (close == std::string_view::npos) {
             return Outcome::kBroken;
@@ -327,7 +313,7 @@ std::optional<RegKey> parse(std::string_view text, std::string_view keyPath) {
         }
         std::string data(trimmed(rest.substr(1)));
         // Hex data continues over lines that end in a backslash.
-        if (startsWithNoCase(data, "hex")) {
+        if (cp1251::startsWithIgnoringCase(data, "hex")) {
             while (!data.empty() && data.back() == '\\') {
                 data.pop_back();
                 std::string_view more;
