@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "app/send_view.h"
 #include "app/smsmain.h"
-#include "app/web_send_view.h"
 #include "gates/logic/web_send.h"
 #include "ui/radio_group.h"
 #include "ui/session.h"
@@ -34,7 +34,7 @@ void TfmMain::sendByWeb(TGate gate, const std::string& gateway) {
     s.partCount = PartCount();
 
     net::HttpClient client(httpLimits_);
-    WebSendView view(mmOutput, sbrStatus, session_.reporter);
+    SendView view(mmOutput, sbrStatus, session_.reporter);
     webClient_ = &client;
     gates::runWebSend(s, webHeaders_, client, view);
     webClient_ = nullptr;

@@ -6,12 +6,12 @@ class QPlainTextEdit;
 class Reporter;
 class StatusBar;
 
-// What the main window shows of a web send, which runs on its own thread:
-// the editor locked, the progress in the third status panel, a failure in a
-// box. The Send button keeps its caption, which belongs to the e-mail send.
-class WebSendView : public gates::SendReport {
+// What the main window shows of a send, whose hand-overs run on the window's
+// thread while the worker waits: the editor locked, the progress in the third
+// status panel, a failure in a box.
+class SendView : public gates::SendReport {
 public:
-    WebSendView(QPlainTextEdit* editor, StatusBar* status, Reporter& reporter)
+    SendView(QPlainTextEdit* editor, StatusBar* status, Reporter& reporter)
         : editor_(editor), status_(status), reporter_(reporter) {}
 
     void started() override;

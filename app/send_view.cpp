@@ -1,22 +1,22 @@
-#include "app/web_send_view.h"
+#include "app/send_view.h"
 
 #include <QPlainTextEdit>
 
 #include "common/reporter.h"
 #include "ui/status_bar.h"
 
-void WebSendView::started() {
+void SendView::started() {
     editor_->setEnabled(false);
 }
 
-void WebSendView::progress(int sent, int total) {
+void SendView::progress(int sent, int total) {
     status_->setPanelText(2, QString::fromStdString(gates::progressText(sent, total)));
 }
 
-void WebSendView::failed(const gates::SendFailure& failure) {
+void SendView::failed(const gates::SendFailure& failure) {
     reporter_.warning(failure.message);
 }
 
-void WebSendView::finished() {
+void SendView::finished() {
     editor_->setEnabled(true);
 }
