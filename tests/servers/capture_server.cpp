@@ -1,14 +1,12 @@
 #include "servers/capture_server.h"
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstring>
-#include <stdexcept>
+#include "servers/loopback_listener.h"
 
 namespace {
 
@@ -38,20 +36,9 @@ CaptureServer::Answer CaptureServer::status(int code) {
 }
 
 CaptureServer::CaptureServer() : fallback_(status(200)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int on = 1;
-    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof addr;
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(listener_, 64) != 0 ||
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &size) != 0) {
-        ::close(listener_);
-        throw std::runtime_error(std::string("capture server: ") + std::strerror(errno));
-    }
-    port_ = ntohs(addr.sin_port);
+    LoopbackListener listener = listenOnLoopback(64);
+    listener_ = listener.fd;
+    port_ = listener.port;
     acceptor_ = std::thread([this] { acceptLoop(); });
 }
 
