@@ -34,6 +34,7 @@
 #include "ui/radio_group.h"
 #include "ui/session.h"
 #include "ui/status_bar.h"
+#include "ui/tool_bar.h"
 #include "ui/win_text.h"
 
 namespace {
@@ -123,34 +124,21 @@ void TfmMain::buildTopPanel(QFrame* panel) {
 }
 
 void TfmMain::buildToolBar(QFrame* bar) {
-    struct Button {
-        QToolButton** slot;
-        const char* name;
-        QString caption;
-        QIcon icon;
-        int left;
-        int width;
-    };
-    const Button buttons[] = {
-        {&sbOpen, "sbOpen", QStringLiteral("Открыть"), buttonIcons::open(), 0, 112},
-        {&sbSave, "sbSave", QStringLiteral("Сохранить"), buttonIcons::save(), 112, 112},
+    const toolBar::Button buttons[] = {
+        {&sbOpen, "sbOpen", QStringLiteral("Открыть"), buttonIcons::open(), 0, 112,
+         [this] { sbOpenClick(); }},
+        {&sbSave, "sbSave", QStringLiteral("Сохранить"), buttonIcons::save(), 112, 112,
+         [this] { sbSaveClick(); }},
         {&sbTrans, "sbTrans", QStringLiteral("Транслитерация"), buttonIcons::transliterate(), 224,
-         121},
-        {&sbOptions, "sbOptions", QStringLiteral("Настройки"), buttonIcons::settings(), 345, 112},
-        {&sbHelp, "sbHelp", QStringLiteral("Помощь"), buttonIcons::help(), 457, 104},
-        {&sbAbout, "sbAbout", QStringLiteral("О программе"), buttonIcons::about(), 561, 112},
+         121, [this] { sbTransClick(); }},
+        {&sbOptions, "sbOptions", QStringLiteral("Настройки"), buttonIcons::settings(), 345, 112,
+         [this] { sbOptionsClick(); }},
+        {&sbHelp, "sbHelp", QStringLiteral("Помощь"), buttonIcons::help(), 457, 104, {}},
+        {&sbAbout, "sbAbout", QStringLiteral("О программе"), buttonIcons::about(), 561, 112,
+         [this] { sbAboutClick(); }},
     };
-    for (const auto& b : buttons) {
-        *b.slot =
-            controls::flatButton(bar, b.name, b.caption, b.icon, QRect(b.left, 4, b.width, 39),
-                                 Qt::white, QStringLiteral("Arial"));
-    }
+    toolBar::addButtons(bar, {4, 39}, buttons, this);
     sbHelp->setEnabled(false);
-    connect(sbOpen, &QToolButton::clicked, this, &TfmMain::sbOpenClick);
-    connect(sbSave, &QToolButton::clicked, this, &TfmMain::sbSaveClick);
-    connect(sbTrans, &QToolButton::clicked, this, &TfmMain::sbTransClick);
-    connect(sbOptions, &QToolButton::clicked, this, &TfmMain::sbOptionsClick);
-    connect(sbAbout, &QToolButton::clicked, this, &TfmMain::sbAboutClick);
 }
 
 void TfmMain::buildEditor(QFrame* panel) {

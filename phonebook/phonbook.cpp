@@ -14,6 +14,7 @@
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/session.h"
+#include "ui/tool_bar.h"
 #include "ui/win_text.h"
 
 namespace {
@@ -55,36 +56,19 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
 void TfmPBook::buildToolBar() {
     ToolBar1 = named(new QFrame(this), "ToolBar1");
     ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
-    struct Button {
-        QToolButton** slot;
-        const char* name;
-        QString caption;
-        QIcon icon;
-        int left;
-        int width;
-        void (TfmPBook::*click)();
-    };
-    const Button buttons[] = {
+    const toolBar::Button buttons[] = {
         {&sbStatic, "sbStatic", QStringLiteral("добавить"), buttonIcons::add(), 0, 96,
-         &TfmPBook::sbStaticClick},
+         [this] { sbStaticClick(); }},
         {&sbAbout, "sbAbout", QStringLiteral("удалить"), buttonIcons::remove(), 96, 104,
-         &TfmPBook::sbAboutClick},
+         [this] { sbAboutClick(); }},
         {&sbClear, "sbClear", QStringLiteral("изменить"), buttonIcons::edit(), 200, 97,
-         &TfmPBook::sbClearClick},
+         [this] { sbClearClick(); }},
         {&sbSeting, "sbSeting", QStringLiteral("поиск"), buttonIcons::search(), 297, 104,
-         &TfmPBook::sbSetingClick},
+         [this] { sbSetingClick(); }},
         {&sbExit, "sbExit", QStringLiteral("Выход"), buttonIcons::exit(), 401, 97,
-         &TfmPBook::sbExitClick},
+         [this] { sbExitClick(); }},
     };
-    for (const Button& b : buttons) {
-        *b.slot =
-            controls::flatButton(ToolBar1, b.name, b.caption, b.icon, QRect(b.left, 3, b.width, 25),
-                                 Qt::white, QStringLiteral("Arial"));
-        QFont caption = (*b.slot)->font();
-        caption.setPixelSize(11);
-        (*b.slot)->setFont(caption);
-        connect(*b.slot, &QToolButton::clicked, this, b.click);
-    }
+    toolBar::addButtons(ToolBar1, {3, 25, 11}, buttons, this);
 }
 
 void TfmPBook::buildGrid() {

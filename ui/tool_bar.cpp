@@ -1,0 +1,25 @@
+#include "ui/tool_bar.h"
+
+#include <QToolButton>
+
+#include "ui/controls.h"
+
+namespace toolBar {
+
+void addButtons(QWidget* bar, const Row& row, std::span<const Button> buttons, QObject* window) {
+    for (const Button& b : buttons) {
+        *b.slot = controls::flatButton(bar, b.name, b.caption, b.icon,
+                                       QRect(b.left, row.top, b.width, row.height), Qt::white,
+                                       QStringLiteral("Arial"));
+        if (row.captionPixels > 0) {
+            QFont caption = (*b.slot)->font();
+            caption.setPixelSize(row.captionPixels);
+            (*b.slot)->setFont(caption);
+        }
+        if (b.click) {
+            QObject::connect(*b.slot, &QToolButton::clicked, window, b.click);
+        }
+    }
+}
+
+}  // namespace toolBar

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <functional>
+#include <span>
+
+class QObject;
+class QToolButton;
+class QWidget;
+
+// The row of flat buttons along the top of a window.
+namespace toolBar {
+
+struct Button {
+    QToolButton** slot;
+    const char* name;
+    QString caption;
+    QIcon icon;
+    int left;
+    int width;
+    // None for a button that has nothing to do yet.
+    std::function<void()> click;
+};
+
+// Where the buttons stand on the bar and how large their captions are.
+struct Row {
+    int top;
+    int height;
+    // 0 keeps the window's own size.
+    int captionPixels = 0;
+};
+
+// Each button, with a white bold Arial caption, is put in its slot; its click
+// is connected for as long as the window lives.
+void addButtons(QWidget* bar, const Row& row, std::span<const Button> buttons, QObject* window);
+
+}  // namespace toolBar
