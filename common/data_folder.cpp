@@ -1,6 +1,5 @@
 #include "common/data_folder.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,14 +38,6 @@ bool makeUserFolder(const std::filesystem::path& folder, std::string* error) {
     return true;
 }
 
-void syncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // The copy is written whole beside the target first, then linked in under its
 // name: a link never replaces a file, so a file the user made meanwhile stays,
 // and a crash never leaves half a copy under the real name.
@@ -70,7 +61,7 @@ bool copyIfMissing(const std::filesystem::path& from, const std::filesystem::pat
         }
     }
     ::unlink(staged.c_str());
-    syncFolder(to.parent_path());
+    fileio::flushFolder(to.parent_path());
     return ok;
 }
 

@@ -60,14 +60,6 @@ bool followLinks(std::filesystem::path path, std::filesystem::path* target, int*
     return false;
 }
 
-void flushFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 bool isTempName(std::string_view entry, std::string_view prefix) {
     if (entry.size() != prefix.size() + kTempLetters || !entry.starts_with(prefix)) {
         return false;
@@ -179,6 +171,14 @@ std::filesystem::path copyName(const std::filesystem::path& path, int number) {
 }
 
 }  // namespace
+
+void flushFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {

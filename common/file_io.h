@@ -14,6 +14,8 @@ namespace fileio {
 // Whole reads and writes on an open descriptor, retried across interruptions.
 bool writeAll(int fd, std::string_view bytes);
 bool readExactly(int fd, void* data, std::size_t size);
+// Makes a rename or a link in the folder survive a crash; best effort.
+void flushFolder(const std::filesystem::path& folder);
 
 std::optional<std::string> readFile(const std::filesystem::path& path,
                                     std::string* error = nullptr);
