@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
 #include "ui/controls.h"
@@ -14,20 +15,11 @@
 
 namespace {
 
-constexpr int kLabelLeft = 16;
-constexpr int kBoxLeft = 144;
-constexpr int kRowTop = 24;
-constexpr int kRowStep = 32;
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int row) {
-    return controls::whiteLabel(
-        parent, name, caption,
-        QRect(kLabelLeft, kRowTop + row * kRowStep + 3, kBoxLeft - kLabelLeft - 8, 16));
-}
-
-QLineEdit* box(QWidget* parent, const char* name, int width, int row) {
-    return controls::silverEdit(parent, name, QRect(kBoxLeft, kRowTop + row * kRowStep, width, 21));
-}
+// The rows' tops.
+constexpr int kProxyRow = 24;
+constexpr int kPortRow = 56;
+constexpr int kUserRow = 88;
+constexpr int kPasswordRow = 120;
 
 }  // namespace
 
@@ -41,19 +33,17 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
     setFont(controls::dialogFont());
     look::paintWindow(this);
 
-    Label1 = label(this, "Label1", QStringLiteral("Прокси-сервер"), 0);
-    edProxy = box(this, "edProxy", 169, 0);
-    Label2 = label(this, "Label2", QStringLiteral("Порт"), 1);
-    edPort = box(this, "edPort", 43, 1);
-    Label3 = label(this, "Label3", QStringLiteral("Имя пользователя"), 2);
-    edUser = box(this, "edUser", 169, 2);
-    Label4 = label(this, "Label4", QStringLiteral("Пароль"), 3);
-    edPassword = box(this, "edPassword", 169, 3);
+    Label1 = fieldRow::label(this, "Label1", QStringLiteral("Прокси-сервер"), kProxyRow);
+    edProxy = fieldRow::box(this, "edProxy", fieldRow::kWideBox, kProxyRow);
+    Label2 = fieldRow::label(this, "Label2", QStringLiteral("Порт"), kPortRow);
+    edPort = fieldRow::box(this, "edPort", 43, kPortRow);
+    Label3 = fieldRow::label(this, "Label3", QStringLiteral("Имя пользователя"), kUserRow);
+    edUser = fieldRow::box(this, "edUser", fieldRow::kWideBox, kUserRow);
+    Label4 = fieldRow::label(this, "Label4", QStringLiteral("Пароль"), kPasswordRow);
+    edPassword = fieldRow::box(this, "edPassword", fieldRow::kWideBox, kPasswordRow);
     edPassword->setEchoMode(QLineEdit::Password);
     edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    lbPassNotice =
-        controls::whiteLabel(this, "lbPassNotice", QStringLiteral("Сохранённый пароль недоступен"),
-                             QRect(kBoxLeft, kRowTop + 3 * kRowStep + 23, 180, 16));
+    lbPassNotice = fieldRow::passwordNotice(this, kPasswordRow);
     keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "gates/logic/email_parts.h"
+#include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
 #include "ui/controls.h"
@@ -15,19 +16,6 @@
 #include "ui/win_text.h"
 
 namespace {
-
-constexpr int kLabelLeft = 16;
-constexpr int kBoxLeft = 144;
-constexpr int kBoxWidth = 169;
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int top) {
-    return controls::whiteLabel(parent, name, caption,
-                                QRect(kLabelLeft, top + 3, kBoxLeft - kLabelLeft - 8, 16));
-}
-
-QLineEdit* box(QWidget* parent, const char* name, int width, int top) {
-    return controls::silverEdit(parent, name, QRect(kBoxLeft, top, width, 21));
-}
 
 smtp::Security securityOf(int itemIndex) {
     return itemIndex >= 0 && itemIndex <= 2 ? static_cast<smtp::Security>(itemIndex)
@@ -57,20 +45,18 @@ TfmSmtp::TfmSmtp(Session& session, QWidget* owner)
         look::whiteText(rgSecurity->item(i));
     }
 
-    Label1 = label(this, "Label1", QStringLiteral("Порт"), 108);
-    edPort = box(this, "edPort", 43, 108);
-    Label2 = label(this, "Label2", QStringLiteral("Имя пользователя"), 140);
-    edUser = box(this, "edUser", kBoxWidth, 140);
-    Label3 = label(this, "Label3", QStringLiteral("Пароль"), 172);
-    edPassword = box(this, "edPassword", kBoxWidth, 172);
+    Label1 = fieldRow::label(this, "Label1", QStringLiteral("Порт"), 108);
+    edPort = fieldRow::box(this, "edPort", 43, 108);
+    Label2 = fieldRow::label(this, "Label2", QStringLiteral("Имя пользователя"), 140);
+    edUser = fieldRow::box(this, "edUser", fieldRow::kWideBox, 140);
+    Label3 = fieldRow::label(this, "Label3", QStringLiteral("Пароль"), 172);
+    edPassword = fieldRow::box(this, "edPassword", fieldRow::kWideBox, 172);
     edPassword->setEchoMode(QLineEdit::Password);
     edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    lbPassNotice =
-        controls::whiteLabel(this, "lbPassNotice", QStringLiteral("Сохранённый пароль недоступен"),
-                             QRect(kBoxLeft, 195, 180, 16));
+    lbPassNotice = fieldRow::passwordNotice(this, 172);
     keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
-    Label4 = label(this, "Label4", QStringLiteral("Файл сертификатов"), 220);
-    edCaFile = box(this, "edCaFile", kBoxWidth, 220);
+    Label4 = fieldRow::label(this, "Label4", QStringLiteral("Файл сертификатов"), 220);
+    edCaFile = fieldRow::box(this, "edCaFile", fieldRow::kWideBox, 220);
     edCaFile->setToolTip(
         QStringLiteral("Сертификаты удостоверяющих центров (PEM), которым доверять помимо "
                        "системных; можно не указывать"));
