@@ -54,13 +54,13 @@ private:
         require(__sanitizer_get_current_allocated_bytes() - before_ <= kMostKept,
                 "more memory kept than a header section needs");
         require(returned == reader_.state(), "the state returned is not the state held");
-        if (returned == State::Reading && !given_) {
-            return;
-        }
-        Verdict now = verdictOf(reader_);
         if (given_) {
-            require(now == *given_, "a verdict given changed");
-        } else if (now.state != State::Reading) {
+            require(reader_.state() == given_->state && reader_.status() == given_->status &&
+                        reader_.fault() == given_->fault &&
+                        reader_.delivered() == given_->delivered,
+                    "a verdict given changed");
+        } else if (returned != State::Reading) {
+            Verdict now = verdictOf(reader_);
             given_ = now;
             require(now.state == State::Broken ? !now.fault.empty()
                                                : now.status >= 200 && now.status <= 999,
@@ -79,14 +79,14 @@ private:
 }  // namespace
 
 // After the controls of the pieces: one byte whose low bit says whether the
-// peer closes after the bytes; its top two bits set, the rest sets a filler
-// header of up to two and a half times the header limit after the first line, so that
-// the limit is reached quickly.
+// peer closes after the bytes; with its top four bits set, the three below
+// them set a filler header after the first line of up to two and a half
+// times the header limit, so that the limit is reached quickly.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto input = fuzz::pieces(data, size);
     std::uint8_t control = input.bytes.empty() ? 0 : static_cast<std::uint8_t>(input.bytes[0]);
     std::string bytes(input.bytes.substr(input.bytes.empty() ? 0 : 1));
-    if (std::size_t fill = control >= 0xc0 ? (control >> 1 & 0x1f) * 5300 : 0; fill > 0) {
+    if (std::size_t fill = control >= 0xf0 ? (control >> 1 & 0x7) * 23500 : 0; fill > 0) {
         std::size_t firstLine = bytes.find('\n');
         bytes.insert(firstLine == std::string::npos ? bytes.size() : firstLine + 1,
                      "X-Fill: " + std::string(fill, 'a') + "\r\n");
