@@ -18,8 +18,11 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# The plain logic's benchmarks, then the whole program against a bare Qt window.
 bench: build
+	bash scripts/setup.sh bench
 	$(BUILD)/bench/parlino_bench
+	bash bench/whole_program.sh $(BUILD)
 	$(BUILD)/bench/parlino_http_bench --benchmark_report_aggregates_only=true
 	bash bench/smtp_send.sh $(BUILD)
 

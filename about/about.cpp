@@ -35,7 +35,6 @@ TfmAbout::TfmAbout(Session&, QWidget* owner)
     Flame1->SetSolidFlame(false);
     Flame1->SetFadeOut(false);
     Flame1->SetEnabled(true);
-    Flame1->SetImage(titlePicture());
     connect(Flame1, &TFlame::clicked, this, &TfmAbout::Flame1Click);
 }
 
@@ -44,6 +43,11 @@ void TfmAbout::Flame1Click() {
 }
 
 void TfmAbout::showEvent(QShowEvent* event) {
+    // The picture is drawn when first shown, not at start-up: its large
+    // type costs more than the rest of the box.
+    if (Flame1->Image().isNull()) {
+        Flame1->SetImage(titlePicture());
+    }
     QDialog::showEvent(event);
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();

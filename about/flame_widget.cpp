@@ -1,17 +1,30 @@
 #include "about/flame_widget.h"
 
+#include <QAbstractEventDispatcher>
 #include <QMouseEvent>
 #include <QPainter>
 
+void TFlame::Host::stopTimer() {
+    flame_.timer_.stop();
+    flame_.running_ = false;
+}
+
 bool TFlame::Host::startTimer(unsigned milliseconds) {
-    flame_.timer_.start(static_cast<int>(milliseconds));
-    // Without an event dispatcher Qt refuses the timer and only warns.
-    return flame_.timer_.isActive();
+    flame_.period_ = std::chrono::milliseconds(milliseconds);
+    if (flame_.seen()) {
+        flame_.timer_.start(static_cast<int>(milliseconds));
+        // Without an event dispatcher Qt refuses the timer and only warns.
+        flame_.running_ = flame_.timer_.isActive();
+        return flame_.running_;
+    }
+    flame_.running_ = true;
+    flame_.sleptSince_ = Clock::now();
+    // What the timer will need when it wakes.
+    return QAbstractEventDispatcher::instance(flame_.thread()) != nullptr;
 }
 
 void TFlame::Host::paint() {
-    // A hidden control ignores update(): its ticks move heat and pixels on
-    // but compose no frame until it is shown again.
+    // A hidden control ignores update().
     flame_.update();
 }
 
@@ -31,6 +44,32 @@ void TFlame::SetFireColor(TFireColor colour) {
     model_.setFireColor(colour);
     const flame::Palette& palette = model_.palette();
     frame_.setColorTable(QList<QRgb>(palette.begin(), palette.end()));
+}
+
+void TFlame::SetInterval(std::uint16_t milliseconds) {
+    catchUp();
+    model_.setInterval(milliseconds);
+}
+
+void TFlame::SetEnabled(bool enabled) {
+    catchUp();
+    model_.setEnabled(enabled);
+}
+
+void TFlame::SetFadeOut(bool fadeOut) {
+    catchUp();
+    model_.setFadeOut(fadeOut);
+}
+
+void TFlame::SetSolidFlame(bool solid) {
+    catchUp();
+    model_.setSolidFlame(solid);
+}
+
+void TFlame::SetOnFlame(FlameHandler handler) {
+    catchUp();
+    onFlame_ = std::move(handler);
+    followSight();
 }
 
 void TFlame::SetImage(const QImage& picture) {
@@ -60,6 +99,46 @@ void TFlame::timerFired() {
     } catch (...) {
         // A failed step is dropped; the next tick starts afresh.
     }
+}
+
+void TFlame::catchUp() {
+    if (!asleep()) {
+        return;
+    }
+    const auto missed = (Clock::now() - sleptSince_) / period_;
+    sleptSince_ += missed * period_;
+    // A fade that ends among these ticks stops the flame, and so the loop.
+    for (auto n = model_.ticksToCatchUp(static_cast<std::uint64_t>(missed)); n > 0 && running_;
+         --n) {
+        timerFired();
+    }
+}
+
+void TFlame::followSight() {
+    if (!running_) {
+        return;
+    }
+    if (seen() && !timer_.isActive()) {
+        catchUp();
+        if (running_) {
+            timer_.start(period_);
+        }
+    } else if (!seen() && timer_.isActive()) {
+        timer_.stop();
+        sleptSince_ = Clock::now();
+    }
+}
+
+void TFlame::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shown_ = true;
+    followSight();
+}
+
+void TFlame::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    shown_ = false;
+    followSight();
 }
 
 void TFlame::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -10,7 +11,10 @@
 
 // The animated fire as a control: a timer that ticks the plain flame and a
 // paint that shows its image through the palette, a picture drawn over it
-// with its black pixels transparent.
+// with its black pixels transparent. While nobody can see it (hidden, and
+// no OnFlame handler to tell) its timer sleeps, and the ticks it missed run
+// when it is shown, before its first frame: enough of them to leave the fire
+// exactly as fed as if it had burnt all along.
 class TFlame : public QWidget {
     Q_OBJECT
 public:
@@ -24,20 +28,20 @@ public:
     TFireColor FireColor() const { return model_.fireColor(); }
     void SetFireColor(TFireColor colour);
     unsigned Interval() const { return model_.interval(); }
-    void SetInterval(std::uint16_t milliseconds) { model_.setInterval(milliseconds); }
+    void SetInterval(std::uint16_t milliseconds);
     // The animation's own switch; clicks still arrive while it is off.
     bool Enabled() const { return model_.enabled(); }
-    void SetEnabled(bool enabled) { model_.setEnabled(enabled); }
+    void SetEnabled(bool enabled);
     bool FadeOut() const { return model_.fadeOut(); }
-    void SetFadeOut(bool fadeOut) { model_.setFadeOut(fadeOut); }
+    void SetFadeOut(bool fadeOut);
     bool SolidFlame() const { return model_.solidFlame(); }
-    void SetSolidFlame(bool solid) { model_.setSolidFlame(solid); }
+    void SetSolidFlame(bool solid);
     int BottomRange() const { return model_.bottomRange(); }
     void SetBottomRange(int lines) { model_.setBottomRange(lines); }
     const QImage& Image() const { return image_; }
     void SetImage(const QImage& picture);
     const FlameHandler& OnFlame() const { return onFlame_; }
-    void SetOnFlame(FlameHandler handler) { onFlame_ = std::move(handler); }
+    void SetOnFlame(FlameHandler handler);
     std::uint8_t FadeLevel() const { return model_.fadeLevel(); }
 
     // One animation step: seed, burn, then OnFlame.
@@ -45,6 +49,7 @@ public:
 
     flame::FlameModel& model() { return model_; }
     const flame::FlameModel& model() const { return model_; }
+    // False also while the flame runs but its timer sleeps.
     bool timerActive() const { return timer_.isActive(); }
 
     QSize sizeHint() const override { return {flame::kImageWidth, flame::kImageHeight}; }
@@ -54,14 +59,18 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     class Host : public flame::FlameHost {
     public:
         explicit Host(TFlame& flame) : flame_(flame) {}
-        void stopTimer() override { flame_.timer_.stop(); }
+        void stopTimer() override;
         bool startTimer(unsigned milliseconds) override;
         void paint() override;
 
@@ -70,14 +79,27 @@ private:
     };
 
     void timerFired();
+    bool seen() const { return shown_ || onFlame_; }
+    bool asleep() const { return running_ && !timer_.isActive(); }
+    // Runs the ticks missed while asleep, before anything that changes how
+    // the fire ticks.
+    void catchUp();
+    // Wakes or puts to sleep the timer of a running flame as seen() says.
+    void followSight();
 
     QTimer timer_;
+    // The flame ticks every period_; while asleep, ticks are owed since sleptSince_.
+    bool running_ = false;
+    std::chrono::milliseconds period_{0};
+    Clock::time_point sleptSince_;
+    bool shown_ = false;
+    FlameHandler onFlame_;
+    // After all that the timer reads: creating the model starts it.
     Host host_{*this};
     flame::FlameModel model_{host_};
     QImage frame_;
     QImage image_;
     // image_ with its pure black made transparent, ready to draw.
     QImage overlay_;
-    FlameHandler onFlame_;
     bool pressed_ = false;
 };

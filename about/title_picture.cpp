@@ -3,14 +3,15 @@
 #include <QFont>
 #include <QPainter>
 
+#include "ui/look.h"
+
 namespace {
 
 // Kept in step with the project's version in CMakeLists.txt.
 constexpr const char* kVersion = "0.1.0";
 
 QFont titleFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = look::applicationFont();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
@@ -28,6 +27,7 @@
 #include "phonebook/phonbook.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
+#include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
@@ -78,13 +78,6 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     setTabOrder(edSabject, cbProvide);
     setTabOrder(cbProvide, rgKir);
 
-    odOpen = named(new QFileDialog(this), "odOpen");
-    odOpen->setFileMode(QFileDialog::ExistingFile);
-    odOpen->setAcceptMode(QFileDialog::AcceptOpen);
-    sdSave = named(new QFileDialog(this), "sdSave");
-    sdSave->setAcceptMode(QFileDialog::AcceptSave);
-    // The ".txt" rule applies after the choice, so asking here would name the wrong file.
-    sdSave->setOption(QFileDialog::DontConfirmOverwrite);
     askFileName_ = runFileDialog;
 
     FormCreate();
@@ -99,8 +92,7 @@ TfmMain::~TfmMain() {
 
 void TfmMain::buildTopPanel(QFrame* panel) {
     SpeedButton1 = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
-                                        style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                        QRect(8, 16, 73, 22));
+                                        buttonIcons::phoneBook(), QRect(8, 16, 73, 22));
     SpeedButton1->setIconSize(QSize(12, 12));
     edTel = controls::silverEdit(panel, "edTel", QRect(83, 16, 98, 21));
     cbProvide = named(new QComboBox(panel), "cbProvide");
@@ -113,8 +105,9 @@ void TfmMain::buildTopPanel(QFrame* panel) {
                   "rgKir");
     rgKir->setGeometry(24, 48, 193, 65);
     look::whiteText(rgKir);
-    sbSend = controls::flatButton(panel, "sbSend", QStringLiteral("Отправить"),
-                                  style()->standardIcon(QStyle::SP_ArrowForward),
+    // It lies over the subject's label, which the Kyivstar layout leaves shown.
+    look::paintWindow(rgKir);
+    sbSend = controls::flatButton(panel, "sbSend", QStringLiteral("Отправить"), buttonIcons::send(),
                                   QRect(415, 28, 98, 53), look::maroon());
     sbSend->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     imTel = named(new QLabel(panel), "imTel");
@@ -134,24 +127,23 @@ void TfmMain::buildToolBar(QFrame* bar) {
         QToolButton** slot;
         const char* name;
         QString caption;
-        QStyle::StandardPixmap icon;
+        QIcon icon;
         int left;
         int width;
     };
     const Button buttons[] = {
-        {&sbOpen, "sbOpen", QStringLiteral("Открыть"), QStyle::SP_DialogOpenButton, 0, 112},
-        {&sbSave, "sbSave", QStringLiteral("Сохранить"), QStyle::SP_DialogSaveButton, 112, 112},
-        {&sbTrans, "sbTrans", QStringLiteral("Транслитерация"), QStyle::SP_BrowserReload, 224, 121},
-        {&sbOptions, "sbOptions", QStringLiteral("Настройки"), QStyle::SP_FileDialogDetailedView,
-         345, 112},
-        {&sbHelp, "sbHelp", QStringLiteral("Помощь"), QStyle::SP_DialogHelpButton, 457, 104},
-        {&sbAbout, "sbAbout", QStringLiteral("О программе"), QStyle::SP_MessageBoxInformation, 561,
-         112},
+        {&sbOpen, "sbOpen", QStringLiteral("Открыть"), buttonIcons::open(), 0, 112},
+        {&sbSave, "sbSave", QStringLiteral("Сохранить"), buttonIcons::save(), 112, 112},
+        {&sbTrans, "sbTrans", QStringLiteral("Транслитерация"), buttonIcons::transliterate(), 224,
+         121},
+        {&sbOptions, "sbOptions", QStringLiteral("Настройки"), buttonIcons::settings(), 345, 112},
+        {&sbHelp, "sbHelp", QStringLiteral("Помощь"), buttonIcons::help(), 457, 104},
+        {&sbAbout, "sbAbout", QStringLiteral("О программе"), buttonIcons::about(), 561, 112},
     };
     for (const auto& b : buttons) {
         *b.slot =
-            controls::flatButton(bar, b.name, b.caption, style()->standardIcon(b.icon),
-                                 QRect(b.left, 4, b.width, 39), Qt::white, QStringLiteral("Arial"));
+            controls::flatButton(bar, b.name, b.caption, b.icon, QRect(b.left, 4, b.width, 39),
+                                 Qt::white, QStringLiteral("Arial"));
     }
     sbHelp->setEnabled(false);
     connect(sbOpen, &QToolButton::clicked, this, &TfmMain::sbOpenClick);
@@ -310,8 +302,27 @@ void TfmMain::reportFileError(const std::string& text) {
     session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, text});
 }
 
+QFileDialog* TfmMain::odOpen() {
+    if (!odOpen_) {
+        odOpen_ = named(new QFileDialog(this), "odOpen");
+        odOpen_->setFileMode(QFileDialog::ExistingFile);
+        odOpen_->setAcceptMode(QFileDialog::AcceptOpen);
+    }
+    return odOpen_;
+}
+
+QFileDialog* TfmMain::sdSave() {
+    if (!sdSave_) {
+        sdSave_ = named(new QFileDialog(this), "sdSave");
+        sdSave_->setAcceptMode(QFileDialog::AcceptSave);
+        // The ".txt" rule applies after the choice, so asking here would name the wrong file.
+        sdSave_->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    return sdSave_;
+}
+
 void TfmMain::sbOpenClick() {
-    QString chosen = askFileName_(*odOpen);
+    QString chosen = askFileName_(*odOpen());
     if (chosen.isEmpty()) {
         return;
     }
@@ -325,7 +336,7 @@ void TfmMain::sbOpenClick() {
 }
 
 void TfmMain::sbSaveClick() {
-    QString chosen = askFileName_(*sdSave);
+    QString chosen = askFileName_(*sdSave());
     if (chosen.isEmpty()) {
         return;
     }

@@ -99,8 +99,10 @@ public:
     QToolButton* sbAbout;
     QPlainTextEdit* mmOutput;
     StatusBar* sbrStatus;
-    QFileDialog* odOpen;
-    QFileDialog* sdSave;
+    // The file dialogs are made when first asked for: each costs as much to
+    // build as the rest of the window, and most runs never open one.
+    QFileDialog* odOpen();
+    QFileDialog* sdSave();
     QSystemTrayIcon* Tray;
     QMenu* PopupMenu1;
     QAction* N1;
@@ -155,6 +157,8 @@ private:
     OperatorList operatorList_;
     bool closed_ = false;
     bool hiddenInTray_ = false;
+    QFileDialog* odOpen_ = nullptr;
+    QFileDialog* sdSave_ = nullptr;
     net::SmtpTimeouts smtpTimeouts_;
     net::HttpLimits httpLimits_;
     // The HTTP client's header values last the run.

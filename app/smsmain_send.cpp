@@ -43,8 +43,10 @@ void TfmMain::ToggleEmailSend() {
             return;
         }
         emailSend_->StopRequested = true;
-        // Inside one of the worker's own hand-overs the wait cannot end; the
-        // worker is then released by the next start or by closing.
+        // The window paints meanwhile but takes no input. Inside one of the
+        // worker's own hand-overs, or a stop already waiting, the wait gives
+        // way at once; the worker is then released by the next start or by
+        // closing.
         if (emailSend_->waitServing()) {
             emailSend_.reset();
         }
@@ -99,5 +101,9 @@ void TfmMain::endEmailSend() {
     if (!emailSend_->waitServing(kCloseGrace)) {
         emailSend_->abandon();
     }
-    emailSend_.reset();
+    // Closing from inside a hand-over or the stop's wait: that frame still
+    // uses the cut worker, which the stop's wait or the window's end destroys.
+    if (!emailSend_->inUse()) {
+        emailSend_.reset();
+    }
 }

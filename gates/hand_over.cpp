@@ -1,6 +1,8 @@
 #include "gates/hand_over.h"
 
+#include <QEventLoop>
 #include <QMetaObject>
+#include <QTimer>
 
 namespace gates {
 
@@ -13,7 +15,6 @@ bool HandOver::run(const std::function<void()>& routine) {
     }
     pending_ = &routine;
     served_ = false;
-    changed_.notify_all();
     // By name: the queued call carries no data of ours across threads.
     QMetaObject::invokeMethod(this, "serveQueued", Qt::QueuedConnection);
     changed_.wait(lock, [this] { return served_ || letGo_; });
@@ -24,6 +25,9 @@ bool HandOver::run(const std::function<void()>& routine) {
 void HandOver::serveQueued() {
     std::unique_lock lock(mutex_);
     servePending(lock);
+    if (ended_ && wait_) {
+        wait_->quit();
+    }
 }
 
 // Runs the pending routine, if any, with the lock released meanwhile.
@@ -45,33 +49,36 @@ void HandOver::servePending(std::unique_lock<std::mutex>& lock) {
 void HandOver::workerEnded() {
     std::lock_guard lock(mutex_);
     ended_ = true;
-    changed_.notify_all();
+    // Ends the owner's wait, if one runs.
+    QMetaObject::invokeMethod(this, "serveQueued", Qt::QueuedConnection);
 }
 
 bool HandOver::serveUntilEnded(std::optional<Clock::time_point> deadline) {
-    std::unique_lock lock(mutex_);
-    if (serving_ > 0 && !ended_) {
+    if (inUse()) {
         return false;
     }
-    for (;;) {
-        servePending(lock);
-        if (ended_) {
-            return true;
-        }
-        auto wake = [this] { return ended_ || (pending_ && !letGo_); };
-        if (!deadline) {
-            changed_.wait(lock, wake);
-        } else {
-            // A system-clock wait: the thread checker follows its locking, and
-            // the deadline is re-checked against the steady clock.
-            auto left = *deadline - Clock::now();
-            auto until = std::chrono::system_clock::now() +
-                         std::chrono::duration_cast<std::chrono::system_clock::duration>(left);
-            if (!changed_.wait_until(lock, until, wake) && Clock::now() >= *deadline) {
-                return false;
-            }
-        }
+    if (ended()) {
+        return true;
     }
+    QEventLoop loop;
+    QTimer limit;
+    if (deadline) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        limit.setSingleShot(true);
+        limit.setTimerType(Qt::PreciseTimer);
+        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        limit.start(left);
+    }
+    // An end that comes from now on is seen by serveQueued, which runs only
+    // inside the loop.
+    wait_ = &loop;
+    // Returns at once, or early, when the application is quitting.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    wait_ = nullptr;
+    return ended();
 }
 
 void HandOver::letGo() {
@@ -84,6 +91,11 @@ void HandOver::letGo() {
 bool HandOver::ended() const {
     std::lock_guard lock(mutex_);
     return ended_;
+}
+
+bool HandOver::inUse() const {
+    std::lock_guard lock(mutex_);
+    return serving_ > 0 || wait_ != nullptr;
 }
 
 }  // namespace gates

@@ -24,11 +24,15 @@ public:
     // Written by the creating thread, read by the worker once per part.
     std::atomic<bool> StopRequested{false};
 
-    // Waits for the thread to end, carrying out its hand-overs meanwhile;
-    // false when the limit ran out first (or when called from inside a
-    // hand-over of this worker).
+    // Waits for the thread to end, carrying out its hand-overs meanwhile
+    // while the creating thread's other events but user input go on; false
+    // when the limit or the application's end came first, or when called
+    // from inside a hand-over of this worker or another wait for it.
     bool waitServing(std::optional<std::chrono::milliseconds> limit = std::nullopt);
     bool ended() const { return handOver_.ended(); }
+    // A hand-over of this worker or a wait for it runs further up the
+    // creating thread's stack, which still uses this object.
+    bool inUse() const { return handOver_.inUse(); }
 
     // For a window that goes away: no hand-over runs from here on, the
     // connection is cut, and the thread ends within moments.

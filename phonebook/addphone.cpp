@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 #include "phonebook/logic/entry_rule.h"
+#include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/win_text.h"
@@ -14,7 +14,7 @@ namespace {
 
 QLabel* caption(QWidget* parent, const char* name, const QString& text, int top) {
     QLabel* label = controls::whiteLabel(parent, name, text, QRect(16, top + 3, 70, 16));
-    QFont font(QStringLiteral("Arial"));
+    QFont font(look::arialFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);
     font.setBold(true);
@@ -51,15 +51,12 @@ TfmAdd::TfmAdd(QWidget* owner)
     setTabOrder(edName, edTel);
     setTabOrder(edTel, edEmail);
 
-    BitBtn1 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                                    QStringLiteral("OK"), this),
-                    "BitBtn1");
+    BitBtn1 = named(new QPushButton(buttonIcons::ok(), QStringLiteral("OK"), this), "BitBtn1");
     BitBtn1->setGeometry(64, 112, 89, 25);
     BitBtn1->setDefault(true);
     BitBtn1->setEnabled(false);
-    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogAbortButton),
-                                    QStringLiteral("Отмена"), this),
-                    "BitBtn2");
+    BitBtn2 =
+        named(new QPushButton(buttonIcons::cancel(), QStringLiteral("Отмена"), this), "BitBtn2");
     BitBtn2->setGeometry(168, 112, 89, 25);
     // Only OK may be pressed by Enter.
     BitBtn2->setAutoDefault(false);

@@ -5,12 +5,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QResizeEvent>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include "phonebook/addphone.h"
 #include "phonebook/searchphone.h"
+#include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/session.h"
@@ -34,7 +34,7 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
       session_(session) {
     setObjectName(QStringLiteral("fmPBook"));
     setWindowTitle(QStringLiteral("Телефонная книга"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    setWindowIcon(buttonIcons::phoneBook());
     resize(508, 440);
     QFont font = look::applicationFont();
     font.setPixelSize(12);
@@ -59,27 +59,27 @@ void TfmPBook::buildToolBar() {
         QToolButton** slot;
         const char* name;
         QString caption;
-        QStyle::StandardPixmap icon;
+        QIcon icon;
         int left;
         int width;
         void (TfmPBook::*click)();
     };
     const Button buttons[] = {
-        {&sbStatic, "sbStatic", QStringLiteral("добавить"), QStyle::SP_FileDialogNewFolder, 0, 96,
+        {&sbStatic, "sbStatic", QStringLiteral("добавить"), buttonIcons::add(), 0, 96,
          &TfmPBook::sbStaticClick},
-        {&sbAbout, "sbAbout", QStringLiteral("удалить"), QStyle::SP_TrashIcon, 96, 104,
+        {&sbAbout, "sbAbout", QStringLiteral("удалить"), buttonIcons::remove(), 96, 104,
          &TfmPBook::sbAboutClick},
-        {&sbClear, "sbClear", QStringLiteral("изменить"), QStyle::SP_FileDialogDetailedView, 200,
-         97, &TfmPBook::sbClearClick},
-        {&sbSeting, "sbSeting", QStringLiteral("поиск"), QStyle::SP_FileDialogContentsView, 297,
-         104, &TfmPBook::sbSetingClick},
-        {&sbExit, "sbExit", QStringLiteral("Выход"), QStyle::SP_DialogCloseButton, 401, 97,
+        {&sbClear, "sbClear", QStringLiteral("изменить"), buttonIcons::edit(), 200, 97,
+         &TfmPBook::sbClearClick},
+        {&sbSeting, "sbSeting", QStringLiteral("поиск"), buttonIcons::search(), 297, 104,
+         &TfmPBook::sbSetingClick},
+        {&sbExit, "sbExit", QStringLiteral("Выход"), buttonIcons::exit(), 401, 97,
          &TfmPBook::sbExitClick},
     };
     for (const Button& b : buttons) {
         *b.slot =
-            controls::flatButton(ToolBar1, b.name, b.caption, style()->standardIcon(b.icon),
-                                 QRect(b.left, 3, b.width, 25), Qt::white, QStringLiteral("Arial"));
+            controls::flatButton(ToolBar1, b.name, b.caption, b.icon, QRect(b.left, 3, b.width, 25),
+                                 Qt::white, QStringLiteral("Arial"));
         QFont caption = (*b.slot)->font();
         caption.setPixelSize(11);
         (*b.slot)->setFont(caption);

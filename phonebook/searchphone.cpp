@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 
+#include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/win_text.h"
@@ -16,7 +16,7 @@ namespace {
 QRadioButton* choice(QWidget* parent, const char* name, const QString& caption, int left) {
     auto* button = named(new QRadioButton(caption, parent), name);
     button->setGeometry(left, 56, 90, 17);
-    QFont font(QStringLiteral("Arial"));
+    QFont font(look::arialFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     button->setFont(font);
@@ -41,12 +41,12 @@ TfmSearch::TfmSearch(QWidget* owner)
     rbEmail = choice(this, "rbEmail", QStringLiteral("по E-Mail"), 144);
     rbName->setChecked(true);
 
-    SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Искать"),
-                                        style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                        QRect(248, 16, 73, 25), Qt::white, QStringLiteral("Arial"));
-    SpeedButton2 = controls::flatButton(this, "SpeedButton2", QStringLiteral("Отмена"),
-                                        style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                        QRect(248, 48, 73, 22), Qt::white, QStringLiteral("Arial"));
+    SpeedButton1 =
+        controls::flatButton(this, "SpeedButton1", QStringLiteral("Искать"), buttonIcons::search(),
+                             QRect(248, 16, 73, 25), Qt::white, QStringLiteral("Arial"));
+    SpeedButton2 =
+        controls::flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), buttonIcons::cancel(),
+                             QRect(248, 48, 73, 22), Qt::white, QStringLiteral("Arial"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmSearch::BitBtn1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmSearch::BitBtn2Click);
 }

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Parlino needs, from Debian's
 # packages. Idempotent: apt-get runs only when something is missing.
-# "setup.sh deb" adds what building the Debian package needs.
+# "setup.sh deb" adds what building the Debian package needs, "setup.sh
+# bench" what the benchmarks need.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsodium-dev qtkeychain-qt6-dev
   fonts-dejavu-core fonts-liberation
@@ -17,6 +18,11 @@ packages=(
   dbus gnome-keyring libsecret-tools
   python3-aiosmtpd openssl
 )
+# The benchmarks measure the program as users run it, with a desktop's icon
+# themes and a window manager, and profile it.
+if [ "${1:-}" = bench ]; then
+  packages+=(adwaita-icon-theme hicolor-icon-theme openbox x11-utils linux-perf valgrind)
+fi
 if [ "${1:-}" = deb ]; then
   packages+=(dpkg-dev file desktop-file-utils appstream)
 fi

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QToolButton>
 #include <limits>
 
@@ -14,6 +13,7 @@
 #include "settings/logic/settings_io.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
+#include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/radio_group.h"
@@ -75,12 +75,10 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
                               QRect(120, 304, 169, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton4 = flatButton(this, "SpeedButton4", QStringLiteral("вход на сервер"), QIcon(),
                               QRect(8, 304, 109, 33), Qt::white, QStringLiteral("Arial"));
-    SpeedButton1 =
-        flatButton(this, "SpeedButton1", QStringLiteral("Ok"),
-                   style()->standardIcon(QStyle::SP_DialogOkButton), QRect(48, 352, 129, 30));
-    SpeedButton2 =
-        flatButton(this, "SpeedButton2", QStringLiteral("Отмена"),
-                   style()->standardIcon(QStyle::SP_DialogCancelButton), QRect(176, 352, 113, 30));
+    SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("Ok"), buttonIcons::ok(),
+                              QRect(48, 352, 129, 30));
+    SpeedButton2 = flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), buttonIcons::cancel(),
+                              QRect(176, 352, 113, 30));
 
     setTabOrder(rgGate->item(2), cbHost);
     setTabOrder(cbHost, edOt);

@@ -51,7 +51,7 @@ QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at) {
 }
 
 QFont dialogFont() {
-    return QFont(QStringLiteral("Arial"), 8);
+    return QFont(look::arialFamily(), 8);
 }
 
 }  // namespace controls

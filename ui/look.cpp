@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QPalette>
@@ -10,11 +11,29 @@
 
 namespace look {
 
+QString installedFamily(const QStringList& wanted) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            return family;
+        }
+    }
+    return wanted.value(0);
+}
+
+QString arialFamily() {
+    // Liberation Sans is made to Arial's metrics.
+    static const QString family =
+        installedFamily({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    return family;
+}
+
 QFont applicationFont() {
-    QFont font;
     // Where the classic font is missing, Arial's metrics come closest to it.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans")});
+    static const QString family =
+        installedFamily({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                         QStringLiteral("Liberation Sans")});
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
@@ -38,7 +57,7 @@ void paintBox(QWidget* box, const QColor& colour) {
 void makeFlatButton(QAbstractButton* button, const QColor& captionColour, const QString& family) {
     QFont font = button->font();
     if (!family.isEmpty()) {
-        font.setFamily(family);
+        font.setFamily(family == QLatin1String("Arial") ? arialFamily() : family);
         font.setStyleHint(QFont::SansSerif);
     }
     font.setBold(true);

@@ -25,6 +25,13 @@ inline QColor maroon() {
     return QColor(128, 0, 0);
 }
 
+// The first of the wanted font families that is installed, else the first.
+// Fonts name an installed family: for a missing one, or an alias such as
+// Arial where only its stand-in is installed, the font database searches for
+// substitutes again at every new size and weight.
+QString installedFamily(const QStringList& wanted);
+// Arial, or the font made to its metrics.
+QString arialFamily();
 // The program's text font: an 11-pixel sans, the classic dialog font.
 QFont applicationFont();
 

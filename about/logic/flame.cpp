@@ -12,6 +12,13 @@ std::uint32_t rgb(unsigned red, unsigned green, unsigned blue) {
     return 0xff000000u | (red << 16) | (green << 8) | blue;
 }
 
+// The bytes of w in reverse order; compilers make this one instruction.
+std::uint64_t reverseBytes(std::uint64_t w) {
+    w = ((w & 0x00ff00ff00ff00ffu) << 8) | ((w >> 8) & 0x00ff00ff00ff00ffu);
+    w = ((w & 0x0000ffff0000ffffu) << 16) | ((w >> 16) & 0x0000ffff0000ffffu);
+    return (w << 32) | (w >> 32);
+}
+
 }  // namespace
 
 Palette buildPalette(TFireColor colour) {
@@ -109,11 +116,26 @@ void FlameModel::updateTimer() {
     }
 }
 
+std::uint64_t FlameModel::ticksToCatchUp(std::uint64_t missed) const {
+    // The fading tick at level 0 is the last one: it stops the flame.
+    const std::uint64_t needed = fadeOut_ ? std::uint64_t{fadeLevel_} + 1 : kTicksRemembered;
+    return std::min(missed, needed);
+}
+
 unsigned FlameModel::random(unsigned n) {
-    if (n == 0) {
-        return 0;
+    // Lemire's multiply-and-shift with rejection: uniform, and much cheaper
+    // than std::uniform_int_distribution, which spends more on its setup
+    // than on the draw when it is built afresh for every cell.
+    std::uint64_t product = std::uint64_t{random_()} * n;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < n) {
+        const std::uint32_t threshold = (0u - n) % n;
+        while (low < threshold) {
+            product = std::uint64_t{random_()} * n;
+            low = static_cast<std::uint32_t>(product);
+        }
     }
-    return std::uniform_int_distribution<unsigned>(0, n - 1)(random_);
+    return static_cast<unsigned>(product >> 32);
 }
 
 void FlameModel::tick() {
@@ -160,26 +182,41 @@ void FlameModel::burn() {
         std::uint16_t* cells = heat + kHeatWidth * y;
         // Cell x colours offsets o - 2x - 1 and o - 2x, and the same 320
         // lower, with o = 640 * (99 - y): a 2 x 2 block, mirrored left to
-        // right. So the 320 offsets up to o hold every cell of the row twice,
-        // from right to left, and so do the 320 below them.
-        std::array<std::uint16_t, kHeatWidth> pairs;
+        // right. So the 640 offsets up to o hold the row's colours from right
+        // to left, each twice, and then again. Stores from there, an odd
+        // offset, split cache lines, so the row is stored from o - 640: that
+        // offset belongs to the row below, whose pass comes next and rewrites
+        // it (the last row puts back what it held), and o is stored alone.
+        std::uint8_t* block = pixels + 640 * (99 - y) - 640;
+        // The colours from left to right, each twice, then block[0].
+        std::array<std::uint16_t, kHeatWidth + 1> doubled;
         for (int x = 0; x < kHeatWidth; ++x) {
-            unsigned s = static_cast<std::uint16_t>(cells[x + 159] + cells[x + 160] +
-                                                    cells[x + 161] + cells[x + 320]);
-            s >>= 2;
-            if (s != 0) {
-                --s;
-            }
-            cells[x] = static_cast<std::uint16_t>(s);
-            pairs[static_cast<std::size_t>(kHeatWidth - 1 - x)] =
-                static_cast<std::uint16_t>((s & 0xff) * 0x0101);
+            const auto sum = static_cast<std::uint16_t>(cells[x + 159] + cells[x + 160] +
+                                                        cells[x + 161] + cells[x + 320]);
+            // One less than the quarter, but never below 0.
+            const auto s = static_cast<std::uint16_t>(
+                std::max(static_cast<std::uint16_t>(sum >> 2), std::uint16_t{1}) - 1);
+            cells[x] = s;
+            doubled[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>((s & 0xff) * 0x0101);
         }
-        std::uint8_t* upper = pixels + 640 * (99 - y) - 319;
-        std::uint8_t* lower = upper - 320;
-        for (std::size_t m = 0; m < pairs.size(); ++m) {
-            std::memcpy(upper + 2 * m, &pairs[m], 2);
-            std::memcpy(lower + 2 * m, &pairs[m], 2);
+        doubled[kHeatWidth] = block[0];
+        // block[k] is byte 320 - k of doubled, for k from 0 to 319, so eight
+        // bytes of the block are eight of doubled in reverse order; the 320
+        // after them are the same but for the first.
+        const auto* colours = reinterpret_cast<const unsigned char*>(doubled.data());
+        // Unrolled, since counting was a third of the loop's instructions.
+#pragma GCC unroll 4
+        for (int n = 0; n < kImageWidth / 8; ++n) {
+            std::uint64_t word;
+            std::memcpy(&word, colours + kImageWidth - 7 - 8 * n, sizeof word);
+            word = reverseBytes(word);
+            std::memcpy(block + 8 * n, &word, sizeof word);
+            std::memcpy(block + kImageWidth + 8 * n, &word, sizeof word);
         }
+        // That first one, like o, is cell 0's colour.
+        const auto first = static_cast<std::uint8_t>(cells[0]);
+        block[kImageWidth] = first;
+        block[2 * kImageWidth] = first;
     }
     host_.paint();
 }

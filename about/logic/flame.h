@@ -28,6 +28,11 @@ inline constexpr int kHeatHeight = 100;
 inline constexpr int kFirstSeededColumn = 10;
 inline constexpr int kLastSeededColumn = 149;
 inline constexpr std::uint8_t kMaxBottomRange = 199;
+// Row y after a tick depends on rows y + 1 and y + 2, and on its own cell 159
+// (that is, on the rows below it), as they were a tick before; so the map
+// keeps no heat older than this many ticks, and any map, ticked that often,
+// is the map a fire that had always burnt would show.
+inline constexpr int kTicksRemembered = 2 * (kHeatHeight - 2);
 
 // 0xffRRGGBB, as Qt's colour tables hold them.
 using Palette = std::array<std::uint32_t, 256>;
@@ -96,6 +101,10 @@ public:
     std::uint8_t fadeLevel() const { return fadeLevel_; }
 
     void updateTimer();
+    // How many of `missed` ticks must run so that the fire looks as though
+    // it had run them all: every tick of a fade, which ends after a set
+    // count, but of a plain burn no more than the map remembers.
+    std::uint64_t ticksToCatchUp(std::uint64_t missed) const;
     // One animation step: seed the bottom rows, then burn.
     void tick();
     void seedRow(int row);

@@ -14,7 +14,7 @@ namespace {
 
 class AboutBox : public WindowTest<&Program::fmAbout> {};
 
-TEST_F(AboutBox, HoldsABlueFlameWithTheTitlePictureThatBurnsWhileHidden) {
+TEST_F(AboutBox, HoldsABlueFlameWithTheTitlePictureThatBurnsFromItsFirstFrame) {
     TfmAbout& about = start();
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.windowTitle(), QStringLiteral("О программе"));
@@ -33,15 +33,19 @@ TEST_F(AboutBox, HoldsABlueFlameWithTheTitlePictureThatBurnsWhileHidden) {
     EXPECT_FALSE(flame->SolidFlame());
     EXPECT_FALSE(flame->FadeOut());
     EXPECT_TRUE(flame->Enabled());
+
+    // Hidden, its timer sleeps; shown, the fire has burnt all the while.
+    EXPECT_FALSE(flame->timerActive());
+    QTest::qWait(100);
+    about.show();
+    EXPECT_TRUE(flame->timerActive());
+    // The title picture is drawn for the first showing.
     EXPECT_EQ(flame->Image().size(), QSize(315, 195));
     EXPECT_EQ(QColor(flame->Image().pixel(0, 0)), QColor(Qt::black));
-
     const auto& heat = flame->model().heat();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return std::any_of(heat.begin(), heat.begin() + 160 * 98, [](auto v) { return v; });
-        },
-        2000));
+    EXPECT_TRUE(std::any_of(heat.begin(), heat.begin() + 160 * 98, [](auto v) { return v; }));
+    about.hide();
+    EXPECT_FALSE(flame->timerActive());
 }
 
 TEST_F(AboutBox, AClickOnTheFireClosesIt) {
@@ -50,7 +54,7 @@ TEST_F(AboutBox, AClickOnTheFireClosesIt) {
         about, [&] { about.exec(); },
         [&] { QTest::mouseClick(about.Flame1, Qt::LeftButton, {}, QPoint(40, 170)); });
     EXPECT_FALSE(about.isVisible());
-    EXPECT_TRUE(about.Flame1->timerActive());
+    EXPECT_TRUE(about.Flame1->Enabled());
 }
 
 }  // namespace

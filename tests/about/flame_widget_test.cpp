@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/look.h"
@@ -62,7 +63,8 @@ TEST(FlameWidget, ShowsThePlainFrameAndLeavesTheBottomRangeToTheParent) {
 
 TEST(FlameWidget, TicksOnItsTimerSwallowingErrorsAndStopsAtIntervalZero) {
     TFlame flame;
-    EXPECT_TRUE(flame.timerActive());
+    // Hidden, it sleeps until OnFlame gives it someone to tell.
+    EXPECT_FALSE(flame.timerActive());
     int calls = 0;
     flame.SetOnFlame([&](TFlame& sender) {
         EXPECT_EQ(&sender, &flame);
@@ -70,6 +72,7 @@ TEST(FlameWidget, TicksOnItsTimerSwallowingErrorsAndStopsAtIntervalZero) {
             throw std::runtime_error("first tick fails");
         }
     });
+    EXPECT_TRUE(flame.timerActive());
     flame.SetInterval(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls >= 3; }, 5000));
     EXPECT_EQ(flame.model().heat()[160 * 98 + 80] % 256, 0);
@@ -79,6 +82,55 @@ TEST(FlameWidget, TicksOnItsTimerSwallowingErrorsAndStopsAtIntervalZero) {
     const int stopped = calls;
     QTest::qWait(30);
     EXPECT_EQ(calls, stopped);
+}
+
+class CountingFlame : public TFlame {
+public:
+    void Tick() override {
+        ++ticks;
+        TFlame::Tick();
+    }
+    int ticks = 0;
+};
+
+TEST(FlameWidget, SleepsWhileHiddenAndShowsAFireThatBurntAllAlong) {
+    CountingFlame flame;
+    flame.SetInterval(1);
+    QTest::qWait(250);
+    EXPECT_TRUE(flame.Enabled());
+    EXPECT_FALSE(flame.timerActive());
+    EXPECT_EQ(flame.ticks, 0);
+
+    // At least 250 ticks were missed; the map remembers the last 196.
+    flame.show();
+    EXPECT_EQ(flame.ticks, flame::kTicksRemembered);
+    EXPECT_TRUE(flame.timerActive());
+    EXPECT_GT(*std::max_element(flame.model().heat().begin() + 160 * 60,
+                                flame.model().heat().begin() + 160 * 61),
+              0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flame.ticks > flame::kTicksRemembered + 5; }, 5000));
+
+    flame.hide();
+    EXPECT_FALSE(flame.timerActive());
+    const int ticks = flame.ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(flame.ticks, ticks);
+}
+
+TEST(FlameWidget, AFadeRunsOutWhileHiddenAndAChangeFirstCatchesUp) {
+    CountingFlame flame;
+    flame.SetInterval(1);
+    QTest::qWait(250);
+    // The ticks missed before the fade burn as a plain fire.
+    flame.SetFadeOut(true);
+    EXPECT_EQ(flame.ticks, flame::kTicksRemembered);
+    EXPECT_EQ(flame.FadeLevel(), 255);
+    QTest::qWait(300);
+    flame.show();
+    EXPECT_EQ(flame.ticks, flame::kTicksRemembered + 256);
+    EXPECT_FALSE(flame.Enabled());
+    EXPECT_FALSE(flame.FadeOut());
+    EXPECT_FALSE(flame.timerActive());
 }
 
 TEST(FlameWidget, ClickArrivesWhileTheAnimationIsOff) {

@@ -38,6 +38,19 @@ std::thread openSoon(Gate& gate) {
     });
 }
 
+// Counts the paints of a widget.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 class EmailSend : public ::testing::Test {
 protected:
     // The own address and the subject leave 147 characters a part.
@@ -137,6 +150,57 @@ TEST_F(EmailSend, StopDuringPartTwoOfFive) {
     EXPECT_EQ(server.bodies().size(), 2u);
     EXPECT_EQ(server.commands().back(), "QUIT");
     EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
+TEST_F(EmailSend, TheWindowPaintsWhileAStopWaits) {
+    HeldBody held{2, {}, {}};
+    ScriptedServer server(ScriptedServer::greeting220(), held.script());
+    TfmMain& main = start(server.address());
+    main.setSmtpTimeouts({});  // only the release ends the wait for the answer
+    setParts(main, 5);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&held] { return held.arrived.isOpen(); }, 5000));
+    // The window's own timer releases part 2 once the status bar has painted
+    // during the stop; a wait that held up the window's events would leave
+    // the server holding it for 10 s.
+    Paints paints(main.sbrStatus);
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (paints.count >= 3) {
+            held.release.open();
+        }
+        main.sbrStatus->update();
+    });
+    tick.start(10ms);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    EXPECT_TRUE(held.release.isOpen());
+    expectIdle(main, std::string("Отправлено 2 из 5"));
+    EXPECT_EQ(server.bodies().size(), 2u);
+    EXPECT_EQ(server.commands().back(), "QUIT");
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
+TEST_F(EmailSend, ClosingWhileAStopWaitsCutsTheSend) {
+    HeldBody held{1, {}, {}};
+    ScriptedServer server(ScriptedServer::greeting220(), held.script());
+    TfmMain& main = start(server.address());
+    main.setSmtpTimeouts({});
+    setParts(main, 3);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&held] { return held.arrived.isOpen(); }, 5000));
+    // The closing steps arrive inside the stop's wait, which still holds the worker.
+    QTimer::singleShot(50ms, &main, [&main] { main.close(); });
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    // The server still holds part 1: the stop ended with the cut worker.
+    EXPECT_FALSE(held.release.isOpen());
+    held.release.open();
+    EXPECT_TRUE(server.waitForClientClose());
+    auto kept = fileio::readLines(fixture.dataFile("telephone.dat"));
+    ASSERT_TRUE(kept);
+    EXPECT_NE(std::find(kept->begin(), kept->end(), "0501234567"), kept->end());
+    fixture.stop();
 }
 
 TEST_F(EmailSend, StopWhileConnecting) {

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -188,6 +189,16 @@ INSTANTIATE_TEST_SUITE_P(Gates, GateLayout,
                                            Layout{TGate::gtKyivstar, true, false, false, true},
                                            Layout{TGate::gtOrbis, false, false, false, false}));
 
+TEST_F(MainWindow, TheCyrillicChoiceCoversTheSubjectLabel) {
+    TfmMain& main = start();
+    main.setGate(TGate::gtKyivstar);
+    main.LayoutForGate();
+    ASSERT_FALSE(main.Label3->isHidden());
+    const QImage shown = main.grab().toImage();
+    main.Label3->hide();
+    EXPECT_EQ(main.grab().toImage(), shown) << "\"Тема\" shows through the Cyrillic choice";
+}
+
 TEST_F(MainWindow, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     TfmMain& main = start();
     typeText(main.edTel, QStringLiteral("05€0中"));
@@ -208,7 +219,7 @@ TEST_F(MainWindow, SaveAddsTxtOnlyToAPathWithoutADot) {
     const Case cases[] = {
         {"msg", "msg.txt"}, {"msg.sms", "msg.sms"}, {"my.texts/msg", "my.texts/msg"}};
     for (const auto& c : cases) {
-        answerFileDialog(main.sdSave,
+        answerFileDialog(main.sdSave(),
                          QString::fromStdString((fixture.folder.path() / c.chosen).string()));
         main.sbSaveClick();
         EXPECT_EQ(fileio::readFile(fixture.folder.path() / c.written), win("Привет\r\nмир"))
@@ -221,9 +232,19 @@ TEST_F(MainWindow, OpenTurnsEveryLineBreakIntoCrLfAndRecounts) {
     TfmMain& main = start();
     auto path = fixture.folder.path() / "in.txt";
     fileio::writeFileAtomically(path, win("один\nдва\rтри\r\n"));
-    answerFileDialog(main.odOpen, QString::fromStdString(path.string()));
+    answerFileDialog(main.odOpen(), QString::fromStdString(path.string()));
     main.sbOpenClick();
     EXPECT_EQ(editorText(main.mmOutput), win("один\r\nдва\r\nтри\r\n"));
+    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
+}
+
+TEST_F(MainWindow, OpenReadsAUtf8TextAsWritten) {
+    TfmMain& main = start();
+    auto path = fixture.folder.path() / "utf8.txt";
+    fileio::writeFileAtomically(path, "Привет,\nмир");
+    answerFileDialog(main.odOpen(), QString::fromStdString(path.string()));
+    main.sbOpenClick();
+    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("Привет,\nмир"));
     EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
 }
 
@@ -236,9 +257,9 @@ TEST_F(MainWindow, OpenThenSaveWritesBackEveryByteOpenRead) {
     auto in = fixture.folder.path() / "in.txt";
     auto out = fixture.folder.path() / "out.txt";
     fileio::writeFileAtomically(in, every);
-    answerFileDialog(main.odOpen, QString::fromStdString(in.string()));
+    answerFileDialog(main.odOpen(), QString::fromStdString(in.string()));
     main.sbOpenClick();
-    answerFileDialog(main.sdSave, QString::fromStdString(out.string()));
+    answerFileDialog(main.sdSave(), QString::fromStdString(out.string()));
     main.sbSaveClick();
     // Open makes every line break CR LF; nothing else changes, 0xA0 included.
     EXPECT_EQ(fileio::readFile(out), message_file::withCrLf(every));
@@ -303,7 +324,7 @@ TEST_F(MainWindow, PastingACharacterOutsideTheCodePageKeepsTheUndoHistory) {
 TEST_F(MainWindow, AFileThatCannotBeWrittenIsReportedAndTheTextStays) {
     TfmMain& main = start();
     main.mmOutput->setPlainText(QStringLiteral("keep me"));
-    answerFileDialog(main.sdSave,
+    answerFileDialog(main.sdSave(),
                      QString::fromStdString((fixture.folder.path() / "no" / "dir.txt").string()));
     main.sbSaveClick();
     ASSERT_EQ(fixture.reporter.reports.size(), 1u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <memory>
 
@@ -137,4 +138,27 @@ TEST(SendByEmail, AWaitFromInsideAHandOverGivesWayAtOnce) {
     EXPECT_TRUE(owned->waitServing(10s));
     EXPECT_EQ(report.waitedToTheEnd, false);
     EXPECT_EQ(report.events().back(), "finished");
+}
+
+TEST(SendByEmail, TheWaitLetsTheOwnersEventsThroughButNoSecondWait) {
+    HeldBody held{1, {}, {}};
+    ScriptedServer server(ScriptedServer::greeting220(), held.script());
+    RecordingReport report;
+    auto owned = std::make_unique<TSendByEmail>(snapshotOf(server, 2), report);
+    TSendByEmail& worker = *owned;
+    // A wait that kept the owner's timers from running would hold the body
+    // for the server's 10 s.
+    std::optional<bool> secondWait;
+    bool inUse = false;
+    QTimer::singleShot(20ms, [&] {
+        secondWait = worker.waitServing(1s);
+        inUse = worker.inUse();
+        held.release.open();
+    });
+    EXPECT_TRUE(worker.waitServing(10s));
+    EXPECT_EQ(secondWait, false);
+    EXPECT_TRUE(inUse);
+    EXPECT_FALSE(worker.inUse());
+    EXPECT_EQ(report.events().back(), "finished");
+    EXPECT_EQ(server.bodies().size(), 2u);
 }

@@ -395,3 +395,36 @@ TEST(FlamePaint, PaintedAreaLeavesOutTheBottomRangeAndStaysInTheFrame) {
 }
 
 }  // namespace
+
+TEST(FlameCatchUp, AnyMapTickedAsOftenAsItRemembersIsTheMapOfAFireThatAlwaysBurnt) {
+    // Same seed, so both draw the same heat; one starts from a map of noise.
+    FakeHost host;
+    FlameModel burnt(host, 3), fresh(host, 3);
+    std::mt19937 noise(11);
+    std::generate_n(burnt.heat().begin(), kHeatWidth * 98,
+                    [&] { return static_cast<std::uint16_t>(noise()); });
+    for (int i = 0; i < flame::kTicksRemembered; ++i) {
+        burnt.tick();
+        fresh.tick();
+    }
+    EXPECT_GT(*rowValues(fresh, 80).rbegin(), 0u);
+    EXPECT_EQ(burnt.heat(), fresh.heat());
+    EXPECT_EQ(burnt.pixels(), fresh.pixels());
+}
+
+TEST_F(Flame, CatchingUpRunsEveryTickOfAFadeButOfABurnNoMoreThanTheMapRemembers) {
+    EXPECT_EQ(model.ticksToCatchUp(0), 0u);
+    EXPECT_EQ(model.ticksToCatchUp(150), 150u);
+    EXPECT_EQ(model.ticksToCatchUp(1'000'000), 196u);
+    model.setFadeOut(true);
+    EXPECT_EQ(model.ticksToCatchUp(1'000'000), 256u);
+    for (int i = 0; i < 250; ++i) {
+        model.tick();
+    }
+    EXPECT_EQ(model.ticksToCatchUp(1'000'000), 6u);
+    EXPECT_EQ(model.ticksToCatchUp(3), 3u);
+    for (int i = 0; i < 6; ++i) {
+        model.tick();
+    }
+    EXPECT_FALSE(model.enabled());
+}

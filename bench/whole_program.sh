@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The whole program against a bare Qt window (bench/bare_window.cpp), in one
+# run on a virtual X display with a window manager, as a user would start it:
+# launch to the window shown and drawn (median of alternating launches), the
+# peak resident memory of the first 3 s, and the CPU time and wake-ups
+# (voluntary context switches, all threads) over some seconds at rest.
+#
+# Usage: bench/whole_program.sh [build folder] [launches of each] [seconds at rest]
+set -euo pipefail
+
+if [ "${1:-}" = "--on-display" ]; then
+    shift
+    on_display=1
+else
+    on_display=0
+fi
+
+build=$(realpath "${1:-build}")
+launches=${2:-9}
+rest=${3:-20}
+
+if [ "$on_display" = 0 ]; then
+    work=$(mktemp -d)
+    # The runtime folder is in memory, as a desktop session's /run/user/UID is.
+    runtime=$(mktemp -d -p /dev/shm)
+    trap 'rm -rf "$work" "$runtime"' EXIT
+    # The program runs from a copy beside its data, so that nothing it
+    # writes reaches the build, with a home and runtime folder of its own.
+    mkdir -p "$work/program" "$work/home"
+    chmod 700 "$runtime"
+    cp "$build/parlino" "$work/program/"
+    cp -r "$build/data" "$work/program/"
+    # A GNOME desktop's icon theme (Adwaita over hicolor), where users run it.
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$runtime" \
+        XDG_CURRENT_DESKTOP=GNOME BENCH_PROGRAM="$work/program/parlino" \
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$build" "$launches" "$rest"
+    exit
+fi
+
+program=$BENCH_PROGRAM
+bare=$build/bench/bare_window
+watch=$build/bench/launch_watch
+
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One launch of each first, so that both find their files in the cache.
+"$watch" "$bare" >/dev/null 2>&1
+"$watch" "$program" >/dev/null 2>&1
+: >"$HOME/bare.ms"
+: >"$HOME/program.ms"
+# Prints the milliseconds to the window of one launch; the programs' own
+# chatter on standard error is left out.
+launch() {
+    "$watch" "$1" 2>/dev/null || { echo "$1 showed no window" >&2; exit 1; }
+}
+for _ in $(seq "$launches"); do
+    launch "$bare" >>"$HOME/bare.ms"
+    launch "$program" >>"$HOME/program.ms"
+done
+
+# Nanoseconds on a CPU and voluntary context switches, summed over the threads.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
+wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { s += $2 } END { print s + 0 }'; }
+
+# Prints: peak memory (kB), CPU (ns) and wake-ups over the rest.
+at_rest() {
+    "$1" >/dev/null 2>&1 &
+    local pid=$!
+    sleep 3
+    local peak ns0 w0 ns1 w1
+    peak=$(awk '/^VmHWM/ { print $2 }' /proc/$pid/status)
+    ns0=$(cpu_ns $pid)
+    w0=$(wakeups $pid)
+    sleep "$rest"
+    ns1=$(cpu_ns $pid)
+    w1=$(wakeups $pid)
+    kill $pid
+    wait $pid 2>/dev/null || true
+    echo "$peak $((ns1 - ns0)) $((w1 - w0))"
+}
+read -r bare_peak bare_ns bare_wake < <(at_rest "$bare")
+read -r prog_peak prog_ns prog_wake < <(at_rest "$program")
+
+awk -v bl="$(median <"$HOME/bare.ms")" -v pl="$(median <"$HOME/program.ms")" \
+    -v bp="$bare_peak" -v pp="$prog_peak" -v bn="$bare_ns" -v pn="$prog_ns" \
+    -v bw="$bare_wake" -v pw="$prog_wake" -v s="$rest" -v n="$launches" '
+function row(name, p, b, unit, goal, ok) {
+    printf("%-34s %10.2f %10.2f %-6s %6.2fx   %s %s\n", name, p, b, unit, b > 0 ? p / b : 0,
+           goal, ok ? "met" : "NOT MET")
+}
+BEGIN {
+    printf("%-34s %10s %10s %-6s %7s   %s\n", "figure", "program", "bare Qt", "", "ratio", "goal")
+    row("launch to window shown (median of " n ")", pl, bl, "ms", "<= 1.2x", pl <= 1.2 * bl)
+    row("peak memory, first 3 s", pp / 1024, bp / 1024, "MB", "<= 1.2x", pp <= 1.2 * bp)
+    row("CPU at rest, " s " s", 100 * pn / 1e9 / s, 100 * bn / 1e9 / s, "%", "<= 1.2x",
+        pn <= 1.2 * bn)
+    row("wake-ups at rest", pw / s, bw / s, "/s", "<= bare + 1/s", pw / s <= bw / s + 1)
+}'
