@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include <QDir>
+#include <QImageReader>
 #include <QPainter>
 
 namespace pictures {
@@ -28,8 +30,17 @@ QPixmap telephone(const QSize& size) {
 }
 
 QIcon programIcon() {
-    // Drawn once, as the SVG that the menu entry and the icon theme show too.
-    return QIcon(QStringLiteral(":/parlino.svg"));
+    // Rendered from resources/parlino.svg at build time, as the icon theme's PNGs are:
+    // an SVG here would load Qt's SVG renderer at start and draw at every size asked.
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/icons"));
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        // Read as PNG outright: guessing the format loads every image plug-in to ask it.
+        QImageReader reader(folder.filePath(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }
 
 }  // namespace pictures
