@@ -1,7 +1,6 @@
 #include "net/logic/smtp_login.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "net/logic/base64.h"
 
@@ -11,12 +10,19 @@ namespace {
 
 constexpr std::size_t kMaxShownText = 300;
 
+// Protocol words are ASCII: no locale may fold them otherwise.
 std::string upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
     }
     return out;
+}
+
+bool isAsciiLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
 std::vector<std::string> words(std::string_view line) {
@@ -43,7 +49,7 @@ bool isDomainName(std::string_view name) {
         return false;
     }
     return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
+        return isAsciiLetterOrDigit(c) || c == '-' || c == '.';
     });
 }
 
