@@ -1,30 +1,13 @@
 # Installation and the Debian package. The program finds its shipped data in
 # ../share/parlino/ relative to itself, so the destinations below are fixed.
 set(PARLINO_APP_ID org.parlino.Parlino)
-set(PARLINO_ICON_SIZES 16 22 24 32 48 64 128 256)
 # The day the project's VERSION was released; the metainfo names both.
 set(PARLINO_RELEASE_DATE 2026-12-22)
 
-# The theme's PNGs come from the one SVG, rendered by the program's own renderer.
-add_executable(parlino_render_icon resources/render_icon.cpp)
-target_link_libraries(parlino_render_icon PRIVATE Qt6::Gui)
-set(icon_arguments)
-set(icon_files)
 foreach(size IN LISTS PARLINO_ICON_SIZES)
-    set(png ${CMAKE_BINARY_DIR}/icons/${size}.png)
-    list(APPEND icon_arguments ${size} ${png})
-    list(APPEND icon_files ${png})
-    install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps
-            RENAME ${PARLINO_APP_ID}.png)
+    install(FILES ${CMAKE_BINARY_DIR}/icons/${size}.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${PARLINO_APP_ID}.png)
 endforeach()
-add_custom_command(OUTPUT ${icon_files}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
-    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:parlino_render_icon> ${CMAKE_SOURCE_DIR}/resources/parlino.svg
-            ${icon_arguments}
-    DEPENDS parlino_render_icon ${CMAKE_SOURCE_DIR}/resources/parlino.svg
-    COMMENT "Rendering the program icon")
-add_custom_target(parlino_icons ALL DEPENDS ${icon_files})
 
 configure_file(resources/${PARLINO_APP_ID}.metainfo.xml.in
     ${CMAKE_BINARY_DIR}/${PARLINO_APP_ID}.metainfo.xml @ONLY)
@@ -52,6 +35,4 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION comm)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The icon's SVG is drawn by a Qt plug-in, loaded at run time where shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
 include(CPack)

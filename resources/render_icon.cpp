@@ -1,5 +1,5 @@
-// Renders the program's SVG icon as PNG files for the icon theme, with the same
-// renderer that draws it in the program, so the menu shows the window's picture.
+// Renders the program's SVG icon as PNG files, which the program embeds as its window
+// icon and the icon theme installs, so the menu shows the window's picture.
 // Usage: render_icon <svg> <size> <png> [<size> <png>]...
 
 #include <QGuiApplication>

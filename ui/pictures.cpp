@@ -1,5 +1,9 @@
 #include "ui/pictures.h"
 
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QList>
 #include <QPainter>
 
 namespace pictures {
@@ -27,9 +31,32 @@ QPixmap telephone(const QSize& size) {
     return pixmap;
 }
 
+namespace {
+
+// Rendered from resources/parlino.svg at build time, as the icon theme's PNGs are:
+// an SVG here would load Qt's SVG renderer at start and draw at every size asked.
+QList<QImage> readProgramIcon() {
+    QList<QImage> images;
+    const QDir folder(QStringLiteral(":/icons"));
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        // Read as PNG outright: guessing the format loads every image plug-in to ask it.
+        QImageReader reader(folder.filePath(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        images.append(reader.read());
+    }
+    return images;
+}
+
+}  // namespace
+
 QIcon programIcon() {
-    // Drawn once, as the SVG that the menu entry and the icon theme show too.
-    return QIcon(QStringLiteral(":/parlino.svg"));
+    // Decoded once: the application, the main window and its tray icon each ask for it.
+    static const QList<QImage> images = readProgramIcon();
+    QIcon icon;
+    for (const QImage& image : images) {
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 }  // namespace pictures

@@ -8,7 +8,7 @@ namespace pictures {
 
 // Drawn in code.
 QPixmap telephone(const QSize& size);
-// The window, tray and menu icon, from resources/parlino.svg.
+// The window, tray and menu icon, rendered from resources/parlino.svg at build time.
 QIcon programIcon();
 
 }  // namespace pictures

@@ -8,7 +8,8 @@
 TEST(ProgramIcon, IsTheShippedSvgAtEverySize) {
     QIcon icon = pictures::programIcon();
     ASSERT_FALSE(icon.isNull());
-    for (int size : {16, 32, 256}) {
+    // The PNGs rendered at build time, drawn again here from the SVG they came from.
+    for (int size : {16, 32, 64, 128}) {
         SCOPED_TRACE(size);
         QImage drawn = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(drawn.size(), QSize(size, size));
