@@ -72,7 +72,7 @@ void TfmPBook::buildToolBar() {
 }
 
 void TfmPBook::buildGrid() {
-    sgTable = named(new QTableWidget(kRows, kColumns, this), "sgTable");
+    sgTable = named(new QTableWidget(this), "sgTable");
     sgTable->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight);
     sgTable->verticalHeader()->hide();
     sgTable->verticalHeader()->setDefaultSectionSize(18);
@@ -81,6 +81,10 @@ void TfmPBook::buildGrid() {
     sgTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sgTable->horizontalHeader()->setSectionsMovable(false);
     sgTable->horizontalHeader()->setHighlightSections(false);
+    // Rows and columns come after the headers are set up: each one added before
+    // has the table measure its headers again.
+    sgTable->setColumnCount(kColumns);
+    sgTable->setRowCount(kRows);
     sgTable->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: %1; }")
             .arg(look::background().name()));
