@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QThreadPool>
 
 #include "app/program.h"
 #include "app/smsmain.h"
@@ -13,6 +14,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's raster painter splits a tall gradient fill among the threads of the global
+    // pool; the first paint's scroll bar alone started five of them. Nothing of the
+    // program is painted large enough to gain from more than one.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setApplicationName(QStringLiteral("Parlino"));
     // Ties the windows to the menu entry, whose icon the desktop then shows.
     QApplication::setDesktopFileName(QStringLiteral("org.parlino.Parlino"));

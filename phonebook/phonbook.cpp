@@ -32,6 +32,7 @@ using controls::named;
 TfmPBook::TfmPBook(Session& session, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
+      sgTable([this] { return buildGrid(); }),
       session_(session) {
     setObjectName(QStringLiteral("fmPBook"));
     setWindowTitle(QStringLiteral("Телефонная книга"));
@@ -42,7 +43,6 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
     setFont(font);
     look::paintWindow(this);
     buildToolBar();
-    buildGrid();
     FormResize();
     FormCreate();
     // A session that ends while the book is open still gets its changes written.
@@ -71,41 +71,49 @@ void TfmPBook::buildToolBar() {
     toolBar::addButtons(ToolBar1, {3, 25, 11}, buttons, this);
 }
 
-void TfmPBook::buildGrid() {
-    sgTable = named(new QTableWidget(kRows, kColumns, this), "sgTable");
-    sgTable->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight);
-    sgTable->verticalHeader()->hide();
-    sgTable->verticalHeader()->setDefaultSectionSize(18);
-    sgTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sgTable->horizontalHeader()->setDefaultSectionSize(112);
-    sgTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    sgTable->horizontalHeader()->setSectionsMovable(false);
-    sgTable->horizontalHeader()->setHighlightSections(false);
-    sgTable->horizontalHeader()->setStyleSheet(
+QTableWidget* TfmPBook::buildGrid() {
+    auto* table = named(new QTableWidget(this), "sgTable");
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(18);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setDefaultSectionSize(112);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table->horizontalHeader()->setSectionsMovable(false);
+    table->horizontalHeader()->setHighlightSections(false);
+    // Rows and columns come after the headers are set up: each one added before
+    // has the table measure its headers again.
+    table->setColumnCount(kColumns);
+    table->setRowCount(kRows);
+    table->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: %1; }")
             .arg(look::background().name()));
-    sgTable->setShowGrid(false);
-    sgTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgTable->setDragEnabled(false);
-    sgTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sgTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = sgTable->palette();
+    table->setShowGrid(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setDragEnabled(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = table->palette();
     palette.setColor(QPalette::Base, look::infoYellow());
-    sgTable->setPalette(palette);
+    table->setPalette(palette);
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            sgTable->setItem(row, column, new QTableWidgetItem);
+            table->setItem(row, column, new QTableWidgetItem);
         }
     }
-    sgTable->setCurrentCell(0, 0);
-    connect(sgTable, &QTableWidget::cellDoubleClicked, this, &TfmPBook::sgTableDblClick);
+    table->setCurrentCell(0, 0);
+    connect(table, &QTableWidget::cellDoubleClicked, this, &TfmPBook::sgTableDblClick);
+    table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Телефон"),
+                                      QStringLiteral("Адрес электронной почты")});
+    placeGrid(table);
+    fillGrid(table);
+    // Shown with the window, also when built while the window is being shown.
+    table->show();
+    return table;
 }
 
 void TfmPBook::FormCreate() {
-    sgTable->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Телефон"),
-                                        QStringLiteral("Адрес электронной почты")});
     // Start-up has checked the file before any window was built.
     std::string notice;
     if (book_.Load(session_.data.file("DIvore.adr"), nullptr, &notice) && !notice.empty()) {
@@ -122,11 +130,18 @@ void TfmPBook::setDialogs(const Dialogs& dialogs) {
 }
 
 void TfmPBook::FillGrid() {
+    // A grid not built yet is filled when it is.
+    if (sgTable.built()) {
+        fillGrid(sgTable);
+    }
+}
+
+void TfmPBook::fillGrid(QTableWidget* table) {
     for (int k = 1; k <= std::min(book_.Count, kRows); ++k) {
         const TPhoneEntry& entry = book_.entry(k);
-        sgTable->item(k - 1, kName)->setText(fromWin(entry.Name));
-        sgTable->item(k - 1, kTel)->setText(fromWin(entry.Tel));
-        sgTable->item(k - 1, kEmail)->setText(fromWin(entry.Email));
+        table->item(k - 1, kName)->setText(fromWin(entry.Name));
+        table->item(k - 1, kTel)->setText(fromWin(entry.Tel));
+        table->item(k - 1, kEmail)->setText(fromWin(entry.Email));
     }
 }
 
@@ -139,6 +154,7 @@ void TfmPBook::selectRow(int k) {
 }
 
 void TfmPBook::FormShow() {
+    sgTable.get();
     if (QWidget* over = parentWidget()) {
         move(over->frameGeometry().center() - frameGeometry().center() + pos());
     }
@@ -151,10 +167,16 @@ void TfmPBook::resizeEvent(QResizeEvent* event) {
 
 void TfmPBook::FormResize() {
     ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
-    sgTable->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight);
+    if (sgTable.built()) {
+        placeGrid(sgTable);
+    }
+}
+
+void TfmPBook::placeGrid(QTableWidget* table) {
+    table->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight);
     int columnWidth = frameGeometry().width() / kColumns - 2;
     for (int column = 0; column < kColumns; ++column) {
-        sgTable->setColumnWidth(column, columnWidth);
+        table->setColumnWidth(column, columnWidth);
     }
 }
 

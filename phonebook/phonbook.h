@@ -4,6 +4,7 @@
 
 #include "phonebook/logic/phone_book.h"
 #include "phonebook/logic/phone_search.h"
+#include "ui/built_on_use.h"
 #include "ui/program_dialog.h"
 
 class QFrame;
@@ -41,7 +42,9 @@ public:
     QToolButton* sbClear;
     QToolButton* sbSeting;
     QToolButton* sbExit;
-    QTableWidget* sgTable;
+    // Built when the window is first shown or the grid first used: most runs
+    // never open the book.
+    BuiltOnUse<QTableWidget> sgTable;
 
 signals:
     // The phone number of the contact picked by a double click.
@@ -63,7 +66,9 @@ protected:
 
 private:
     void buildToolBar();
-    void buildGrid();
+    QTableWidget* buildGrid();
+    void placeGrid(QTableWidget* table);
+    void fillGrid(QTableWidget* table);
     void FormCreate();
     void FormResize();
     void closeSteps();

@@ -1,18 +1,33 @@
 #include "platform/single_instance.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
-#include <QLocalSocket>
-#include <QThread>
-
 #include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <string>
 
 namespace {
 
 constexpr char kShowRequest[] = "show\n";
+// A request is one short line; a peer that sends more, or nothing for this
+// long, is no later start of ours.
+constexpr std::size_t kLongestRequest = 64;
+constexpr int kPeerTimeoutMs = 2000;
+// Beyond this many connections open at once, the oldest is dropped.
+constexpr std::size_t kMostPeers = 8;
 
 }  // namespace
+
+struct SingleInstance::Peer {
+    localsocket::Fd fd;
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::string received;
+};
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
     : QObject(parent),
@@ -20,7 +35,13 @@ SingleInstance::SingleInstance(const QString& folder, QObject* parent)
       lock_(QDir(folder).filePath(QStringLiteral("parlino.lock"))) {
     // The lock lasts the whole run: only a dead holder's lock is stale.
     lock_.setStaleLockTime(0);
-    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptRequest);
+}
+
+SingleInstance::~SingleInstance() {
+    // Removed while the lock is still held, so that no later start loses its own socket.
+    if (listener_) {
+        localsocket::removeSocketFile(QFile::encodeName(socketPath_).toStdString());
+    }
 }
 
 QString SingleInstance::defaultFolder(const QString& settingsFolder) {
@@ -43,38 +64,56 @@ bool SingleInstance::claim() {
         return lock_.error() != QLockFile::LockFailedError;
     }
     // A socket left behind by a killed run belongs to nobody now.
-    QLocalServer::removeServer(socketPath_);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    server_.listen(socketPath_);
+    const std::string path = QFile::encodeName(socketPath_).toStdString();
+    localsocket::removeSocketFile(path);
+    listener_ = localsocket::listenAt(path);
+    if (listener_) {
+        accepting_ = std::make_unique<QSocketNotifier>(listener_.get(), QSocketNotifier::Read);
+        connect(accepting_.get(), &QSocketNotifier::activated, this,
+                &SingleInstance::acceptRequests);
+    }
     return true;
 }
 
 bool SingleInstance::askRunningCopyToShow(int timeoutMs) {
+    using namespace std::chrono;
     // The running copy may still be starting: it listens once its windows exist.
-    const QDeadlineTimer deadline(timeoutMs);
-    while (true) {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
-            socket.write(kShowRequest);
-            bool sent = socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
-            socket.disconnectFromServer();
-            return sent;
+    const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
+    const localsocket::Fd socket = localsocket::connectTo(
+        QFile::encodeName(socketPath_).toStdString(), milliseconds(timeoutMs));
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
+    return socket && localsocket::sendAll(socket, kShowRequest, std::max(left, milliseconds(0)));
+}
+
+void SingleInstance::acceptRequests() {
+    while (localsocket::Fd fd = localsocket::acceptNext(listener_)) {
+        if (peers_.size() >= kMostPeers) {
+            drop(peers_.front().get());
         }
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QThread::msleep(50);
+        auto peer = std::make_unique<Peer>();
+        peer->notifier = std::make_unique<QSocketNotifier>(fd.get(), QSocketNotifier::Read);
+        peer->fd = std::move(fd);
+        // Both end with the peer's notifier, so neither outlives the peer.
+        Peer* p = peer.get();
+        connect(p->notifier.get(), &QSocketNotifier::activated, this,
+                [this, p] { readRequest(*p); });
+        QTimer::singleShot(kPeerTimeoutMs, p->notifier.get(), [this, p] { drop(p); });
+        peers_.push_back(std::move(peer));
     }
 }
 
-void SingleInstance::acceptRequest() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains('\n')) {
-                emit showRequested();
-            }
-        });
+void SingleInstance::readRequest(Peer& peer) {
+    const localsocket::PeerState state =
+        localsocket::readSome(peer.fd, peer.received, kLongestRequest - peer.received.size());
+    if (peer.received.find('\n') != std::string::npos) {
+        // Dropped first: whatever the window does when shown, this peer is done.
+        drop(&peer);
+        emit showRequested();
+    } else if (state == localsocket::PeerState::Closed || peer.received.size() >= kLongestRequest) {
+        drop(&peer);
     }
+}
+
+void SingleInstance::drop(Peer* peer) {
+    std::erase_if(peers_, [peer](const std::unique_ptr<Peer>& p) { return p.get() == peer; });
 }

@@ -1,9 +1,14 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <memory>
+#include <vector>
+
+#include "platform/logic/local_socket.h"
+
+class QSocketNotifier;
 
 // One running program per user: each copy loads the user's files at start and
 // writes them back at close, so a second copy would throw away what the first
@@ -13,6 +18,7 @@ class SingleInstance : public QObject {
 public:
     // folder: private to the user; it holds the lock file and the socket.
     explicit SingleInstance(const QString& folder, QObject* parent = nullptr);
+    ~SingleInstance() override;
 
     // True when no other copy of this user runs: this one then listens for later starts.
     bool claim();
@@ -26,9 +32,15 @@ signals:
     void showRequested();
 
 private:
-    void acceptRequest();
+    struct Peer;
+
+    void acceptRequests();
+    void readRequest(Peer& peer);
+    void drop(Peer* peer);
 
     QString socketPath_;
     QLockFile lock_;
-    QLocalServer server_;
+    localsocket::Fd listener_;
+    std::unique_ptr<QSocketNotifier> accepting_;
+    std::vector<std::unique_ptr<Peer>> peers_;
 };

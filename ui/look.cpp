@@ -82,10 +82,13 @@ void whiteText(QWidget* widget) {
 
 namespace {
 
-// The condensed faces of the families the program asks for or installs.
+// The condensed face of the families the program asks for or installs, named as
+// installed: a missing family sends each new size and weight through a search.
 QFont narrowFace(QFont font) {
-    font.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
-                      QStringLiteral("DejaVu Sans Condensed")});
+    static const QString family =
+        installedFamily({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                         QStringLiteral("DejaVu Sans Condensed")});
+    font.setFamily(family);
     return font;
 }
 

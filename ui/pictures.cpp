@@ -1,10 +1,9 @@
 #include "ui/pictures.h"
 
-#include <QDir>
 #include <QImage>
-#include <QImageReader>
 #include <QList>
 #include <QPainter>
+#include <QResource>
 
 namespace pictures {
 
@@ -33,16 +32,20 @@ QPixmap telephone(const QSize& size) {
 
 namespace {
 
-// Rendered from resources/parlino.svg at build time, as the icon theme's PNGs are:
-// an SVG here would load Qt's SVG renderer at start and draw at every size asked.
+// Rendered from resources/parlino.svg at build time as raw premultiplied pixels: an SVG
+// here would load Qt's SVG renderer at start, and a PNG would have every image plug-in
+// looked up before its decoding.
 QList<QImage> readProgramIcon() {
     QList<QImage> images;
-    const QDir folder(QStringLiteral(":/icons"));
-    for (const QString& name : folder.entryList(QDir::Files)) {
-        // Read as PNG outright: guessing the format loads every image plug-in to ask it.
-        QImageReader reader(folder.filePath(name), "png");
-        reader.setAutoDetectImageFormat(false);
-        images.append(reader.read());
+    for (int size : {16, 32, 64, 128}) {
+        const QResource pixels(QStringLiteral(":/icons/%1.argb").arg(size));
+        const qsizetype bytes = qsizetype(size) * size * 4;
+        if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes) {
+            continue;
+        }
+        // The image reads the resource's bytes where they lie, in the program's own pages.
+        images.append(
+            QImage(pixels.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied));
     }
     return images;
 }
@@ -50,7 +53,7 @@ QList<QImage> readProgramIcon() {
 }  // namespace
 
 QIcon programIcon() {
-    // Decoded once: the application, the main window and its tray icon each ask for it.
+    // Read once: the application, the main window and its tray icon each ask for it.
     static const QList<QImage> images = readProgramIcon();
     QIcon icon;
     for (const QImage& image : images) {

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "platform/logic/local_socket.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +33,81 @@ TEST(SingleInstance, NoRunningCopyAnswersWithinTheLimit) {
     TempFolder folder;
     SingleInstance alone(QString::fromStdString(folder.path().string()));
     EXPECT_FALSE(alone.askRunningCopyToShow(200));
+}
+
+TEST(SingleInstance, ASocketLeftByAKilledRunIsReplacedAndACleanEndLeavesNothing) {
+    TempFolder folder;
+    const QString path = QString::fromStdString(folder.path().string());
+    localsocket::listenAt((folder.path() / "parlino.socket").string());
+    {
+        SingleInstance running(path);
+        ASSERT_TRUE(running.claim());
+        QSignalSpy shown(&running, &SingleInstance::showRequested);
+        EXPECT_TRUE(SingleInstance(path).askRunningCopyToShow());
+        EXPECT_TRUE(shown.wait(5000));
+    }
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{});
+}
+
+// Whatever else connects, a later start's request is answered at once, and
+// only that one shows the window.
+TEST(SingleInstance, PeersThatSendNothingOrNonsenseHoldNothingUp) {
+    TempFolder folder;
+    const QString path = QString::fromStdString(folder.path().string());
+    const std::string socket = (folder.path() / "parlino.socket").string();
+    SingleInstance running(path);
+    ASSERT_TRUE(running.claim());
+    QSignalSpy shown(&running, &SingleInstance::showRequested);
+
+    std::vector<localsocket::Fd> others;
+    for (int i = 0; i < 20; ++i) {
+        others.push_back(localsocket::connectTo(socket, std::chrono::seconds(1)));
+        ASSERT_TRUE(others.back());
+        if (i % 10 == 9) {
+            QTest::qWait(50);  // accepted before the backlog is full
+        }
+    }
+    ASSERT_TRUE(localsocket::sendAll(others[18], "sho", std::chrono::seconds(1)));
+    ASSERT_TRUE(
+        localsocket::sendAll(others[19], std::string(4096, 'x') + "\n", std::chrono::seconds(1)));
+    QTest::qWait(100);
+
+    EXPECT_TRUE(SingleInstance(path).askRunningCopyToShow(1000));
+    EXPECT_TRUE(shown.wait(1000)) << "well before the silent peers are dropped";
+    QTest::qWait(100);
+    EXPECT_EQ(shown.count(), 1);
+}
+
+TEST(SingleInstance, APeerThatSendsNothingIsDroppedAfterAWhile) {
+    TempFolder folder;
+    SingleInstance running(QString::fromStdString(folder.path().string()));
+    ASSERT_TRUE(running.claim());
+    localsocket::Fd silent = localsocket::connectTo((folder.path() / "parlino.socket").string(),
+                                                    std::chrono::seconds(1));
+    ASSERT_TRUE(silent);
+    std::string received;
+    for (int i = 0; i < 100; ++i) {
+        if (localsocket::readSome(silent, received, 16) == localsocket::PeerState::Closed) {
+            break;
+        }
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(localsocket::readSome(silent, received, 16), localsocket::PeerState::Closed);
+}
+
+TEST(SingleInstance, AFolderTooDeepForASocketStillLetsOneCopyRun) {
+    TempFolder folder;
+    fs::path deep = folder.path();
+    while (deep.string().size() < 120) {
+        deep /= std::string(30, 'd');
+    }
+    const QString path = QString::fromStdString(deep.string());
+    SingleInstance running(path);
+    ASSERT_TRUE(running.claim());
+    SingleInstance later(path);
+    EXPECT_FALSE(later.claim());
+    EXPECT_FALSE(later.askRunningCopyToShow(300));
+    EXPECT_FALSE(fs::exists(deep / "parlino.socket"));
 }
 
 // The real program, copied with its data into a folder of its own, started
@@ -60,17 +137,8 @@ protected:
 
     // A running copy accepts connections on its socket.
     bool waitUntilListening() {
-        const QString socket =
-            QString::fromStdString((folder.path() / "runtime" / "parlino.socket").string());
-        for (int i = 0; i < 200; ++i) {
-            QLocalSocket probe;
-            probe.connectToServer(socket);
-            if (probe.waitForConnected(100)) {
-                return true;
-            }
-            QTest::qWait(50);
-        }
-        return false;
+        const std::string socket = (folder.path() / "runtime" / "parlino.socket").string();
+        return bool(localsocket::connectTo(socket, std::chrono::seconds(15)));
     }
 
     std::map<std::string, fs::file_time_type> writeTimes() const {
