@@ -151,13 +151,19 @@ TEST_F(InstalledProgram, LaysOutProgramDataMenuEntryIconsAndMetainfo) {
 
 // Where the installed program looks for the transport module at its first send,
 // the module is found and loads with what the system has.
-TEST_F(InstalledProgram, FindsItsTransportModule) {
+TEST_F(InstalledProgram, FindsItsTransportModuleAndStartsWithoutTheNetworkLibraries) {
     fs::path module = prefix() / "lib/parlino" / gates::TransportLoader::kFileName;
     ASSERT_TRUE(fs::exists(module));
     gates::TransportLoader loader(gates::TransportLoader::programPlaces(prefix() / "bin"));
     std::string why;
     EXPECT_NE(loader.transport(why), nullptr) << why;
     EXPECT_NE(::dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+
+    // Start-up loads none of the network libraries: the module brings them.
+    std::string libraries;
+    ASSERT_EQ(run("ldd '" + (prefix() / "bin" / "parlino").string() + "'", &libraries), 0);
+    EXPECT_EQ(libraries.find("libQt6Network"), std::string::npos) << libraries;
+    EXPECT_EQ(libraries.find(gates::TransportLoader::kFileName), std::string::npos) << libraries;
 }
 
 TEST_F(InstalledProgram, FirstRunCopiesTheWrittenFilesAndWritesNothingIntoTheTree) {
