@@ -31,7 +31,7 @@ Program::Program(Session& session) {
     fmSmtp_ = new TfmSmtp(session, main);
     fmOptions_->setSmtp(fmSmtp_);
     main->setDialogs({fmOptions_, fmAbout_, fmPBook_});
-    // The main window is the Qt parent of every dialog.
+    // The dialogs fit theirs when first shown.
     look::fitCaptions(main);
 
     QObject::connect(fmPBook_, &TfmPBook::numberPicked, main->edTel, &QLineEdit::setText);

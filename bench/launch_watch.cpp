@@ -1,5 +1,6 @@
 // Starts a program on the X display and prints the milliseconds from its
-// start until its first window is on the screen and drawn, then ends it.
+// start until its first window is on the screen and drawn, and the CPU time
+// it used until then, then ends it.
 //
 // "On the screen" is the map of the window, or of the frame a window manager
 // put it in. "Drawn": Qt paints a window when the server tells it that the
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -61,6 +64,20 @@ void ping(xcb_connection_t* x, xcb_window_t window, xcb_atom_t protocols, xcb_at
     event.data.data32[2] = window;
     xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     xcb_flush(x);
+}
+
+// CPU time the program and its threads have used so far, in milliseconds.
+double cpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (stat >> onCpu) {
+            ns += onCpu;
+        }
+    }
+    return ns / 1e6;
 }
 
 void end(pid_t pid) {
@@ -164,12 +181,14 @@ int main(int argc, char** argv) {
         }
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double cpu = answers < 2 ? 0 : cpuMs(pid);
     end(pid);
     xcb_disconnect(x);
     if (answers < 2) {
         std::fprintf(stderr, "launch_watch: %s showed no window\n", argv[1]);
         return 1;
     }
-    std::printf("%.1f\n", ms);
+    // The CPU time, less swayed by a busy machine than the wall clock, follows.
+    std::printf("%.1f %.1f\n", ms, cpu);
     return 0;
 }

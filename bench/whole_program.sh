@@ -49,14 +49,16 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The median of one column (1 by default) of numbers.
+median() { awk -v c="${1:-1}" '{ print $c }' | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One launch of each first, so that both find their files in the cache.
 "$watch" "$bare" >/dev/null 2>&1
 "$watch" "$program" >/dev/null 2>&1
 : >"$HOME/bare.ms"
 : >"$HOME/program.ms"
-# Prints the milliseconds to the window of one launch; the programs' own
+# Prints the milliseconds to the window of one launch and the CPU time used
+# until then, which a busy machine sways less; the programs' own
 # chatter on standard error is left out.
 launch() {
     "$watch" "$1" 2>/dev/null || { echo "$1 showed no window" >&2; exit 1; }
@@ -90,6 +92,7 @@ read -r bare_peak bare_ns bare_wake < <(at_rest "$bare")
 read -r prog_peak prog_ns prog_wake < <(at_rest "$program")
 
 awk -v bl="$(median <"$HOME/bare.ms")" -v pl="$(median <"$HOME/program.ms")" \
+    -v bc="$(median 2 <"$HOME/bare.ms")" -v pc="$(median 2 <"$HOME/program.ms")" \
     -v bp="$bare_peak" -v pp="$prog_peak" -v bn="$bare_ns" -v pn="$prog_ns" \
     -v bw="$bare_wake" -v pw="$prog_wake" -v s="$rest" -v n="$launches" '
 function row(name, p, b, unit, goal, ok) {
@@ -99,6 +102,7 @@ function row(name, p, b, unit, goal, ok) {
 BEGIN {
     printf("%-34s %10s %10s %-6s %7s   %s\n", "figure", "program", "bare Qt", "", "ratio", "goal")
     row("launch to window shown (median of " n ")", pl, bl, "ms", "<= 1.2x", pl <= 1.2 * bl)
+    row("  CPU time until then (median)", pc, bc, "ms", "<= 1.2x", pc <= 1.2 * bc)
     row("peak memory, first 3 s", pp / 1024, bp / 1024, "MB", "<= 1.2x", pp <= 1.2 * bp)
     row("CPU at rest, " s " s", 100 * pn / 1e9 / s, 100 * bn / 1e9 / s, "%", "<= 1.2x",
         pn <= 1.2 * bn)

@@ -111,14 +111,22 @@ void fitCaption(QAbstractButton* button) {
 }  // namespace
 
 void fitCaptions(QWidget* window) {
+    // The controls of this window only: each dialog fits its own when first shown.
+    const auto own = [window](const QWidget* w) { return w && w->window() == window; };
     for (QLayout* layout : window->findChildren<QLayout*>()) {
-        layout->activate();
+        if (own(layout->parentWidget())) {
+            layout->activate();
+        }
     }
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        fitCaption(label);
+        if (own(label)) {
+            fitCaption(label);
+        }
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        fitCaption(button);
+        if (own(button)) {
+            fitCaption(button);
+        }
     }
 }
 

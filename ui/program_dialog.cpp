@@ -3,9 +3,17 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
+#include "ui/look.h"
+
 void ProgramDialog::showEvent(QShowEvent* event) {
     // Not when the window system merely shows it again after a minimise.
     if (!event->spontaneous()) {
+        // Before the first picture, not at start-up: measuring every caption of
+        // a window that the run may never open costs more than building it.
+        if (!captionsFitted_) {
+            look::fitCaptions(this);
+            captionsFitted_ = true;
+        }
         FormShow();
     }
     QDialog::showEvent(event);

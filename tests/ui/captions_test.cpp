@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -81,8 +82,16 @@ TEST(Captions, EveryCaptionOfEveryWindowShowsWhole) {
     }
     QStringList cut;
     for (QWidget* window : windows) {
+        // A dialog fits its captions when it is first shown: each is looked at as it opens.
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (dialog) {
+            dialog->show();
+        }
         window->ensurePolished();
         cut << cutCaptions(window);
+        if (dialog) {
+            dialog->hide();
+        }
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
