@@ -8,8 +8,7 @@
 
 #include "app/email_send_view.h"
 #include "app/logic/number_history.h"
-#include "gates/send_by_email.h"
-#include "net/http_client.h"
+#include "gates/transport.h"
 #include "net/logic/http_request.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
@@ -164,8 +163,8 @@ private:
     // The HTTP client's header values last the run.
     net::HttpClientHeaders webHeaders_;
     // The client of the web send that waits, if one does.
-    net::HttpClient* webClient_ = nullptr;
+    net::StoppableExchange* webClient_ = nullptr;
     // The view outlives the worker, whose hand-overs it serves.
     std::unique_ptr<EmailSendView> emailView_;
-    std::unique_ptr<TSendByEmail> emailSend_;
+    std::unique_ptr<gates::EmailSending> emailSend_;
 };

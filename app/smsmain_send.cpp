@@ -6,7 +6,7 @@
 
 #include "app/smsmain.h"
 #include "gates/logic/gate_table.h"
-#include "gates/send_by_email.h"
+#include "gates/transport.h"
 #include "ui/session.h"
 #include "ui/win_text.h"
 
@@ -82,11 +82,17 @@ void TfmMain::ToggleEmailSend() {
         session_.reporter.warning(*why);
         return;
     }
+    std::string why;
+    gates::Transport* transport = session_.transport.transport(why);
+    if (!transport) {
+        session_.reporter.warning(why);
+        return;
+    }
     if (!emailView_) {
         emailView_ =
             std::make_unique<EmailSendView>(mmOutput, sbSend, sbrStatus, session_.reporter);
     }
-    emailSend_ = std::make_unique<TSendByEmail>(std::move(s), *emailView_, smtpTimeouts_);
+    emailSend_ = transport->startEmailSend(std::move(s), *emailView_, smtpTimeouts_);
     sbSend->setText(kStopCaption);
 }
 

@@ -6,6 +6,7 @@
 #include "app/send_view.h"
 #include "app/smsmain.h"
 #include "gates/logic/web_send.h"
+#include "gates/transport.h"
 #include "ui/radio_group.h"
 #include "ui/session.h"
 #include "ui/win_text.h"
@@ -33,10 +34,16 @@ void TfmMain::sendByWeb(TGate gate, const std::string& gateway) {
     s.partLength = PartLength();
     s.partCount = PartCount();
 
-    net::HttpClient client(httpLimits_);
+    std::string why;
+    gates::Transport* transport = session_.transport.transport(why);
+    if (!transport) {
+        session_.reporter.warning(why);
+        return;
+    }
+    std::unique_ptr<net::StoppableExchange> client = transport->makeHttpClient(httpLimits_);
     SendView view(mmOutput, sbrStatus, session_.reporter);
-    webClient_ = &client;
-    gates::runWebSend(s, webHeaders_, client, view);
+    webClient_ = client.get();
+    gates::runWebSend(s, webHeaders_, *client, view);
     webClient_ = nullptr;
 }
 

@@ -1,5 +1,6 @@
 # Installation and the Debian package. The program finds its shipped data in
-# ../share/parlino/ relative to itself, so the destinations below are fixed.
+# ../share/parlino/ and its transport module in ../${PARLINO_MODULE_DIR}/
+# relative to itself, so the destinations below are fixed.
 set(PARLINO_APP_ID org.parlino.Parlino)
 # The day the project's VERSION was released; the metainfo names both.
 set(PARLINO_RELEASE_DATE 2026-12-22)
@@ -13,6 +14,7 @@ configure_file(resources/${PARLINO_APP_ID}.metainfo.xml.in
     ${CMAKE_BINARY_DIR}/${PARLINO_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS parlino RUNTIME DESTINATION bin)
+install(TARGETS parlino_transport LIBRARY DESTINATION ${PARLINO_MODULE_DIR})
 install(DIRECTORY data/ DESTINATION share/parlino)
 install(FILES resources/${PARLINO_APP_ID}.desktop DESTINATION share/applications)
 install(FILES resources/parlino.svg DESTINATION share/icons/hicolor/scalable/apps

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "gates/logic/smtp_access.h"
+#include "gates/transport.h"
 #include "net/smtp_client.h"
 
 namespace gates {
@@ -16,17 +17,17 @@ std::string checkSmtp(const std::string& host, const SmtpAccess& access, const s
                       net::SmtpClient& client);
 
 // The check on a thread of its own; done gets the account on that thread.
-class SmtpCheck {
+class SmtpCheck : public SmtpChecking {
 public:
     SmtpCheck(std::string host, SmtpAccess access, std::string userId, net::SmtpTimeouts timeouts,
               std::function<void(std::string)> done);
     // Cuts the connection and waits for the thread.
-    ~SmtpCheck();
+    ~SmtpCheck() override;
     SmtpCheck(const SmtpCheck&) = delete;
     SmtpCheck& operator=(const SmtpCheck&) = delete;
 
     // Any thread: the step in progress fails at once.
-    void abort() { client_.abort(); }
+    void abort() override { client_.abort(); }
 
 private:
     net::SmtpClient client_;

@@ -7,23 +7,18 @@
 #include <thread>
 
 #include "net/logic/http_exchange.h"
+#include "net/logic/time_limits.h"
 
 class QEventLoop;
 
 namespace net {
-
-struct HttpLimits {
-    std::chrono::milliseconds connect{30'000};
-    // For writing the request and reading the whole answer.
-    std::chrono::milliseconds answer{60'000};
-};
 
 // HTTP/1.0 posts over a new connection each. Every exchange runs on the
 // client's worker thread, which lives as long as the client (one send), while
 // the calling thread waits in an event loop of its own, so its windows repaint
 // and its menus work meanwhile. Redirections are not followed; the answer's
 // body is read and dropped.
-class HttpClient : public HttpExchange {
+class HttpClient : public StoppableExchange {
 public:
     explicit HttpClient(HttpLimits limits = {});
     ~HttpClient() override;
@@ -38,7 +33,7 @@ public:
 
     // From a handler that runs during the wait (the window closes): post()
     // returns Stopped as above, and so does every later one.
-    void stop();
+    void stop() override;
 
     // What went wrong in the last exchange, for tests and benchmarks.
     const std::string& lastFault() const { return lastFault_; }

@@ -7,14 +7,10 @@
 #include "net/logic/smtp_login.h"
 #include "net/logic/smtp_reply.h"
 #include "net/logic/smtp_wire.h"
+#include "net/logic/time_limits.h"
 #include "net/tcp_connection.h"
 
 namespace net {
-
-struct SmtpTimeouts {
-    std::chrono::milliseconds connect = std::chrono::seconds(30);
-    std::chrono::milliseconds reply = std::chrono::seconds(60);
-};
 
 // How to reach a server: encryption, and the sign-in when user is not empty.
 // The user name and password go as UTF-8.

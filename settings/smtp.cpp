@@ -143,9 +143,15 @@ void TfmSmtp::sbCheckClick() {
     collect(values);
     gates::SmtpAccess access{values.SmtpSecurity, values.SmtpPort, values.SmtpUser, values.SmtpPass,
                              values.SmtpCaFile};
+    std::string why;
+    gates::Transport* transport = session_.transport.transport(why);
+    if (!transport) {
+        session_.reporter.warning(why);
+        return;
+    }
     sbCheck->setEnabled(false);
     lbCheck->setText(QStringLiteral("Проверка..."));
-    check_ = std::make_unique<gates::SmtpCheck>(
+    check_ = transport->startSmtpCheck(
         host_, std::move(access), gates::fromName(ownAddress_), checkTimeouts_,
         [this](std::string account) {
             QMetaObject::invokeMethod(

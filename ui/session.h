@@ -2,6 +2,7 @@
 
 #include "common/data_folder.h"
 #include "common/reporter.h"
+#include "gates/transport_loader.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_file_store.h"
 
@@ -20,6 +21,8 @@ struct Session {
     Reporter& reporter;
     RegFileStore& settingsStore;
     PasswordProtection& passwords;
+    // The senders, loaded at the first send or check.
+    gates::TransportLoader transport;
     // Set at start-up when a required data file is missing: the program then
     // ends before its message loop, writing nothing.
     bool endRequested = false;

@@ -21,4 +21,11 @@ public:
     virtual Outcome post(const HostPort& to, std::string_view request) = 0;
 };
 
+// An exchange that the window waiting for it can end (the window closes):
+// the post in hand and every later one return Stopped.
+class StoppableExchange : public HttpExchange {
+public:
+    virtual void stop() = 0;
+};
+
 }  // namespace net

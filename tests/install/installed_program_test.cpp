@@ -1,6 +1,7 @@
 // Installs the build into a temporary prefix and runs the installed program
 // there, with XDG folders of its own, as a desktop user would.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "common/file_io.h"
+#include "gates/transport_loader.h"
 #include "phonebook/logic/phone_book.h"
 #include "support/temp_folder.h"
 
@@ -145,6 +147,23 @@ TEST_F(InstalledProgram, LaysOutProgramDataMenuEntryIconsAndMetainfo) {
         EXPECT_EQ(pngSize(icons / folder / "apps" / (kAppId + ".png")), std::make_pair(size, size))
             << folder;
     }
+}
+
+// Where the installed program looks for the transport module at its first send,
+// the module is found and loads with what the system has.
+TEST_F(InstalledProgram, FindsItsTransportModuleAndStartsWithoutTheNetworkLibraries) {
+    fs::path module = prefix() / "lib/parlino" / gates::TransportLoader::kFileName;
+    ASSERT_TRUE(fs::exists(module));
+    gates::TransportLoader loader(gates::TransportLoader::programPlaces(prefix() / "bin"));
+    std::string why;
+    EXPECT_NE(loader.transport(why), nullptr) << why;
+    EXPECT_NE(::dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+
+    // Start-up loads none of the network libraries: the module brings them.
+    std::string libraries;
+    ASSERT_EQ(run("ldd '" + (prefix() / "bin" / "parlino").string() + "'", &libraries), 0);
+    EXPECT_EQ(libraries.find("libQt6Network"), std::string::npos) << libraries;
+    EXPECT_EQ(libraries.find(gates::TransportLoader::kFileName), std::string::npos) << libraries;
 }
 
 TEST_F(InstalledProgram, FirstRunCopiesTheWrittenFilesAndWritesNothingIntoTheTree) {
