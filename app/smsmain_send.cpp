@@ -82,10 +82,8 @@ void TfmMain::ToggleEmailSend() {
         session_.reporter.warning(*why);
         return;
     }
-    std::string why;
-    gates::Transport* transport = session_.transport.transport(why);
+    gates::Transport* transport = session_.senders();
     if (!transport) {
-        session_.reporter.warning(why);
         return;
     }
     if (!emailView_) {

@@ -34,10 +34,8 @@ void TfmMain::sendByWeb(TGate gate, const std::string& gateway) {
     s.partLength = PartLength();
     s.partCount = PartCount();
 
-    std::string why;
-    gates::Transport* transport = session_.transport.transport(why);
+    gates::Transport* transport = session_.senders();
     if (!transport) {
-        session_.reporter.warning(why);
         return;
     }
     std::unique_ptr<net::StoppableExchange> client = transport->makeHttpClient(httpLimits_);

@@ -143,10 +143,8 @@ void TfmSmtp::sbCheckClick() {
     collect(values);
     gates::SmtpAccess access{values.SmtpSecurity, values.SmtpPort, values.SmtpUser, values.SmtpPass,
                              values.SmtpCaFile};
-    std::string why;
-    gates::Transport* transport = session_.transport.transport(why);
+    gates::Transport* transport = session_.senders();
     if (!transport) {
-        session_.reporter.warning(why);
         return;
     }
     sbCheck->setEnabled(false);

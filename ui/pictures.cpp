@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -37,10 +39,14 @@ namespace {
 // looked up before its decoding.
 QList<QImage> readProgramIcon() {
     QList<QImage> images;
-    for (int size : {16, 32, 64, 128}) {
-        const QResource pixels(QStringLiteral(":/icons/%1.argb").arg(size));
+    const QDir folder(QStringLiteral(":/icons"));
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        // Named by the side of the square, as "16.argb".
+        const int size = QFileInfo(name).baseName().toInt();
+        const QResource pixels(folder.filePath(name));
         const qsizetype bytes = qsizetype(size) * size * 4;
-        if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != bytes) {
+        if (size <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != bytes) {
             continue;
         }
         // The image reads the resource's bytes where they lie, in the program's own pages.

@@ -23,6 +23,16 @@ struct Session {
     PasswordProtection& passwords;
     // The senders, loaded at the first send or check.
     gates::TransportLoader transport;
+
+    // The senders, or null once the user has been told why they could not be loaded.
+    gates::Transport* senders() {
+        std::string why;
+        gates::Transport* loaded = transport.transport(why);
+        if (!loaded) {
+            reporter.warning(why);
+        }
+        return loaded;
+    }
     // Set at start-up when a required data file is missing: the program then
     // ends before its message loop, writing nothing.
     bool endRequested = false;
