@@ -5,6 +5,21 @@
 
 #include "ui/look.h"
 
+void ProgramDialog::ensureControls() {
+    if (!controlsBuilt_) {
+        // Set first: a control built below may ask for the others.
+        controlsBuilt_ = true;
+        buildControls();
+    }
+}
+
+void ProgramDialog::setVisible(bool visible) {
+    if (visible) {
+        ensureControls();
+    }
+    QDialog::setVisible(visible);
+}
+
 void ProgramDialog::showEvent(QShowEvent* event) {
     // Not when the window system merely shows it again after a minimise.
     if (!event->spontaneous()) {
