@@ -36,9 +36,8 @@ public:
 
     // The live values that this dialog, the proxy and the SMTP dialog hold.
     void collect(Settings& settings) const;
-    // The SMTP host list, sorted.
-    const std::vector<std::string>& hostList() const { return hosts_; }
-    // Writes it back to the file it came from; one that could not be read is left alone.
+    // Writes the SMTP host list back to the file it came from; one that could not be
+    // read is left alone.
     bool saveHostList(std::string* error) const;
 
     RadioGroup* rgGate = nullptr;
