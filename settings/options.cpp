@@ -33,7 +33,32 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
     setFixedSize(346, 399);
     setFont(controls::dialogFont());
     look::paintWindow(this);
+    held_.host = defaults::kSmtpHost;
+    held_.ownAddress = defaults::kEmail;
+    FormCreate();
+}
 
+void TfmOptions::FormCreate() {
+    {
+        RegKey key = session_.settingsStore.open();
+        if (auto part = settings_io::readOptions(key)) {
+            held_.ownAddress = part->Email;
+            held_.host = part->SMTP;
+            // The main window has set its tray mode from the same value.
+            held_.tray = part->Tray;
+            held_.numbering = part->Numeric;
+            held_.automatic = part->Automatic;
+            if (part->Gate) {
+                held_.gateIndex = static_cast<int>(*part->Gate);
+            }
+        }
+    }
+    if (auto lines = hostFile_.readLines()) {
+        hosts_ = options_rules::hostsFromFile(std::move(*lines));
+    }
+}
+
+void TfmOptions::buildControls() {
     QStringList gateCaptions;
     for (const auto& gate : gates::gateTable()) {
         gateCaptions << QString::fromUtf8(gate.optionsCaption);
@@ -56,12 +81,10 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
     look::paintBox(cbHost, look::silver());
     keepCp1251(cbHost);
     cbHost->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    cbHost->setEditText(fromWin(defaults::kSmtpHost));
 
     Label4 =
         controls::whiteLabel(this, "Label4", QStringLiteral("Ваш E-Mail"), QRect(32, 176, 53, 13));
     edOt = controls::silverEdit(this, "edOt", QRect(107, 170, 171, 21));
-    edOt->setText(fromWin(defaults::kEmail));
 
     cbNumeric = controls::whiteCheckBox(this, "cbNumeric", QStringLiteral("Нумеровать сообщения"),
                                         QRect(32, 216, 153, 17));
@@ -93,64 +116,64 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
     connect(cbTray, &QCheckBox::clicked, this, &TfmOptions::cbTrayClick);
     connect(rgGate, &RadioGroup::clicked, this, &TfmOptions::rgGateClick);
 
-    FormCreate();
+    fillHostBox();
+    showValues(held_);
 }
 
-void TfmOptions::FormCreate() {
-    {
-        RegKey key = session_.settingsStore.open();
-        if (auto part = settings_io::readOptions(key)) {
-            edOt->setText(fromWin(part->Email));
-            cbHost->setEditText(fromWin(part->SMTP));
-            // The main window has set its tray mode from the same value.
-            cbTray->setChecked(part->Tray);
-            cbNumeric->setChecked(part->Numeric);
-            cbAutomatic->setChecked(part->Automatic);
-            if (part->Gate) {
-                rgGate->setItemIndex(static_cast<int>(*part->Gate));
-            }
-        }
+options_rules::OptionsValues TfmOptions::values() const {
+    if (!controlsBuilt()) {
+        return held_;
     }
-    if (auto lines = hostFile_.readLines()) {
-        setHosts(options_rules::hostsFromFile(std::move(*lines)));
-    }
-    cbNumeric->setEnabled(options_rules::numberingEnabled(rgGate->itemIndex()));
+    options_rules::OptionsValues values;
+    values.gateIndex = rgGate->itemIndex();
+    values.tray = cbTray->isChecked();
+    values.numbering = cbNumeric->isChecked();
+    values.ownAddress = toWin(edOt->text());
+    values.host = toWin(cbHost->currentText());
+    values.automatic = cbAutomatic->isChecked();
+    return values;
+}
+
+void TfmOptions::showValues(const options_rules::OptionsValues& values) {
+    rgGate->setItemIndex(values.gateIndex);
+    cbNumeric->setEnabled(options_rules::numberingEnabled(values.gateIndex));
+    cbTray->setChecked(values.tray);
+    cbNumeric->setChecked(values.numbering);
+    cbAutomatic->setChecked(values.automatic);
+    edOt->setText(fromWin(values.ownAddress));
+    cbHost->setEditText(fromWin(values.host));
 }
 
 void TfmOptions::setGate(TGate gate) {
+    if (!controlsBuilt()) {
+        held_.gateIndex = static_cast<int>(gate);
+        return;
+    }
     rgGate->setItemIndex(static_cast<int>(gate));
     cbNumeric->setEnabled(options_rules::numberingEnabled(rgGate->itemIndex()));
 }
 
-void TfmOptions::setHosts(const std::vector<std::string>& hosts) {
+void TfmOptions::fillHostBox() {
     // Replacing the items must not change the host text.
     const QString text = cbHost->currentText();
     cbHost->clear();
-    for (const auto& host : hosts) {
+    for (const auto& host : hosts_) {
         cbHost->addItem(fromWin(host));
     }
     cbHost->setEditText(text);
 }
 
 bool TfmOptions::saveHostList(std::string* error) const {
-    return hostFile_.writeLines(hostList(), error);
-}
-
-std::vector<std::string> TfmOptions::hostList() const {
-    std::vector<std::string> hosts;
-    hosts.reserve(static_cast<std::size_t>(cbHost->count()));
-    for (int i = 0; i < cbHost->count(); ++i) {
-        hosts.push_back(toWin(cbHost->itemText(i)));
-    }
-    return hosts;
+    return hostFile_.writeLines(hosts_, error);
 }
 
 void TfmOptions::collect(Settings& settings) const {
-    settings.Email = toWin(edOt->text());
-    settings.SMTP = toWin(cbHost->currentText());
-    settings.Tray = cbTray->isChecked();
-    settings.Numeric = cbNumeric->isChecked();
-    settings.Automatic = cbAutomatic->isChecked();
+    const options_rules::OptionsValues live = values();
+    settings.Email = live.ownAddress;
+    settings.SMTP = live.host;
+    settings.Tray = live.tray;
+    settings.Numeric = live.numbering;
+    settings.Automatic = live.automatic;
     if (fmProxy_) {
         fmProxy_->collect(settings);
     }
@@ -160,12 +183,7 @@ void TfmOptions::collect(Settings& settings) const {
 }
 
 void TfmOptions::FormShow() {
-    OptionsSnapshot_.gateIndex = rgGate->itemIndex();
-    OptionsSnapshot_.tray = cbTray->isChecked();
-    OptionsSnapshot_.numbering = cbNumeric->isChecked();
-    OptionsSnapshot_.ownAddress = toWin(edOt->text());
-    OptionsSnapshot_.host = toWin(cbHost->currentText());
-    OptionsSnapshot_.automatic = cbAutomatic->isChecked();
+    snapshot_ = values();
 }
 
 void TfmOptions::rgGateClick() {
@@ -197,25 +215,18 @@ void TfmOptions::SpeedButton4Click() {
 
 void TfmOptions::SpeedButton1Click() {
     applyGate(rgGate->itemIndex());
-    const std::string host = toWin(cbHost->currentText());
-    const std::vector<std::string> hosts = hostList();
-    std::vector<std::string> updated = options_rules::hostsAfterOk(hosts, host);
-    if (updated.size() != hosts.size()) {
-        setHosts(updated);
+    std::vector<std::string> updated =
+        options_rules::hostsAfterOk(hosts_, toWin(cbHost->currentText()));
+    if (updated.size() != hosts_.size()) {
+        hosts_ = std::move(updated);
+        fillHostBox();
     }
     accept();
 }
 
 void TfmOptions::SpeedButton2Click() {
-    const options_rules::OptionsSnapshot& s = OptionsSnapshot_;
-    rgGate->setItemIndex(s.gateIndex);
-    applyGate(s.gateIndex);
-    cbNumeric->setEnabled(options_rules::numberingEnabled(s.gateIndex));
-    cbTray->setChecked(s.tray);
-    emit trayModeChanged(s.tray);
-    cbAutomatic->setChecked(s.automatic);
-    cbNumeric->setChecked(s.numbering);
-    edOt->setText(fromWin(s.ownAddress));
-    cbHost->setEditText(fromWin(s.host));
+    showValues(snapshot_);
+    applyGate(snapshot_.gateIndex);
+    emit trayModeChanged(snapshot_.tray);
     reject();
 }

@@ -19,8 +19,9 @@ struct Session;
 struct Settings;
 
 // "Настройки": the gate, the SMTP host, the own address and the switches.
-// Its controls hold the live values; only the gate waits for "Ok". The gate
-// and the tray switch reach the main window by signals.
+// Once built, its controls hold the live values (the control pointers are
+// null until then); only the gate waits for "Ok". The gate and the tray
+// switch reach the main window by signals.
 class TfmOptions : public ProgramDialog {
     Q_OBJECT
 public:
@@ -36,24 +37,22 @@ public:
     // The live values that this dialog, the proxy and the SMTP dialog hold.
     void collect(Settings& settings) const;
     // The SMTP host list, sorted.
-    std::vector<std::string> hostList() const;
+    const std::vector<std::string>& hostList() const { return hosts_; }
     // Writes it back to the file it came from; one that could not be read is left alone.
     bool saveHostList(std::string* error) const;
-    // The values of the moment the dialog was last shown.
-    const options_rules::OptionsSnapshot& snapshot() const { return OptionsSnapshot_; }
 
-    RadioGroup* rgGate;
-    QLabel* Label5;
-    QComboBox* cbHost;
-    QLabel* Label4;
-    QLineEdit* edOt;
-    QCheckBox* cbNumeric;
-    QCheckBox* cbTray;
-    QCheckBox* cbAutomatic;
-    QToolButton* SpeedButton3;
-    QToolButton* SpeedButton4;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
+    RadioGroup* rgGate = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* cbHost = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* edOt = nullptr;
+    QCheckBox* cbNumeric = nullptr;
+    QCheckBox* cbTray = nullptr;
+    QCheckBox* cbAutomatic = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
 
 signals:
     void gateChosen(TGate gate);
@@ -68,14 +67,23 @@ public slots:
     void cbTrayClick();
     void rgGateClick();
 
+protected:
+    void buildControls() override;
+
 private:
     void FormCreate();
-    void setHosts(const std::vector<std::string>& hosts);
+    // The live values: the controls' once built, the held ones until then.
+    options_rules::OptionsValues values() const;
+    void showValues(const options_rules::OptionsValues& values);
+    void fillHostBox();
     void applyGate(int itemIndex);
 
     Session& session_;
     LoadedFile hostFile_;
     TfmProxy* fmProxy_ = nullptr;
     TfmSmtp* fmSmtp_ = nullptr;
-    options_rules::OptionsSnapshot OptionsSnapshot_;
+    options_rules::OptionsValues held_;
+    // The host box's items, sorted.
+    std::vector<std::string> hosts_;
+    options_rules::OptionsValues snapshot_;
 };

@@ -32,7 +32,17 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
     setFixedSize(331, 225);
     setFont(controls::dialogFont());
     look::paintWindow(this);
+    FormCreate();
+}
 
+void TfmProxy::FormCreate() {
+    RegKey key = session_.settingsStore.open();
+    if (auto part = settings_io::readProxy(key, session_.passwords)) {
+        held_ = std::move(*part);
+    }
+}
+
+void TfmProxy::buildControls() {
     Label1 = fieldRow::label(this, "Label1", QStringLiteral("Прокси-сервер"), kProxyRow);
     edProxy = fieldRow::box(this, "edProxy", fieldRow::kWideBox, kProxyRow);
     Label2 = fieldRow::label(this, "Label2", QStringLiteral("Порт"), kPortRow);
@@ -58,21 +68,24 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmProxy::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmProxy::SpeedButton2Click);
 
-    FormCreate();
-}
-
-void TfmProxy::FormCreate() {
-    RegKey key = session_.settingsStore.open();
-    if (auto part = settings_io::readProxy(key, session_.passwords)) {
-        edProxy->setText(fromWin(part->Proxy));
-        edPort->setText(fromWin(part->Port));
-        edUser->setText(fromWin(part->User));
-        edPassword->setText(fromWin(part->Pass));
-        keptPass_->setBlob(part->KeptPass);
-    }
+    edProxy->setText(fromWin(held_.Proxy));
+    edPort->setText(fromWin(held_.Port));
+    edUser->setText(fromWin(held_.User));
+    edPassword->setText(fromWin(held_.Pass));
+    keptPass_->setBlob(held_.KeptPass);
+    // The boxes hold them now; no second copy of the password.
+    held_ = {};
 }
 
 void TfmProxy::collect(Settings& settings) const {
+    if (!controlsBuilt()) {
+        settings.Proxy = held_.Proxy;
+        settings.Port = held_.Port;
+        settings.User = held_.User;
+        settings.Pass = held_.Pass;
+        settings.KeptPass = held_.KeptPass;
+        return;
+    }
     settings.Proxy = toWin(edProxy->text());
     settings.Port = toWin(edPort->text());
     settings.User = toWin(edUser->text());

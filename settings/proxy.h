@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "settings/logic/settings_io.h"
 #include "ui/program_dialog.h"
 
 class KeptPassword;
@@ -11,8 +12,9 @@ class QToolButton;
 struct Session;
 struct Settings;
 
-// "Настройка прокси": the HTTP proxy of the web gates. Its boxes hold the
-// live values; only "Отмена" puts back those of the moment it was shown.
+// "Настройка прокси": the HTTP proxy of the web gates. Once built, its boxes
+// hold the live values (the control pointers are null until then); only
+// "Отмена" puts back those of the moment it was shown.
 class TfmProxy : public ProgramDialog {
     Q_OBJECT
 public:
@@ -21,33 +23,38 @@ public:
     // The live values that this dialog holds.
     void collect(Settings& settings) const;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLineEdit* edProxy;
-    QLineEdit* edPort;
-    QLineEdit* edUser;
-    QLineEdit* edPassword;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* edProxy = nullptr;
+    QLineEdit* edPort = nullptr;
+    QLineEdit* edUser = nullptr;
+    QLineEdit* edPassword = nullptr;
     // Beside the password box while the stored password cannot be opened.
-    QLabel* lbPassNotice;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
+    QLabel* lbPassNotice = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
 
 public slots:
     void FormShow() override;
     void SpeedButton1Click();
     void SpeedButton2Click();
 
+protected:
+    void buildControls() override;
+
 private:
     void FormCreate();
 
     Session& session_;
+    // What was read at start-up, until the boxes are built.
+    settings_io::ProxyPart held_;
     struct Snapshot {
         QString proxy;
         QString port;
         QString user;
         QString password;
     } snapshot_;
-    KeptPassword* keptPass_;
+    KeptPassword* keptPass_ = nullptr;
 };

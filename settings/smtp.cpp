@@ -34,6 +34,26 @@ TfmSmtp::TfmSmtp(Session& session, QWidget* owner)
     setFont(controls::dialogFont());
     look::paintWindow(this);
 
+    // A check left running when the dialog closes has nothing to tell.
+    connect(this, &QDialog::finished, this, [this] {
+        if (check_) {
+            check_->abort();
+        }
+    });
+
+    FormCreate();
+}
+
+TfmSmtp::~TfmSmtp() = default;
+
+void TfmSmtp::FormCreate() {
+    RegKey key = session_.settingsStore.open();
+    if (auto part = settings_io::readSmtp(key, session_.passwords)) {
+        held_ = std::move(*part);
+    }
+}
+
+void TfmSmtp::buildControls() {
     rgSecurity = controls::named(
         new RadioGroup(
             QStringLiteral("Шифрование"),
@@ -81,28 +101,15 @@ TfmSmtp::TfmSmtp(Session& session, QWidget* owner)
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmSmtp::SpeedButton2Click);
     connect(sbCheck, &QToolButton::clicked, this, &TfmSmtp::sbCheckClick);
     connect(rgSecurity, &RadioGroup::clicked, this, &TfmSmtp::showDefaultPort);
-    // A check left running when the dialog closes has nothing to tell.
-    connect(this, &QDialog::finished, this, [this] {
-        if (check_) {
-            check_->abort();
-        }
-    });
 
-    FormCreate();
-}
-
-TfmSmtp::~TfmSmtp() = default;
-
-void TfmSmtp::FormCreate() {
-    RegKey key = session_.settingsStore.open();
-    if (auto part = settings_io::readSmtp(key, session_.passwords)) {
-        rgSecurity->setItemIndex(static_cast<int>(part->SmtpSecurity));
-        edPort->setText(fromWin(part->SmtpPort));
-        edUser->setText(fromWin(part->SmtpUser));
-        edPassword->setText(fromWin(part->SmtpPass));
-        edCaFile->setText(fromWin(part->SmtpCaFile));
-        keptPass_->setBlob(part->KeptSmtpPass);
-    }
+    rgSecurity->setItemIndex(static_cast<int>(held_.SmtpSecurity));
+    edPort->setText(fromWin(held_.SmtpPort));
+    edUser->setText(fromWin(held_.SmtpUser));
+    edPassword->setText(fromWin(held_.SmtpPass));
+    edCaFile->setText(fromWin(held_.SmtpCaFile));
+    keptPass_->setBlob(held_.KeptSmtpPass);
+    // The controls hold them now; no second copy of the password.
+    held_ = {};
     showDefaultPort();
 }
 
@@ -113,6 +120,15 @@ void TfmSmtp::showDefaultPort() {
 }
 
 void TfmSmtp::collect(Settings& settings) const {
+    if (!controlsBuilt()) {
+        settings.SmtpSecurity = held_.SmtpSecurity;
+        settings.SmtpPort = held_.SmtpPort;
+        settings.SmtpUser = held_.SmtpUser;
+        settings.SmtpPass = held_.SmtpPass;
+        settings.KeptSmtpPass = held_.KeptSmtpPass;
+        settings.SmtpCaFile = held_.SmtpCaFile;
+        return;
+    }
     settings.SmtpSecurity = securityOf(rgSecurity->itemIndex());
     settings.SmtpPort = toWin(edPort->text());
     settings.SmtpUser = toWin(edUser->text());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gates/transport.h"
+#include "settings/logic/settings_io.h"
 #include "ui/program_dialog.h"
 
 class KeptPassword;
@@ -15,9 +16,10 @@ class RadioGroup;
 struct Session;
 struct Settings;
 
-// "Настройка SMTP": encryption and sign-in of the e-mail gate's server. Its
-// controls hold the live values; only "Отмена" puts back those of the moment
-// it was shown. "Проверить" tries them on a thread of its own.
+// "Настройка SMTP": encryption and sign-in of the e-mail gate's server. Once
+// built, its controls hold the live values (the control pointers are null
+// until then); only "Отмена" puts back those of the moment it was shown.
+// "Проверить" tries them on a thread of its own.
 class TfmSmtp : public ProgramDialog {
     Q_OBJECT
 public:
@@ -32,22 +34,22 @@ public:
     void setCheckTimeouts(net::SmtpTimeouts timeouts) { checkTimeouts_ = timeouts; }
     bool checking() const { return check_ != nullptr; }
 
-    RadioGroup* rgSecurity;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLineEdit* edPort;
-    QLineEdit* edUser;
-    QLineEdit* edPassword;
-    QLineEdit* edCaFile;
+    RadioGroup* rgSecurity = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* edPort = nullptr;
+    QLineEdit* edUser = nullptr;
+    QLineEdit* edPassword = nullptr;
+    QLineEdit* edCaFile = nullptr;
     // Under the password box while the stored password cannot be opened.
-    QLabel* lbPassNotice;
-    QToolButton* sbCheck;
+    QLabel* lbPassNotice = nullptr;
+    QToolButton* sbCheck = nullptr;
     // What the last check found.
-    QLabel* lbCheck;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
+    QLabel* lbCheck = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
 
 signals:
     // A check has ended and its account is shown.
@@ -59,13 +61,18 @@ public slots:
     void SpeedButton2Click();
     void sbCheckClick();
 
+protected:
+    void buildControls() override;
+
 private:
     void FormCreate();
     void showDefaultPort();
     void checkDone(const QString& account);
 
     Session& session_;
-    KeptPassword* keptPass_;
+    // What was read at start-up, until the controls are built.
+    settings_io::SmtpPart held_;
+    KeptPassword* keptPass_ = nullptr;
     struct Snapshot {
         int security = 0;
         QString port;

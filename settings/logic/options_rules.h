@@ -10,8 +10,9 @@
 // The Options dialog's rules, apart from its controls.
 namespace options_rules {
 
-// The dialog's values at the moment it was last shown; "Отмена" puts them back.
-struct OptionsSnapshot {
+// The dialog's values: what it holds until its controls are built, and what
+// it had when last shown, which "Отмена" puts back.
+struct OptionsValues {
     int gateIndex = 0;
     bool tray = false;
     bool numbering = false;

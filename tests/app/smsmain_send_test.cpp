@@ -59,6 +59,7 @@ protected:
         TfmMain& main = *fixture.program->fmMain();
         main.setSmtpTimeouts({2s, 300ms});
         TfmOptions& options = *fixture.program->fmOptions();
+        options.ensureControls();
         options.edOt->setText(QStringLiteral("ivan@ua"));
         options.cbHost->setEditText(QString::fromStdString(host));
         main.edTel->setText(QStringLiteral("0501234567"));
@@ -110,6 +111,7 @@ TEST_F(EmailSend, FaultTable) {
     TfmMain& main = start("");
     setParts(main, smtp_faults::kParts);
     TfmOptions& options = *fixture.program->fmOptions();
+    options.ensureControls();
     for (const auto& c : smtp_faults::cases()) {
         SCOPED_TRACE(c.name);
         fixture.reporter.reports.clear();
@@ -226,6 +228,7 @@ TEST_F(EmailSend, AGateChangeDuringTheSendLeavesItRunning) {
     QTest::mouseClick(main.sbSend, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&held] { return held.arrived.isOpen(); }, 5000));
     TfmOptions* options = fixture.program->fmOptions();
+    options->ensureControls();
     QTimer::singleShot(0, options, [options] {
         options->rgGate->setItemIndex(1);
         options->SpeedButton1Click();
@@ -274,7 +277,9 @@ TEST_F(EmailSend, ANewSendDoesNotWaitForAStalledGoodbye) {
     QTest::mouseClick(main.sbSend, Qt::LeftButton);
     ASSERT_TRUE(waitIdle(main));
     ASSERT_TRUE(QTest::qWaitFor([&first] { return first.commands().back() == "QUIT"; }, 5000));
-    fixture.program->fmOptions()->cbHost->setEditText(QString::fromStdString(second.address()));
+    TfmOptions& options = *fixture.program->fmOptions();
+    options.ensureControls();
+    options.cbHost->setEditText(QString::fromStdString(second.address()));
     // Waiting for the goodbye would last the whole 60 s reply limit.
     QElapsedTimer clock;
     clock.start();
@@ -290,6 +295,7 @@ TEST_F(EmailSend, RefusedBeforeConnecting) {
     TfmMain& main = start(server.address());
     setParts(main, 1);
     TfmOptions& options = *fixture.program->fmOptions();
+    options.ensureControls();
     struct Case {
         const char* name;
         std::function<void()> change;

@@ -92,7 +92,9 @@ TEST_F(WebSendWindow, PostsTheTextAsItStoodAtTheStartWhileTheWindowStaysResponsi
 
 TEST_F(WebSendWindow, AFailureAtTheSecondOfThreePostsBeepsShowsTheBoxAndFreesTheEditor) {
     TfmMain& main = start(TGate::gtOrbis);
-    fixture.program->fmOptions()->cbNumeric->setChecked(true);
+    TfmOptions* options = fixture.program->fmOptions();
+    options->ensureControls();
+    options->cbNumeric->setChecked(true);
     setEditorText(main.mmOutput, std::string(300, 'x'));
     server.script({CaptureServer::status(200), CaptureServer::status(400)});
     main.sbSend->click();
@@ -130,6 +132,7 @@ TEST_F(WebSendWindow, ClosingDuringASendEndsItWithoutABoxAfterTheWholeRequest) {
 TEST_F(WebSendWindow, AProxyUserNameWithAColonIsRefusedBeforeAnythingIsSent) {
     TfmMain& main = start(TGate::gtOrbis);
     TfmProxy* proxy = fixture.program->fmProxy();
+    proxy->ensureControls();
     proxy->edProxy->setText(QString::fromStdString(server.address()));
     proxy->edUser->setText(QStringLiteral("bob:x"));
     setEditorText(main.mmOutput, "hello");
@@ -150,6 +153,7 @@ TEST_F(WebSendWindow, ThroughTheProxyOfTheProxyDialogItsHostPortWinningOverThePo
     }
     TfmMain& main = start(TGate::gtKyivstar);
     TfmProxy* proxy = fixture.program->fmProxy();
+    proxy->ensureControls();
     proxy->edProxy->setText(QStringLiteral("127.0.0.1:%1").arg(tinyproxy.port()));
     proxy->edPort->setText(QStringLiteral("1"));
     proxy->edUser->setText(QStringLiteral("bob"));
@@ -171,6 +175,7 @@ TEST_F(WebSendWindow, ANonAsciiProxyPasswordGoesAsBase64OfItsWindows1251Bytes) {
     // The capture server stands for the proxy, to show the header itself.
     TfmMain& main = start(TGate::gtOrbis);
     TfmProxy* proxy = fixture.program->fmProxy();
+    proxy->ensureControls();
     proxy->edProxy->setText(QString::fromStdString(server.address()));
     proxy->edUser->setText(QStringLiteral("bob"));
     proxy->edPassword->setText(QStringLiteral("пароль"));

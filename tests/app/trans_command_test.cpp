@@ -102,6 +102,7 @@ protected:
         TfmMain& main = start();
         main.setSmtpTimeouts({std::chrono::seconds(2), std::chrono::milliseconds(300)});
         TfmOptions& options = *fixture.program->fmOptions();
+        options.ensureControls();
         options.edOt->setText(QStringLiteral("ivan@ua"));
         options.cbHost->setEditText(QString::fromStdString(server.address()));
         options.cbAutomatic->setChecked(true);

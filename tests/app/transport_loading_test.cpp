@@ -27,8 +27,11 @@ TEST(MissingTransport, NoSendOrCheckStartsAndTheUserIsToldWhy) {
     session.transport = gates::TransportLoader({false, {empty.path()}});
     TfmMain& main = *fixture.program->fmMain();
     TfmSmtp& smtp = *fixture.program->fmSmtp();
-    fixture.program->fmOptions()->edOt->setText(QStringLiteral("ivan@ua"));
-    fixture.program->fmOptions()->cbHost->setEditText(QString::fromStdString(server.address()));
+    smtp.ensureControls();
+    TfmOptions& options = *fixture.program->fmOptions();
+    options.ensureControls();
+    options.edOt->setText(QStringLiteral("ivan@ua"));
+    options.cbHost->setEditText(QString::fromStdString(server.address()));
     main.edTel->setText(QStringLiteral("0501234567"));
     main.cbProvide->setCurrentIndex(main.cbProvide->findText(QStringLiteral("UMC")));
     setEditorText(main.mmOutput, "hello");

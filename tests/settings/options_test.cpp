@@ -38,6 +38,7 @@ class OptionsDialog : public WindowTest<&Program::fmOptions> {
 protected:
     void start() {
         options = &WindowTest::start();
+        options->ensureControls();
         main = fixture.program->fmMain();
         proxy = fixture.program->fmProxy();
         main->show();
@@ -547,6 +548,7 @@ TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPasswor
     // The next run shows what this one left.
     fixture.stop();
     start();
+    proxy->ensureControls();
     EXPECT_EQ(main->gate(), TGate::gtKyivstar);
     EXPECT_EQ(options->rgGate->itemIndex(), 1);
     EXPECT_TRUE(options->cbNumeric->isEnabled());
@@ -567,7 +569,10 @@ TEST_F(OptionsDialog, AClearPasswordOfAnEarlierVersionIsSealedAtTheNextClose) {
         kSettingsHeader +
         "\"LastPhone\"=\"0501234567\"\r\n\"Proxy\"=\"proxy.local\"\r\n\"Pass\"=\"old plain\"\r\n");
     start();
-    ASSERT_EQ(proxy->edPassword->text(), QStringLiteral("old plain"));
+    // Never opened, the proxy dialog hands on what it read.
+    Settings held;
+    proxy->collect(held);
+    ASSERT_EQ(held.Pass, "old plain");
     main->close();
     EXPECT_EQ(fixture.readSettings().find("old plain"), std::string::npos);
     auto blob = fixture.store.open().binary("Pass");

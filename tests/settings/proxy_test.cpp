@@ -21,7 +21,10 @@ using Texts = std::array<QString, 4>;
 
 class ProxyDialog : public WindowTest<&Program::fmProxy> {
 protected:
-    void start() { proxy = &WindowTest::start(); }
+    void start() {
+        proxy = &WindowTest::start();
+        proxy->ensureControls();
+    }
     // Stores a key as an earlier run would have left it.
     void store(const std::vector<std::pair<std::string, RegKey::Value>>& values) {
         RegKey key;

@@ -30,7 +30,9 @@ class SmtpDialog : public WindowTest<&Program::fmSmtp> {
 protected:
     void start() {
         smtp = &WindowTest::start();
+        smtp->ensureControls();
         options = fixture.program->fmOptions();
+        options->ensureControls();
         smtp->setCheckTimeouts({2s, 2s});
     }
     // Opens the dialog by the Options dialog's "вход на сервер", as the user does.
