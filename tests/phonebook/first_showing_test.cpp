@@ -34,13 +34,17 @@ protected:
     }
 };
 
+// A run that never opens the book builds none of the three and leaves the file as it was.
 TEST_F(FirstShowing, StartUpLoadsTheBookAndBuildsNoControls) {
-    start(contact("Anna", "0501234567", "anna@mail.ua") + kBlankRecord);
+    const std::string file = contact("Anna", "0501234567", "anna@mail.ua") + kBlankRecord;
+    start(file);
     // What the others ask before the user opens anything answers without controls.
     EXPECT_EQ(book->book().Count, 2);
     EXPECT_EQ(book->selectedRow(), 1);
     book->FillGrid();
     add->clear();
+    main->close();
+    EXPECT_EQ(bookFile(), file);
     for (const Dialog& d : dialogs()) {
         EXPECT_FALSE(d.dialog->controlsBuilt()) << d.dialog->objectName().toStdString();
         EXPECT_TRUE(ownControls(d.dialog).isEmpty()) << d.dialog->objectName().toStdString();
