@@ -41,7 +41,9 @@ TfmAdd::TfmAdd(QWidget* owner)
     move(280, 274);
     setFont(controls::dialogFont());
     look::paintWindow(this);
+}
 
+void TfmAdd::buildControls() {
     Label1 = caption(this, "Label1", QStringLiteral("Имя"), 16);
     Label2 = caption(this, "Label2", QStringLiteral("Телефон"), 48);
     Label3 = caption(this, "Label3", QStringLiteral("E-Mail"), 80);
@@ -67,6 +69,10 @@ TfmAdd::TfmAdd(QWidget* owner)
 }
 
 void TfmAdd::clear() {
+    // Boxes not built yet are built empty.
+    if (!controlsBuilt()) {
+        return;
+    }
     edName->clear();
     edTel->clear();
     edEmail->clear();

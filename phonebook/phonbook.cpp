@@ -32,7 +32,6 @@ using controls::named;
 TfmPBook::TfmPBook(Session& session, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
-      sgTable([this] { return buildGrid(); }),
       session_(session) {
     setObjectName(QStringLiteral("fmPBook"));
     setWindowTitle(QStringLiteral("Телефонная книга"));
@@ -42,8 +41,6 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
     font.setPixelSize(12);
     setFont(font);
     look::paintWindow(this);
-    buildToolBar();
-    FormResize();
     FormCreate();
     // A session that ends while the book is open still gets its changes written.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
@@ -51,6 +48,13 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
             done(Rejected);
         }
     });
+}
+
+void TfmPBook::buildControls() {
+    buildToolBar();
+    buildGrid();
+    FormResize();
+    FillGrid();
 }
 
 void TfmPBook::buildToolBar() {
@@ -71,7 +75,7 @@ void TfmPBook::buildToolBar() {
     toolBar::addButtons(ToolBar1, {3, 25, 11}, buttons, this);
 }
 
-QTableWidget* TfmPBook::buildGrid() {
+void TfmPBook::buildGrid() {
     auto* table = named(new QTableWidget(this), "sgTable");
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(18);
@@ -106,11 +110,7 @@ QTableWidget* TfmPBook::buildGrid() {
     connect(table, &QTableWidget::cellDoubleClicked, this, &TfmPBook::sgTableDblClick);
     table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Телефон"),
                                       QStringLiteral("Адрес электронной почты")});
-    placeGrid(table);
-    fillGrid(table);
-    // Shown with the window, also when built while the window is being shown.
-    table->show();
-    return table;
+    sgTable = table;
 }
 
 void TfmPBook::FormCreate() {
@@ -131,30 +131,28 @@ void TfmPBook::setDialogs(const Dialogs& dialogs) {
 
 void TfmPBook::FillGrid() {
     // A grid not built yet is filled when it is.
-    if (sgTable.built()) {
-        fillGrid(sgTable);
+    if (!controlsBuilt()) {
+        return;
     }
-}
-
-void TfmPBook::fillGrid(QTableWidget* table) {
     for (int k = 1; k <= std::min(book_.Count, kRows); ++k) {
         const TPhoneEntry& entry = book_.entry(k);
-        table->item(k - 1, kName)->setText(fromWin(entry.Name));
-        table->item(k - 1, kTel)->setText(fromWin(entry.Tel));
-        table->item(k - 1, kEmail)->setText(fromWin(entry.Email));
+        sgTable->item(k - 1, kName)->setText(fromWin(entry.Name));
+        sgTable->item(k - 1, kTel)->setText(fromWin(entry.Tel));
+        sgTable->item(k - 1, kEmail)->setText(fromWin(entry.Email));
     }
 }
 
 int TfmPBook::selectedRow() const {
-    return std::max(sgTable->currentRow(), 0) + 1;
+    // A grid not built yet starts on the first row.
+    return controlsBuilt() ? std::max(sgTable->currentRow(), 0) + 1 : 1;
 }
 
 void TfmPBook::selectRow(int k) {
+    ensureControls();
     sgTable->setCurrentCell(k - 1, sgTable->currentColumn() < 0 ? 0 : sgTable->currentColumn());
 }
 
 void TfmPBook::FormShow() {
-    sgTable.get();
     if (QWidget* over = parentWidget()) {
         move(over->frameGeometry().center() - frameGeometry().center() + pos());
     }
@@ -166,17 +164,15 @@ void TfmPBook::resizeEvent(QResizeEvent* event) {
 }
 
 void TfmPBook::FormResize() {
-    ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
-    if (sgTable.built()) {
-        placeGrid(sgTable);
+    // Controls not built yet are placed when they are.
+    if (!controlsBuilt()) {
+        return;
     }
-}
-
-void TfmPBook::placeGrid(QTableWidget* table) {
-    table->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight);
+    ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
+    sgTable->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight);
     int columnWidth = frameGeometry().width() / kColumns - 2;
     for (int column = 0; column < kColumns; ++column) {
-        table->setColumnWidth(column, columnWidth);
+        sgTable->setColumnWidth(column, columnWidth);
     }
 }
 
@@ -216,6 +212,7 @@ void TfmPBook::sbClearClick() {
     // Opening the change counts as a change, even when cancelled.
     book_.Modified = true;
     TfmAdd& add = *dialogs_.add;
+    add.ensureControls();
     const TPhoneEntry& entry = book_.entry(k);
     add.edName->setText(fromWin(entry.Name));
     add.edEmail->setText(fromWin(entry.Email));

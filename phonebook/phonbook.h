@@ -4,7 +4,6 @@
 
 #include "phonebook/logic/phone_book.h"
 #include "phonebook/logic/phone_search.h"
-#include "ui/built_on_use.h"
 #include "ui/program_dialog.h"
 
 class QFrame;
@@ -16,7 +15,8 @@ struct Session;
 
 // "Телефонная книга": the contacts of the phone book file in a grid, with
 // adding, changing, deleting, searching, and picking a number by a double
-// click. A changed book is written back whenever the window closes.
+// click. A changed book is written back whenever the window closes. The
+// controls are null until built; the book is loaded at start-up.
 class TfmPBook : public ProgramDialog {
     Q_OBJECT
 public:
@@ -36,15 +36,13 @@ public:
     int selectedRow() const;
     void selectRow(int k);
 
-    QFrame* ToolBar1;
-    QToolButton* sbStatic;
-    QToolButton* sbAbout;
-    QToolButton* sbClear;
-    QToolButton* sbSeting;
-    QToolButton* sbExit;
-    // Built when the window is first shown or the grid first used: most runs
-    // never open the book.
-    BuiltOnUse<QTableWidget> sgTable;
+    QFrame* ToolBar1 = nullptr;
+    QToolButton* sbStatic = nullptr;
+    QToolButton* sbAbout = nullptr;
+    QToolButton* sbClear = nullptr;
+    QToolButton* sbSeting = nullptr;
+    QToolButton* sbExit = nullptr;
+    QTableWidget* sgTable = nullptr;
 
 signals:
     // The phone number of the contact picked by a double click.
@@ -62,13 +60,12 @@ public slots:
     void done(int result) override;
 
 protected:
+    void buildControls() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildToolBar();
-    QTableWidget* buildGrid();
-    void placeGrid(QTableWidget* table);
-    void fillGrid(QTableWidget* table);
+    void buildGrid();
     void FormCreate();
     void FormResize();
     void closeSteps();

@@ -34,7 +34,9 @@ TfmSearch::TfmSearch(QWidget* owner)
     setFixedSize(337, 90);
     setFont(controls::dialogFont());
     look::paintWindow(this);
+}
 
+void TfmSearch::buildControls() {
     edSearch = controls::silverEdit(this, "edSearch", QRect(24, 16, 209, 21));
     look::paintBox(edSearch, look::scrollBarGrey());
     rbName = choice(this, "rbName", QStringLiteral("по имени"), 48);

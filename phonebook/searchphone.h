@@ -10,17 +10,18 @@ class QRadioButton;
 class QToolButton;
 
 // "Поиск": a piece of a contact's name or e-mail address to find. Modeless
-// and on top beside the phone book, which does the finding.
+// and on top beside the phone book, which does the finding. The controls are
+// null until built.
 class TfmSearch : public ProgramDialog {
     Q_OBJECT
 public:
     explicit TfmSearch(QWidget* owner);
 
-    QLineEdit* edSearch;
-    QRadioButton* rbName;
-    QRadioButton* rbEmail;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
+    QLineEdit* edSearch = nullptr;
+    QRadioButton* rbName = nullptr;
+    QRadioButton* rbEmail = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
 
 signals:
     // The text, in Windows-1251, and the field to find it in.
@@ -30,4 +31,7 @@ public slots:
     void FormShow() override;
     void BitBtn1Click();
     void BitBtn2Click();
+
+protected:
+    void buildControls() override;
 };

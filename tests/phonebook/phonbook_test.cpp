@@ -11,7 +11,14 @@
 
 namespace {
 
-using PhoneBookWindow = PhoneBookForms;
+// The window's controls at hand without opening it.
+class PhoneBookWindow : public PhoneBookForms {
+protected:
+    void start(const std::string& bookFile) {
+        PhoneBookForms::start(bookFile);
+        book->ensureControls();
+    }
+};
 
 TEST_F(PhoneBookWindow, ShowsTheBookAsDesigned) {
     start(contact("Anna", "0501234567", "anna@mail.ua") + kBlankRecord);

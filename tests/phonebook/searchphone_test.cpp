@@ -16,6 +16,8 @@ protected:
         start(contact("Office", "111", "office@firm.ua") +
               contact("Post office", "222", "post@mail.ua") +
               contact("Анна", "0501234567", "anna@firm.ua") + kBlankRecord);
+        // The field to search in is named before the search opens.
+        search->ensureControls();
     }
     // Opens the search beside the open book and types the text to find.
     void openSearch(const QString& text, QRadioButton* field) {
