@@ -25,7 +25,7 @@ public slots:
 
 protected:
     // Creates the controls and shows in them the values held until now.
-    virtual void buildControls() {}
+    virtual void buildControls() = 0;
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
