@@ -16,7 +16,7 @@ else
 fi
 
 build=$(realpath "${1:-build}")
-launches=${2:-9}
+launches=${2:-21}
 rest=${3:-20}
 
 if [ "$on_display" = 0 ]; then
