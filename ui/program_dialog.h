@@ -7,8 +7,8 @@
 //
 // Its controls are built when it is first shown, or first asked for with
 // ensureControls(): most runs open few of the dialogs, and building them all
-// at start-up cost more than the main window's own. Until then a dialog
-// answers from the values it loaded.
+// at start-up cost nearly as much as the main window's own controls. Until
+// then a dialog answers from the values it loaded.
 class ProgramDialog : public QDialog {
     Q_OBJECT
 public:
