@@ -77,20 +77,21 @@ void TfmProxy::buildControls() {
     held_ = {};
 }
 
-void TfmProxy::collect(Settings& settings) const {
+settings_io::ProxyPart TfmProxy::values() const {
     if (!controlsBuilt()) {
-        settings.Proxy = held_.Proxy;
-        settings.Port = held_.Port;
-        settings.User = held_.User;
-        settings.Pass = held_.Pass;
-        settings.KeptPass = held_.KeptPass;
-        return;
+        return held_;
     }
-    settings.Proxy = toWin(edProxy->text());
-    settings.Port = toWin(edPort->text());
-    settings.User = toWin(edUser->text());
-    settings.Pass = toWin(edPassword->text());
-    settings.KeptPass = keptPass_->blob();
+    return {toWin(edProxy->text()), toWin(edPort->text()), toWin(edUser->text()),
+            toWin(edPassword->text()), keptPass_->blob()};
+}
+
+void TfmProxy::collect(Settings& settings) const {
+    settings_io::ProxyPart live = values();
+    settings.Proxy = std::move(live.Proxy);
+    settings.Port = std::move(live.Port);
+    settings.User = std::move(live.User);
+    settings.Pass = std::move(live.Pass);
+    settings.KeptPass = std::move(live.KeptPass);
 }
 
 void TfmProxy::FormShow() {

@@ -46,6 +46,8 @@ protected:
 
 private:
     void FormCreate();
+    // The live values: the boxes' once built, the held ones until then.
+    settings_io::ProxyPart values() const;
 
     Session& session_;
     // What was read at start-up, until the boxes are built.

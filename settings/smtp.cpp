@@ -119,22 +119,22 @@ void TfmSmtp::showDefaultPort() {
         QString::number(smtp::defaultPort(securityOf(rgSecurity->itemIndex()))));
 }
 
-void TfmSmtp::collect(Settings& settings) const {
+settings_io::SmtpPart TfmSmtp::values() const {
     if (!controlsBuilt()) {
-        settings.SmtpSecurity = held_.SmtpSecurity;
-        settings.SmtpPort = held_.SmtpPort;
-        settings.SmtpUser = held_.SmtpUser;
-        settings.SmtpPass = held_.SmtpPass;
-        settings.KeptSmtpPass = held_.KeptSmtpPass;
-        settings.SmtpCaFile = held_.SmtpCaFile;
-        return;
+        return held_;
     }
-    settings.SmtpSecurity = securityOf(rgSecurity->itemIndex());
-    settings.SmtpPort = toWin(edPort->text());
-    settings.SmtpUser = toWin(edUser->text());
-    settings.SmtpPass = toWin(edPassword->text());
-    settings.KeptSmtpPass = keptPass_->blob();
-    settings.SmtpCaFile = toWin(edCaFile->text());
+    return {securityOf(rgSecurity->itemIndex()), toWin(edPort->text()), toWin(edUser->text()),
+            toWin(edPassword->text()),           keptPass_->blob(),     toWin(edCaFile->text())};
+}
+
+void TfmSmtp::collect(Settings& settings) const {
+    settings_io::SmtpPart live = values();
+    settings.SmtpSecurity = live.SmtpSecurity;
+    settings.SmtpPort = std::move(live.SmtpPort);
+    settings.SmtpUser = std::move(live.SmtpUser);
+    settings.SmtpPass = std::move(live.SmtpPass);
+    settings.KeptSmtpPass = std::move(live.KeptSmtpPass);
+    settings.SmtpCaFile = std::move(live.SmtpCaFile);
 }
 
 void TfmSmtp::setServer(std::string host, std::string ownAddress) {
@@ -155,10 +155,9 @@ void TfmSmtp::sbCheckClick() {
     if (check_) {
         return;
     }
-    Settings values;
-    collect(values);
-    gates::SmtpAccess access{values.SmtpSecurity, values.SmtpPort, values.SmtpUser, values.SmtpPass,
-                             values.SmtpCaFile};
+    settings_io::SmtpPart live = values();
+    gates::SmtpAccess access{live.SmtpSecurity, std::move(live.SmtpPort), std::move(live.SmtpUser),
+                             std::move(live.SmtpPass), std::move(live.SmtpCaFile)};
     gates::Transport* transport = session_.senders();
     if (!transport) {
         return;

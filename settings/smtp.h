@@ -66,6 +66,8 @@ protected:
 
 private:
     void FormCreate();
+    // The live values: the controls' once built, the held ones until then.
+    settings_io::SmtpPart values() const;
     void showDefaultPort();
     void checkDone(const QString& account);
 
