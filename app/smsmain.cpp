@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -64,13 +63,13 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
         move(screen->availableGeometry().center() - rect().center());
     }
 
-    auto* panel1 = named(new QFrame(this), "Panel1");
+    auto* panel1 = named(new QWidget(this), "Panel1");
     panel1->setGeometry(0, 0, 674, 121);
     buildTopPanel(panel1);
-    auto* toolBar = named(new QFrame(this), "ToolBar1");
+    auto* toolBar = named(new QWidget(this), "ToolBar1");
     toolBar->setGeometry(0, 121, 674, 48);
     buildToolBar(toolBar);
-    auto* panel3 = named(new QFrame(this), "Panel3");
+    auto* panel3 = named(new QWidget(this), "Panel3");
     panel3->setGeometry(0, 169, 674, 452 - 169);
     buildEditor(panel3);
     buildTray();
@@ -91,7 +90,7 @@ TfmMain::~TfmMain() {
     endEmailSend();
 }
 
-void TfmMain::buildTopPanel(QFrame* panel) {
+void TfmMain::buildTopPanel(QWidget* panel) {
     SpeedButton1 = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
                                         buttonIcons::phoneBook(), QRect(8, 16, 73, 22));
     SpeedButton1->setIconSize(QSize(12, 12));
@@ -123,7 +122,7 @@ void TfmMain::buildTopPanel(QFrame* panel) {
     new KeyReleaseFilter(edTel, [this](int key) { edTelKeyUp(key); });
 }
 
-void TfmMain::buildToolBar(QFrame* bar) {
+void TfmMain::buildToolBar(QWidget* bar) {
     const toolBar::Button buttons[] = {
         {&sbOpen, "sbOpen", QStringLiteral("Открыть"), buttonIcons::open(), 0, 112,
          [this] { sbOpenClick(); }},
@@ -141,7 +140,7 @@ void TfmMain::buildToolBar(QFrame* bar) {
     sbHelp->setEnabled(false);
 }
 
-void TfmMain::buildEditor(QFrame* panel) {
+void TfmMain::buildEditor(QWidget* panel) {
     constexpr int kStatusHeight = 20;
     mmOutput = named(new QPlainTextEdit(panel), "mmOutput");
     mmOutput->setGeometry(0, 0, panel->width(), panel->height() - kStatusHeight);

@@ -16,7 +16,6 @@
 class QAction;
 class QComboBox;
 class QFileDialog;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -128,9 +127,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void buildTopPanel(QFrame* panel);
-    void buildToolBar(QFrame* bar);
-    void buildEditor(QFrame* panel);
+    void buildTopPanel(QWidget* panel);
+    void buildToolBar(QWidget* bar);
+    void buildEditor(QWidget* panel);
     void buildTray();
     void FormCreate();
     void LoadSettings();
