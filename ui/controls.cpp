@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <limits>
 
+#include "ui/cached_panel_style.h"
 #include "ui/look.h"
 #include "ui/win_text.h"
 
@@ -44,6 +45,7 @@ QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at) {
     auto* edit = named(new QLineEdit(parent), name);
     edit->setGeometry(at);
     look::paintBox(edit, look::silver());
+    edit->setStyle(CachedPanelStyle::shared());
     keepCp1251(edit);
     // A stored value of any length comes back whole; the default cuts at 32767.
     edit->setMaxLength(std::numeric_limits<int>::max());
