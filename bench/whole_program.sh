@@ -3,9 +3,10 @@
 # run on a virtual X display with a window manager, as a user would start it:
 # launch to the window shown and drawn (median of alternating launches), the
 # peak resident memory of the first 3 s, and the CPU time and wake-ups
-# (voluntary context switches, all threads) over some seconds at rest.
+# (voluntary context switches, all threads) over some seconds at rest, the
+# median of alternating rounds.
 #
-# Usage: bench/whole_program.sh [build folder] [launches of each] [seconds at rest]
+# Usage: bench/whole_program.sh [build folder] [launches of each] [seconds at rest] [rounds at rest]
 set -euo pipefail
 
 if [ "${1:-}" = "--on-display" ]; then
@@ -18,6 +19,7 @@ fi
 build=$(realpath "${1:-build}")
 launches=${2:-21}
 rest=${3:-20}
+rounds=${4:-5}
 
 if [ "$on_display" = 0 ]; then
     work=$(mktemp -d)
@@ -33,7 +35,7 @@ if [ "$on_display" = 0 ]; then
     # A GNOME desktop's icon theme (Adwaita over hicolor), where users run it.
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$runtime" \
         XDG_CURRENT_DESKTOP=GNOME BENCH_PROGRAM="$work/program/parlino" \
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$build" "$launches" "$rest"
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$build" "$launches" "$rest" "$rounds"
     exit
 fi
 
@@ -88,13 +90,25 @@ at_rest() {
     wait $pid 2>/dev/null || true
     echo "$peak $((ns1 - ns0)) $((w1 - w0))"
 }
-read -r bare_peak bare_ns bare_wake < <(at_rest "$bare")
-read -r prog_peak prog_ns prog_wake < <(at_rest "$program")
+# At rest a program uses some 20 ms of CPU in 20 s, and one round sways by a
+# quarter with what else the machine runs then.
+: >"$HOME/bare.rest"
+: >"$HOME/program.rest"
+for _ in $(seq "$rounds"); do
+    at_rest "$bare" >>"$HOME/bare.rest"
+    at_rest "$program" >>"$HOME/program.rest"
+done
+bare_peak=$(median 1 <"$HOME/bare.rest")
+bare_ns=$(median 2 <"$HOME/bare.rest")
+bare_wake=$(median 3 <"$HOME/bare.rest")
+prog_peak=$(median 1 <"$HOME/program.rest")
+prog_ns=$(median 2 <"$HOME/program.rest")
+prog_wake=$(median 3 <"$HOME/program.rest")
 
 awk -v bl="$(median <"$HOME/bare.ms")" -v pl="$(median <"$HOME/program.ms")" \
     -v bc="$(median 2 <"$HOME/bare.ms")" -v pc="$(median 2 <"$HOME/program.ms")" \
     -v bp="$bare_peak" -v pp="$prog_peak" -v bn="$bare_ns" -v pn="$prog_ns" \
-    -v bw="$bare_wake" -v pw="$prog_wake" -v s="$rest" -v n="$launches" '
+    -v bw="$bare_wake" -v pw="$prog_wake" -v s="$rest" -v n="$launches" -v r="$rounds" '
 function row(name, p, b, unit, goal, ok) {
     printf("%-34s %10.2f %10.2f %-6s %6.2fx   %s %s\n", name, p, b, unit, b > 0 ? p / b : 0,
            goal, ok ? "met" : "NOT MET")
@@ -104,7 +118,7 @@ BEGIN {
     row("launch to window shown (median of " n ")", pl, bl, "ms", "<= 1.2x", pl <= 1.2 * bl)
     row("  CPU time until then (median)", pc, bc, "ms", "<= 1.2x", pc <= 1.2 * bc)
     row("peak memory, first 3 s", pp / 1024, bp / 1024, "MB", "<= 1.2x", pp <= 1.2 * bp)
-    row("CPU at rest, " s " s", 100 * pn / 1e9 / s, 100 * bn / 1e9 / s, "%", "<= 1.2x",
+    row("CPU at rest, " s " s (median of " r ")", 100 * pn / 1e9 / s, 100 * bn / 1e9 / s, "%", "<= 1.2x",
         pn <= 1.2 * bn)
     row("wake-ups at rest", pw / s, bw / s, "/s", "<= bare + 1/s", pw / s <= bw / s + 1)
 }'
