@@ -48,6 +48,19 @@ struct Window {
     QLineEdit* box;
 };
 
+// Takes two pictures with the style over a counting base, checks each against
+// the base style's own, and says how many panels the base drew for them.
+int panelsDrawnForTwoPictures(Window& w) {
+    const QImage asBase = w.picture();
+    auto* counting = new CountingStyle;
+    CachedPanelStyle style(counting);
+    w.box->setStyle(&style);
+    EXPECT_EQ(w.picture(), asBase);
+    EXPECT_EQ(w.picture(), asBase);
+    w.box->setStyle(nullptr);
+    return counting->panels;
+}
+
 TEST(CachedPanelStyle, DrawsEachBoxAsItsBaseStyleDoes) {
     const struct {
         const char* name;
@@ -72,14 +85,7 @@ TEST(CachedPanelStyle, DrawsEachBoxAsItsBaseStyleDoes) {
             w.box->setFocus();
             ASSERT_TRUE(w.box->hasFocus());
         }
-        const QImage asBase = w.picture();
-        auto* counting = new CountingStyle;
-        CachedPanelStyle style(counting);
-        w.box->setStyle(&style);
-        EXPECT_EQ(w.picture(), asBase);
-        EXPECT_EQ(w.picture(), asBase);
-        EXPECT_EQ(counting->panels, 1) << "the second picture is drawn from the first";
-        w.box->setStyle(nullptr);
+        EXPECT_EQ(panelsDrawnForTwoPictures(w), 1) << "the second picture is drawn from the first";
     }
 }
 
@@ -126,14 +132,7 @@ TEST(CachedPanelStyle, DrawsOverAnythingElseAsItsBaseStyleDoes) {
         SCOPED_TRACE(c.name);
         Window w;
         c.change(w);
-        const QImage asBase = w.picture();
-        auto* counting = new CountingStyle;
-        CachedPanelStyle style(counting);
-        w.box->setStyle(&style);
-        EXPECT_EQ(w.picture(), asBase);
-        EXPECT_EQ(w.picture(), asBase);
-        EXPECT_EQ(counting->panels, 2);
-        w.box->setStyle(nullptr);
+        EXPECT_EQ(panelsDrawnForTwoPictures(w), 2);
     }
 }
 
