@@ -3,7 +3,6 @@
 #include <optional>
 
 #include <QApplication>
-#include <QFrame>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -14,14 +13,9 @@ QStyle* newApplicationStyle() {
     return QStyleFactory::create(QApplication::style()->name());
 }
 
-// A widget that paints nothing of its own, so what lies behind it shows through.
+// A plain widget paints nothing of its own, so what lies behind it shows through.
 bool paintsNothing(const QWidget* widget) {
-    if (widget->metaObject() == &QWidget::staticMetaObject) {
-        return true;
-    }
-    const auto* frame = qobject_cast<const QFrame*>(widget);
-    return frame && frame->metaObject() == &QFrame::staticMetaObject &&
-           frame->frameShape() == QFrame::NoFrame;
+    return widget->metaObject() == &QWidget::staticMetaObject;
 }
 
 // Whether a sibling stacked under child covers part of area (in the parent's coordinates).
