@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
@@ -108,23 +109,60 @@ void fitCaption(QAbstractButton* button) {
     button->setFont(narrowFace(button->font()));
 }
 
+// Fits a hidden control's captions when it is first shown: measuring those of a
+// layout the run may never show costs start-up time for nothing.
+class FitWhenShown : public QObject {
+public:
+    explicit FitWhenShown(QWidget* control) : QObject(control) {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            fitCaptions(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
+// The controls that show with root, itself first, not those of the windows it
+// holds; each one hidden on purpose waits for its own showing.
+QList<QWidget*> shownControls(QWidget* root) {
+    QList<QWidget*> shown{root};
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        for (QObject* child : shown[i]->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (!control || control->isWindow()) {
+                continue;
+            }
+            if (control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+                new FitWhenShown(control);
+            } else {
+                shown << control;
+            }
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 void fitCaptions(QWidget* window) {
-    // The controls of this window only: each dialog fits its own when first shown.
-    const auto own = [window](const QWidget* w) { return w && w->window() == window; };
-    for (QLayout* layout : window->findChildren<QLayout*>()) {
-        if (own(layout->parentWidget())) {
+    const QList<QWidget*> shown = shownControls(window);
+    for (QWidget* control : shown) {
+        if (QLayout* layout = control->layout()) {
             layout->activate();
         }
     }
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (own(label)) {
+    for (QWidget* control : shown) {
+        if (auto* label = qobject_cast<QLabel*>(control)) {
             fitCaption(label);
         }
     }
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (own(button)) {
+    for (QWidget* control : shown) {
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             fitCaption(button);
         }
     }

@@ -51,7 +51,8 @@ inline QColor disabledText() {
 
 // Every caption of a window shown whole: a label grows to fit its caption, a
 // control that cannot grow takes the narrow face of its font. The window's own
-// controls, not those of the windows it holds.
+// controls, not those of the windows it holds; a control hidden on purpose is
+// fitted when it is first shown.
 void fitCaptions(QWidget* window);
 
 }  // namespace look

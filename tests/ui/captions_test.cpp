@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -10,6 +10,7 @@
 
 #include "app/smsmain.h"
 #include "support/program_fixture.h"
+#include "ui/look.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ QString where(const QWidget* w) {
 // Each caption against the room its control gives it: the control's own size
 // hint holds the text in its font plus the style's indicator, icon and margins.
 QStringList cutCaptions(QWidget* window) {
+    // Hidden controls too, shown as the layout of another gate shows them: each
+    // is fitted when it is first shown.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() == window && w->isHidden()) {
+            w->show();
+        }
+    }
     if (window->layout()) {
         window->layout()->activate();
     }
@@ -30,7 +38,6 @@ QStringList cutCaptions(QWidget* window) {
     }
     QStringList cut;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        // Hidden controls too: the layout of another gate shows them.
         if (w->window() != window) {
             continue;
         }
@@ -83,15 +90,9 @@ TEST(Captions, EveryCaptionOfEveryWindowShowsWhole) {
     QStringList cut;
     for (QWidget* window : windows) {
         // A dialog fits its captions when it is first shown: each is looked at as it opens.
-        auto* dialog = qobject_cast<QDialog*>(window);
-        if (dialog) {
-            dialog->show();
-        }
-        window->ensurePolished();
+        window->show();
         cut << cutCaptions(window);
-        if (dialog) {
-            dialog->hide();
-        }
+        window->hide();
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
@@ -114,4 +115,18 @@ TEST(Captions, ADisabledControlLooksDisabled) {
                 << where(w).toStdString() << " draws its caption as when enabled";
         }
     }
+}
+
+TEST(Captions, AHiddenControlIsFittedWhenFirstShown) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* button = new QPushButton(QStringLiteral("Отправлять кирилицу транслитом"), &window);
+    button->setGeometry(10, 10, 120, 24);
+    button->hide();
+    const QString family = button->font().family();
+    look::fitCaptions(&window);
+    window.show();
+    EXPECT_EQ(button->font().family(), family) << "measured while hidden";
+    button->show();
+    EXPECT_NE(button->font().family(), family) << "not fitted when shown";
 }
