@@ -113,7 +113,7 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     imTel = named(new QLabel(panel), "imTel");
     imTel->setGeometry(552, 4, 73, 113);
     imTel->setAlignment(Qt::AlignCenter);
-    imTel->setPixmap(pictures::telephone(imTel->size()));
+    imTel->setPixmap(pictures::telephone());
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmMain::SpeedButton1Click);
     connect(sbSend, &QToolButton::clicked, this, &TfmMain::sbSendClick);

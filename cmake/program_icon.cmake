@@ -4,7 +4,8 @@
 # and has no image plug-in looked up.
 set(PARLINO_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(PARLINO_WINDOW_ICON_SIZES 16 32 64 128)
-add_executable(parlino_render_icon resources/render_icon.cpp)
+add_executable(parlino_render_icon resources/render_icon.cpp resources/raw_pixels.h)
+target_include_directories(parlino_render_icon PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(parlino_render_icon PRIVATE Qt6::Gui)
 set(icon_arguments)
 set(PARLINO_ICON_FILES)

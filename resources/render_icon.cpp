@@ -3,30 +3,12 @@
 // in the byte order of the machine that builds, read without decoding.
 // Usage: render_icon <svg> <size> <file.png|file.argb> [<size> <file>]...
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <cstdio>
 
-namespace {
-
-bool saveRaw(const QImage& image, const QString& path) {
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* line = reinterpret_cast<const char*>(pixels.constScanLine(y));
-        if (file.write(line, qint64(pixels.width()) * 4) != qint64(pixels.width()) * 4) {
-            return false;
-        }
-    }
-    return file.flush();
-}
-
-}  // namespace
+#include "resources/raw_pixels.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -43,7 +25,7 @@ int main(int argc, char** argv) {
         QImage image = reader.read();
         const bool saved =
             !image.isNull() && size > 0 &&
-            (out.endsWith(QLatin1String(".argb")) ? saveRaw(image, out) : image.save(out));
+            (out.endsWith(QLatin1String(".argb")) ? saveRawPixels(image, out) : image.save(out));
         if (!saved) {
             std::fprintf(stderr, "%s: cannot render %s at %s: %s\n", argv[0], argv[1], argv[i],
                          qPrintable(reader.errorString()));

@@ -2,10 +2,10 @@
 
 #include <QIcon>
 
-// The pictures of the program's buttons, drawn once, 16 pixels square.
-// Drawn rather than taken from the style: its standard icons are looked up
-// in the desktop's icon theme, thousands of file probes and decoded images
-// at every start.
+// The pictures of the program's buttons, 16 pixels square, drawn at build time
+// (resources/draw_pictures.cpp). Our own rather than the style's: its standard
+// icons are looked up in the desktop's icon theme, thousands of file probes and
+// decoded images at every start.
 namespace buttonIcons {
 
 QIcon open();
