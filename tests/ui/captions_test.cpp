@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QStyleOptionGroupBox>
 
 #include "app/smsmain.h"
@@ -89,7 +89,7 @@ TEST(Captions, EveryCaptionOfEveryWindowShowsWhole) {
     }
     QStringList cut;
     for (QWidget* window : windows) {
-        // A dialog fits its captions when it is first shown: each is looked at as it opens.
+        // Each looked at as it shows: a dialog fits its captions when it is first shown.
         window->show();
         cut << cutCaptions(window);
         window->hide();
