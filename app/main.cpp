@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QThreadPool>
 
+#include "app/font_config_preload.h"
 #include "app/program.h"
 #include "app/smsmain.h"
 #include "platform/keychain_key_holder.h"
@@ -13,6 +14,7 @@
 #include "ui/pictures.h"
 
 int main(int argc, char** argv) {
+    FontConfigPreload fontConfig;
     QApplication app(argc, argv);
     // Qt's raster painter splits a tall gradient fill among the threads of the global
     // pool; the first paint's scroll bar alone started five of them. Nothing of the
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     // Ties the windows to the menu entry, whose icon the desktop then shows.
     QApplication::setDesktopFileName(QStringLiteral("org.parlino.Parlino"));
     QApplication::setWindowIcon(pictures::programIcon());
+    fontConfig.wait();
     QApplication::setFont(look::applicationFont());
     // The main window ends the program itself, also when it sits hidden in the tray.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -12,6 +12,7 @@
 // Usage: launch_watch PROGRAM [ARGUMENTS...]
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -20,8 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -66,18 +65,15 @@ void ping(xcb_connection_t* x, xcb_window_t window, xcb_atom_t protocols, xcb_at
     xcb_flush(x);
 }
 
-// CPU time the program and its threads have used so far, in milliseconds.
+// CPU time the program has used so far, in milliseconds: the process clock
+// also counts threads that have already ended.
 double cpuMs(pid_t pid) {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    double ns = 0;
-    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
-        std::ifstream stat(task.path() / "schedstat");
-        double onCpu = 0;
-        if (stat >> onCpu) {
-            ns += onCpu;
-        }
+    clockid_t clock;
+    timespec used{};
+    if (::clock_getcpuclockid(pid, &clock) != 0 || ::clock_gettime(clock, &used) != 0) {
+        return 0;
     }
-    return ns / 1e6;
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 void end(pid_t pid) {

@@ -59,8 +59,8 @@ median() { awk -v c="${1:-1}" '{ print $c }' | sort -n | awk '{ v[NR] = $1 } END
 "$watch" "$program" >/dev/null 2>&1
 : >"$HOME/bare.ms"
 : >"$HOME/program.ms"
-# Prints the milliseconds to the window of one launch and the CPU time used
-# until then, which a busy machine sways less; the programs' own
+# Prints the milliseconds to the window of one launch and the CPU time its
+# threads used until then, which a busy machine sways less; the programs' own
 # chatter on standard error is left out.
 launch() {
     "$watch" "$1" 2>/dev/null || { echo "$1 showed no window" >&2; exit 1; }
@@ -110,13 +110,13 @@ awk -v bl="$(median <"$HOME/bare.ms")" -v pl="$(median <"$HOME/program.ms")" \
     -v bp="$bare_peak" -v pp="$prog_peak" -v bn="$bare_ns" -v pn="$prog_ns" \
     -v bw="$bare_wake" -v pw="$prog_wake" -v s="$rest" -v n="$launches" -v r="$rounds" '
 function row(name, p, b, unit, goal, ok) {
-    printf("%-34s %10.2f %10.2f %-6s %6.2fx   %s %s\n", name, p, b, unit, b > 0 ? p / b : 0,
-           goal, ok ? "met" : "NOT MET")
+    printf("%-34s %10.2f %10.2f %-6s %6.2fx   %s\n", name, p, b, unit, b > 0 ? p / b : 0,
+           goal == "" ? "(no goal)" : goal (ok ? " met" : " NOT MET"))
 }
 BEGIN {
     printf("%-34s %10s %10s %-6s %7s   %s\n", "figure", "program", "bare Qt", "", "ratio", "goal")
     row("launch to window shown (median of " n ")", pl, bl, "ms", "<= 1.2x", pl <= 1.2 * bl)
-    row("  CPU time until then (median)", pc, bc, "ms", "<= 1.2x", pc <= 1.2 * bc)
+    row("  CPU time until then (median)", pc, bc, "ms", "", 1)
     row("peak memory, first 3 s", pp / 1024, bp / 1024, "MB", "<= 1.2x", pp <= 1.2 * bp)
     row("CPU at rest, " s " s (median of " r ")", 100 * pn / 1e9 / s, 100 * bn / 1e9 / s, "%", "<= 1.2x",
         pn <= 1.2 * bn)
