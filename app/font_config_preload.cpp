@@ -5,8 +5,8 @@
 FontConfigPreload::FontConfigPreload() {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    // Linux may start a new thread on its starter's core, where the two take
-    // turns for the first milliseconds: the whole time the reading has.
+    // Linux may start a new thread on its starter's core, and the two then take
+    // turns there for about as long as the reading lasts.
     const int here = sched_getcpu();
     if (here >= 0 && sched_getaffinity(0, sizeof(allowed_), &allowed_) == 0 &&
         CPU_COUNT(&allowed_) > 1) {
