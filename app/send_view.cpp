@@ -9,7 +9,7 @@ void SendView::started() {
     editor_->setEnabled(false);
 }
 
-void SendView::progress(int sent, int total) {
+void SendView::progress(int sent, int total, int) {
     status_->setPanelText(2, QString::fromStdString(gates::progressText(sent, total)));
 }
 
@@ -17,6 +17,13 @@ void SendView::failed(const gates::SendFailure& failure) {
     reporter_.warning(failure.message);
 }
 
+void SendView::noted(const gates::SendNote& note) {
+    if (!note.shown.empty()) {
+        status_->setPanelText(2, QString::fromStdString(note.shown));
+    }
+}
+
 void SendView::finished() {
     editor_->setEnabled(true);
+    whenFinished_();
 }

@@ -17,7 +17,6 @@
 
 #include "about/about.h"
 #include "app/key_release_filter.h"
-#include "app/logic/message_counts.h"
 #include "app/logic/message_file.h"
 #include "app/logic/number_completion.h"
 #include "app/logic/transliteration.h"
@@ -87,7 +86,7 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
 }
 
 TfmMain::~TfmMain() {
-    endEmailSend();
+    endSends();
 }
 
 void TfmMain::buildTopPanel(QWidget* panel) {
@@ -107,8 +106,9 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     look::whiteText(rgKir);
     // It lies over the subject's label, which the Kyivstar layout leaves shown.
     look::paintWindow(rgKir);
-    sbSend = controls::flatButton(panel, "sbSend", QStringLiteral("Отправить"), buttonIcons::send(),
+    sbSend = controls::flatButton(panel, "sbSend", QString(), buttonIcons::send(),
                                   QRect(415, 28, 98, 53), look::maroon());
+    showSendState();
     sbSend->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     imTel = named(new QLabel(panel), "imTel");
     imTel->setGeometry(552, 4, 73, 113);
@@ -201,8 +201,8 @@ void TfmMain::FormCreate() {
 
 void TfmMain::LoadSettings() {
     RegKey key = session_.settingsStore.open();
-    kyivstarHost_ = settings_io::readKyivstarHost(key);
-    orbisHost_ = settings_io::readOrbisHost(key);
+    kept_.KyivstarHost = settings_io::readKyivstarHost(key);
+    kept_.OrbisHost = settings_io::readOrbisHost(key);
     auto part = settings_io::readMain(key);
     if (!part) {
         return;
@@ -218,7 +218,7 @@ void TfmMain::LoadSettings() {
         TrayModeOff();
     }
     if (part->LastS) {
-        lastS_ = *part->LastS;
+        kept_.LastS = *part->LastS;
     }
 }
 
@@ -227,8 +227,15 @@ void TfmMain::selectOperator(const std::string& name) {
     cbProvide->setCurrentIndex(found ? static_cast<int>(*found) : -1);
 }
 
+const gates::GateRow& TfmMain::gateRow() const {
+    // The stored gate is checked when read; a test's table may lack it.
+    const gates::GateRow* row = gates::rowAt(session_.gates, static_cast<int>(gate_));
+    return row ? *row : session_.gates.front();
+}
+
 void TfmMain::LayoutForGate() {
-    const gates::GateFields& fields = gates::gateInfo(gate_).fields;
+    counting_ = gates::makeGate(gateRow(), currentSettings());
+    const gates::GateFields& fields = gateRow().fields;
     auto apply = [](QWidget* control, gates::Shown shown) {
         if (shown != gates::Shown::Unchanged) {
             control->setVisible(shown == gates::Shown::Yes);
@@ -241,44 +248,37 @@ void TfmMain::LayoutForGate() {
 }
 
 Settings TfmMain::currentSettings() const {
-    Settings s;
+    Settings s = kept_;
     s.Gate = gate_;
     s.LastPhone = toWin(edTel->text());
     s.Provide = cbProvide->currentIndex() >= 0 ? toWin(cbProvide->currentText()) : std::string();
-    s.LastS = lastS_;
-    s.KyivstarHost = kyivstarHost_;
-    s.OrbisHost = orbisHost_;
     if (dialogs_.options) {
         dialogs_.options->collect(s);
     }
     return s;
 }
 
-int TfmMain::CharCount() const {
-    return counts::charCount(editorText(mmOutput));
-}
-
-int TfmMain::PartLength() const {
-    Settings s = currentSettings();
-    counts::Reserve reserve;
-    reserve.gate = gate_;
-    reserve.emailLength = s.Email.size();
-    reserve.subjectLength = toWin(edSabject->text()).size();
-    reserve.numeric = s.Numeric;
-    reserve.cyrillic = rgKir->itemIndex() == 1;
-    return counts::partLength(reserve);
-}
-
-int TfmMain::PartCount() const {
-    return counts::partCount(editorText(mmOutput), PartLength());
+gates::Outgoing TfmMain::outgoing() const {
+    gates::Outgoing o;
+    o.number = toWin(edTel->text());
+    if (cbProvide->currentIndex() >= 0) {
+        o.operatorDomain = gates::operatorDomainOf(
+            operatorList_.domainOf(toWin(cbProvide->currentText())).value_or(std::string()));
+    }
+    o.subject = toWin(edSabject->text());
+    o.text = editorText(mmOutput);
+    o.cyrillic = rgKir->itemIndex() == 1;
+    return o;
 }
 
 void TfmMain::mmOutputChange() {
-    const std::string text = editorText(mmOutput);
-    sbrStatus->setPanelText(
-        0, QStringLiteral("Символов: ") + QString::number(counts::charCount(text)));
-    sbrStatus->setPanelText(1, QStringLiteral("SMS-Сообщений: ") +
-                                   QString::number(counts::partCount(text, PartLength())));
+    if (!counting_) {
+        return;
+    }
+    const gates::Counts counts = counting_->count(outgoing());
+    sbrStatus->setPanelText(0, QStringLiteral("Символов: ") + QString::number(counts.characters));
+    sbrStatus->setPanelText(1,
+                            QStringLiteral("SMS-Сообщений: ") + QString::number(counts.messages));
 }
 
 void TfmMain::rgKirClick() {
@@ -448,8 +448,7 @@ void TfmMain::FormCloseQuery() {
         return;
     }
     closed_ = true;
-    endEmailSend();
-    endWebSend();
+    endSends();
     // Each step runs even when one before it failed; one report says what was not kept.
     std::string report;
     auto note = [&report](const std::string& text) {

@@ -2,14 +2,14 @@
 
 #include <QWidget>
 #include <functional>
-#include <string>
-
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "app/email_send_view.h"
 #include "app/logic/number_history.h"
-#include "gates/transport.h"
-#include "net/logic/http_request.h"
+#include "app/send_view.h"
+#include "gates/logic/gate_table.h"
+#include "gates/send_job.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
 
@@ -54,27 +54,21 @@ public:
     void TrayModeOn();
     void TrayModeOff();
 
-    // The Send command's steps and the gates' senders.
+    // The Send command's steps.
     void RememberNumber();
     // Rewrites the editor's text through the transliteration table; false
     // when the table could not be read (the user has been told).
     bool transliterateText();
-    void ToggleEmailSend();
-    void SendByKyivstar();
-    void SendByOrbis();
     // Shorter limits for tests; a send that runs keeps the limits it began with.
-    void setSmtpTimeouts(const net::SmtpTimeouts& timeouts) { smtpTimeouts_ = timeouts; }
-    void setHttpLimits(const net::HttpLimits& limits) { httpLimits_ = limits; }
-    // True from the start of a web send until it has ended.
-    bool webSendWaiting() const;
-
-    // The counts of the current text under the current settings.
-    int CharCount() const;
-    int PartLength() const;
-    int PartCount() const;
+    void setSmtpTimeouts(const net::SmtpTimeouts& timeouts) { limits_.smtp = timeouts; }
+    void setHttpLimits(const net::HttpLimits& limits) { limits_.http = limits; }
+    // A send has started and is not over yet.
+    bool sending() const;
 
     TGate gate() const { return gate_; }
     void setGate(TGate gate) { gate_ = gate; }
+    // What the user composed, as the controls hold it now.
+    gates::Outgoing outgoing() const;
     // Every live setting, gathered from the controls that hold it.
     Settings currentSettings() const;
     const NumberHistory& numberHistory() const { return numberHistory_; }
@@ -139,31 +133,34 @@ private:
     std::string SaveSettings();
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
-    void endEmailSend();
-    void sendByWeb(TGate gate, const std::string& gateway);
-    void endWebSend();
+    const gates::GateRow& gateRow() const;
+    void startSend(const gates::GateRow& row);
+    void showSendState();
+    void endSends();
     void reportFileError(const std::string& text);
 
     Session& session_;
     Dialogs dialogs_;
     AskFileName askFileName_;
     TGate gate_ = TGate::gtEmail;
-    std::string lastS_;
-    std::string kyivstarHost_;
-    std::string orbisHost_;
+    // The settings this window keeps beyond its controls: LastS and the
+    // gateways' hosts, as read at start.
+    Settings kept_;
     NumberHistory numberHistory_;
     OperatorList operatorList_;
     bool closed_ = false;
     bool hiddenInTray_ = false;
     QFileDialog* odOpen_ = nullptr;
     QFileDialog* sdSave_ = nullptr;
-    net::SmtpTimeouts smtpTimeouts_;
-    net::HttpLimits httpLimits_;
-    // The HTTP client's header values last the run.
-    net::HttpClientHeaders webHeaders_;
-    // The client of the web send that waits, if one does.
-    net::StoppableExchange* webClient_ = nullptr;
-    // The view outlives the worker, whose hand-overs it serves.
-    std::unique_ptr<EmailSendView> emailView_;
-    std::unique_ptr<gates::EmailSending> emailSend_;
+    gates::SendLimits limits_;
+    // The current gate under the settings of the last layout: it counts
+    // the text as it is typed.
+    std::unique_ptr<gates::Gate> counting_;
+    struct Send {
+        const gates::GateRow* row;
+        // Outlives the job, whose reports it shows.
+        std::unique_ptr<SendView> view;
+        std::unique_ptr<gates::SendJob> job;
+    };
+    std::vector<Send> sends_;
 };

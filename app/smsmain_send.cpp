@@ -1,113 +1,95 @@
-// The Send command of the main window and its e-mail send.
+// The Send command of the main window.
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QToolButton>
 
 #include "app/smsmain.h"
-#include "gates/logic/gate_table.h"
 #include "gates/transport.h"
 #include "ui/session.h"
-#include "ui/win_text.h"
 
 namespace {
 
 const QString kSendCaption = QStringLiteral("Отправить");
 const QString kStopCaption = QStringLiteral("Остановить");
-// How long closing waits for a running send to stop before cutting its connection.
-constexpr std::chrono::seconds kCloseGrace{3};
 
 }  // namespace
 
 void TfmMain::sbSendClick() {
-    // A web send waits for its answer further up this thread: no second send
-    // starts inside it.
-    if (webSendWaiting()) {
-        QApplication::beep();
-        return;
+    // Sends that Send cannot stop take no second one while they run.
+    for (const auto& send : sends_) {
+        if (!send.row->stoppable && !send.job->over()) {
+            QApplication::beep();
+            return;
+        }
     }
     RememberNumber();
     if (currentSettings().Automatic && !transliterateText()) {
         return;
     }
-    // The senders in the order of the gate table.
-    using Sender = void (TfmMain::*)();
-    static constexpr Sender kSenders[] = {&TfmMain::ToggleEmailSend, &TfmMain::SendByKyivstar,
-                                          &TfmMain::SendByOrbis};
-    (this->*kSenders[gates::gateInfo(gate_).storedIndex])();
+    const gates::GateRow& row = gateRow();
+    for (auto& send : sends_) {
+        if (send.row == &row && !send.job->over()) {
+            // The part in hand finishes meanwhile; the window goes on at once.
+            send.job->stop();
+            return;
+        }
+    }
+    startSend(row);
 }
 
-void TfmMain::ToggleEmailSend() {
-    if (sbSend->text() != kSendCaption) {
-        if (!emailSend_) {
-            return;
-        }
-        emailSend_->StopRequested = true;
-        // The window paints meanwhile but takes no input. Inside one of the
-        // worker's own hand-overs, or a stop already waiting, the wait gives
-        // way at once; the worker is then released by the next start or by
-        // closing.
-        if (emailSend_->waitServing()) {
-            emailSend_.reset();
-        }
-        return;
-    }
-    if (emailSend_) {
-        // A worker left over from a failed send has no more to say than its
-        // goodbye to the server; a server that stalls it must not hold up the
-        // window, so its connection is cut.
-        if (!emailSend_->ended()) {
-            emailSend_->abandon();
-        }
-        if (!emailSend_->waitServing()) {
-            return;
-        }
-        emailSend_.reset();
-    }
-    gates::EmailSnapshot s;
-    Settings settings = currentSettings();
-    s.RecipientNumber = toWin(edTel->text());
-    if (cbProvide->currentIndex() >= 0) {
-        s.GatewayDomain = gates::gatewayDomainOf(
-            operatorList_.domainOf(toWin(cbProvide->currentText())).value_or(std::string()));
-    }
-    s.SubjectText = toWin(edSabject->text());
-    s.MessageText = editorText(mmOutput);
-    s.OwnAddress = settings.Email;
-    s.SmtpHost = settings.SMTP;
-    s.Access = {settings.SmtpSecurity, settings.SmtpPort, settings.SmtpUser, settings.SmtpPass,
-                settings.SmtpCaFile};
-    s.PartTotal = PartCount();
-    if (auto why = gates::refusal(s)) {
+// Everything the send uses is taken here, once: what the user changes while
+// it runs touches no part already cut.
+void TfmMain::startSend(const gates::GateRow& row) {
+    std::unique_ptr<gates::Gate> gate = gates::makeGate(row, currentSettings());
+    gates::Outgoing composed = outgoing();
+    if (auto why = gate->refusal(composed)) {
         session_.reporter.warning(*why);
         return;
     }
+    std::vector<gates::Part> parts = gate->parts(composed);
     gates::Transport* transport = session_.senders();
     if (!transport) {
         return;
     }
-    if (!emailView_) {
-        emailView_ =
-            std::make_unique<EmailSendView>(mmOutput, sbSend, sbrStatus, session_.reporter);
-    }
-    emailSend_ = transport->startEmailSend(std::move(s), *emailView_, smtpTimeouts_);
-    sbSend->setText(kStopCaption);
+    // Sends of this gate left over from before, saying goodbye to their
+    // server, have nothing more for the user: they are cut rather than
+    // awaited; every ended one goes.
+    std::erase_if(sends_, [&row](Send& send) {
+        if (send.row == &row && send.job->over()) {
+            send.job->close(std::chrono::milliseconds(0));
+        }
+        return send.job->ended();
+    });
+    gates::SendLimits limits = limits_;
+    limits.localHostName = transport->localHostName();
+    auto view = std::make_unique<SendView>(mmOutput, sbrStatus, session_.reporter,
+                                           [this] { showSendState(); });
+    auto job = std::make_unique<gates::SendJob>(
+        std::move(gate), std::move(composed), std::move(parts),
+        [transport] { return transport->connection(); }, std::move(limits), *view);
+    sends_.push_back({&row, std::move(view), std::move(job)});
+    showSendState();
 }
 
-// Closing while a send runs: the send is asked to stop and given a few
-// seconds, its hand-overs served; then its connection is cut, and no
-// hand-over reaches the window any more.
-void TfmMain::endEmailSend() {
-    if (!emailSend_) {
-        return;
+bool TfmMain::sending() const {
+    return std::any_of(sends_.begin(), sends_.end(),
+                       [](const Send& send) { return !send.job->over(); });
+}
+
+// "Остановить" while a send that Send stops runs.
+void TfmMain::showSendState() {
+    const bool stoppable = std::any_of(sends_.begin(), sends_.end(), [](const Send& send) {
+        return send.row->stoppable && !send.job->over();
+    });
+    sbSend->setText(stoppable ? kStopCaption : kSendCaption);
+}
+
+// Closing: every send gets a few seconds for the part in hand, then its
+// connection is cut; none reports to the window any more.
+void TfmMain::endSends() {
+    for (auto& send : sends_) {
+        send.job->stop();
     }
-    emailSend_->StopRequested = true;
-    if (!emailSend_->waitServing(kCloseGrace)) {
-        emailSend_->abandon();
-    }
-    // Closing from inside a hand-over or the stop's wait: that frame still
-    // uses the cut worker, which the stop's wait or the window's end destroys.
-    if (!emailSend_->inUse()) {
-        emailSend_.reset();
+    for (auto& send : sends_) {
+        send.job->close(gates::SendJob::kCloseGrace);
     }
 }

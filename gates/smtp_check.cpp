@@ -1,24 +1,23 @@
 #include "gates/smtp_check.h"
 
 #include "common/cp1251.h"
-#include "gates/email_send.h"
 
 namespace gates {
 
 std::string checkSmtp(const std::string& host, const SmtpAccess& access, const std::string& userId,
-                      net::SmtpClient& client) {
+                      net::SmtpSession& session) {
     if (auto why = accessRefusal(access)) {
         return *why;
     }
     // The own address goes into the HELO line, so it may not end it early.
-    if (userId.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+    if (breaksALine(userId)) {
         return "Адрес отправителя содержит перевод строки или нулевой символ";
     }
     const net::SmtpLogin login = loginOf(access);
     auto server = smtpServer(host, access);
-    if (!server || !client.open(*server, login, userId)) {
-        client.drop();
-        return server ? openingFailure(client.error(), login) : kConnectFailure;
+    if (!server || !session.open(*server, login, userId)) {
+        session.drop();
+        return server ? openingFailure(session.error(), login) : kConnectFailure;
     }
     std::string account = "Соединение с сервером " + cp1251::toUtf8(server->host) + ":" +
                           std::to_string(server->port) + " установлено";
@@ -28,22 +27,26 @@ std::string checkSmtp(const std::string& host, const SmtpAccess& access, const s
     if (!access.user.empty()) {
         account += "\nВход на сервер выполнен";
     }
-    if (!client.quit()) {
+    if (!session.quit()) {
         account += std::string("\n") + kDisconnectFailure;
     }
     return account;
 }
 
 SmtpCheck::SmtpCheck(std::string host, SmtpAccess access, std::string userId,
-                     net::SmtpTimeouts timeouts, std::function<void(std::string)> done)
-    : client_(timeouts) {
-    thread_ = std::thread(
-        [this, host = std::move(host), access = std::move(access), userId = std::move(userId),
-         done = std::move(done)] { done(checkSmtp(host, access, userId, client_)); });
+                     std::shared_ptr<net::ByteLink> link, net::SmtpTimeouts timeouts,
+                     std::string localHostName, std::function<void(std::string)> done)
+    : link_(std::move(link)) {
+    thread_ = std::thread([this, host = std::move(host), access = std::move(access),
+                           userId = std::move(userId), timeouts,
+                           localHostName = std::move(localHostName), done = std::move(done)] {
+        net::SmtpSession session(*link_, timeouts, localHostName);
+        done(checkSmtp(host, access, userId, session));
+    });
 }
 
 SmtpCheck::~SmtpCheck() {
-    client_.abort();
+    link_->abort();
     thread_.join();
 }
 

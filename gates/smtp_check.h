@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "gates/logic/smtp_access.h"
-#include "gates/transport.h"
-#include "net/smtp_client.h"
+#include "net/logic/byte_link.h"
 
 namespace gates {
 
@@ -14,23 +14,24 @@ namespace gates {
 // the settings ask and says QUIT. The Russian account of what happened, a
 // line for each step that went through or the failure that ended it.
 std::string checkSmtp(const std::string& host, const SmtpAccess& access, const std::string& userId,
-                      net::SmtpClient& client);
+                      net::SmtpSession& session);
 
 // The check on a thread of its own; done gets the account on that thread.
-class SmtpCheck : public SmtpChecking {
+class SmtpCheck {
 public:
-    SmtpCheck(std::string host, SmtpAccess access, std::string userId, net::SmtpTimeouts timeouts,
-              std::function<void(std::string)> done);
+    SmtpCheck(std::string host, SmtpAccess access, std::string userId,
+              std::shared_ptr<net::ByteLink> link, net::SmtpTimeouts timeouts,
+              std::string localHostName, std::function<void(std::string)> done);
     // Cuts the connection and waits for the thread.
-    ~SmtpCheck() override;
+    ~SmtpCheck();
     SmtpCheck(const SmtpCheck&) = delete;
     SmtpCheck& operator=(const SmtpCheck&) = delete;
 
     // Any thread: the step in progress fails at once.
-    void abort() override { client_.abort(); }
+    void abort() { link_->abort(); }
 
 private:
-    net::SmtpClient client_;
+    std::shared_ptr<net::ByteLink> link_;
     std::thread thread_;
 };
 

@@ -1,74 +1,48 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <string_view>
 
-#include "net/logic/tls_problem.h"
+#include "net/logic/byte_link.h"
 
 class QSslSocket;
 
 namespace net {
 
-// Why the last operation of a connection failed.
-enum class NetError {
-    None,
-    Unreachable,  // host not resolved, connection refused, network down
-    Timeout,      // the time limit ran out
-    Closed,       // the peer closed the connection
-    Aborted,      // abort() was called
-    Io,           // any other socket error
-    Tls,          // the TLS handshake failed
-    Certificate,  // the server's certificate did not verify
-    CaFile,       // the file of trusted certificates held none
-};
-
-// Whom a TLS connection must reach: the name its certificate must carry,
-// and a PEM file of authorities trusted beside the system's (none if empty).
-struct TlsPeer {
-    std::string name;
-    std::string caFile;
-};
-
 // One TCP connection, in the clear or TLS, used in blocking style: every call returns when done,
 // failed or out of time. From connectTo() to close() it is used on one
 // thread (any thread); only abort() may be called from another one. The
 // object itself may be made and destroyed elsewhere once it is closed.
-class TcpConnection {
+class TcpConnection final : public ByteLink {
 public:
-    using Duration = std::chrono::milliseconds;
-
     TcpConnection();
-    ~TcpConnection();
+    ~TcpConnection() override;
     TcpConnection(const TcpConnection&) = delete;
     TcpConnection& operator=(const TcpConnection&) = delete;
 
-    bool connectTo(const std::string& host, std::uint16_t port, Duration timeout);
+    bool connectTo(const std::string& host, std::uint16_t port, Duration timeout) override;
     // Turns the open connection into TLS: the certificate is verified against
     // the system's authorities and the peer's file, and its name checked.
     // Nothing read or written may be pending.
-    bool startTls(const TlsPeer& peer, Duration timeout);
+    bool startTls(const TlsPeer& peer, Duration timeout) override;
     // The bytes go to the socket in one write, with Nagle's delay off, so a
     // command and its line end leave together.
-    bool writeAll(std::string_view bytes, Duration timeout);
+    bool writeAll(std::string_view bytes, Duration timeout) override;
     // Appends whatever has arrived, waiting for at least one byte.
-    bool readSome(std::string& out, Duration timeout);
+    bool readSome(std::string& out, Duration timeout) override;
     // Sends what is pending, then closes; the socket goes with it.
-    void close();
+    void close() override;
     bool isOpen() const;
 
     // Any thread: makes the call in progress, and every later one, fail with
     // NetError::Aborted within a short moment.
-    void abort();
+    void abort() override;
 
-    NetError error() const { return error_; }
+    NetError error() const override { return error_; }
     // After a Tls or Certificate failure: why, in the TLS library's words
     // and, for a certificate, as a problem of its own.
-    const std::string& tlsText() const { return tlsText_; }
-    CertificateProblem certificateProblem() const { return certificateProblem_; }
+    const std::string& tlsText() const override { return tlsText_; }
+    CertificateProblem certificateProblem() const override { return certificateProblem_; }
 
 private:
     template <typename Ready>

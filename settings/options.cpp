@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
 #include <limits>
 
 #include "common/file_io.h"
@@ -23,6 +24,20 @@
 using controls::flatButton;
 using controls::named;
 
+namespace {
+
+// The gate box is laid out for the three gates; each row beyond them adds an
+// item, and the box and the dialog grow by its height.
+constexpr int kLaidOutGates = 3;
+constexpr int kGateItemHeight = 24;
+constexpr int kGateBoxBottom = 24 + 97;
+
+int extraHeight(std::span<const gates::GateRow> table) {
+    return std::max(0, static_cast<int>(table.size()) - kLaidOutGates) * kGateItemHeight;
+}
+
+}  // namespace
+
 TfmOptions::TfmOptions(Session& session, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
@@ -30,7 +45,7 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
       hostFile_(session.data.file("smtp.dat")) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(QStringLiteral("Настройки"));
-    setFixedSize(346, 399);
+    setFixedSize(346, 399 + extraHeight(session.gates));
     setFont(controls::dialogFont());
     look::paintWindow(this);
     held_.host = defaults::kSmtpHost;
@@ -60,7 +75,7 @@ void TfmOptions::FormCreate() {
 
 void TfmOptions::buildControls() {
     QStringList gateCaptions;
-    for (const auto& gate : gates::gateTable()) {
+    for (const auto& gate : session_.gates) {
         gateCaptions << QString::fromUtf8(gate.optionsCaption);
     }
     rgGate = named(new RadioGroup(QStringLiteral("Отправлять SMS через "), gateCaptions, this),
@@ -103,7 +118,16 @@ void TfmOptions::buildControls() {
     SpeedButton2 = flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), buttonIcons::cancel(),
                               QRect(176, 352, 113, 30));
 
-    setTabOrder(rgGate->item(2), cbHost);
+    if (const int extra = extraHeight(session_.gates)) {
+        rgGate->resize(rgGate->width(), rgGate->height() + extra);
+        for (auto* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control->y() >= kGateBoxBottom) {
+                control->move(control->x(), control->y() + extra);
+            }
+        }
+    }
+
+    setTabOrder(rgGate->item(static_cast<int>(gateCaptions.size()) - 1), cbHost);
     setTabOrder(cbHost, edOt);
     setTabOrder(edOt, cbTray);
     setTabOrder(cbTray, cbNumeric);
@@ -136,7 +160,7 @@ options_rules::OptionsValues TfmOptions::values() const {
 
 void TfmOptions::showValues(const options_rules::OptionsValues& values) {
     rgGate->setItemIndex(values.gateIndex);
-    cbNumeric->setEnabled(options_rules::numberingEnabled(values.gateIndex));
+    cbNumeric->setEnabled(numberingEnabled(values.gateIndex));
     cbTray->setChecked(values.tray);
     cbNumeric->setChecked(values.numbering);
     cbAutomatic->setChecked(values.automatic);
@@ -150,7 +174,7 @@ void TfmOptions::setGate(TGate gate) {
         return;
     }
     rgGate->setItemIndex(static_cast<int>(gate));
-    cbNumeric->setEnabled(options_rules::numberingEnabled(rgGate->itemIndex()));
+    cbNumeric->setEnabled(numberingEnabled(rgGate->itemIndex()));
 }
 
 void TfmOptions::fillHostBox() {
@@ -187,13 +211,18 @@ void TfmOptions::FormShow() {
 }
 
 void TfmOptions::rgGateClick() {
-    cbNumeric->setEnabled(options_rules::numberingEnabled(rgGate->itemIndex()));
+    cbNumeric->setEnabled(numberingEnabled(rgGate->itemIndex()));
 }
 
 void TfmOptions::applyGate(int itemIndex) {
-    if (auto gate = options_rules::gateOf(itemIndex)) {
-        emit gateChosen(*gate);
+    if (const auto* row = gates::rowAt(session_.gates, itemIndex)) {
+        emit gateChosen(static_cast<TGate>(row->storedIndex));
     }
+}
+
+bool TfmOptions::numberingEnabled(int itemIndex) const {
+    const auto* row = gates::rowAt(session_.gates, itemIndex);
+    return row && row->numbering;
 }
 
 void TfmOptions::cbTrayClick() {

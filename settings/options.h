@@ -76,6 +76,7 @@ private:
     void showValues(const options_rules::OptionsValues& values);
     void fillHostBox();
     void applyGate(int itemIndex);
+    bool numberingEnabled(int itemIndex) const;
 
     Session& session_;
     LoadedFile hostFile_;

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "gates/logic/email_parts.h"
+#include "gates/transport.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
@@ -164,9 +165,9 @@ void TfmSmtp::sbCheckClick() {
     }
     sbCheck->setEnabled(false);
     lbCheck->setText(QStringLiteral("Проверка..."));
-    check_ = transport->startSmtpCheck(
-        host_, std::move(access), gates::fromName(ownAddress_), checkTimeouts_,
-        [this](std::string account) {
+    check_ = std::make_unique<gates::SmtpCheck>(
+        host_, std::move(access), gates::fromName(ownAddress_), transport->connection(),
+        checkTimeouts_, transport->localHostName(), [this](std::string account) {
             QMetaObject::invokeMethod(
                 this, [this, text = QString::fromStdString(account)] { checkDone(text); },
                 Qt::QueuedConnection);

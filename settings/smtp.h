@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "gates/transport.h"
+#include "gates/smtp_check.h"
 #include "settings/logic/settings_io.h"
 #include "ui/program_dialog.h"
 
@@ -85,5 +85,5 @@ private:
     std::string host_;
     std::string ownAddress_;
     net::SmtpTimeouts checkTimeouts_{std::chrono::seconds(15), std::chrono::seconds(30)};
-    std::unique_ptr<gates::SmtpChecking> check_;
+    std::unique_ptr<gates::SmtpCheck> check_;
 };

@@ -2,6 +2,7 @@
 
 #include "common/data_folder.h"
 #include "common/reporter.h"
+#include "gates/logic/gate_table.h"
 #include "gates/transport_loader.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_file_store.h"
@@ -21,7 +22,9 @@ struct Session {
     Reporter& reporter;
     RegFileStore& settingsStore;
     PasswordProtection& passwords;
-    // The senders, loaded at the first send or check.
+    // The sending routes: the program's own, or a test's.
+    std::span<const gates::GateRow> gates = gates::gateTable();
+    // The connections, loaded at the first send or check.
     gates::TransportLoader transport;
 
     // The senders, or null once the user has been told why they could not be loaded.

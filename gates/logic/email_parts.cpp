@@ -1,38 +1,11 @@
 #include "gates/logic/email_parts.h"
 
-#include <algorithm>
+#include "gates/logic/sms_counts.h"
 
 namespace gates {
 
-namespace {
-
-constexpr const char* kNoRoom =
-    "Адрес отправителя и тема слишком длинные: в SMS не остаётся места для текста. "
-    "Сократите адрес или тему.";
-constexpr const char* kBadCharacters =
-    "Номер, адрес оператора, адрес отправителя или тема содержат перевод строки или "
-    "нулевой символ. Сообщение не отправлено.";
-
-bool breaksALine(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
-}  // namespace
-
-std::string gatewayDomainOf(std::string_view value) {
-    auto blankOrControl = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    auto first = std::find_if_not(value.begin(), value.end(), blankOrControl);
-    auto last = std::find_if_not(value.rbegin(), value.rend(), blankOrControl).base();
-    return first < last ? std::string(first, last) : std::string();
-}
-
-int emailPartLength(const EmailSnapshot& s) {
-    auto reserve = s.OwnAddress.size() + s.SubjectText.size() + 4;
-    return reserve >= kSmsLength ? 0 : kSmsLength - static_cast<int>(reserve);
-}
-
-std::string recipientAddress(const EmailSnapshot& s) {
-    return s.RecipientNumber + "@" + s.GatewayDomain;
+int emailPartLength(std::string_view ownAddress, std::string_view subject) {
+    return partLengthAfter(static_cast<long long>(ownAddress.size() + subject.size()) + 4);
 }
 
 std::string fromName(std::string_view ownAddress) {
@@ -58,12 +31,13 @@ std::string partSubject(std::string_view subject, int k) {
     return std::string(subject.substr(0, 1)) + std::to_string(k);
 }
 
-std::string partEmail(const EmailSnapshot& s, std::string_view text, std::string_view subject) {
+std::string partEmail(std::string_view ownAddress, std::string_view recipient,
+                      std::string_view text, std::string_view subject) {
     std::string mail;
     mail.reserve(200 + text.size());
-    mail.append("From: ").append(fromName(s.OwnAddress)).append("<").append(s.OwnAddress);
+    mail.append("From: ").append(fromName(ownAddress)).append("<").append(ownAddress);
     mail.append(">\r\n");
-    mail.append("To: ").append(recipientAddress(s)).append("\r\n");
+    mail.append("To: ").append(recipient).append("\r\n");
     if (!subject.empty()) {
         mail.append("Subject: ").append(subject).append("\r\n");
     }
@@ -73,17 +47,6 @@ std::string partEmail(const EmailSnapshot& s, std::string_view text, std::string
     mail.append("\r\n\r\n");
     mail.append(text).append("\r\n");
     return mail;
-}
-
-std::optional<std::string> refusal(const EmailSnapshot& s) {
-    if (breaksALine(s.RecipientNumber) || breaksALine(s.GatewayDomain) ||
-        breaksALine(s.OwnAddress) || breaksALine(s.SubjectText)) {
-        return kBadCharacters;
-    }
-    if (emailPartLength(s) < 1) {
-        return kNoRoom;
-    }
-    return accessRefusal(s.Access);
 }
 
 }  // namespace gates

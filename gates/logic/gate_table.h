@@ -1,14 +1,15 @@
 #pragma once
 
-#include <cstddef>
-#include <optional>
+#include <memory>
 #include <span>
+#include <string>
 
+#include "gates/logic/gate.h"
 #include "settings/logic/settings.h"
 
-// The sending routes, described once. The counts, the main window's layout,
-// the Options dialog's choice and the Send command read this table; a new
-// gate is one more entry and one more sender.
+// The sending routes, one row each. The main window's layout, the Options
+// dialog's choice and the Send command read this table; a new gate is one
+// more row and one more file.
 namespace gates {
 
 // How a top-panel control of the main window looks for a gate.
@@ -21,36 +22,23 @@ struct GateFields {
     Shown subjectLabel;    // Label3
 };
 
-// The characters of an SMS that a gate keeps for itself.
-struct ReserveRule {
-    int fixed;                  // always
-    bool ownAddressAndSubject;  // plus the own address's and the subject's lengths
-    int cyrillic;               // plus this with the Cyrillic choice "Да"
-    int numbering;              // plus this with numbering on
-};
-
-struct GateInfo {
-    TGate gate;
+struct GateRow {
     int storedIndex;             // "Gate" in the settings, the Options item index
+    const char* name;            // a short Latin name
     const char* optionsCaption;  // UTF-8
-    ReserveRule reserve;
     GateFields fields;
-    const char* defaultHost;  // host or host:port
+    bool numbering;  // the Options dialog's numbering applies to it
+    bool stoppable;  // Send during its send stops it, the button reading "Остановить"
+    std::string Settings::*host;  // the setting that names its server
+    std::unique_ptr<Gate> (*make)(const Settings& settings, const std::string& host);
 };
 
-std::span<const GateInfo> gateTable();
-const GateInfo& gateInfo(TGate gate);
-// The gate stored or chosen as index; nothing outside the table.
-std::optional<TGate> gateAt(int storedIndex);
-bool numberingApplies(TGate gate);
+std::span<const GateRow> gateTable();
 
-// What the gate leaves of an SMS for message text.
-struct ReserveInputs {
-    std::size_t ownAddressLength = 0;
-    std::size_t subjectLength = 0;
-    bool cyrillic = false;
-    bool numeric = false;
-};
-int reserveOf(TGate gate, const ReserveInputs& inputs);
+// The row stored or chosen as index; null for an index not in the table.
+const GateRow* rowAt(std::span<const GateRow> table, int storedIndex);
+
+// The row's gate under the settings given.
+std::unique_ptr<Gate> makeGate(const GateRow& row, const Settings& settings);
 
 }  // namespace gates

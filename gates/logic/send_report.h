@@ -2,8 +2,7 @@
 
 #include <string>
 
-// What a sender tells the window that started it. The senders run without
-// any window; the main window implements this on its own thread.
+// What a send job tells the window that started it, on the window's thread.
 namespace gates {
 
 // A failure ends a send; message is the Russian UTF-8 text the user is shown.
@@ -13,16 +12,27 @@ struct SendFailure {
     bool operator==(const SendFailure&) const = default;
 };
 
+// A gate's own report: kind and value for whoever keeps them, shown (UTF-8)
+// for the status bar, empty to show nothing.
+struct SendNote {
+    std::string kind;
+    std::string value;
+    std::string shown;
+
+    bool operator==(const SendNote&) const = default;
+};
+
 class SendReport {
 public:
     virtual ~SendReport() = default;
     // The send has begun: the editor is locked from here on.
     virtual void started() = 0;
-    // sent of total parts have gone out (0 before the first).
-    virtual void progress(int sent, int total) = 0;
-    // A failure, reported before finished(); the sender goes on once the user
-    // has seen it.
+    // sent of total parts have gone out (0 before the first); label is the
+    // part that went last (0 before the first).
+    virtual void progress(int sent, int total, int label) = 0;
+    // A failure, reported before finished(); the send goes on once this returns.
     virtual void failed(const SendFailure& failure) = 0;
+    virtual void noted(const SendNote& note) = 0;
     // The send is over, gone through, stopped or failed.
     virtual void finished() = 0;
 };

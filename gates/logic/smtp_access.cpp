@@ -1,11 +1,17 @@
 #include "gates/logic/smtp_access.h"
 
+#include "common/cp1251.h"
+
 namespace gates {
 
 namespace {
 
 bool blank(std::string_view text) {
     return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+std::string withDetail(std::string message, const std::string& detail) {
+    return detail.empty() ? message : message + ": " + detail;
 }
 
 }  // namespace
@@ -27,6 +33,48 @@ std::optional<std::string> accessRefusal(const SmtpAccess& access) {
         return "Порт SMTP-сервера должен быть числом от 1 до 65535";
     }
     return smtp::signInRefusal(access.security, access.user);
+}
+
+net::SmtpLogin loginOf(const SmtpAccess& access) {
+    return {access.security, cp1251::toUtf8(access.user), cp1251::toUtf8(access.password),
+            cp1251::toUtf8(access.caFile)};
+}
+
+std::string openingFailure(const net::SmtpError& e, const net::SmtpLogin& login) {
+    using net::NetError;
+    using smtp::Step;
+    if (e.net == NetError::Certificate) {
+        return "Сертификат сервера не прошёл проверку: " +
+               net::certificateReason(e.certificate, e.tlsText);
+    }
+    if (e.net == NetError::CaFile) {
+        return "В файле доверенных сертификатов нет ни одного сертификата: " + login.caFile;
+    }
+    if (e.step == Step::Tls) {
+        return withDetail("Не удалось установить защищённое соединение с сервером", e.tlsText);
+    }
+    if (e.net == NetError::None && e.step == Step::StartTls) {
+        if (e.notOffered) {
+            return "Сервер не предлагает STARTTLS; без шифрования письма не отправляются";
+        }
+        if (e.code != 0) {
+            return "Сервер отказал в STARTTLS: " + e.text;
+        }
+    }
+    if (e.net == NetError::None && e.step == Step::Auth) {
+        if (e.notOffered) {
+            return "Сервер не предлагает вход по паролю (AUTH PLAIN или AUTH LOGIN) "
+                   "по защищённому соединению";
+        }
+        if (e.code != 0) {
+            return "Сервер отказал во входе: " + e.text;
+        }
+    }
+    return kConnectFailure;
+}
+
+bool breaksALine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 }  // namespace gates

@@ -7,9 +7,15 @@
 
 #include "common/host_port.h"
 #include "net/logic/smtp_login.h"
+#include "net/logic/smtp_session.h"
 
-// Where the e-mail gate connects and how it signs in, from the settings.
+// Where the e-mail gate connects and how it signs in, from the settings, and
+// what the user is told when that fails.
 namespace gates {
+
+inline constexpr const char* kConnectFailure = "Произошла ошибка при соеденение с сервером";
+inline constexpr const char* kSendFailure = "Произошла ошибка при отправке SMS";
+inline constexpr const char* kDisconnectFailure = "Произошла ошибка при отсоеденение от сервера";
 
 // The SMTP settings beside the host, as stored (Windows-1251).
 struct SmtpAccess {
@@ -26,5 +32,14 @@ std::optional<HostPort> smtpServer(std::string_view host, const SmtpAccess& acce
 
 // Why the settings cannot be used, or nothing when they can.
 std::optional<std::string> accessRefusal(const SmtpAccess& access);
+
+// The server's login as the session takes it: texts turned into UTF-8.
+net::SmtpLogin loginOf(const SmtpAccess& access);
+
+// What the user is told when connecting, greeting, TLS or the sign-in failed.
+std::string openingFailure(const net::SmtpError& error, const net::SmtpLogin& login);
+
+// A CR, LF or NUL, which would end a protocol line early.
+bool breaksALine(std::string_view text);
 
 }  // namespace gates

@@ -4,28 +4,42 @@
 #include <string_view>
 
 #include "common/host_port.h"
+#include "net/logic/byte_link.h"
+#include "net/logic/time_limits.h"
 
 namespace net {
 
-// One request and its whole answer, as a web sender needs it of an HTTP
+// One request and its whole answer, as a web gate needs it of an HTTP
 // client: connect, write, read, judge.
 class HttpExchange {
 public:
     enum class Outcome {
         Delivered,  // a final status below 400
         Failed,     // 400 or more, a broken answer, no connection, out of time
-        Stopped,    // the program is closing: no request left half written
     };
 
     virtual ~HttpExchange() = default;
     virtual Outcome post(const HostPort& to, std::string_view request) = 0;
 };
 
-// An exchange that the window waiting for it can end (the window closes):
-// the post in hand and every later one return Stopped.
-class StoppableExchange : public HttpExchange {
+// HTTP/1.0 posts, each over a new link, in blocking style. Redirections are
+// not followed; the answer's body is read and dropped.
+class HttpPoster final : public HttpExchange {
 public:
-    virtual void stop() = 0;
+    HttpPoster(LinkMaker links, HttpLimits limits) : links_(std::move(links)), limits_(limits) {}
+
+    Outcome post(const HostPort& to, std::string_view request) override;
+
+    // What went wrong in the last exchange, for tests and benchmarks.
+    const std::string& lastFault() const { return lastFault_; }
+
+private:
+    Outcome failed(std::string fault);
+    Outcome exchange(ByteLink& link, const HostPort& to, std::string_view request);
+
+    LinkMaker links_;
+    HttpLimits limits_;
+    std::string lastFault_;
 };
 
 }  // namespace net

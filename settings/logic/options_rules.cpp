@@ -1,18 +1,8 @@
 #include "settings/logic/options_rules.h"
 
-#include "gates/logic/gate_table.h"
 #include "settings/logic/host_list.h"
 
 namespace options_rules {
-
-std::optional<TGate> gateOf(int itemIndex) {
-    return gates::gateAt(itemIndex);
-}
-
-bool numberingEnabled(int itemIndex) {
-    auto gate = gates::gateAt(itemIndex);
-    return gate && gates::numberingApplies(*gate);
-}
 
 std::vector<std::string> hostsFromFile(std::vector<std::string> lines) {
     host_list::sort(lines);

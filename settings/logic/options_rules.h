@@ -21,13 +21,6 @@ struct OptionsValues {
     bool automatic = false;
 };
 
-// The gate that an item index of the gate choice stands for; nothing for an
-// index outside the three gates.
-std::optional<TGate> gateOf(int itemIndex);
-
-// Numbering applies to the web gates only; "Email" disables the box.
-bool numberingEnabled(int itemIndex);
-
 // The host list as the host box shows it, from the lines of smtp.dat.
 std::vector<std::string> hostsFromFile(std::vector<std::string> lines);
 

@@ -54,12 +54,4 @@ TEST(HostsFromFile, SortsIgnoringCaseAndKeepsEveryLine) {
               (Hosts{"", "Smtp.A.ru", "smtp.b.ru", "smtp.b.ru"}));
 }
 
-TEST(GateOf, TakesOnlyTheThreeGates) {
-    EXPECT_EQ(options_rules::gateOf(0), TGate::gtEmail);
-    EXPECT_EQ(options_rules::gateOf(1), TGate::gtKyivstar);
-    EXPECT_EQ(options_rules::gateOf(2), TGate::gtOrbis);
-    EXPECT_FALSE(options_rules::gateOf(-1));
-    EXPECT_FALSE(options_rules::gateOf(3));
-}
-
 }  // namespace

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/host_port.h"
+#include "net/logic/byte_link.h"
 #include "net/logic/smtp_login.h"
 #include "net/logic/smtp_reply.h"
 #include "net/logic/smtp_wire.h"
 #include "net/logic/time_limits.h"
-#include "net/tcp_connection.h"
 
 namespace net {
 
@@ -32,11 +32,12 @@ struct SmtpError {
     CertificateProblem certificate = CertificateProblem::None;
 };
 
-// A blocking SMTP client: one step at a time, each command in one write,
-// each reply read within the reply limit and judged by its step's threshold.
-class SmtpClient {
+// The SMTP dialogue over one connection, in blocking style: one step at a
+// time, each command in one write, each reply read within the reply limit and
+// judged by its step's threshold. localHostName is what EHLO is made from.
+class SmtpSession {
 public:
-    explicit SmtpClient(SmtpTimeouts timeouts = {});
+    SmtpSession(ByteLink& link, SmtpTimeouts timeouts, std::string localHostName);
 
     // Connects, reads the greeting and greets: "HELO " and userId when
     // neither TLS nor a sign-in is wanted, otherwise EHLO, TLS and AUTH as
@@ -57,8 +58,6 @@ public:
     bool quit();
     // Closes without a word.
     void drop();
-    // Any thread: the step in progress and every later one fail at once.
-    void abort() { connection_.abort(); }
 
     const SmtpError& error() const { return error_; }
 
@@ -70,8 +69,9 @@ private:
     bool fail(smtp::Step step, NetError net, int code = 0);
     bool handshake(smtp::Step step, const TlsPeer& peer);
 
+    ByteLink& connection_;
     SmtpTimeouts timeouts_;
-    TcpConnection connection_;
+    std::string localHostName_;
     smtp::ReplyReader reader_;
     smtp::Extensions extensions_;
     SmtpError error_;

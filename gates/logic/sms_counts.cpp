@@ -1,15 +1,8 @@
-#include "app/logic/message_counts.h"
+#include "gates/logic/sms_counts.h"
 
 #include <algorithm>
 
-#include "gates/logic/gate_table.h"
-
-namespace counts {
-
-int partLength(const Reserve& r) {
-    return kSmsLength -
-           gates::reserveOf(r.gate, {r.emailLength, r.subjectLength, r.cyrillic, r.numeric});
-}
+namespace gates {
 
 int charCount(std::string_view text) {
     // The lines' lengths added up: every character but the line breaks.
@@ -29,4 +22,12 @@ int partCount(std::string_view text, int partLength) {
     return static_cast<int>((length + partLength - 1) / partLength);
 }
 
-}  // namespace counts
+int partLengthAfter(long long reserve) {
+    return reserve >= kSmsLength ? 0 : kSmsLength - static_cast<int>(reserve);
+}
+
+Counts countsOf(std::string_view text, int partLength) {
+    return {charCount(text), partCount(text, partLength)};
+}
+
+}  // namespace gates

@@ -1,14 +1,13 @@
-#include "net/smtp_client.h"
-
-#include <QHostInfo>
+#include "net/logic/smtp_session.h"
 
 namespace net {
 
 using smtp::Step;
 
-SmtpClient::SmtpClient(SmtpTimeouts timeouts) : timeouts_(timeouts) {}
+SmtpSession::SmtpSession(ByteLink& link, SmtpTimeouts timeouts, std::string localHostName)
+    : connection_(link), timeouts_(timeouts), localHostName_(std::move(localHostName)) {}
 
-bool SmtpClient::fail(Step step, NetError net, int code) {
+bool SmtpSession::fail(Step step, NetError net, int code) {
     error_ = {};
     error_.step = step;
     error_.net = net;
@@ -16,13 +15,13 @@ bool SmtpClient::fail(Step step, NetError net, int code) {
     return false;
 }
 
-bool SmtpClient::refused(Step step, const smtp::Reply& reply) {
+bool SmtpSession::refused(Step step, const smtp::Reply& reply) {
     fail(step, NetError::None, reply.code);
     error_.text = smtp::replyText(reply);
     return false;
 }
 
-bool SmtpClient::exchange(Step step, const std::string& bytes, smtp::Reply& reply) {
+bool SmtpSession::exchange(Step step, const std::string& bytes, smtp::Reply& reply) {
     if (!bytes.empty() && !connection_.writeAll(bytes, timeouts_.reply)) {
         return fail(step, connection_.error());
     }
@@ -50,7 +49,7 @@ bool SmtpClient::exchange(Step step, const std::string& bytes, smtp::Reply& repl
 }
 
 // Sends bytes (none for the greeting), then reads and judges one reply.
-bool SmtpClient::step(Step step, const std::string& bytes) {
+bool SmtpSession::step(Step step, const std::string& bytes) {
     smtp::Reply reply;
     if (!exchange(step, bytes, reply)) {
         return false;
@@ -64,7 +63,7 @@ bool SmtpClient::step(Step step, const std::string& bytes) {
     return true;
 }
 
-bool SmtpClient::handshake(Step step, const TlsPeer& peer) {
+bool SmtpSession::handshake(Step step, const TlsPeer& peer) {
     if (connection_.startTls(peer, timeouts_.connect)) {
         return true;
     }
@@ -74,7 +73,7 @@ bool SmtpClient::handshake(Step step, const TlsPeer& peer) {
     return false;
 }
 
-bool SmtpClient::open(const HostPort& server, const SmtpLogin& login, const std::string& userId) {
+bool SmtpSession::open(const HostPort& server, const SmtpLogin& login, const std::string& userId) {
     const TlsPeer peer{server.host, login.caFile};
     const bool wantsSignIn = !login.user.empty();
     if (!connect(server, login.security == smtp::Security::Tls ? &peer : nullptr)) {
@@ -103,7 +102,7 @@ bool SmtpClient::open(const HostPort& server, const SmtpLogin& login, const std:
     return true;
 }
 
-bool SmtpClient::connect(const HostPort& server, const TlsPeer* peer) {
+bool SmtpSession::connect(const HostPort& server, const TlsPeer* peer) {
     reader_ = {};
     extensions_ = {};
     if (!connection_.connectTo(server.host, server.port, timeouts_.connect)) {
@@ -115,17 +114,17 @@ bool SmtpClient::connect(const HostPort& server, const TlsPeer* peer) {
     return step(Step::Greeting, {});
 }
 
-bool SmtpClient::helo(const std::string& userId) {
+bool SmtpSession::helo(const std::string& userId) {
     return step(Step::Helo, smtp::command("HELO ", userId));
 }
 
-bool SmtpClient::ehlo() {
+bool SmtpSession::ehlo() {
     extensions_ = {};
     return step(Step::Ehlo,
-                smtp::command("EHLO ", smtp::ehloName(QHostInfo::localHostName().toStdString())));
+                smtp::command("EHLO ", smtp::ehloName(localHostName_)));
 }
 
-bool SmtpClient::startTls(const TlsPeer& peer) {
+bool SmtpSession::startTls(const TlsPeer& peer) {
     if (!extensions_.startTls) {
         fail(Step::StartTls, NetError::None);
         error_.notOffered = true;
@@ -145,7 +144,7 @@ bool SmtpClient::startTls(const TlsPeer& peer) {
     return handshake(Step::Tls, peer);
 }
 
-bool SmtpClient::signIn(const std::string& user, const std::string& password) {
+bool SmtpSession::signIn(const std::string& user, const std::string& password) {
     if (extensions_.authPlain) {
         return step(Step::Auth, smtp::authPlain(user, password));
     }
@@ -164,7 +163,7 @@ bool SmtpClient::signIn(const std::string& user, const std::string& password) {
            step(Step::Auth, smtp::authLoginLine(password));
 }
 
-bool SmtpClient::sendMessage(const std::string& from, const std::string& to,
+bool SmtpSession::sendMessage(const std::string& from, const std::string& to,
                              const std::string& message) {
     return step(Step::Rset, smtp::command("RSET")) &&
            step(Step::Mail, smtp::command("MAIL FROM:", "<" + from + ">")) &&
@@ -172,13 +171,13 @@ bool SmtpClient::sendMessage(const std::string& from, const std::string& to,
            step(Step::Data, smtp::command("DATA")) && step(Step::Message, smtp::dataBlock(message));
 }
 
-bool SmtpClient::quit() {
+bool SmtpSession::quit() {
     bool ok = step(Step::Quit, smtp::command("QUIT"));
     connection_.close();
     return ok;
 }
 
-void SmtpClient::drop() {
+void SmtpSession::drop() {
     connection_.close();
 }
 

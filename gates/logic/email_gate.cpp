@@ -1,0 +1,88 @@
+#include "gates/logic/email_gate.h"
+
+#include "gates/logic/email_parts.h"
+#include "gates/logic/sms_counts.h"
+
+namespace gates {
+
+namespace {
+
+constexpr const char* kNoRoom =
+    "Адрес отправителя и тема слишком длинные: в SMS не остаётся места для текста. "
+    "Сократите адрес или тему.";
+constexpr const char* kBadCharacters =
+    "Номер, адрес оператора, адрес отправителя или тема содержат перевод строки или "
+    "нулевой символ. Сообщение не отправлено.";
+
+std::string recipientOf(const Outgoing& outgoing) {
+    return outgoing.number + "@" + outgoing.operatorDomain;
+}
+
+}  // namespace
+
+Counts EmailGate::count(const Outgoing& outgoing) const {
+    return countsOf(outgoing.text, emailPartLength(ownAddress_, outgoing.subject));
+}
+
+std::optional<std::string> EmailGate::refusal(const Outgoing& o) const {
+    if (breaksALine(o.number) || breaksALine(o.operatorDomain) || breaksALine(ownAddress_) ||
+        breaksALine(o.subject)) {
+        return kBadCharacters;
+    }
+    if (emailPartLength(ownAddress_, o.subject) < 1) {
+        return kNoRoom;
+    }
+    return accessRefusal(access_);
+}
+
+std::vector<Part> EmailGate::parts(const Outgoing& o) const {
+    const int length = emailPartLength(ownAddress_, o.subject);
+    const int total = partCount(o.text, length);
+    std::vector<Part> parts;
+    parts.reserve(static_cast<std::size_t>(total));
+    for (int k = 1; k <= total; ++k) {
+        parts.push_back({k, partText(o.text, k, length), partSubject(o.subject, k)});
+    }
+    return parts;
+}
+
+void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext& context) {
+    const std::string recipient = recipientOf(o);
+    const net::SmtpLogin login = loginOf(access_);
+    auto link = context.connection();
+    net::SmtpSession session(*link, context.limits().smtp, context.limits().localHostName);
+    auto server = smtpServer(smtpHost_, access_);
+    if (!server || !session.open(*server, login, fromName(ownAddress_))) {
+        session.drop();
+        context.failed({server ? openingFailure(session.error(), login) : kConnectFailure});
+        return;
+    }
+    for (const Part& part : parts) {
+        if (context.stopRequested()) {
+            if (!session.quit()) {
+                context.failed({kSendFailure});
+            }
+            return;
+        }
+        if (!session.sendMessage(ownAddress_, recipient,
+                                 partEmail(ownAddress_, recipient, part.text, part.subject))) {
+            context.failed({kSendFailure});
+            // The user has had the sending error; a failing goodbye adds nothing.
+            context.over();
+            session.quit();
+            return;
+        }
+        context.sent(part);
+    }
+    if (!session.quit()) {
+        context.failed({kDisconnectFailure});
+    }
+}
+
+std::unique_ptr<Gate> makeEmailGate(const Settings& s, const std::string& host) {
+    return std::make_unique<EmailGate>(
+        s.Email, host,
+        SmtpAccess{s.SmtpSecurity, s.SmtpPort, s.SmtpUser, s.SmtpPass, s.SmtpCaFile});
+}
+
+}  // namespace gates

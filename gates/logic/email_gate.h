@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gates/logic/gate.h"
+#include "gates/logic/smtp_access.h"
+#include "settings/logic/settings.h"
+
+namespace gates {
+
+// Every part mailed over one SMTP connection to number@domain, the
+// operator's e-mail-to-SMS gateway.
+class EmailGate final : public Gate {
+public:
+    EmailGate(std::string ownAddress, std::string smtpHost, SmtpAccess access)
+        : ownAddress_(std::move(ownAddress)),
+          smtpHost_(std::move(smtpHost)),
+          access_(std::move(access)) {}
+
+    Counts count(const Outgoing& outgoing) const override;
+    std::optional<std::string> refusal(const Outgoing& outgoing) const override;
+    std::vector<Part> parts(const Outgoing& outgoing) const override;
+    void send(const Outgoing& outgoing, std::span<const Part> parts,
+              SendContext& context) override;
+
+private:
+    std::string ownAddress_;
+    std::string smtpHost_;
+    SmtpAccess access_;
+};
+
+std::unique_ptr<Gate> makeEmailGate(const Settings& settings, const std::string& host);
+
+}  // namespace gates

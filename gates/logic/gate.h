@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "gates/logic/outgoing.h"
+#include "gates/logic/send_report.h"
+#include "net/logic/byte_link.h"
+#include "net/logic/time_limits.h"
+
+// One sending route: how it counts a message, what it refuses, how it cuts
+// the text into parts and how it sends them.
+namespace gates {
+
+// What the status bar shows of a message.
+struct Counts {
+    int characters = 0;
+    int messages = 0;  // 0: the text cannot be sent at all
+};
+
+// One part as it goes out: its place in the message (from 1), its text and,
+// for a gate that has one, its subject.
+struct Part {
+    int label = 1;
+    std::string text;
+    std::string subject;
+
+    bool operator==(const Part&) const = default;
+};
+
+struct SendLimits {
+    net::SmtpTimeouts smtp;
+    net::HttpLimits http;
+    std::string localHostName;  // what EHLO is made from
+};
+
+// What a gate's send is given on the send job's worker thread.
+class SendContext {
+public:
+    // Stop was asked for, or the program is closing.
+    virtual bool stopRequested() const = 0;
+    // The server took part.
+    virtual void sent(const Part& part) = 0;
+    // Returns once the user has seen the failure, or at once when the
+    // program is closing.
+    virtual void failed(const SendFailure& failure) = 0;
+    // The send is over for the user, though the gate may still have a word
+    // for its server; without it the send is over when send() returns.
+    virtual void over() = 0;
+    // A gate's own report, beside progress and failure.
+    virtual void note(const SendNote& note) = 0;
+    // A new connection, cut when the program closes.
+    virtual std::shared_ptr<net::ByteLink> connection() = 0;
+    virtual const SendLimits& limits() const = 0;
+
+protected:
+    ~SendContext() = default;
+};
+
+class Gate {
+public:
+    virtual ~Gate() = default;
+
+    virtual Counts count(const Outgoing& outgoing) const = 0;
+    // Why the message may not go out through this gate, or nothing.
+    virtual std::optional<std::string> refusal(const Outgoing& outgoing) const = 0;
+    // The parts in the order they go out.
+    virtual std::vector<Part> parts(const Outgoing& outgoing) const = 0;
+    // Sends the given parts (all of them, or some) on the calling thread.
+    virtual void send(const Outgoing& outgoing, std::span<const Part> parts,
+                      SendContext& context) = 0;
+};
+
+}  // namespace gates

@@ -1,0 +1,49 @@
+#include "gates/logic/web_gate.h"
+
+#include "gates/logic/sms_counts.h"
+#include "gates/logic/web_form.h"
+#include "net/logic/http_exchange.h"
+#include "settings/logic/settings.h"
+
+namespace gates {
+
+int WebGate::partLength(const Outgoing& outgoing) const {
+    return partLengthAfter(reserve(outgoing));
+}
+
+Counts WebGate::count(const Outgoing& outgoing) const {
+    return countsOf(outgoing.text, partLength(outgoing));
+}
+
+std::optional<std::string> WebGate::refusal(const Outgoing&) const {
+    return net::refusalOf(post());
+}
+
+std::vector<Part> WebGate::parts(const Outgoing& outgoing) const {
+    const int length = partLength(outgoing);
+    return webParts(outgoing.text, length, partCount(outgoing.text, length));
+}
+
+void WebGate::send(const Outgoing& outgoing, std::span<const Part> parts, SendContext& context) {
+    const net::HttpPost post = this->post();
+    const auto target = net::connectTarget(post);
+    net::HttpClientHeaders headers;
+    net::addExtraHeaderLines(headers);
+    net::HttpPoster http([&context] { return context.connection(); }, context.limits().http);
+    for (const Part& part : parts) {
+        auto outcome = target ? http.post(*target, net::requestBytes(headers, post,
+                                                                     formBody(outgoing, part)))
+                              : net::HttpExchange::Outcome::Failed;
+        if (outcome == net::HttpExchange::Outcome::Failed) {
+            context.failed({kWebSendFailure});
+            return;
+        }
+        context.sent(part);
+    }
+}
+
+WebAccess webAccessOf(const Settings& s, const std::string& host) {
+    return {host, {s.Proxy, s.Port, s.User, s.Pass}, s.Numeric};
+}
+
+}  // namespace gates

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gates/logic/gate.h"
+#include "settings/logic/settings.h"
+
+namespace gates {
+
+// The operators' web gateway (Kyivstar, UMS, Well-Com, Golden Telekom).
+std::unique_ptr<Gate> makeKyivstarGate(const Settings& settings, const std::string& host);
+// The worldwide web gateway (Orbis).
+std::unique_ptr<Gate> makeOrbisGate(const Settings& settings, const std::string& host);
+
+}  // namespace gates

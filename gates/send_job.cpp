@@ -1,0 +1,189 @@
+#include "gates/send_job.h"
+
+#include <QObject>
+#include <condition_variable>
+#include <mutex>
+
+namespace gates {
+
+// What the window's thread and the worker share.
+struct SendJob::Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stop = false;
+    bool closing = false;
+    bool seen = false;  // the failure shown last has been closed
+    bool ended = false;
+    bool cut = false;  // the connections have been aborted
+    // Reports running on the job's thread, one inside another when a failure
+    // box waits; that thread alone touches it.
+    int delivering = 0;
+    std::vector<std::shared_ptr<net::ByteLink>> links;
+
+    bool isClosing() {
+        std::lock_guard lock(mutex);
+        return closing;
+    }
+};
+
+// The worker's side: the gate's context, whose reports are queued to the relay.
+class SendJob::Worker final : public SendContext {
+public:
+    Worker(SendJob& job, std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
+           net::LinkMaker links, SendLimits limits, SendReport& report)
+        : job_(job),
+          shared_(job.shared_),
+          gate_(std::move(gate)),
+          outgoing_(std::move(outgoing)),
+          parts_(std::move(parts)),
+          links_(std::move(links)),
+          limits_(std::move(limits)),
+          report_(report) {}
+
+    void run() {
+        const int total = static_cast<int>(parts_.size());
+        deliver([](SendReport& r, SendJob&) { r.started(); });
+        deliver([total](SendReport& r, SendJob&) { r.progress(0, total, 0); });
+        gate_->send(outgoing_, parts_, *this);
+        over();
+        std::lock_guard lock(shared_->mutex);
+        shared_->ended = true;
+        shared_->changed.notify_all();
+    }
+
+    bool stopRequested() const override {
+        std::lock_guard lock(shared_->mutex);
+        return shared_->stop;
+    }
+
+    void sent(const Part& part) override {
+        const int done = ++sent_;
+        const int total = static_cast<int>(parts_.size());
+        const int label = part.label;
+        deliver([=](SendReport& r, SendJob&) { r.progress(done, total, label); });
+    }
+
+    void failed(const SendFailure& failure) override {
+        {
+            std::lock_guard lock(shared_->mutex);
+            if (shared_->closing) {
+                return;
+            }
+            shared_->seen = false;
+        }
+        deliver([failure, shared = shared_](SendReport& r, SendJob&) {
+            r.failed(failure);
+            std::lock_guard lock(shared->mutex);
+            shared->seen = true;
+            shared->changed.notify_all();
+        });
+        std::unique_lock lock(shared_->mutex);
+        shared_->changed.wait(lock, [this] { return shared_->seen || shared_->closing; });
+    }
+
+    void over() override {
+        if (std::exchange(overTold_, true)) {
+            return;
+        }
+        deliver([](SendReport& r, SendJob& job) {
+            job.over_ = true;
+            r.finished();
+        });
+    }
+
+    void note(const SendNote& note) override {
+        deliver([note](SendReport& r, SendJob&) { r.noted(note); });
+    }
+
+    std::shared_ptr<net::ByteLink> connection() override {
+        std::shared_ptr<net::ByteLink> link = links_();
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->cut) {
+            link->abort();
+        }
+        shared_->links.push_back(link);
+        return link;
+    }
+
+    const SendLimits& limits() const override { return limits_; }
+
+private:
+    // Runs step on the job's thread, unless the program is closing by then.
+    template <typename Step>
+    void deliver(Step step) {
+        QMetaObject::invokeMethod(
+            job_.relay_.get(),
+            [step = std::move(step), shared = shared_, &report = report_, &job = job_]() mutable {
+                if (!shared->isClosing()) {
+                    ++shared->delivering;
+                    step(report, job);
+                    --shared->delivering;
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    SendJob& job_;
+    std::shared_ptr<Shared> shared_;
+    std::unique_ptr<Gate> gate_;
+    const Outgoing outgoing_;
+    const std::vector<Part> parts_;
+    net::LinkMaker links_;
+    const SendLimits limits_;
+    SendReport& report_;
+    int sent_ = 0;
+    bool overTold_ = false;
+};
+
+SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
+                 net::LinkMaker links, SendLimits limits, SendReport& report)
+    : shared_(std::make_shared<Shared>()), relay_(std::make_unique<QObject>()) {
+    worker_ = std::make_unique<Worker>(*this, std::move(gate), std::move(outgoing),
+                                       std::move(parts), std::move(links), std::move(limits),
+                                       report);
+    // A plain thread: Qt adopts it for the sockets, and its end is a join
+    // that the thread checker understands.
+    thread_ = std::thread([this] { worker_->run(); });
+}
+
+SendJob::~SendJob() {
+    close(kCloseGrace);
+    // A report queued but not yet run goes with the relay; one that runs
+    // further up this thread's stack (a failure box) keeps it until it returns.
+    if (shared_->delivering > 0) {
+        relay_.release()->deleteLater();
+    }
+}
+
+void SendJob::stop() {
+    std::lock_guard lock(shared_->mutex);
+    shared_->stop = true;
+}
+
+void SendJob::close(std::chrono::milliseconds grace) {
+    if (!thread_.joinable()) {
+        return;
+    }
+    {
+        std::unique_lock lock(shared_->mutex);
+        shared_->stop = true;
+        shared_->closing = true;
+        shared_->changed.notify_all();
+        // A system-clock wait, whose locking the thread checker follows.
+        if (!shared_->changed.wait_until(lock, std::chrono::system_clock::now() + grace,
+                                         [this] { return shared_->ended; })) {
+            shared_->cut = true;
+            for (const auto& link : shared_->links) {
+                link->abort();
+            }
+        }
+    }
+    thread_.join();
+}
+
+bool SendJob::ended() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->ended;
+}
+
+}  // namespace gates

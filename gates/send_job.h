@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "gates/logic/gate.h"
+
+class QObject;
+
+namespace gates {
+
+// One gate's send on a worker thread of its own. Its reports reach the
+// report as values, queued to the thread that made the job; the worker waits
+// for that thread only while a failure is shown.
+class SendJob {
+public:
+    // The worker starts at once.
+    SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
+            net::LinkMaker links, SendLimits limits, SendReport& report);
+    // Closes as the program's end does, then joins the worker.
+    ~SendJob();
+    SendJob(const SendJob&) = delete;
+    SendJob& operator=(const SendJob&) = delete;
+
+    // The part in hand finishes, then the gate ends the send; returns at once.
+    void stop();
+    // No more reports; a failure waiting to be seen is taken as seen; the
+    // part in hand gets grace to finish, then the connections are cut.
+    // Returns when the worker has ended.
+    void close(std::chrono::milliseconds grace);
+
+    // On the job's own thread: finished() has been reported.
+    bool over() const { return over_; }
+    // The worker has ended.
+    bool ended() const;
+
+    static constexpr std::chrono::seconds kCloseGrace{3};
+
+private:
+    class Worker;
+    struct Shared;
+
+    std::shared_ptr<Shared> shared_;
+    std::unique_ptr<QObject> relay_;
+    std::unique_ptr<Worker> worker_;
+    bool over_ = false;
+    std::thread thread_;
+};
+
+}  // namespace gates

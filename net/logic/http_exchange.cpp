@@ -1,0 +1,56 @@
+#include "net/logic/http_exchange.h"
+
+#include "net/logic/http_answer.h"
+
+namespace net {
+
+HttpExchange::Outcome HttpPoster::failed(std::string fault) {
+    lastFault_ = std::move(fault);
+    return Outcome::Failed;
+}
+
+HttpExchange::Outcome HttpPoster::post(const HostPort& to, std::string_view request) {
+    lastFault_.clear();
+    std::shared_ptr<ByteLink> link = links_();
+    Outcome outcome = exchange(*link, to, request);
+    link->close();
+    return outcome;
+}
+
+HttpExchange::Outcome HttpPoster::exchange(ByteLink& link, const HostPort& to,
+                                           std::string_view request) {
+    if (!link.connectTo(to.host, to.port, limits_.connect)) {
+        return failed(link.error() == NetError::Timeout ? "connect timed out" : "cannot connect");
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + limits_.answer;
+    if (!link.writeAll(request, limits_.answer)) {
+        return failed("request not written");
+    }
+    HttpAnswerReader answer;
+    std::string bytes;
+    while (answer.state() == HttpAnswerReader::State::Reading) {
+        // Rounded up, so the limit never ends a wait early.
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return failed("answer timed out");
+        }
+        bytes.clear();
+        if (link.readSome(bytes, left)) {
+            answer.feed(bytes);
+        } else if (link.error() == NetError::Closed) {
+            answer.closed();
+        } else if (link.error() != NetError::Timeout) {
+            return failed("connection failed");
+        }
+    }
+    if (answer.state() == HttpAnswerReader::State::Broken) {
+        return failed(answer.fault());
+    }
+    if (!answer.delivered()) {
+        return failed("status " + std::to_string(answer.status()));
+    }
+    return Outcome::Delivered;
+}
+
+}  // namespace net
