@@ -234,7 +234,7 @@ const gates::GateRow& TfmMain::gateRow() const {
 }
 
 void TfmMain::LayoutForGate() {
-    counting_ = gates::makeGate(gateRow(), currentSettings());
+    counting_.reset();
     const gates::GateFields& fields = gateRow().fields;
     auto apply = [](QWidget* control, gates::Shown shown) {
         if (shown != gates::Shown::Unchanged) {
@@ -273,7 +273,7 @@ gates::Outgoing TfmMain::outgoing() const {
 
 void TfmMain::mmOutputChange() {
     if (!counting_) {
-        return;
+        counting_ = gates::makeGate(gateRow(), currentSettings());
     }
     const gates::Counts counts = counting_->count(outgoing());
     sbrStatus->setPanelText(0, QStringLiteral("Символов: ") + QString::number(counts.characters));

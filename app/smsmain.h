@@ -43,7 +43,10 @@ public:
         TfmAbout* about = nullptr;
         TfmPBook* phoneBook = nullptr;
     };
-    void setDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+    void setDialogs(const Dialogs& dialogs) {
+        dialogs_ = dialogs;
+        counting_.reset();
+    }
 
     // How Open and Save ask for a file name in odOpen or sdSave; an empty name
     // when the user cancels. Tests answer in the user's place.
@@ -66,7 +69,10 @@ public:
     bool sending() const;
 
     TGate gate() const { return gate_; }
-    void setGate(TGate gate) { gate_ = gate; }
+    void setGate(TGate gate) {
+        gate_ = gate;
+        counting_.reset();
+    }
     // What the user composed, as the controls hold it now.
     gates::Outgoing outgoing() const;
     // Every live setting, gathered from the controls that hold it.
@@ -153,8 +159,9 @@ private:
     QFileDialog* odOpen_ = nullptr;
     QFileDialog* sdSave_ = nullptr;
     gates::SendLimits limits_;
-    // The current gate under the settings of the last layout: it counts
-    // the text as it is typed.
+    // The current gate under the settings as they were when it was made: it
+    // counts the text as it is typed, and is made anew after a change of
+    // gate or settings.
     std::unique_ptr<gates::Gate> counting_;
     struct Send {
         const gates::GateRow* row;

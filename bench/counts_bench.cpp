@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/logic/message_counts.h"
+#include "gates/logic/sms_counts.h"
 
 // The recount runs on every keystroke, over the whole text.
 static void BM_RecountLongText(benchmark::State& state) {
@@ -11,8 +11,8 @@ static void BM_RecountLongText(benchmark::State& state) {
         text += "Privet, kak dela? \r\n";
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(counts::charCount(text));
-        benchmark::DoNotOptimize(counts::partCount(text, 128));
+        benchmark::DoNotOptimize(gates::charCount(text));
+        benchmark::DoNotOptimize(gates::partCount(text, 128));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "gates/logic/web_form.h"
-#include "net/http_client.h"
+#include "net/logic/http_exchange.h"
 #include "net/logic/http_request.h"
+#include "net/tcp_connection.h"
 #include "servers/capture_server.h"
 
 namespace {
@@ -25,9 +26,11 @@ const net::HttpPost& post(const CaptureServer& server) {
     return p;
 }
 
+// The operators' gateway's form body of one 150-character part.
 std::string body() {
-    gates::WebMessage message{"0501234567", false, false, std::string(150, 'a')};
-    return gates::formBody(TGate::gtKyivstar, message, {1, message.text});
+    const gates::Part part{1, std::string(150, 'a'), {}};
+    return "to_addr=" + gates::numberField("0501234567") +
+           "&dcs=0&new_body=" + gates::messageField(false, part) + "&len=" + gates::roomLeft(part);
 }
 
 void BM_ParlinoPost(benchmark::State& state) {
@@ -35,7 +38,7 @@ void BM_ParlinoPost(benchmark::State& state) {
     net::HttpClientHeaders headers;
     net::addExtraHeaderLines(headers);
     const std::string request = net::requestBytes(headers, post(server), body());
-    net::HttpClient client;
+    net::HttpPoster client([] { return std::make_shared<net::TcpConnection>(); }, {});
     double fastest = 1e9;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();

@@ -6,20 +6,29 @@
 #include <cstdlib>
 #include <string>
 
-#include "gates/email_send.h"
+#include "gates/logic/email_gate.h"
+#include "net/tcp_connection.h"
 
 namespace {
 
 // Counts what a window would show, and nothing more.
-class Tally : public gates::SendReport {
+class Tally final : public gates::SendContext {
 public:
-    void started() override {}
-    void progress(int sent, int) override { sent_ = sent; }
+    bool stopRequested() const override { return false; }
+    void sent(const gates::Part&) override { ++sent_; }
     void failed(const gates::SendFailure& failure) override { failure_ = failure.message; }
-    void finished() override {}
+    void over() override {}
+    void note(const gates::SendNote&) override {}
+    std::shared_ptr<net::ByteLink> connection() override {
+        return std::make_shared<net::TcpConnection>();
+    }
+    const gates::SendLimits& limits() const override { return limits_; }
 
     int sent_ = 0;
     std::string failure_;
+
+private:
+    gates::SendLimits limits_{{}, {}, "localhost"};
 };
 
 }  // namespace
@@ -31,20 +40,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int parts = argc > 2 ? std::atoi(argv[2]) : 100;
-    gates::EmailSnapshot s;
-    s.RecipientNumber = "0501234567";
-    s.GatewayDomain = "sms.example.net";
-    s.SubjectText = "Bench";
-    s.OwnAddress = "bench@example.org";  // 134 characters a part
-    s.SmtpHost = argv[1];
-    s.MessageText = std::string(static_cast<std::size_t>(134 * parts), 'x');
-    s.PartTotal = parts;
-
+    // 134 characters a part.
+    gates::EmailGate gate("bench@example.org", argv[1], {});
+    const gates::Outgoing outgoing{"0501234567", "sms.example.net", "Bench",
+                                   std::string(static_cast<std::size_t>(134 * parts), 'x'), false};
     Tally tally;
-    std::atomic<bool> stop{false};
-    net::SmtpClient client;
     auto start = std::chrono::steady_clock::now();
-    gates::runEmailSend(s, tally, stop, client);
+    gate.send(outgoing, gate.parts(outgoing), tally);
     auto elapsed =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start);
     if (!tally.failure_.empty() || tally.sent_ != parts) {

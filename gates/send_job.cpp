@@ -16,8 +16,9 @@ struct SendJob::Shared {
     bool ended = false;
     bool cut = false;  // the connections have been aborted
     // Reports running on the job's thread, one inside another when a failure
-    // box waits; that thread alone touches it.
+    // box waits, and whether the job is gone; that thread alone touches them.
     int delivering = 0;
+    bool gone = false;
     std::vector<std::shared_ptr<net::ByteLink>> links;
 
     bool isClosing() {
@@ -72,7 +73,9 @@ public:
             shared_->seen = false;
         }
         deliver([failure, shared = shared_](SendReport& r, SendJob&) {
-            r.failed(failure);
+            if (!shared->isClosing()) {
+                r.failed(failure);
+            }
             std::lock_guard lock(shared->mutex);
             shared->seen = true;
             shared->changed.notify_all();
@@ -108,17 +111,18 @@ public:
     const SendLimits& limits() const override { return limits_; }
 
 private:
-    // Runs step on the job's thread, unless the program is closing by then.
+    // Runs step on the job's thread.
     template <typename Step>
     void deliver(Step step) {
         QMetaObject::invokeMethod(
             job_.relay_.get(),
             [step = std::move(step), shared = shared_, &report = report_, &job = job_]() mutable {
-                if (!shared->isClosing()) {
-                    ++shared->delivering;
-                    step(report, job);
-                    --shared->delivering;
+                if (shared->gone) {
+                    return;
                 }
+                ++shared->delivering;
+                step(report, job);
+                --shared->delivering;
             },
             Qt::QueuedConnection);
     }
@@ -138,9 +142,9 @@ private:
 SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
                  net::LinkMaker links, SendLimits limits, SendReport& report)
     : shared_(std::make_shared<Shared>()), relay_(std::make_unique<QObject>()) {
-    worker_ = std::make_unique<Worker>(*this, std::move(gate), std::move(outgoing),
-                                       std::move(parts), std::move(links), std::move(limits),
-                                       report);
+    worker_ =
+        std::make_unique<Worker>(*this, std::move(gate), std::move(outgoing), std::move(parts),
+                                 std::move(links), std::move(limits), report);
     // A plain thread: Qt adopts it for the sockets, and its end is a join
     // that the thread checker understands.
     thread_ = std::thread([this] { worker_->run(); });
@@ -151,6 +155,7 @@ SendJob::~SendJob() {
     // A report queued but not yet run goes with the relay; one that runs
     // further up this thread's stack (a failure box) keeps it until it returns.
     if (shared_->delivering > 0) {
+        shared_->gone = true;
         relay_.release()->deleteLater();
     }
 }

@@ -26,9 +26,9 @@ public:
 
     // The part in hand finishes, then the gate ends the send; returns at once.
     void stop();
-    // No more reports; a failure waiting to be seen is taken as seen; the
-    // part in hand gets grace to finish, then the connections are cut.
-    // Returns when the worker has ended.
+    // No failure is shown from here on, one waiting to be seen is taken as
+    // seen; the part in hand gets grace to finish, then the connections are
+    // cut. Returns when the worker has ended; its last reports are queued.
     void close(std::chrono::milliseconds grace);
 
     // On the job's own thread: finished() has been reported.

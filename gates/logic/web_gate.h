@@ -25,8 +25,7 @@ public:
     Counts count(const Outgoing& outgoing) const override;
     std::optional<std::string> refusal(const Outgoing& outgoing) const override;
     std::vector<Part> parts(const Outgoing& outgoing) const override;
-    void send(const Outgoing& outgoing, std::span<const Part> parts,
-              SendContext& context) override;
+    void send(const Outgoing& outgoing, std::span<const Part> parts, SendContext& context) override;
 
 protected:
     bool numbered() const { return access_.numbered; }

@@ -24,7 +24,7 @@ public:
 
 // HTTP/1.0 posts, each over a new link, in blocking style. Redirections are
 // not followed; the answer's body is read and dropped.
-class HttpPoster final : public HttpExchange {
+class HttpPoster : public HttpExchange {
 public:
     HttpPoster(LinkMaker links, HttpLimits limits) : links_(std::move(links)), limits_(limits) {}
 

@@ -120,8 +120,7 @@ bool SmtpSession::helo(const std::string& userId) {
 
 bool SmtpSession::ehlo() {
     extensions_ = {};
-    return step(Step::Ehlo,
-                smtp::command("EHLO ", smtp::ehloName(localHostName_)));
+    return step(Step::Ehlo, smtp::command("EHLO ", smtp::ehloName(localHostName_)));
 }
 
 bool SmtpSession::startTls(const TlsPeer& peer) {
@@ -164,7 +163,7 @@ bool SmtpSession::signIn(const std::string& user, const std::string& password) {
 }
 
 bool SmtpSession::sendMessage(const std::string& from, const std::string& to,
-                             const std::string& message) {
+                              const std::string& message) {
     return step(Step::Rset, smtp::command("RSET")) &&
            step(Step::Mail, smtp::command("MAIL FROM:", "<" + from + ">")) &&
            step(Step::Rcpt, smtp::command("RCPT TO:", "<" + to + ">")) &&

@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <thread>
 
 #include "app/smsmain.h"
 #include "common/file_io.h"
@@ -29,27 +28,6 @@ namespace {
 
 const QString kSend = QStringLiteral("Отправить");
 const QString kStop = QStringLiteral("Остановить");
-
-// Opens gate from another thread a moment from now, while this one waits.
-std::thread openSoon(Gate& gate) {
-    return std::thread([&gate] {
-        std::this_thread::sleep_for(100ms);
-        gate.open();
-    });
-}
-
-// Counts the paints of a widget.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 class EmailSend : public ::testing::Test {
 protected:
@@ -107,12 +85,17 @@ TEST_F(EmailSend, AMessageGoesOutToARealServer) {
     EXPECT_EQ(sink.mails().size(), 4u);
 }
 
-TEST_F(EmailSend, FaultTable) {
+// The gate's own tests play the whole table; the window shows what a failing
+// part and a failing goodbye leave on the screen.
+TEST_F(EmailSend, AFailedPartAndAFailedGoodbye) {
     TfmMain& main = start("");
     setParts(main, smtp_faults::kParts);
     TfmOptions& options = *fixture.program->fmOptions();
     options.ensureControls();
     for (const auto& c : smtp_faults::cases()) {
+        if (c.name != "DATA 451 at part 3" && c.name != "QUIT 421") {
+            continue;
+        }
         SCOPED_TRACE(c.name);
         fixture.reporter.reports.clear();
         ScriptedServer server(c.greeting, smtp_faults::script(c));
@@ -144,47 +127,50 @@ TEST_F(EmailSend, StopDuringPartTwoOfFive) {
     ASSERT_TRUE(QTest::qWaitFor([&held] { return held.arrived.isOpen(); }, 5000));
     EXPECT_FALSE(main.mmOutput->isEnabled());
     EXPECT_EQ(main.sbSend->text(), kStop);
-    // The stop waits for part 2, which the server finishes a moment later.
-    std::thread releaser = openSoon(held.release);
+    // Stop returns at once: the window takes a key while part 2 is still held.
     QTest::mouseClick(main.sbSend, Qt::LeftButton);
-    releaser.join();
+    QTest::keyClick(main.edSabject, Qt::Key_X);
+    EXPECT_EQ(main.edSabject->text(), QStringLiteral("Hix"));
+    EXPECT_FALSE(held.release.isOpen());
+    EXPECT_EQ(main.sbSend->text(), kStop);
+    held.release.open();
+    ASSERT_TRUE(waitIdle(main));
     expectIdle(main, std::string("Отправлено 2 из 5"));
     EXPECT_EQ(server.bodies().size(), 2u);
     EXPECT_EQ(server.commands().back(), "QUIT");
     EXPECT_TRUE(fixture.reporter.reports.empty());
 }
 
-TEST_F(EmailSend, TheWindowPaintsWhileAStopWaits) {
-    HeldBody held{2, {}, {}};
-    ScriptedServer server(ScriptedServer::greeting220(), held.script());
-    TfmMain& main = start(server.address());
-    main.setSmtpTimeouts({});  // only the release ends the wait for the answer
-    setParts(main, 5);
-    main.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    QTest::mouseClick(main.sbSend, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&held] { return held.arrived.isOpen(); }, 5000));
-    // The window's own timer releases part 2 once the status bar has painted
-    // during the stop; a wait that held up the window's events would leave
-    // the server holding it for 10 s.
-    Paints paints(main.sbrStatus);
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (paints.count >= 3) {
-            held.release.open();
+TEST_F(EmailSend, StopAgainstADrippingServer) {
+    // Part 2's answer comes a byte at a time, 1 ms apart: the stop waits for
+    // none of it, and QUIT follows the part in hand.
+    auto bodies = std::make_shared<int>(0);
+    ScriptedServer server(ScriptedServer::greeting220(), [bodies](const auto& r) {
+        auto a = ScriptedServer::willing(r);
+        if (r.body && ++*bodies == 2) {
+            a.bytes = "250 " + std::string(400, 'x') + "\r\n";
+            a.bytePerWrite = true;
         }
-        main.sbrStatus->update();
+        return a;
     });
-    tick.start(10ms);
+    TfmMain& main = start(server.address());
+    main.setSmtpTimeouts({});
+    setParts(main, 5);
     QTest::mouseClick(main.sbSend, Qt::LeftButton);
-    EXPECT_TRUE(held.release.isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&server] { return server.bodies().size() == 2; }, 5000));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    QTest::keyClick(main.edTel, Qt::Key_7);
+    EXPECT_LT(clock.elapsed(), 300);
+    EXPECT_EQ(main.edTel->text(), QStringLiteral("05012345677"));
+    ASSERT_TRUE(waitIdle(main));
     expectIdle(main, std::string("Отправлено 2 из 5"));
-    EXPECT_EQ(server.bodies().size(), 2u);
     EXPECT_EQ(server.commands().back(), "QUIT");
-    EXPECT_TRUE(fixture.reporter.reports.empty());
+    EXPECT_EQ(server.bodies().size(), 2u);
 }
 
-TEST_F(EmailSend, ClosingWhileAStopWaitsCutsTheSend) {
+TEST_F(EmailSend, ClosingAfterAStopCutsTheSend) {
     HeldBody held{1, {}, {}};
     ScriptedServer server(ScriptedServer::greeting220(), held.script());
     TfmMain& main = start(server.address());
@@ -192,10 +178,9 @@ TEST_F(EmailSend, ClosingWhileAStopWaitsCutsTheSend) {
     setParts(main, 3);
     QTest::mouseClick(main.sbSend, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&held] { return held.arrived.isOpen(); }, 5000));
-    // The closing steps arrive inside the stop's wait, which still holds the worker.
-    QTimer::singleShot(50ms, &main, [&main] { main.close(); });
     QTest::mouseClick(main.sbSend, Qt::LeftButton);
-    // The server still holds part 1: the stop ended with the cut worker.
+    main.close();
+    // The server still holds part 1: the grace ran out and the connection was cut.
     EXPECT_FALSE(held.release.isOpen());
     held.release.open();
     EXPECT_TRUE(server.waitForClientClose());
@@ -213,9 +198,9 @@ TEST_F(EmailSend, StopWhileConnecting) {
     TfmMain& main = start(server.address());
     setParts(main, 3);
     QTest::mouseClick(main.sbSend, Qt::LeftButton);
-    std::thread greeter = openSoon(greet);
     QTest::mouseClick(main.sbSend, Qt::LeftButton);
-    greeter.join();
+    greet.open();
+    ASSERT_TRUE(waitIdle(main));
     expectIdle(main, std::string("Отправлено 0 из 3"));
     EXPECT_EQ(server.commands(), (std::vector<std::string>{"HELO ivan", "QUIT"}));
 }
@@ -235,8 +220,12 @@ TEST_F(EmailSend, AGateChangeDuringTheSendLeavesItRunning) {
     });
     QTest::mouseClick(main.sbOptions, Qt::LeftButton);
     EXPECT_EQ(main.gate(), TGate::gtKyivstar);
-    // The next use goes to the web gate's sender; the e-mail send goes on.
+    // The next use goes to the web gate; the e-mail send goes on.
+    main.setHttpLimits({1s, 1s});
     QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    EXPECT_EQ(main.sbSend->text(), kStop);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.reporter.reports.empty(); }, 10000));
+    EXPECT_EQ(fixture.reporter.reports[0].text, "Произошла ошибка при отправке SMS");
     EXPECT_EQ(main.sbSend->text(), kStop);
     held.release.open();
     ASSERT_TRUE(waitIdle(main));

@@ -149,7 +149,6 @@ TEST_F(MainWindow, SubjectAndCyrillicChoiceRecount) {
     EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 2"));
     main.mmOutput->setPlainText(QString(130, QLatin1Char('x')));
     typeText(main.edSabject, QStringLiteral("0123456789"));
-    EXPECT_EQ(main.PartLength(), 130);
     EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 1"));
     typeText(main.edSabject, QStringLiteral("!"));
     EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 2"));
@@ -158,7 +157,6 @@ TEST_F(MainWindow, SubjectAndCyrillicChoiceRecount) {
 TEST_F(MainWindow, NoRoomForTextCountsNoParts) {
     TfmMain& main = start();
     main.edSabject->setText(QString(150, QLatin1Char('s')));
-    EXPECT_LT(main.PartLength(), 1);
     EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 0"));
 }
 

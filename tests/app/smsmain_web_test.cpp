@@ -3,11 +3,12 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/smsmain.h"
-#include "gates/logic/web_send.h"
+#include "gates/logic/web_gate.h"
 #include "servers/capture_server.h"
 #include "servers/tinyproxy.h"
 #include "settings/options.h"
@@ -40,10 +41,17 @@ protected:
         main.setHttpLimits({2s, 5s});
         return main;
     }
+    // Sends and waits, serving the window's events, until the send is over.
+    static void send(TfmMain& main) {
+        main.sbSend->click();
+        EXPECT_TRUE(QTest::qWaitFor([&main] { return !main.sending(); }, 10000));
+    }
     // Runs during the send, once the first request has arrived.
     void duringTheSend(std::function<void()> step) {
         QTimer::singleShot(0, [this, step] {
             ASSERT_TRUE(server.waitForRequests(1, 5s));
+            // What the send has reported so far reaches the window first.
+            QCoreApplication::processEvents();
             step();
         });
     }
@@ -73,12 +81,12 @@ TEST_F(WebSendWindow, PostsTheTextAsItStoodAtTheStartWhileTheWindowStaysResponsi
         main.rgKir->setItemIndex(1);
         main.edTel->setText(QStringLiteral("999"));
         main.sbSend->click();
-        EXPECT_TRUE(main.webSendWaiting());
+        EXPECT_TRUE(main.sending());
     });
-    main.sbSend->click();
+    send(main);
     EXPECT_FALSE(editorEnabled);
     EXPECT_EQ(panel, QStringLiteral("Отправлено 0 из 2"));
-    EXPECT_FALSE(main.webSendWaiting());
+    EXPECT_FALSE(main.sending());
     EXPECT_TRUE(main.mmOutput->isEnabled());
     EXPECT_EQ(main.sbrStatus->panelText(2), QStringLiteral("Отправлено 2 из 2"));
     EXPECT_TRUE(fixture.reporter.reports.empty());
@@ -97,7 +105,7 @@ TEST_F(WebSendWindow, AFailureAtTheSecondOfThreePostsBeepsShowsTheBoxAndFreesThe
     options->cbNumeric->setChecked(true);
     setEditorText(main.mmOutput, std::string(300, 'x'));
     server.script({CaptureServer::status(200), CaptureServer::status(400)});
-    main.sbSend->click();
+    send(main);
     ASSERT_EQ(fixture.reporter.reports.size(), 1u);
     const auto& report = fixture.reporter.reports.front();
     EXPECT_TRUE(report.beep);
@@ -117,7 +125,7 @@ TEST_F(WebSendWindow, ClosingDuringASendEndsItWithoutABoxAfterTheWholeRequest) {
     server.setFallback(CaptureServer::stall());
     duringTheSend([&main] { main.close(); });
     auto begun = std::chrono::steady_clock::now();
-    main.sbSend->click();
+    send(main);
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 4s);
     EXPECT_TRUE(fixture.reporter.reports.empty());
     EXPECT_EQ(main.sbrStatus->panelText(2), QStringLiteral("Отправлено 0 из 3"));
@@ -136,7 +144,7 @@ TEST_F(WebSendWindow, AProxyUserNameWithAColonIsRefusedBeforeAnythingIsSent) {
     proxy->edProxy->setText(QString::fromStdString(server.address()));
     proxy->edUser->setText(QStringLiteral("bob:x"));
     setEditorText(main.mmOutput, "hello");
-    main.sbSend->click();
+    send(main);
     ASSERT_EQ(fixture.reporter.reports.size(), 1u);
     EXPECT_TRUE(fixture.reporter.reports.front().beep);
     EXPECT_EQ(fixture.reporter.reports.front().text,
@@ -159,12 +167,12 @@ TEST_F(WebSendWindow, ThroughTheProxyOfTheProxyDialogItsHostPortWinningOverThePo
     proxy->edUser->setText(QStringLiteral("bob"));
     proxy->edPassword->setText(QStringLiteral("wrong"));
     setEditorText(main.mmOutput, "Hi");
-    main.sbSend->click();
+    send(main);
     EXPECT_EQ(reportTexts(), std::vector<std::string>{gates::kWebSendFailure});
     EXPECT_EQ(server.connections(), 0u);
 
     proxy->edPassword->setText(QStringLiteral("secret"));
-    main.sbSend->click();
+    send(main);
     EXPECT_EQ(reportTexts().size(), 1u);
     auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -179,7 +187,7 @@ TEST_F(WebSendWindow, ANonAsciiProxyPasswordGoesAsBase64OfItsWindows1251Bytes) {
     proxy->edProxy->setText(QString::fromStdString(server.address()));
     proxy->edUser->setText(QStringLiteral("bob"));
     proxy->edPassword->setText(QStringLiteral("пароль"));
-    main.sbSend->click();
+    send(main);
     EXPECT_TRUE(fixture.reporter.reports.empty());
     auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);

@@ -68,7 +68,7 @@ TEST(MissingTransport, NoSendOrCheckStartsAndTheUserIsToldWhy) {
         EXPECT_TRUE(report.beep);
         EXPECT_EQ(main.sbSend->text(), QStringLiteral("Отправить"));
         EXPECT_TRUE(main.mmOutput->isEnabled());
-        EXPECT_FALSE(main.webSendWaiting());
+        EXPECT_FALSE(main.sending());
         EXPECT_TRUE(smtp.sbCheck->isEnabled());
         EXPECT_FALSE(smtp.checking());
     }

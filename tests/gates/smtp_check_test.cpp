@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gates/email_send.h"
+#include "net/tcp_connection.h"
 #include "servers/scripted_server.h"
 
 using namespace std::chrono_literals;
@@ -13,8 +13,9 @@ const net::SmtpTimeouts kTimeouts{2s, 500ms};
 
 std::string check(const std::string& host, const std::string& userId,
                   gates::SmtpAccess access = {}) {
-    net::SmtpClient client(kTimeouts);
-    return gates::checkSmtp(host, access, userId, client);
+    net::TcpConnection link;
+    net::SmtpSession session(link, kTimeouts, "localhost");
+    return gates::checkSmtp(host, access, userId, session);
 }
 
 }  // namespace

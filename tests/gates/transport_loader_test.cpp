@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "common/file_io.h"
+#include "gates/logic/email_gate.h"
 #include "gates/transport.h"
 #include "servers/scripted_server.h"
-#include "support/recording_report.h"
+#include "support/recording_context.h"
 #include "support/temp_folder.h"
 
 using namespace std::chrono_literals;
@@ -34,18 +35,12 @@ TEST(TransportLoader, LoadsTheModuleFromTheFirstFolderThatHoldsItAndItsSendsWork
     EXPECT_EQ(loader.transport(why), transport);
 
     ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
-    gates::EmailSnapshot s;
-    s.RecipientNumber = "0501234567";
-    s.GatewayDomain = "sms.op.ua";
-    s.OwnAddress = "a@b.c";
-    s.SmtpHost = server.address();
-    s.MessageText = "hello";
-    s.PartTotal = 1;
-    RecordingReport report;
-    auto send = transport->startEmailSend(s, report, {2s, 1s});
-    EXPECT_TRUE(send->waitServing(10s));
-    EXPECT_EQ(report.events(), (std::vector<std::string>{"started", "Отправлено 0 из 1",
-                                                         "Отправлено 1 из 1", "finished"}));
+    gates::EmailGate gate("a@b.c", server.address(), {});
+    RecordingContext context([transport] { return transport->connection(); },
+                             {{2s, 1s}, {}, transport->localHostName()});
+    EXPECT_EQ(context.run(gate, {"0501234567", "sms.op.ua", "", "hello", false}),
+              (std::vector<std::string>{"started", "Отправлено 0 из 1", "Отправлено 1 из 1",
+                                        "finished"}));
     EXPECT_EQ(server.bodies().size(), 1u);
 }
 

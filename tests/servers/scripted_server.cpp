@@ -41,19 +41,6 @@ ScriptedServer::~ScriptedServer() {
     ::close(listener_);
 }
 
-ScriptedServer::Answer ScriptedServer::willing(const Received& r) {
-    if (r.body) {
-        return {"250 queued\r\n"};
-    }
-    if (r.text.starts_with("DATA")) {
-        return {"354 go ahead\r\n"};
-    }
-    if (r.text.starts_with("QUIT")) {
-        return {"221 bye\r\n", false, true};
-    }
-    return {"250 ok\r\n"};
-}
-
 std::vector<ScriptedServer::Received> ScriptedServer::received() const {
     std::lock_guard lock(mutex_);
     return received_;
@@ -132,40 +119,21 @@ void ScriptedServer::session(int fd) {
     if (!send(fd, greeting_)) {
         return;
     }
-    std::string buffer;
-    bool inBody = false;
+    smtp_script::CommandReader reader;
     char chunk[4096];
     while (readable(fd, stopping_)) {
         ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
         if (n <= 0) {
             return;
         }
-        buffer.append(chunk, static_cast<std::size_t>(n));
-        for (;;) {
-            Received r;
-            if (inBody) {
-                // The body ends at a line holding a lone ".".
-                std::size_t end = buffer.starts_with(".\r\n") ? 0 : buffer.find("\r\n.\r\n");
-                if (end == std::string::npos) {
-                    break;
-                }
-                std::size_t bodyEnd = end == 0 ? 0 : end + 2;
-                r = {buffer.substr(0, bodyEnd), true};
-                buffer.erase(0, bodyEnd + 3);
-            } else {
-                std::size_t end = buffer.find("\r\n");
-                if (end == std::string::npos) {
-                    break;
-                }
-                r = {buffer.substr(0, end), false};
-                buffer.erase(0, end + 2);
-            }
+        reader.feed(std::string_view(chunk, static_cast<std::size_t>(n)));
+        while (auto r = reader.next()) {
             {
                 std::lock_guard lock(mutex_);
-                received_.push_back(r);
+                received_.push_back(*r);
             }
-            Answer answer = script_(r);
-            inBody = !r.body && answer.bytes.starts_with("354");
+            Answer answer = script_(*r);
+            reader.answered(*r, answer);
             if (!send(fd, answer)) {
                 return;
             }

@@ -8,26 +8,17 @@
 #include <thread>
 #include <vector>
 
+#include "servers/smtp_script.h"
+
 // A line-based TCP server on 127.0.0.1 that answers as a test scripts it:
 // any reply, one byte per write, several replies at once, a stall or a
 // dropped connection at any step. It speaks just enough SMTP to know when a
 // message body runs (after a "354" answer, up to the line ".").
 class ScriptedServer {
 public:
-    struct Answer {
-        std::string bytes;                  // sent as they are
-        bool bytePerWrite = false;          // one byte at a time, with a pause between
-        bool drop = false;                  // close the connection after the bytes
-        bool stall = false;                 // say nothing more until the client goes
-        std::function<void()> before = {};  // runs on the server's thread first
-    };
-    // What arrived: a command line without its line end, or a whole message
-    // body as it came over the wire (dot-stuffed, up to and without ".\r\n").
-    struct Received {
-        std::string text;
-        bool body = false;
-    };
-    using Script = std::function<Answer(const Received&)>;
+    using Answer = smtp_script::Answer;
+    using Received = smtp_script::Received;
+    using Script = smtp_script::Script;
 
     ScriptedServer(Answer greeting, Script script);
     ~ScriptedServer();
@@ -46,7 +37,7 @@ public:
 
     // A server that answers every command like a willing mail server.
     static Answer greeting220() { return {"220 test ready\r\n"}; }
-    static Answer willing(const Received& r);
+    static Answer willing(const Received& r) { return smtp_script::willing(r); }
 
 private:
     void serve();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "servers/scripted_server.h"
+#include "servers/smtp_script.h"
 
 // The SMTP faults a send must survive, played by a scripted server against a
 // send of three parts. Shared by the sender's tests and the window's.
@@ -16,7 +16,7 @@ inline constexpr const char* kConnect = "Произошла ошибка при 
 inline constexpr const char* kSend = "Произошла ошибка при отправке SMS";
 inline constexpr const char* kDisconnect = "Произошла ошибка при отсоеденение от сервера";
 
-using Answer = ScriptedServer::Answer;
+using Answer = smtp_script::Answer;
 
 // The answer to the n-th command starting with verb ("." for the n-th
 // message body), instead of a willing server's.
@@ -93,9 +93,9 @@ inline std::vector<Case> cases() {
 }
 
 // A willing server but for the case's faults.
-inline ScriptedServer::Script script(const Case& c) {
+inline smtp_script::Script script(const Case& c) {
     auto seen = std::make_shared<std::vector<std::string>>();
-    return [c, seen](const ScriptedServer::Received& r) {
+    return [c, seen](const smtp_script::Received& r) {
         std::string verb = r.body ? "." : r.text.substr(0, r.text.find_first_of(" :"));
         seen->push_back(verb);
         int n = static_cast<int>(std::count(seen->begin(), seen->end(), verb));
@@ -104,7 +104,7 @@ inline ScriptedServer::Script script(const Case& c) {
                 return f.answer;
             }
         }
-        return ScriptedServer::willing(r);
+        return smtp_script::willing(r);
     };
 }
 

@@ -37,6 +37,7 @@ std::map<std::string, std::string> ProgramFixture::snapshot() const {
 
 Session& ProgramFixture::start() {
     session = std::make_unique<Session>(DataFolder(folder.path()), reporter, store, passwords);
+    session->gates = gates;
     program = std::make_unique<Program>(*session);
     return *session;
 }

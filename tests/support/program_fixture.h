@@ -38,6 +38,8 @@ public:
     MemoryKeyHolder keys;
     PasswordProtection passwords{keys};
     RegFileStore store{settingsFile()};
+    // The sending routes the session gets; a test may add its own.
+    std::span<const gates::GateRow> gates = gates::gateTable();
     std::unique_ptr<Session> session;
     std::unique_ptr<Program> program;
 };

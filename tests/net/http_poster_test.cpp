@@ -1,19 +1,23 @@
-#include "net/http_client.h"
-
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QTimer>
+#include "net/logic/http_exchange.h"
+#include "net/tcp_connection.h"
 
 #include "servers/capture_server.h"
 #include "servers/tinyproxy.h"
 #include "support/temp_folder.h"
 
 using namespace std::chrono_literals;
-using net::HttpClient;
 using Outcome = net::HttpExchange::Outcome;
 
 namespace {
+
+// The poster over real sockets.
+class HttpClient : public net::HttpPoster {
+public:
+    explicit HttpClient(net::HttpLimits limits = {})
+        : HttpPoster([] { return std::make_shared<net::TcpConnection>(); }, limits) {}
+};
 
 const std::string kRequest =
     "POST /cgi-bin/sms.pl HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nhello";
@@ -22,7 +26,7 @@ HostPort at(const CaptureServer& server) {
     return {"127.0.0.1", server.port()};
 }
 
-TEST(HttpClient, TheFinalStatusDecidesAndTheRequestArrivesByteForByte) {
+TEST(HttpPoster, TheFinalStatusDecidesAndTheRequestArrivesByteForByte) {
     struct Case {
         const char* name;
         CaptureServer::Answer answer;
@@ -60,7 +64,7 @@ TEST(HttpClient, TheFinalStatusDecidesAndTheRequestArrivesByteForByte) {
     }
 }
 
-TEST(HttpClient, NoConnectionFailsAtOnceWithoutRetrying) {
+TEST(HttpPoster, NoConnectionFailsAtOnceWithoutRetrying) {
     std::uint16_t closedPort;
     {
         CaptureServer gone;
@@ -74,7 +78,7 @@ TEST(HttpClient, NoConnectionFailsAtOnceWithoutRetrying) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
 }
 
-TEST(HttpClient, AGatewayThatStallsIsEndedByTheTimeLimit) {
+TEST(HttpPoster, AGatewayThatStallsIsEndedByTheTimeLimit) {
     for (const auto& answer :
          {CaptureServer::stall(), CaptureServer::stall("HTTP/1.0 200 OK\r\n")}) {
         CaptureServer server;
@@ -86,40 +90,6 @@ TEST(HttpClient, AGatewayThatStallsIsEndedByTheTimeLimit) {
         EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
         EXPECT_EQ(server.requests().size(), 1u);
     }
-}
-
-TEST(HttpClient, StoppingEndsTheWaitAfterTheWholeRequestWentOut) {
-    // Told by the window, or by the program's event loops ending.
-    for (bool byExit : {false, true}) {
-        CaptureServer server;
-        server.setFallback(CaptureServer::stall());
-        HttpClient client;
-        QTimer::singleShot(
-            200ms, [&client, byExit] { byExit ? QCoreApplication::exit(0) : client.stop(); });
-        auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(client.post(at(server), kRequest), Outcome::Stopped);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
-        EXPECT_EQ(client.post(at(server), kRequest), Outcome::Stopped);
-        EXPECT_EQ(server.requests(), std::vector<std::string>{kRequest});
-        EXPECT_EQ(server.connections(), 1u);
-        if (byExit) {
-            // The application's own loop resets the exit for the tests that follow.
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-            QCoreApplication::exec();
-        }
-    }
-}
-
-TEST(HttpClient, TheWaitingThreadKeepsServingItsEvents) {
-    CaptureServer server;
-    server.setFallback(CaptureServer::stall());
-    HttpClient client({2s, 500ms});
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    timer.start(20ms);
-    EXPECT_EQ(client.post(at(server), kRequest), Outcome::Failed);
-    EXPECT_GE(ticks, 5);
 }
 
 class ThroughTinyproxy : public ::testing::Test {

@@ -1,43 +1,45 @@
-#include "gates/email_send.h"
+#include "gates/logic/email_gate.h"
 
 #include <gtest/gtest.h>
 
+#include "net/tcp_connection.h"
 #include "servers/mail_sink.h"
 #include "servers/scripted_server.h"
 #include "servers/smtp_faults.h"
 #include "servers/test_certificates.h"
-#include "support/recording_report.h"
+#include "support/recording_context.h"
 
 using namespace std::chrono_literals;
-using gates::EmailSnapshot;
 
 namespace {
 
 // Short limits keep the stalling cases quick.
 const net::SmtpTimeouts kTimeouts{2s, 300ms};
 
-EmailSnapshot snapshotOf(std::string host, std::string text, int parts) {
-    EmailSnapshot s;
-    s.RecipientNumber = "0501234567";
-    s.GatewayDomain = "sms.op.ua";
-    s.SubjectText = "Hello";
-    s.OwnAddress = "ivan@mail.ua";  // with the subject: 139 characters a part
-    s.SmtpHost = std::move(host);
-    s.MessageText = std::move(text);
-    s.PartTotal = parts;
-    return s;
+// What the e-mail gate is given: the message and the settings.
+struct Mail {
+    gates::Outgoing outgoing;
+    std::string ownAddress = "ivan@mail.ua";  // with the subject: 139 characters a part
+    std::string host;
+    gates::SmtpAccess access;
+};
+
+Mail mailOf(std::string host, std::string text) {
+    Mail m;
+    m.outgoing.number = "0501234567";
+    m.outgoing.operatorDomain = "sms.op.ua";
+    m.outgoing.subject = "Hello";
+    m.outgoing.text = std::move(text);
+    m.host = std::move(host);
+    return m;
 }
 
-std::vector<std::string> send(const EmailSnapshot& s, std::atomic<bool>& stop) {
-    RecordingReport report;
-    net::SmtpClient client(kTimeouts);
-    gates::runEmailSend(s, report, stop, client);
-    return report.events();
-}
-
-std::vector<std::string> send(const EmailSnapshot& s) {
-    std::atomic<bool> stop{false};
-    return send(s, stop);
+std::vector<std::string> send(const Mail& m, bool stop = false) {
+    gates::EmailGate gate(m.ownAddress, m.host, m.access);
+    RecordingContext context([] { return std::make_shared<net::TcpConnection>(); },
+                             {kTimeouts, {}, "localhost"});
+    context.stop = stop;
+    return context.run(gate, m.outgoing);
 }
 
 // What a real server holds of a part: the headers, then the text.
@@ -61,7 +63,7 @@ TEST(EmailSend, EveryPartReachesARealServerIntact) {
     const std::string ys(138, 'y');
     const std::string text = head + "\r\n" + ys + "\r\n.z";
     ASSERT_EQ(head.size(), 138u);
-    auto events = send(snapshotOf(sink.address(), text, 3));
+    auto events = send(mailOf(sink.address(), text));
     EXPECT_EQ(events,
               (std::vector<std::string>{"started", "Отправлено 0 из 3", "Отправлено 1 из 3",
                                         "Отправлено 2 из 3", "Отправлено 3 из 3", "finished"}));
@@ -79,8 +81,8 @@ TEST(EmailSend, EveryPartReachesARealServerIntact) {
 TEST(EmailSend, EmptyTextIsOneEmptyPart) {
     MailSink sink;
     ASSERT_TRUE(sink.running());
-    auto s = snapshotOf(sink.address(), "", 1);
-    s.SubjectText = "";
+    auto s = mailOf(sink.address(), "");
+    s.outgoing.subject = "";
     auto events = send(s);
     EXPECT_EQ(events.back(), "finished");
     EXPECT_EQ(events[events.size() - 2], "Отправлено 1 из 1");
@@ -91,7 +93,7 @@ TEST(EmailSend, EmptyTextIsOneEmptyPart) {
 
 TEST(EmailSend, TheDialogueLineForLine) {
     ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
-    auto s = snapshotOf(server.address(), std::string(150, 'a'), 2);
+    auto s = mailOf(server.address(), std::string(150, 'a'));
     send(s);
     EXPECT_EQ(server.commands(),
               (std::vector<std::string>{"HELO ivan", "RSET", "MAIL FROM:<ivan@mail.ua>",
@@ -102,12 +104,19 @@ TEST(EmailSend, TheDialogueLineForLine) {
     EXPECT_EQ(server.connections(), 1);
 }
 
-TEST(EmailSend, FaultTable) {
+// The whole table is played in memory by the plain tests; these rows show
+// the socket's share: split replies, a dropped and a silent server.
+TEST(EmailSend, FaultRowsOverASocket) {
+    const std::vector<std::string> rows = {"replies one byte per read, several lines",
+                                           "dropped inside a reply", "a stalled reply",
+                                           "greeting never comes", "dropped at QUIT"};
     for (const auto& c : smtp_faults::cases()) {
+        if (std::find(rows.begin(), rows.end(), c.name) == rows.end()) {
+            continue;
+        }
         SCOPED_TRACE(c.name);
         ScriptedServer server(c.greeting, smtp_faults::script(c));
-        auto events =
-            send(snapshotOf(server.address(), std::string(400, 'a'), smtp_faults::kParts));
+        auto events = send(mailOf(server.address(), std::string(139 * smtp_faults::kParts, 'a')));
         std::vector<std::string> tail;
         if (!c.message.empty()) {
             tail.push_back("failed: " + c.message);
@@ -132,7 +141,7 @@ TEST(EmailSend, UnreachableOrUnnamedServer) {
     }
     for (std::string host :
          {"127.0.0.1:" + std::to_string(closedPort), std::string("bad host"), std::string("")}) {
-        auto events = send(snapshotOf(host, "text", 1));
+        auto events = send(mailOf(host, "text"));
         EXPECT_EQ(events, (std::vector<std::string>{
                               "started", "Отправлено 0 из 1",
                               std::string("failed: ") + gates::kConnectFailure, "finished"}))
@@ -142,20 +151,18 @@ TEST(EmailSend, UnreachableOrUnnamedServer) {
 
 TEST(EmailSend, RefusedSnapshotsPutNothingOnTheWire) {
     ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
-    auto s = snapshotOf(server.address(), "text", 1);
-    s.RecipientNumber = "0501234567>\r\nRCPT TO:<other@x";
+    auto s = mailOf(server.address(), "text");
+    s.outgoing.number = "0501234567>\r\nRCPT TO:<other@x";
     auto events = send(s);
-    EXPECT_EQ(events.back(), "finished");
-    EXPECT_TRUE(events[events.size() - 2].starts_with("failed: "));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_TRUE(events[0].starts_with("failed: "));
     EXPECT_EQ(server.connections(), 0);
 }
 
 TEST(EmailSend, StopBeforeThePartGoesOut) {
     ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
-    std::atomic<bool> stop{true};
-    auto events = send(snapshotOf(server.address(), std::string(400, 'a'), 3), stop);
+    auto events = send(mailOf(server.address(), std::string(400, 'a')), true);
     EXPECT_EQ(events, (std::vector<std::string>{"started", "Отправлено 0 из 3", "finished"}));
-    EXPECT_FALSE(stop.load());
     EXPECT_EQ(server.commands(), (std::vector<std::string>{"HELO ivan", "QUIT"}));
 }
 
@@ -165,13 +172,13 @@ const std::string kUser = "ivan@mail.ua";
 const std::string kPassword = "p\xe0ss w0rd";  // Windows-1251: "pаss w0rd", a Cyrillic "а"
 const std::string kPasswordUtf8 = "p\xd0\xb0ss w0rd";
 
-EmailSnapshot secured(std::string host, smtp::Security security, std::string user = {},
-                      std::string password = {}) {
-    auto s = snapshotOf(std::move(host), std::string(150, 'a'), 2);
-    s.Access.security = security;
-    s.Access.user = std::move(user);
-    s.Access.password = std::move(password);
-    s.Access.caFile = TestCertificates::get().caFile();
+Mail secured(std::string host, smtp::Security security, std::string user = {},
+             std::string password = {}) {
+    auto s = mailOf(std::move(host), std::string(150, 'a'));
+    s.access.security = security;
+    s.access.user = std::move(user);
+    s.access.password = std::move(password);
+    s.access.caFile = TestCertificates::get().caFile();
     return s;
 }
 
@@ -257,7 +264,7 @@ TEST(EmailSendSecured, FaultsAgainstARealServer) {
         ASSERT_TRUE(sink.running());
         auto s = secured(sink.address(), c.security, c.user, c.password);
         if (!c.trustTheAuthority) {
-            s.Access.caFile.clear();
+            s.access.caFile.clear();
         }
         auto events = send(s);
         ASSERT_GE(events.size(), 2u);
@@ -331,8 +338,8 @@ TEST(EmailSendSecured, NoPasswordGoesWithoutTls) {
     ASSERT_TRUE(TestCertificates::get().made());
     ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
     auto events = send(secured(server.address(), smtp::Security::None, kUser, kPassword));
-    ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(events[events.size() - 2],
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0],
               "failed: Пароль передаётся только по защищённому соединению: выберите STARTTLS "
               "или SSL/TLS в настройке SMTP");
     EXPECT_EQ(server.connections(), 0);
@@ -341,7 +348,7 @@ TEST(EmailSendSecured, NoPasswordGoesWithoutTls) {
 TEST(EmailSendSecured, AnAuthorityFileWithoutCertificatesIsNamed) {
     MailSink sink(TestCertificates::get().tls());
     auto s = secured(sink.address(), smtp::Security::Tls);
-    s.Access.caFile = "/nonexistent/ca.pem";
+    s.access.caFile = "/nonexistent/ca.pem";
     auto events = send(s);
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2],
@@ -351,8 +358,8 @@ TEST(EmailSendSecured, AnAuthorityFileWithoutCertificatesIsNamed) {
 
 TEST(EmailSendSecured, NoSecurityButAPortKeepsThePlainDialogue) {
     ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
-    auto s = snapshotOf("127.0.0.1", "text", 1);
-    s.Access.port = std::to_string(server.port());
+    auto s = mailOf("127.0.0.1", "text");
+    s.access.port = std::to_string(server.port());
     send(s);
     EXPECT_EQ(server.commands().front(), "HELO ivan");
     EXPECT_EQ(server.bodies().size(), 1u);

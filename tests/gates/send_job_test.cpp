@@ -1,0 +1,166 @@
+#include "gates/send_job.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <thread>
+
+#include "support/fake_gate.h"
+#include "support/hanging_link.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Writes down what the job reports, and on which thread; a failure is
+// "shown" by a wait in an event loop of its own, as a message box does.
+class Shown final : public gates::SendReport {
+public:
+    void started() override { note("started"); }
+    void progress(int sent, int total, int label) override {
+        note(gates::progressText(sent, total) + " (" + std::to_string(label) + ")");
+    }
+    void failed(const gates::SendFailure& failure) override {
+        note("failed: " + failure.message);
+        QEventLoop box;
+        QTimer::singleShot(boxOpen, &box, &QEventLoop::quit);
+        if (whileTheBoxIsOpen) {
+            QTimer::singleShot(10ms, &box, [this, &box] { whileTheBoxIsOpen(box); });
+        }
+        box.exec();
+        note("box closed");
+    }
+    void noted(const gates::SendNote& note) override { this->note("noted: " + note.shown); }
+    void finished() override { note("finished"); }
+
+    void note(std::string event) {
+        events.push_back(std::move(event));
+        EXPECT_EQ(std::this_thread::get_id(), owner);
+    }
+    bool waitFor(const std::string& event, int ms = 5000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (std::find(events.begin(), events.end(), event) == events.end()) {
+            if (clock.elapsed() > ms) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    std::vector<std::string> events;
+    std::thread::id owner = std::this_thread::get_id();
+    std::chrono::milliseconds boxOpen = 100ms;
+    std::function<void(QEventLoop& box)> whileTheBoxIsOpen;
+};
+
+std::unique_ptr<gates::SendJob> start(
+    Shown& shown, const std::string& text,
+    net::LinkMaker links = [] { return std::make_shared<HangingLink>(); }) {
+    FakeGate probe(fakeGateScript());
+    gates::Outgoing o{"050", "", "", text, false};
+    return std::make_unique<gates::SendJob>(std::make_unique<FakeGate>(fakeGateScript()), o,
+                                            probe.parts(o), std::move(links), gates::SendLimits{},
+                                            shown);
+}
+
+TEST(SendJob, ReportsReachTheStartingThreadInOrder) {
+    fakeGateScript().reset();
+    Shown shown;
+    auto job = start(shown, "one two");
+    ASSERT_TRUE(shown.waitFor("finished"));
+    EXPECT_EQ(shown.events,
+              (std::vector<std::string>{"started", "Отправлено 0 из 2 (0)", "Отправлено 1 из 2 (1)",
+                                        "noted: Доставлено: one", "Отправлено 2 из 2 (2)",
+                                        "noted: Доставлено: two", "finished"}));
+    EXPECT_TRUE(job->over());
+    job.reset();
+    EXPECT_EQ(fakeGateScript().lines(),
+              (std::vector<std::string>{"sent one to 050", "sent two to 050"}));
+}
+
+TEST(SendJob, TheWorkerWaitsUntilTheFailureHasBeenSeen) {
+    fakeGateScript().reset(1);
+    Shown shown;
+    shown.whileTheBoxIsOpen = [](QEventLoop&) {
+        EXPECT_TRUE(fakeGateScript().lines().empty()) << "the gate went on while the box was open";
+    };
+    auto job = start(shown, "one two");
+    ASSERT_TRUE(shown.waitFor("finished"));
+    EXPECT_EQ(shown.events,
+              (std::vector<std::string>{"started", "Отправлено 0 из 2 (0)",
+                                        "failed: Слово one не принято", "box closed", "finished"}));
+    job.reset();
+    EXPECT_EQ(fakeGateScript().lines(), std::vector<std::string>{"after the failure"});
+}
+
+TEST(SendJob, ClosingWhileTheFailureIsShownEndsTheJobAtOnce) {
+    fakeGateScript().reset(1);
+    Shown shown;
+    shown.boxOpen = 10s;
+    std::unique_ptr<gates::SendJob> job;
+    // The program closes from inside the box: the job goes while the box
+    // still runs further up this thread's stack.
+    shown.whileTheBoxIsOpen = [&job](QEventLoop& box) {
+        job.reset();
+        EXPECT_EQ(fakeGateScript().lines(), std::vector<std::string>{"after the failure"});
+        box.quit();
+    };
+    job = start(shown, "one two");
+    ASSERT_TRUE(shown.waitFor("box closed"));
+    EXPECT_EQ(job, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.events.back(), "box closed");
+}
+
+TEST(SendJob, StopReturnsAtOnceAndThePartInHandFinishes) {
+    fakeGateScript().reset(0, 2);
+    Shown shown;
+    auto job = start(shown, "one two three");
+    ASSERT_TRUE(shown.waitFor("Отправлено 1 из 3 (1)"));
+    QElapsedTimer clock;
+    clock.start();
+    job->stop();
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_FALSE(job->over());
+    // The part in hand hangs on its connection; closing cuts it after the grace.
+    job->close(50ms);
+    EXPECT_TRUE(job->ended());
+    EXPECT_EQ(fakeGateScript().lines(), (std::vector<std::string>{"sent one to 050", "cut"}));
+}
+
+TEST(SendJob, AStopBeforeAPartSendsNoMore) {
+    fakeGateScript().reset();
+    Shown shown;
+    std::atomic<int> made{0};
+    auto job = start(shown, "one two", [&made] {
+        ++made;
+        return std::make_shared<HangingLink>();
+    });
+    job->stop();
+    ASSERT_TRUE(shown.waitFor("finished"));
+    job.reset();
+    auto lines = fakeGateScript().lines();
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "stopped");
+    EXPECT_LE(lines.size(), 3u);
+}
+
+TEST(SendJob, DestroyedMidSendItCutsTheConnectionAndSaysNothingMore) {
+    fakeGateScript().reset(0, 1);
+    Shown shown;
+    auto job = start(shown, "one");
+    QElapsedTimer clock;
+    clock.start();
+    job.reset();
+    // The grace, then the cut: never the connection's own minute.
+    EXPECT_LT(clock.elapsed(), 10'000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count(shown.events.begin(), shown.events.end(), "finished"), 0);
+}
+
+}  // namespace
