@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/smsmain.h"
+#include "common/file_io.h"
+#include "settings/options.h"
+#include "support/fake_gate.h"
+#include "support/program_fixture.h"
+#include "ui/radio_group.h"
+#include "ui/status_bar.h"
+#include "ui/win_text.h"
+
+namespace {
+
+// The program with a fourth gate of the tests' own, chosen in Options.
+class OwnGateWindow : public ::testing::Test {
+protected:
+    TfmMain& start(int failAt = 0) {
+        fakeGateScript().reset(failAt);
+        fixture.gates = tableWithFakeGate();
+        fixture.start();
+        TfmOptions& options = *fixture.program->fmOptions();
+        options.ensureControls();
+        options.rgGate->setItemIndex(3);
+        options.SpeedButton1Click();
+        TfmMain& main = *fixture.program->fmMain();
+        main.LayoutForGate();
+        main.edTel->setText(QStringLiteral("0501234567"));
+        return main;
+    }
+    static bool waitIdle(TfmMain& main) {
+        return QTest::qWaitFor([&main] { return !main.sending(); }, 10000);
+    }
+    ProgramFixture fixture;
+};
+
+TEST_F(OwnGateWindow, OptionsOffersItAsAFourthChoice) {
+    start();
+    TfmOptions& options = *fixture.program->fmOptions();
+    ASSERT_NE(options.rgGate->item(3), nullptr);
+    EXPECT_EQ(options.rgGate->item(3)->text(), QStringLiteral("Проверочный шлюз"));
+    EXPECT_EQ(options.height(), 399 + 24);
+    EXPECT_EQ(options.rgGate->height(), 97 + 24);
+    EXPECT_EQ(options.cbHost->y(), 137 + 24);
+    EXPECT_EQ(options.SpeedButton1->y(), 352 + 24);
+    EXPECT_EQ(fixture.program->fmMain()->gate(), static_cast<TGate>(3));
+}
+
+TEST_F(OwnGateWindow, CountsByItsOwnRuleAndSendsThroughTheWindow) {
+    TfmMain& main = start();
+    setEditorText(main.mmOutput, "one two three");
+    EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 3"));
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    EXPECT_EQ(main.sbSend->text(), QStringLiteral("Остановить"));
+    ASSERT_TRUE(waitIdle(main));
+    EXPECT_EQ(main.sbSend->text(), QStringLiteral("Отправить"));
+    EXPECT_TRUE(main.mmOutput->isEnabled());
+    // Its own report, beside the progress, reaches the status bar.
+    EXPECT_EQ(main.sbrStatus->panelText(2), QStringLiteral("Доставлено: three"));
+    EXPECT_EQ(fakeGateScript().lines(),
+              (std::vector<std::string>{"sent one to 0501234567", "sent two to 0501234567",
+                                        "sent three to 0501234567"}));
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+
+    // What it refuses, it refuses before anything starts.
+    setEditorText(main.mmOutput, "   ");
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    EXPECT_EQ(fixture.reporter.reports[0].text, "Нет ни одного слова");
+    EXPECT_FALSE(main.sending());
+}
+
+TEST_F(OwnGateWindow, ClosingWhileTheFailureBoxIsOpen) {
+    TfmMain& main = start(2);
+    setEditorText(main.mmOutput, "one two three");
+    bool closed = false;
+    fixture.reporter.whileShown = [&main, &closed] {
+        if (!closed) {
+            closed = true;
+            main.close();
+        }
+    };
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed; }, 10000));
+    // The close answered the box: the gate went on at once and ended.
+    EXPECT_EQ(fakeGateScript().lines(),
+              (std::vector<std::string>{"sent one to 0501234567", "after the failure"}));
+    auto kept = fileio::readLines(fixture.dataFile("telephone.dat"));
+    ASSERT_TRUE(kept);
+    EXPECT_NE(std::find(kept->begin(), kept->end(), "0501234567"), kept->end());
+    fixture.stop();
+}
+
+}  // namespace
