@@ -1,13 +1,18 @@
 #include "gates/send_job.h"
 
-#include <QObject>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <mutex>
+
+#include "gates/send_job_relay.h"
 
 namespace gates {
 
 // What the window's thread and the worker share.
 struct SendJob::Shared {
+    // Reports waiting for the job's thread, oldest first.
+    std::deque<Report> reports;
     std::mutex mutex;
     std::condition_variable changed;
     bool stop = false;
@@ -16,14 +21,18 @@ struct SendJob::Shared {
     bool ended = false;
     bool cut = false;  // the connections have been aborted
     // Reports running on the job's thread, one inside another when a failure
-    // box waits, and whether the job is gone; that thread alone touches them.
+    // box waits; that thread alone touches it.
     int delivering = 0;
-    bool gone = false;
+    bool gone = false;  // the job has been destroyed
     std::vector<std::shared_ptr<net::ByteLink>> links;
 
     bool isClosing() {
         std::lock_guard lock(mutex);
         return closing;
+    }
+    bool isGone() {
+        std::lock_guard lock(mutex);
+        return gone;
     }
 };
 
@@ -31,15 +40,14 @@ struct SendJob::Shared {
 class SendJob::Worker final : public SendContext {
 public:
     Worker(SendJob& job, std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
-           net::LinkMaker links, SendLimits limits, SendReport& report)
+           net::LinkMaker links, SendLimits limits)
         : job_(job),
           shared_(job.shared_),
           gate_(std::move(gate)),
           outgoing_(std::move(outgoing)),
           parts_(std::move(parts)),
           links_(std::move(links)),
-          limits_(std::move(limits)),
-          report_(report) {}
+          limits_(std::move(limits)) {}
 
     void run() {
         const int total = static_cast<int>(parts_.size());
@@ -72,7 +80,8 @@ public:
             }
             shared_->seen = false;
         }
-        deliver([failure, shared = shared_](SendReport& r, SendJob&) {
+        deliver([failure](SendReport& r, SendJob& job) {
+            const auto shared = job.shared_;
             if (!shared->isClosing()) {
                 r.failed(failure);
             }
@@ -112,19 +121,14 @@ public:
 
 private:
     // Runs step on the job's thread.
-    template <typename Step>
-    void deliver(Step step) {
-        QMetaObject::invokeMethod(
-            job_.relay_.get(),
-            [step = std::move(step), shared = shared_, &report = report_, &job = job_]() mutable {
-                if (shared->gone) {
-                    return;
-                }
-                ++shared->delivering;
-                step(report, job);
-                --shared->delivering;
-            },
-            Qt::QueuedConnection);
+    void deliver(Report step) {
+        {
+            std::lock_guard lock(shared_->mutex);
+            shared_->reports.push_back(std::move(step));
+        }
+        // By name: the queued call carries no data of ours across threads;
+        // the reports go through the shared queue, under its lock.
+        QMetaObject::invokeMethod(job_.relay_.get(), "deliver", Qt::QueuedConnection);
     }
 
     SendJob& job_;
@@ -134,17 +138,21 @@ private:
     const std::vector<Part> parts_;
     net::LinkMaker links_;
     const SendLimits limits_;
-    SendReport& report_;
     int sent_ = 0;
     bool overTold_ = false;
 };
 
 SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
                  net::LinkMaker links, SendLimits limits, SendReport& report)
-    : shared_(std::make_shared<Shared>()), relay_(std::make_unique<QObject>()) {
-    worker_ =
-        std::make_unique<Worker>(*this, std::move(gate), std::move(outgoing), std::move(parts),
-                                 std::move(links), std::move(limits), report);
+    : shared_(std::make_shared<Shared>()), report_(&report) {
+    // A knock that comes once the job is gone finds nothing to run.
+    relay_ = std::make_unique<SendJobRelay>([this, shared = shared_] {
+        if (!shared->isGone()) {
+            runReports();
+        }
+    });
+    worker_ = std::make_unique<Worker>(*this, std::move(gate), std::move(outgoing),
+                                       std::move(parts), std::move(links), std::move(limits));
     // A plain thread: Qt adopts it for the sockets, and its end is a join
     // that the thread checker understands.
     thread_ = std::thread([this] { worker_->run(); });
@@ -154,9 +162,34 @@ SendJob::~SendJob() {
     close(kCloseGrace);
     // A report queued but not yet run goes with the relay; one that runs
     // further up this thread's stack (a failure box) keeps it until it returns.
-    if (shared_->delivering > 0) {
+    {
+        std::lock_guard lock(shared_->mutex);
         shared_->gone = true;
+    }
+    if (shared_->delivering > 0) {
         relay_.release()->deleteLater();
+    }
+}
+
+// The job's thread: every report queued so far, in order. A failure's box
+// may run a nested loop in which this runs again, or in which the job goes:
+// gone is looked at before each report.
+void SendJob::runReports() {
+    const auto shared = shared_;
+    SendReport& report = *report_;
+    for (;;) {
+        Report next;
+        {
+            std::lock_guard lock(shared->mutex);
+            if (shared->gone || shared->reports.empty()) {
+                return;
+            }
+            next = std::move(shared->reports.front());
+            shared->reports.pop_front();
+        }
+        ++shared->delivering;
+        next(report, *this);
+        --shared->delivering;
     }
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include "gates/logic/gate.h"
 
-class QObject;
-
 namespace gates {
+
+class SendJobRelay;
 
 // One gate's send on a worker thread of its own. Its reports reach the
 // report as values, queued to the thread that made the job; the worker waits
@@ -41,9 +42,13 @@ public:
 private:
     class Worker;
     struct Shared;
+    using Report = std::function<void(SendReport&, SendJob&)>;
+
+    void runReports();
 
     std::shared_ptr<Shared> shared_;
-    std::unique_ptr<QObject> relay_;
+    SendReport* report_;
+    std::unique_ptr<SendJobRelay> relay_;
     std::unique_ptr<Worker> worker_;
     bool over_ = false;
     std::thread thread_;

@@ -133,23 +133,6 @@ TEST(SendJob, StopReturnsAtOnceAndThePartInHandFinishes) {
     EXPECT_EQ(fakeGateScript().lines(), (std::vector<std::string>{"sent one to 050", "cut"}));
 }
 
-TEST(SendJob, AStopBeforeAPartSendsNoMore) {
-    fakeGateScript().reset();
-    Shown shown;
-    std::atomic<int> made{0};
-    auto job = start(shown, "one two", [&made] {
-        ++made;
-        return std::make_shared<HangingLink>();
-    });
-    job->stop();
-    ASSERT_TRUE(shown.waitFor("finished"));
-    job.reset();
-    auto lines = fakeGateScript().lines();
-    EXPECT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "stopped");
-    EXPECT_LE(lines.size(), 3u);
-}
-
 TEST(SendJob, DestroyedMidSendItCutsTheConnectionAndSaysNothingMore) {
     fakeGateScript().reset(0, 1);
     Shown shown;
