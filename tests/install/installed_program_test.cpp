@@ -152,7 +152,7 @@ TEST_F(InstalledProgram, LaysOutProgramDataMenuEntryIconsAndMetainfo) {
 // Where the installed program looks for the transport module at its first send,
 // the module is found and loads with what the system has.
 TEST_F(InstalledProgram, FindsItsTransportModuleAndStartsWithoutTheNetworkLibraries) {
-    fs::path module = prefix() / "lib/parlino" / gates::TransportLoader::kFileName;
+    fs::path module = prefix() / PARLINO_MODULE_DIR / gates::TransportLoader::kFileName;
     ASSERT_TRUE(fs::exists(module));
     gates::TransportLoader loader(gates::TransportLoader::programPlaces(prefix() / "bin"));
     std::string why;
