@@ -4,9 +4,6 @@
 set(PARLINO_APP_ID org.parlino.Parlino)
 # The day the project's VERSION was released; the metainfo and the manual pages name both.
 set(PARLINO_RELEASE_DATE 2026-12-22)
-# Set before the first install(): the package's folders do not follow the umask.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The changelog's first entry names the package's version: the project's
 # VERSION and the Debian revision.
@@ -80,4 +77,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${PARLINO_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION comm)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package_folders.cmake)
 include(CPack)
