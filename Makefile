@@ -26,12 +26,15 @@ bench: build
 	$(BUILD)/bench/parlino_http_bench --benchmark_report_aggregates_only=true
 	bash bench/smtp_send.sh $(BUILD)
 
-# The Debian package, parlino_<version>_<arch>.deb in $(BUILD)/.
+# The Debian package, parlino_<version>_<arch>.deb in $(BUILD)/, checked by
+# lintian: an error or a warning fails the build.
 deb: build
 	bash scripts/setup.sh deb
 	desktop-file-validate resources/org.parlino.Parlino.desktop
 	appstreamcli validate --no-net $(BUILD)/org.parlino.Parlino.metainfo.xml
+	rm -f $(BUILD)/parlino_*.deb
 	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error,warning --display-info $(BUILD)/parlino_*.deb
 
 clean:
 	rm -rf $(BUILD)

@@ -14,7 +14,7 @@ packages=(
   libsodium-dev qtkeychain-qt6-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth
-  tinyproxy-bin
+  tinyproxy-bin man-db
   dbus gnome-keyring libsecret-tools
   python3-aiosmtpd openssl
 )
@@ -24,7 +24,7 @@ if [ "${1:-}" = bench ]; then
   packages+=(adwaita-icon-theme hicolor-icon-theme openbox x11-utils linux-perf valgrind)
 fi
 if [ "${1:-}" = deb ]; then
-  packages+=(dpkg-dev file desktop-file-utils appstream)
+  packages+=(dpkg-dev file desktop-file-utils appstream lintian)
 fi
 
 missing=()

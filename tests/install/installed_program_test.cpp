@@ -152,7 +152,7 @@ TEST_F(InstalledProgram, LaysOutProgramDataMenuEntryIconsAndMetainfo) {
 // Where the installed program looks for the transport module at its first send,
 // the module is found and loads with what the system has.
 TEST_F(InstalledProgram, FindsItsTransportModuleAndStartsWithoutTheNetworkLibraries) {
-    fs::path module = prefix() / "lib/parlino" / gates::TransportLoader::kFileName;
+    fs::path module = prefix() / PARLINO_MODULE_DIR / gates::TransportLoader::kFileName;
     ASSERT_TRUE(fs::exists(module));
     gates::TransportLoader loader(gates::TransportLoader::programPlaces(prefix() / "bin"));
     std::string why;
@@ -193,6 +193,53 @@ TEST_F(InstalledProgram, ReadsAndKeepsTheUsersOwnFiles) {
     // The history written at the close holds the number read from the user's file.
     EXPECT_EQ(fileio::readFile(userData() / "telephone.dat"), "0671112233\r\n");
     EXPECT_EQ(fileio::readFile(userData() / "smtp.dat"), fileio::readFile(shipped() / "smtp.dat"));
+}
+
+// As Debian keeps documentation: at most compressed, with neither the file's
+// name nor a time in the header, so that every build gives the same bytes.
+void expectReproducibleGzip(const fs::path& file) {
+    std::string bytes = fileio::readFile(file).value_or("");
+    ASSERT_GE(bytes.size(), 10u) << file;
+    EXPECT_EQ(bytes.substr(0, 3), "\x1f\x8b\x08") << file;
+    EXPECT_EQ(bytes[3] & 0x08, 0) << file << ": the name is stored";
+    EXPECT_EQ(bytes.substr(4, 4), std::string(4, '\0')) << file << ": a time is stored";
+    EXPECT_EQ(bytes[8], 2) << file << ": not at the highest compression";
+}
+
+TEST_F(InstalledProgram, ShipsTheCopyrightAndTheChangelog) {
+    fs::path doc = prefix() / "share/doc/parlino";
+    fs::path packaging = fs::path(PARLINO_SOURCE_DIR) / "packaging";
+    std::string copyright = fileio::readFile(doc / "copyright").value_or("");
+    EXPECT_EQ(copyright, fileio::readFile(packaging / "copyright"));
+    EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/"
+                              "copyright-format/1.0/\n",
+                              0),
+              0u);
+    EXPECT_NE(copyright.find("/usr/share/common-licenses/GPL-3"), std::string::npos);
+
+    fs::path changelog = doc / "changelog.Debian.gz";
+    expectReproducibleGzip(changelog);
+    std::string text;
+    ASSERT_EQ(run("gzip -dc '" + changelog.string() + "'", &text), 0) << text;
+    EXPECT_EQ(text, fileio::readFile(packaging / "changelog"));
+}
+
+// Every program has its page, and man reads each without a warning.
+TEST_F(InstalledProgram, ShipsAManualPageForEveryProgram) {
+    for (const auto& program : fs::directory_iterator(prefix() / "bin")) {
+        fs::path page =
+            prefix() / "share/man/man1" / (program.path().filename().string() + ".1.gz");
+        ASSERT_TRUE(fs::exists(page)) << page;
+        expectReproducibleGzip(page);
+        // As lintian runs it; man and troff warn on standard error.
+        std::string warnings;
+        EXPECT_EQ(run("{ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z '" +
+                          page.string() + "' 2>&1 >/dev/null; }",
+                      &warnings),
+                  0)
+            << warnings;
+        EXPECT_EQ(warnings, "") << page;
+    }
 }
 
 TEST_F(InstalledProgram, DesktopEntryAndMetainfoPassTheValidators) {
