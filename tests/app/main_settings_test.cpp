@@ -118,6 +118,38 @@ TEST_F(MainSettings, AnUnparsableFileIsKeptAsideAndReplaced) {
         << fixture.reporter.reports[0].text;
 }
 
+// What the windows could read stands; the user is told once, at start, which values were lost.
+TEST_F(MainSettings, UnreadValuesAreNamedOnceAtStartAndTheFileKeptAtClose) {
+    const std::string stored =
+        kSettingsHeader + win("\"LastPhone\"=\"0501234567\"\r\n\"Gate\"=dword:-1\r\n"
+                              "\"Provide\"=\"Киевстар\"\r\n\"Tray\"=dword:00000001\r\n"
+                              "\"Proxy\"=\"proxy.example\"\r\n\"Pass\"=hex:zz,01\r\n"
+                              "\"Numeric\"=dword:00000001\r\n");
+    fixture.writeSettings(stored);
+    TfmMain& main = start();
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    EXPECT_EQ(fixture.reporter.reports[0].text,
+              "Не прочитаны значения настроек: Gate, Pass; для них взяты значения по умолчанию");
+    EXPECT_EQ(main.edTel->text(), QStringLiteral("0501234567"));
+    EXPECT_EQ(main.cbProvide->currentText(), QStringLiteral("Киевстар"));
+    EXPECT_EQ(main.gate(), TGate::gtEmail);
+
+    RegKey key = closeAndRead();
+    EXPECT_TRUE(key.binary("Pass"));
+    EXPECT_EQ(key.dword("Tray"), 1u);
+    EXPECT_EQ(key.dword("Numeric"), 1u);
+    EXPECT_EQ(key.string("Proxy"), "proxy.example");
+    EXPECT_EQ(key.dword("Gate"), 0u);
+    auto kept = fixture.settingsFile();
+    kept += ".bad";
+    EXPECT_EQ(fileio::readFile(kept), stored);
+    ASSERT_EQ(fixture.reporter.reports.size(), 2u);
+    EXPECT_NE(fixture.reporter.reports[1].text.find(
+                  "прочитан не полностью; он сохранён как «settings.reg.bad»"),
+              std::string::npos)
+        << fixture.reporter.reports[1].text;
+}
+
 TEST_F(MainSettings, ValuesOfAnyLengthGoOutWhole) {
     const std::string number(40000, '7');
     const std::string address = std::string(70000, 'a') + "@example.com";
