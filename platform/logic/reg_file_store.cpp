@@ -40,8 +40,8 @@ FileState readKey(const std::filesystem::path& file, RegKey* key, std::vector<st
     }
     std::vector<std::string> missed;
     auto parsed = regedit::parse(*text, RegFileStore::kKeyPath, &missed);
-    FileState state = !parsed ? FileState::kBroken
-                              : (missed.empty() ? FileState::kParsed : FileState::kPartial);
+    FileState state =
+        !parsed ? FileState::kBroken : (missed.empty() ? FileState::kParsed : FileState::kPartial);
     if (broken && state != FileState::kParsed) {
         *broken = std::move(*text);
     }
@@ -94,8 +94,7 @@ std::string RegFileStore::unreadNotice() const {
     for (const auto& name : unreadAtStart_) {
         names += (names.empty() ? "" : ", ") + cp1251::toUtf8(name);
     }
-    return "Не прочитаны значения настроек: " + names +
-           "; для них взяты значения по умолчанию";
+    return "Не прочитаны значения настроек: " + names + "; для них взяты значения по умолчанию";
 }
 
 RegKey RegFileStore::open() {

@@ -30,9 +30,9 @@ public:
     std::string unreadNotice() const;
 
     // Writes the key, creating the folder. A file that could not be parsed or
-    // held a value that could not be, or could not be read when first opened, is first kept beside under the
-    // first free name of settings.reg.bad, settings.reg.bad.1, ...; report
-    // then says where. On failure report says why, and the old file stays.
+    // held a value that could not be, or could not be read when first opened, is first kept beside
+    // under the first free name of settings.reg.bad, settings.reg.bad.1, ...; report then says
+    // where. On failure report says why, and the old file stays.
     bool close(const RegKey& key, std::string* report = nullptr);
 
     const std::filesystem::path& file() const { return file_; }

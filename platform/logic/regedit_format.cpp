@@ -408,9 +408,8 @@ std::optional<RegKey> parse(std::string_view text, std::string_view keyPath,
                 missed.push_back(std::move(label));
             }
         } else if (outcome == Outcome::kValue) {
-            std::erase_if(missed, [&](const std::string& n) {
-                return cp1251::equalIgnoringCase(n, *name);
-            });
+            std::erase_if(
+                missed, [&](const std::string& n) { return cp1251::equalIgnoringCase(n, *name); });
             key.set(*name, std::move(value));
         }
     }

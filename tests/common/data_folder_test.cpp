@@ -189,8 +189,8 @@ TEST(DataFolderCopy, AUserFolderThatCannotBeMadeGivesTheFirstStepsReason) {
     DataFolder data(tree.shipped(), tree.user());
     std::string error;
     EXPECT_FALSE(data.copyWrittenFiles(&error));
-    EXPECT_EQ(error, "Не удается создать папку «" + tree.user().string() + "»: " +
-                         std::strerror(EACCES));
+    EXPECT_EQ(error,
+              "Не удается создать папку «" + tree.user().string() + "»: " + std::strerror(EACCES));
 }
 
 TEST(DataFolderCopy, BuildTreeWritesNothing) {

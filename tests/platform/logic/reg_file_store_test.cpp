@@ -230,8 +230,8 @@ TEST(RegFileStore, AWindowsExportIsReadAndReplacedByRegedit4) {
     EXPECT_EQ(key.string("LastPhone"), win("Мой"));
     EXPECT_EQ(store.unreadNotice(), "");
     ASSERT_TRUE(store.close(key));
-    EXPECT_EQ(fileio::readFile(file),
-              kSettingsHeader + win("\"LastPhone\"=\"Мой\"\r\n") + "\"Gate\"=dword:00000002\r\n\r\n");
+    EXPECT_EQ(fileio::readFile(file), kSettingsHeader + win("\"LastPhone\"=\"Мой\"\r\n") +
+                                          "\"Gate\"=dword:00000002\r\n\r\n");
 }
 
 TEST(RegFileStore, TheFileFollowsXdgConfigHomeAndHome) {
@@ -271,6 +271,7 @@ TEST(RegFileStore, AFolderThatCannotBeMadeIsReportedWithTheFirstStepsReason) {
     RegFileStore store(RegFileStore::fileFor(nullptr, home.path().c_str()));
     std::string report;
     EXPECT_FALSE(store.close(sampleKey(), &report));
-    EXPECT_EQ(report, "Не удается создать папку «" + (home.path() / ".config" / "Parlino").string() +
+    EXPECT_EQ(report, "Не удается создать папку «" +
+                          (home.path() / ".config" / "Parlino").string() +
                           "»: " + std::strerror(EACCES));
 }

@@ -162,10 +162,9 @@ class RegeditBadValue : public testing::TestWithParam<BadValue> {};
 
 TEST_P(RegeditBadValue, IsLeftOutAndNamed) {
     std::vector<std::string> unread;
-    auto key = regedit::parse(
-        withHeader("\"LastPhone\"=\"0501234567\"\r\n" + GetParam().line +
-                   "\r\n\"Tray\"=dword:00000001\r\n"),
-        kPath, &unread);
+    auto key = regedit::parse(withHeader("\"LastPhone\"=\"0501234567\"\r\n" + GetParam().line +
+                                         "\r\n\"Tray\"=dword:00000001\r\n"),
+                              kPath, &unread);
     ASSERT_TRUE(key);
     RegKey expected;
     expected.set("LastPhone", std::string("0501234567"));
@@ -251,26 +250,27 @@ INSTANTIATE_TEST_SUITE_P(
                         kVersion5Values + "\r\n")
                            .c_str()),
                {}},
-        Export{"cp1251", win((std::string("Windows Registry Editor Version 5.00\r\n\r\n"
-                                          "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wow6432Node\\Parlino]\r\n") +
-                              kVersion5Values + "\r\n")
-                                 .c_str()),
+        Export{"cp1251",
+               win((std::string("Windows Registry Editor Version 5.00\r\n\r\n"
+                                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wow6432Node\\Parlino]\r\n") +
+                    kVersion5Values + "\r\n")
+                       .c_str()),
                {}},
-        Export{"regedit4", win((kSettingsHeader +
-                                "\"LastPhone\"=\"0501234567\"\r\n\"Provide\"=\"Киевстар\"\r\n"
-                                "\"Gate\"=dword:00000001\r\n\"Pass\"=hex:01,00,00,00,d0,8c\r\n"
-                                "\"Line\"=hex(1):61,0d,0a,62,00\r\n")
-                                   .c_str()),
-               {}}),
+        Export{
+            "regedit4",
+            win((kSettingsHeader + "\"LastPhone\"=\"0501234567\"\r\n\"Provide\"=\"Киевстар\"\r\n"
+                                   "\"Gate\"=dword:00000001\r\n\"Pass\"=hex:01,00,00,00,d0,8c\r\n"
+                                   "\"Line\"=hex(1):61,0d,0a,62,00\r\n")
+                    .c_str()),
+            {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegeditParse, AVersion5TextWithALineBreakComesBackWhole) {
-    auto key = regedit::parse(
-        utf16le((std::string("Windows Registry Editor Version 5.00\r\n\r\n"
-                             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Parlino]\r\n") +
-                 kVersion5Values)
-                    .c_str()),
-        kPath);
+    auto key = regedit::parse(utf16le((std::string("Windows Registry Editor Version 5.00\r\n\r\n"
+                                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Parlino]\r\n") +
+                                       kVersion5Values)
+                                          .c_str()),
+                              kPath);
     ASSERT_TRUE(key);
     EXPECT_EQ(key->string("Line"), "a\r\nb");
 }
