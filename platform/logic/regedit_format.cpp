@@ -216,6 +216,12 @@ std::string labelOf(std::string_view line) {
     if (!label.empty() && label.front() == '"') {
         label.remove_prefix(1);
     }
+    if (!label.empty() && label.back() == '"') {
+        label.remove_suffix(1);
+    }
+    if (label.empty()) {
+        label = line;
+    }
     return std::string(label.substr(0, kLongestLabel));
 }
 
@@ -334,6 +340,7 @@ std::optional<RegKey> parse(std::string_view text, std::string_view keyPath,
     }
     Lines lines(text);
     std::string_view line;
+    // Known once the header is read: whether hex(1) data is UTF-16LE, as in version 5.
     std::optional<bool> unicode;
     while (!unicode && lines.next(line)) {
         line = trimmed(line);
@@ -403,7 +410,7 @@ std::optional<RegKey> parse(std::string_view text, std::string_view keyPath,
         RegKey::Value value;
         Outcome outcome = readable ? readData(data, *unicode, value) : Outcome::kBroken;
         if (outcome == Outcome::kBroken) {
-            std::string label = name ? *name : labelOf(line);
+            std::string label = name && !name->empty() ? *name : labelOf(line);
             if (!key.has(label) && !contains(missed, label)) {
                 missed.push_back(std::move(label));
             }

@@ -150,6 +150,30 @@ TEST_F(MainSettings, UnreadValuesAreNamedOnceAtStartAndTheFileKeptAtClose) {
         << fixture.reporter.reports[1].text;
 }
 
+// A password sealed on Windows cannot be opened here: it is kept as it was.
+TEST_F(MainSettings, AWindowsExportIsReadAndWrittenBackAsRegedit4) {
+    const std::string sealed("\x01\x00\x00\x00\xd0\x8c\x9d\xdf\x01\x15\xd1\x11", 12);
+    fixture.writeSettings(
+        utf16le("Windows Registry Editor Version 5.00\r\n\r\n"
+                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Parlino]\r\n"
+                "\"LastPhone\"=\"0501234567\"\r\n"
+                "\"Provide\"=\"Киевстар\"\r\n"
+                "\"Gate\"=dword:00000001\r\n"
+                "\"Proxy\"=\"proxy.example\"\r\n"
+                "\"Pass\"=hex:01,00,00,00,d0,8c,9d,df,01,15,d1,11\r\n\r\n"));
+    TfmMain& main = start();
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+    EXPECT_EQ(main.edTel->text(), QStringLiteral("0501234567"));
+    EXPECT_EQ(main.cbProvide->currentText(), QStringLiteral("Киевстар"));
+    EXPECT_EQ(main.gate(), TGate::gtKyivstar);
+
+    RegKey key = closeAndRead();
+    EXPECT_EQ(fixture.readSettings().substr(0, kSettingsHeader.size()), kSettingsHeader);
+    EXPECT_EQ(key.string("Proxy"), "proxy.example");
+    EXPECT_EQ(key.binary("Pass"), sealed);
+    EXPECT_TRUE(fixture.reporter.reports.empty()) << fixture.reporter.reports[0].text;
+}
+
 TEST_F(MainSettings, ValuesOfAnyLengthGoOutWhole) {
     const std::string number(40000, '7');
     const std::string address = std::string(70000, 'a') + "@example.com";

@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The next value's line does not continue broken hex data.
                     BadValue{"\"A\"=hex:4a,\\", "A"}, BadValue{"\"A\"=hex(:4a", "A"},
                     BadValue{"\"A\"=hex(x):4a", "A"}, BadValue{"\"A\"=qword:1", "A"},
-                    BadValue{"garbage", "garbage"}));
+                    BadValue{"garbage", "garbage"}, BadValue{"=zz", "=zz"},
+                    BadValue{"\"\"=zz", "\"\"=zz"}));
 
 TEST(RegeditParse, AValueReadElsewhereInTheFileIsNotUnread) {
     std::vector<std::string> unread;
@@ -277,16 +278,21 @@ TEST(RegeditParse, AVersion5TextWithALineBreakComesBackWhole) {
 
 TEST(RegeditParse, RandomBytesNeverCrash) {
     std::mt19937 random(2024);
-    std::string seed = withHeader("\"Pass\"=hex:4a,0f,\\\r\n  9c\r\n\"A\"=\"x\\\\\"\r\n");
-    for (int round = 0; round < 3000; ++round) {
-        std::string text = seed;
+    const std::string seeds[] = {
+        withHeader("\"Pass\"=hex:4a,0f,\\\r\n  9c\r\n\"A\"=\"x\\\\\"\r\n"),
+        utf16le("Windows Registry Editor Version 5.00\r\n\r\n"
+                "[HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Parlino]\r\n"
+                "\"Pass\"=hex:4a,0f,\\\r\n  9c\r\n\"A\"=hex(1):61,00,00,00\r\n")};
+    for (int round = 0; round < 6000; ++round) {
+        std::string text = seeds[round % 2];
         for (int n = 0; n < 1 + round % 8; ++n) {
             text[random() % text.size()] = static_cast<char>(random());
         }
         if (round % 3 == 0) {
             text.resize(random() % text.size());
         }
-        if (auto key = regedit::parse(text, kPath)) {
+        std::vector<std::string> unread;
+        if (auto key = regedit::parse(text, kPath, &unread)) {
             EXPECT_LE(key->values().size(), 2u);
         }
     }
