@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
         reporter.error("Программа уже запущена, но не отвечает");
         return 1;
     }
+    if (!instance.guarded()) {
+        reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle,
+                         instance.unguardedNotice().toStdString()});
+    }
     // The secret service keeps the master key; where it does not answer, a private file does.
     KeychainKeyHolder keychain;
     KeyFileHolder keyFile(settingsStore.file().parent_path() / "master.key");

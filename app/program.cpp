@@ -33,6 +33,12 @@ Program::Program(Session& session) {
     main->setDialogs({fmOptions_, fmAbout_, fmPBook_});
     // The dialogs fit theirs when first shown.
     look::fitCaptions(main);
+    // Told once, when every window has read its part of the settings; a run that
+    // ends at once writes nothing, so it tells nothing of them.
+    if (std::string notice = session.settingsStore.unreadNotice();
+        !notice.empty() && !session.endRequested) {
+        session.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, notice});
+    }
 
     QObject::connect(fmPBook_, &TfmPBook::numberPicked, main->edTel, &QLineEdit::setText);
     QObject::connect(fmOptions_, &TfmOptions::gateChosen, main, &TfmMain::setGate);

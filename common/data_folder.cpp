@@ -1,6 +1,5 @@
 #include "common/data_folder.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +8,7 @@
 #include <cstring>
 
 #include "common/file_io.h"
+#include "common/xdg_folders.h"
 
 namespace {
 
@@ -22,20 +22,6 @@ std::string describe(const char* what, const std::filesystem::path& path, int er
 bool isPresent(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
-
-// The phone book and the number history are the user's own: only the user may look in.
-bool makeUserFolder(const std::filesystem::path& folder, std::string* error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(folder, ec)) {
-        return true;
-    }
-    std::filesystem::create_directories(folder.parent_path(), ec);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        *error = describe("Не удается создать папку", folder, errno);
-        return false;
-    }
-    return true;
 }
 
 // The copy is written whole beside the target first, then linked in under its
@@ -82,14 +68,8 @@ DataFolder DataFolder::forProgram(const std::filesystem::path& programFolder) {
 }
 
 std::filesystem::path DataFolder::userFolderFor(const char* xdgDataHome, const char* home) {
-    std::filesystem::path base;
-    // A relative path in an XDG variable is to be ignored.
-    if (xdgDataHome && std::filesystem::path(xdgDataHome).is_absolute()) {
-        base = xdgDataHome;
-    } else {
-        base = std::filesystem::path(home ? home : ".") / ".local" / "share";
-    }
-    return base / "Parlino";
+    return xdg::baseFolder(xdgDataHome, home, std::filesystem::path(".local") / "share") /
+           "Parlino";
 }
 
 bool DataFolder::isWrittenFile(std::string_view name) {
@@ -115,7 +95,8 @@ bool DataFolder::copyWrittenFiles(std::string* error) const {
     }
     std::string first;
     std::string failure;
-    if (!makeUserFolder(user_, &first)) {
+    // The phone book and the number history are the user's own: only the user may look in.
+    if (!fileio::makeFolders(user_, 0700, &first)) {
         if (error) {
             *error = first;
         }

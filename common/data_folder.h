@@ -25,7 +25,8 @@ public:
                              const char* home);
     // locate() with this process's environment.
     static DataFolder forProgram(const std::filesystem::path& programFolder);
-    // ${XDG_DATA_HOME:-$HOME/.local/share}/Parlino
+    // ${XDG_DATA_HOME:-$HOME/.local/share}/Parlino; a relative XDG_DATA_HOME is
+    // ignored, and without HOME the password database's home stands.
     static std::filesystem::path userFolderFor(const char* xdgDataHome, const char* home);
 
     // The files the program writes; all others it only reads.

@@ -210,6 +210,34 @@ bool readExactly(int fd, void* data, std::size_t size) {
     return true;
 }
 
+bool makeFolders(const std::filesystem::path& folder, unsigned mode, std::string* error) {
+    std::filesystem::path whole = folder.lexically_normal();
+    if (!whole.has_filename()) {
+        whole = whole.parent_path();
+    }
+    std::filesystem::path made;
+    for (auto part = whole.begin(); part != whole.end(); ++part) {
+        made /= *part;
+        struct stat st {};
+        if (::stat(made.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            continue;
+        }
+        bool last = std::next(part) == whole.end();
+        int err = ::mkdir(made.c_str(), last ? mode : 0777) == 0 ? 0 : errno;
+        // Made meanwhile by another, or there already but not a folder.
+        if (err == EEXIST) {
+            err = ::stat(made.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+        }
+        if (err != 0) {
+            if (error) {
+                *error = describe("Не удается создать папку", whole, err);
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& path, std::string* error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

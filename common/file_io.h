@@ -34,6 +34,11 @@ std::optional<std::string> readFile(const std::filesystem::path& path,
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr, unsigned newFileMode = 0666);
 
+// Makes the folder with mode (less the umask) and any folder missing above it
+// with 0777 less the umask. On failure the error names the folder and gives
+// the reason that the first step which failed met.
+bool makeFolders(const std::filesystem::path& folder, unsigned mode, std::string* error = nullptr);
+
 // Writes the bytes to the first free name of path + ".bad", ".bad.1",
 // ".bad.2", ..., never replacing a file; the copy is private (mode 0600).
 // Returns the name used.

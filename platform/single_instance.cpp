@@ -1,5 +1,6 @@
 #include "platform/single_instance.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <string>
 
@@ -21,6 +23,16 @@ constexpr int kPeerTimeoutMs = 2000;
 // Beyond this many connections open at once, the oldest is dropped.
 constexpr std::size_t kMostPeers = 8;
 
+// Made when missing; then it must be a folder (not a link), the user's own, mode 0700.
+bool isPrivateFolder(const QByteArray& path) {
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        return false;
+    }
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 07777) == 0700;
+}
+
 }  // namespace
 
 struct SingleInstance::Peer {
@@ -31,11 +43,8 @@ struct SingleInstance::Peer {
 
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
     : QObject(parent),
-      socketPath_(QDir(folder).filePath(QStringLiteral("parlino.socket"))),
-      lock_(QDir(folder).filePath(QStringLiteral("parlino.lock"))) {
-    // The lock lasts the whole run: only a dead holder's lock is stale.
-    lock_.setStaleLockTime(0);
-}
+      folder_(folder),
+      socketPath_(QDir(folder).filePath(QStringLiteral("parlino.socket"))) {}
 
 SingleInstance::~SingleInstance() {
     // Removed while the lock is still held, so that no later start loses its own socket.
@@ -52,16 +61,51 @@ QString SingleInstance::defaultFolder(const QString& settingsFolder) {
     return settingsFolder;
 }
 
-bool SingleInstance::claim() {
-    const QString folder = QFileInfo(lock_.fileName()).absolutePath();
-    if (!QFileInfo::exists(folder)) {
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+QString SingleInstance::fallbackFolder() {
+    QString base = qEnvironmentVariable("TMPDIR");
+    if (!QDir::isAbsolutePath(base)) {
+        base = QStringLiteral("/tmp");
     }
-    if (!lock_.tryLock(0)) {
-        // No lock can be taken at all (an unwritable folder): run as before,
-        // rather than refuse to start.
-        return lock_.error() != QLockFile::LockFailedError;
+    return QDir(base).filePath(QStringLiteral("parlino-%1").arg(::getuid()));
+}
+
+QString SingleInstance::unguardedNotice() const {
+    return QStringLiteral(
+               "Не удается создать файл блокировки ни в «%1», ни в «%2»; если "
+               "запустить программу ещё раз, копии перепишут настройки и историю "
+               "друг друга")
+        .arg(folder_, fallbackFolder());
+}
+
+SingleInstance::Lock SingleInstance::lockIn(const QString& folder) {
+    socketPath_ = QDir(folder).filePath(QStringLiteral("parlino.socket"));
+    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("parlino.lock")));
+    // The lock lasts the whole run: only a dead holder's lock is stale.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0)) {
+        return Lock::Taken;
+    }
+    return lock_->error() == QLockFile::LockFailedError ? Lock::Held : Lock::Impossible;
+}
+
+bool SingleInstance::claim() {
+    if (!QFileInfo::exists(folder_)) {
+        QDir().mkpath(QFileInfo(folder_).absolutePath());
+        QDir().mkdir(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    Lock lock = lockIn(folder_);
+    if (lock == Lock::Impossible) {
+        // The temporary folder is shared by every user: its folder must be ours alone.
+        const QString fallback = fallbackFolder();
+        lock = isPrivateFolder(QFile::encodeName(fallback)) ? lockIn(fallback) : Lock::Impossible;
+    }
+    if (lock == Lock::Held) {
+        return false;
+    }
+    if (lock == Lock::Impossible) {
+        // Run unguarded rather than refuse to start; the user is told.
+        guarded_ = false;
+        return true;
     }
     // A socket left behind by a killed run belongs to nobody now.
     const std::string path = QFile::encodeName(socketPath_).toStdString();

@@ -21,25 +21,38 @@ public:
     ~SingleInstance() override;
 
     // True when no other copy of this user runs: this one then listens for later starts.
+    // Where the folder takes no lock, the fallback folder is tried.
     bool claim();
+    // False after claim() when no lock could be taken in either folder: a later start
+    // would then run beside this one. What the user is told of it is unguardedNotice().
+    bool guarded() const { return guarded_; }
+    QString unguardedNotice() const;
     // Asks the running copy to show its main window. False when it did not answer.
     bool askRunningCopyToShow(int timeoutMs = 3000);
 
     // $XDG_RUNTIME_DIR where the session has one, else the settings folder.
     static QString defaultFolder(const QString& settingsFolder);
+    // parlino-<user id> in $TMPDIR (an absolute one), else in /tmp: a folder that
+    // only the user can look into, made so and checked before it is used.
+    static QString fallbackFolder();
 
 signals:
     void showRequested();
 
 private:
     struct Peer;
+    enum class Lock { Taken, Held, Impossible };
+
+    Lock lockIn(const QString& folder);
 
     void acceptRequests();
     void readRequest(Peer& peer);
     void drop(Peer* peer);
 
+    QString folder_;
     QString socketPath_;
-    QLockFile lock_;
+    std::unique_ptr<QLockFile> lock_;
+    bool guarded_ = true;
     localsocket::Fd listener_;
     std::unique_ptr<QSocketNotifier> accepting_;
     std::vector<std::unique_ptr<Peer>> peers_;

@@ -4,10 +4,11 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <system_error>
 
+#include "common/cp1251.h"
 #include "common/file_io.h"
+#include "common/xdg_folders.h"
 #include "platform/logic/regedit_format.h"
 
 namespace {
@@ -15,10 +16,13 @@ namespace {
 // Far beyond any key the program writes; a bigger file is not read into memory.
 constexpr std::uintmax_t kMaxFileSize = 1 << 20;
 
-enum class FileState { kMissing, kParsed, kBroken, kUnreadable };
+// kPartial: parsed, but some values could not be read.
+enum class FileState { kMissing, kParsed, kPartial, kBroken, kUnreadable };
 
-// Reads the file into key; a broken file's bytes go to broken.
-FileState readKey(const std::filesystem::path& file, RegKey* key, std::string* broken) {
+// Reads the file into key and the names of values it could not read into
+// unread; the bytes of a file not wholly read go to broken.
+FileState readKey(const std::filesystem::path& file, RegKey* key, std::vector<std::string>* unread,
+                  std::string* broken) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
         return errno == ENOENT ? FileState::kMissing : FileState::kUnreadable;
@@ -34,27 +38,26 @@ FileState readKey(const std::filesystem::path& file, RegKey* key, std::string* b
     if (!text || text->size() > kMaxFileSize) {
         return FileState::kUnreadable;
     }
-    auto parsed = regedit::parse(*text, RegFileStore::kKeyPath);
-    if (!parsed) {
-        if (broken) {
-            *broken = std::move(*text);
-        }
-        return FileState::kBroken;
+    std::vector<std::string> missed;
+    auto parsed = regedit::parse(*text, RegFileStore::kKeyPath, &missed);
+    FileState state =
+        !parsed ? FileState::kBroken : (missed.empty() ? FileState::kParsed : FileState::kPartial);
+    if (broken && state != FileState::kParsed) {
+        *broken = std::move(*text);
     }
-    if (key) {
+    if (key && parsed) {
         *key = std::move(*parsed);
     }
-    return FileState::kParsed;
+    if (unread) {
+        *unread = std::move(missed);
+    }
+    return state;
 }
 
 void setReport(std::string* report, std::string text) {
     if (report) {
         *report = std::move(text);
     }
-}
-
-std::string describe(const char* what, const std::filesystem::path& path, int err) {
-    return std::string(what) + " «" + path.string() + "»: " + std::strerror(err);
 }
 
 std::string keptAs(const char* what, const std::filesystem::path& file,
@@ -65,17 +68,9 @@ std::string keptAs(const char* what, const std::filesystem::path& file,
 
 bool makeFolder(const std::filesystem::path& folder, std::string* report) {
     // Only the user may look into the settings folder; the master key file lives there too.
-    std::error_code ec;
-    if (folder.empty() || std::filesystem::is_directory(folder, ec)) {
-        return true;
-    }
-    std::filesystem::create_directories(folder.parent_path(), ec);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        setReport(report, describe("Не удается создать папку", folder, errno));
-        return false;
-    }
-    if (!std::filesystem::is_directory(folder, ec)) {
-        setReport(report, describe("Не удается создать папку", folder, ENOTDIR));
+    std::string error;
+    if (!folder.empty() && !fileio::makeFolders(folder, 0700, &error)) {
+        setReport(report, error);
         return false;
     }
     return true;
@@ -84,22 +79,31 @@ bool makeFolder(const std::filesystem::path& folder, std::string* report) {
 }  // namespace
 
 std::filesystem::path RegFileStore::defaultFile() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::filesystem::path base;
-    if (config && *config) {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = std::filesystem::path(home ? home : ".") / ".config";
+    return fileFor(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+std::filesystem::path RegFileStore::fileFor(const char* xdgConfigHome, const char* home) {
+    return xdg::baseFolder(xdgConfigHome, home, ".config") / "Parlino" / "settings.reg";
+}
+
+std::string RegFileStore::unreadNotice() const {
+    if (unreadAtStart_.empty()) {
+        return {};
     }
-    return base / "Parlino" / "settings.reg";
+    std::string names;
+    for (const auto& name : unreadAtStart_) {
+        names += (names.empty() ? "" : ", ") + cp1251::toUtf8(name);
+    }
+    return "Не прочитаны значения настроек: " + names + "; для них взяты значения по умолчанию";
 }
 
 RegKey RegFileStore::open() {
     RegKey key;
-    FileState state = readKey(file_, &key, nullptr);
+    std::vector<std::string> unread;
+    FileState state = readKey(file_, &key, &unread, nullptr);
     if (!unreadableAtStart_) {
         unreadableAtStart_ = state == FileState::kUnreadable;
+        unreadAtStart_ = std::move(unread);
     }
     return key;
 }
@@ -109,21 +113,23 @@ bool RegFileStore::close(const RegKey& key, std::string* report) {
         return false;
     }
     std::string broken;
-    FileState state = readKey(file_, nullptr, &broken);
+    FileState state = readKey(file_, nullptr, nullptr, &broken);
     if (unreadableAtStart_.value_or(false) && state != FileState::kMissing) {
         state = FileState::kUnreadable;
     }
     std::string kept;
-    if (state == FileState::kBroken || state == FileState::kUnreadable) {
+    if (state != FileState::kMissing && state != FileState::kParsed) {
         std::string error;
-        auto copy = state == FileState::kBroken ? fileio::keepCopy(file_, broken, &error)
-                                                : fileio::moveAside(file_, &error);
+        auto copy = state == FileState::kUnreadable ? fileio::moveAside(file_, &error)
+                                                    : fileio::keepCopy(file_, broken, &error);
         if (!copy) {
             setReport(report, error);
             return false;
         }
-        kept =
-            keptAs(state == FileState::kBroken ? "испорчен" : "не удалось прочитать", file_, *copy);
+        const char* what = state == FileState::kBroken    ? "испорчен"
+                           : state == FileState::kPartial ? "прочитан не полностью"
+                                                          : "не удалось прочитать";
+        kept = keptAs(what, file_, *copy);
         // Kept once; the next close writes over the file this one writes.
         unreadableAtStart_ = false;
     }

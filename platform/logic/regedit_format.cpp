@@ -1,5 +1,6 @@
 #include "platform/logic/regedit_format.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,13 @@ namespace regedit {
 namespace {
 
 constexpr const char* kHeader = "REGEDIT4";
+// What Windows' regedit writes now, in UTF-16LE after its byte order mark.
+constexpr const char* kUnicodeHeader = "Windows Registry Editor Version 5.00";
+constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+// Where 64-bit Windows keeps the keys of 32-bit programs.
+constexpr std::string_view kWow64Node = "WOW6432Node";
+// A value whose name cannot be read is named by the start of its line.
+constexpr std::size_t kLongestLabel = 40;
 constexpr const char* kLineEnd = "\r\n";
 // regedit wraps hex data before this column.
 constexpr std::size_t kHexWidth = 77;
@@ -54,13 +62,13 @@ void appendHex(std::string& out, std::string_view prefix, std::string_view bytes
     }
 }
 
-// The logical lines of the text: physical lines, with a hex value's trailing
-// backslash joining the next one.
+// The lines of the text, one at a time; the last one read can be given back.
 class Lines {
 public:
     explicit Lines(std::string_view text) : text_(text) {}
 
     bool next(std::string_view& line) {
+        last_ = pos_;
         if (pos_ >= text_.size()) {
             return false;
         }
@@ -78,10 +86,12 @@ public:
         }
         return true;
     }
+    void giveBack() { pos_ = last_; }
 
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::size_t last_ = 0;
 };
 
 int hexValue(char c) {
@@ -170,11 +180,61 @@ std::optional<std::uint32_t> readDword(std::string_view s) {
     return value;
 }
 
+// UTF-16LE bytes as Windows-1251 text; nullopt for an odd count of bytes.
+std::optional<std::string> fromUtf16(std::string_view bytes) {
+    if (bytes.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                         static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    }
+    return cp1251::encode(units);
+}
+
+bool isOurKey(std::string_view path, std::string_view keyPath) {
+    if (cp1251::equalIgnoringCase(path, keyPath)) {
+        return true;
+    }
+    std::size_t last = keyPath.rfind('\\');
+    if (last == std::string_view::npos) {
+        return false;
+    }
+    std::string wow64 = std::string(keyPath.substr(0, last + 1)) + std::string(kWow64Node) +
+                        std::string(keyPath.substr(last));
+    return cp1251::equalIgnoringCase(path, wow64);
+}
+
+// A line that cannot continue hex data: it starts a value or a key.
+bool startsAnother(std::string_view line) {
+    return line.empty() || line.front() == '"' || line.front() == '@' || line.front() == '[';
+}
+
+std::string labelOf(std::string_view line) {
+    std::string_view label = trimmed(line.substr(0, line.find('=')));
+    if (!label.empty() && label.front() == '"') {
+        label.remove_prefix(1);
+    }
+    if (!label.empty() && label.back() == '"') {
+        label.remove_suffix(1);
+    }
+    if (label.empty()) {
+        label = line;
+    }
+    return std::string(label.substr(0, kLongestLabel));
+}
+
+bool contains(const std::vector<std::string>& names, std::string_view name) {
+    return std::ranges::any_of(
+        names, [name](const std::string& n) { return cp1251::equalIgnoringCase(n, name); });
+}
+
 enum class Outcome { kValue, kSkip, kBroken };
 
 // The data after "=": a value, one to skip (a deletion, another hex type), or
 // a line that cannot be read.
-Outcome readData(std::string_view data, RegKey::Value& value) {
+Outcome readData(std::string_view data, bool unicode, RegKey::Value& value) {
     if (data == "-") {
         return Outcome::kSkip;
     }
@@ -216,10 +276,18 @@ Outcome readData(std::string_view data, RegKey::Value& value) {
         if (*type != 1) {
             return Outcome::kSkip;
         }
-        if (!bytes->empty() && bytes->back() == '\0') {
-            bytes->pop_back();
+        // A version 5 export keeps such data in UTF-16LE.
+        std::optional<std::string> text = std::move(bytes);
+        if (unicode) {
+            text = fromUtf16(*text);
+            if (!text) {
+                return Outcome::kBroken;
+            }
         }
-        value = std::move(*bytes);
+        if (!text->empty() && text->back() == '\0') {
+            text->pop_back();
+        }
+        value = std::move(*text);
         return Outcome::kValue;
     }
     return Outcome::kBroken;
@@ -256,29 +324,43 @@ std::string format(const RegKey& key, std::string_view keyPath) {
     return out;
 }
 
-std::optional<RegKey> parse(std::string_view text, std::string_view keyPath) {
-    // No text that regedit writes in this format holds a NUL byte.
+std::optional<RegKey> parse(std::string_view text, std::string_view keyPath,
+                            std::vector<std::string>* unread) {
+    std::optional<std::string> decoded;
+    if (text.starts_with(kUtf16Mark)) {
+        decoded = fromUtf16(text.substr(2));
+        if (!decoded) {
+            return std::nullopt;
+        }
+        text = *decoded;
+    }
+    // No text that regedit writes holds a NUL character.
     if (text.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
     Lines lines(text);
     std::string_view line;
-    bool headerSeen = false;
-    while (!headerSeen && lines.next(line)) {
+    // Known once the header is read: whether hex(1) data is UTF-16LE, as in version 5.
+    std::optional<bool> unicode;
+    while (!unicode && lines.next(line)) {
         line = trimmed(line);
         if (line.empty()) {
             continue;
         }
-        if (line != kHeader) {
+        if (line == kHeader) {
+            unicode = false;
+        } else if (line == kUnicodeHeader) {
+            unicode = true;
+        } else {
             return std::nullopt;
         }
-        headerSeen = true;
     }
-    if (!headerSeen) {
+    if (!unicode) {
         return std::nullopt;
     }
 
     RegKey key;
+    std::vector<std::string> missed;
     enum { kNoKey, kOurKey, kOtherKey } section = kNoKey;
     while (lines.next(line)) {
         line = trimmed(line);
@@ -289,8 +371,7 @@ std::optional<RegKey> parse(std::string_view text, std::string_view keyPath) {
             if (line.back() != ']') {
                 return std::nullopt;
             }
-            std::string_view path = line.substr(1, line.size() - 2);
-            section = cp1251::equalIgnoringCase(path, keyPath) ? kOurKey : kOtherKey;
+            section = isOurKey(line.substr(1, line.size() - 2), keyPath) ? kOurKey : kOtherKey;
             continue;
         }
         if (section == kNoKey) {
@@ -299,39 +380,48 @@ std::optional<RegKey> parse(std::string_view text, std::string_view keyPath) {
 
         std::string_view rest = line;
         std::optional<std::string> name;
-        if (rest.front() == '@') {
+        bool isDefault = rest.front() == '@';
+        if (isDefault) {
             rest.remove_prefix(1);
         } else {
             name = readQuoted(rest);
-            if (!name) {
-                return std::nullopt;
-            }
         }
         rest = trimmed(rest);
-        if (rest.empty() || rest.front() != '=') {
-            return std::nullopt;
-        }
-        std::string data(trimmed(rest.substr(1)));
-        // Hex data continues over lines that end in a backslash.
-        if (cp1251::startsWithIgnoringCase(data, "hex")) {
+        bool readable = (name || isDefault) && !rest.empty() && rest.front() == '=';
+        std::string data(readable ? trimmed(rest.substr(1)) : std::string_view());
+        // Hex data continues over lines that end in a backslash; a line that
+        // starts another value or key does not continue it.
+        if (readable && cp1251::startsWithIgnoringCase(data, "hex")) {
             while (!data.empty() && data.back() == '\\') {
                 data.pop_back();
                 std::string_view more;
-                if (!lines.next(more)) {
-                    return std::nullopt;
+                if (!lines.next(more) || startsAnother(trimmed(more))) {
+                    lines.giveBack();
+                    readable = false;
+                    break;
                 }
                 data += trimmed(more);
             }
         }
-        RegKey::Value value;
-        Outcome outcome = readData(data, value);
-        if (outcome == Outcome::kBroken) {
-            return std::nullopt;
+        // Other keys and the default value (@) have no use here.
+        if (section != kOurKey || isDefault) {
+            continue;
         }
-        // The default value (@) has no use here.
-        if (outcome == Outcome::kValue && section == kOurKey && name) {
+        RegKey::Value value;
+        Outcome outcome = readable ? readData(data, *unicode, value) : Outcome::kBroken;
+        if (outcome == Outcome::kBroken) {
+            std::string label = name && !name->empty() ? *name : labelOf(line);
+            if (!key.has(label) && !contains(missed, label)) {
+                missed.push_back(std::move(label));
+            }
+        } else if (outcome == Outcome::kValue) {
+            std::erase_if(
+                missed, [&](const std::string& n) { return cp1251::equalIgnoringCase(n, *name); });
             key.set(*name, std::move(value));
         }
+    }
+    if (unread) {
+        *unread = std::move(missed);
     }
     return key;
 }

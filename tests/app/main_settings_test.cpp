@@ -118,6 +118,62 @@ TEST_F(MainSettings, AnUnparsableFileIsKeptAsideAndReplaced) {
         << fixture.reporter.reports[0].text;
 }
 
+// What the windows could read stands; the user is told once, at start, which values were lost.
+TEST_F(MainSettings, UnreadValuesAreNamedOnceAtStartAndTheFileKeptAtClose) {
+    const std::string stored =
+        kSettingsHeader + win("\"LastPhone\"=\"0501234567\"\r\n\"Gate\"=dword:-1\r\n"
+                              "\"Provide\"=\"Киевстар\"\r\n\"Tray\"=dword:00000001\r\n"
+                              "\"Proxy\"=\"proxy.example\"\r\n\"Pass\"=hex:zz,01\r\n"
+                              "\"Numeric\"=dword:00000001\r\n");
+    fixture.writeSettings(stored);
+    TfmMain& main = start();
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    EXPECT_EQ(fixture.reporter.reports[0].text,
+              "Не прочитаны значения настроек: Gate, Pass; для них взяты значения по умолчанию");
+    EXPECT_EQ(main.edTel->text(), QStringLiteral("0501234567"));
+    EXPECT_EQ(main.cbProvide->currentText(), QStringLiteral("Киевстар"));
+    EXPECT_EQ(main.gate(), TGate::gtEmail);
+
+    RegKey key = closeAndRead();
+    EXPECT_TRUE(key.binary("Pass"));
+    EXPECT_EQ(key.dword("Tray"), 1u);
+    EXPECT_EQ(key.dword("Numeric"), 1u);
+    EXPECT_EQ(key.string("Proxy"), "proxy.example");
+    EXPECT_EQ(key.dword("Gate"), 0u);
+    auto kept = fixture.settingsFile();
+    kept += ".bad";
+    EXPECT_EQ(fileio::readFile(kept), stored);
+    ASSERT_EQ(fixture.reporter.reports.size(), 2u);
+    EXPECT_NE(fixture.reporter.reports[1].text.find(
+                  "прочитан не полностью; он сохранён как «settings.reg.bad»"),
+              std::string::npos)
+        << fixture.reporter.reports[1].text;
+}
+
+// A password sealed on Windows cannot be opened here: it is kept as it was.
+TEST_F(MainSettings, AWindowsExportIsReadAndWrittenBackAsRegedit4) {
+    const std::string sealed("\x01\x00\x00\x00\xd0\x8c\x9d\xdf\x01\x15\xd1\x11", 12);
+    fixture.writeSettings(
+        utf16le("Windows Registry Editor Version 5.00\r\n\r\n"
+                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Parlino]\r\n"
+                "\"LastPhone\"=\"0501234567\"\r\n"
+                "\"Provide\"=\"Киевстар\"\r\n"
+                "\"Gate\"=dword:00000001\r\n"
+                "\"Proxy\"=\"proxy.example\"\r\n"
+                "\"Pass\"=hex:01,00,00,00,d0,8c,9d,df,01,15,d1,11\r\n\r\n"));
+    TfmMain& main = start();
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+    EXPECT_EQ(main.edTel->text(), QStringLiteral("0501234567"));
+    EXPECT_EQ(main.cbProvide->currentText(), QStringLiteral("Киевстар"));
+    EXPECT_EQ(main.gate(), TGate::gtKyivstar);
+
+    RegKey key = closeAndRead();
+    EXPECT_EQ(fixture.readSettings().substr(0, kSettingsHeader.size()), kSettingsHeader);
+    EXPECT_EQ(key.string("Proxy"), "proxy.example");
+    EXPECT_EQ(key.binary("Pass"), sealed);
+    EXPECT_TRUE(fixture.reporter.reports.empty()) << fixture.reporter.reports[0].text;
+}
+
 TEST_F(MainSettings, ValuesOfAnyLengthGoOutWhole) {
     const std::string number(40000, '7');
     const std::string address = std::string(70000, 'a') + "@example.com";

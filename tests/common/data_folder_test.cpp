@@ -1,11 +1,16 @@
 #include "common/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "common/file_io.h"
+#include "support/as_nobody.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +81,13 @@ TEST(DataFolderLocate, UserFolderFollowsXdgDataHome) {
          }) {
         EXPECT_EQ(DataFolder::userFolderFor(c.xdgDataHome, c.home), c.folder)
             << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+    }
+    // Without HOME, the home the password database gives the user.
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_TRUE(user);
+    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+        EXPECT_EQ(DataFolder::userFolderFor("rel/data", home),
+                  fs::path(user->pw_dir) / ".local" / "share" / "Parlino");
     }
 }
 
@@ -163,6 +175,22 @@ TEST(DataFolderCopy, AUserFolderThatCannotBeMadeIsReported) {
     std::string error;
     EXPECT_FALSE(data.copyWrittenFiles(&error));
     EXPECT_NE(error.find(tree.user().string()), std::string::npos) << error;
+}
+
+// HOME a folder the user may not write: the reason is that of .local, the first step.
+TEST(DataFolderCopy, AUserFolderThatCannotBeMadeGivesTheFirstStepsReason) {
+    if (rerunAsNobody()) {
+        return;
+    }
+    Tree tree(false, true);
+    write(tree.shipped() / "telephone.dat", "shipped");
+    fs::create_directories(tree.root.path() / "home");
+    ::chmod((tree.root.path() / "home").c_str(), 0555);
+    DataFolder data(tree.shipped(), tree.user());
+    std::string error;
+    EXPECT_FALSE(data.copyWrittenFiles(&error));
+    EXPECT_EQ(error,
+              "Не удается создать папку «" + tree.user().string() + "»: " + std::strerror(EACCES));
 }
 
 TEST(DataFolderCopy, BuildTreeWritesNothing) {

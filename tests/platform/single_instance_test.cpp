@@ -1,13 +1,17 @@
 #include "platform/single_instance.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +114,102 @@ TEST(SingleInstance, AFolderTooDeepForASocketStillLetsOneCopyRun) {
     EXPECT_FALSE(fs::exists(deep / "parlino.socket"));
 }
 
+namespace {
+
+// TMPDIR set for the case's span, where the fallback folder is sought.
+class TemporaryFolderVariable {
+public:
+    explicit TemporaryFolderVariable(const fs::path& folder)
+        : had_(qEnvironmentVariableIsSet("TMPDIR")), old_(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", QFile::encodeName(QString::fromStdString(folder.string())));
+    }
+    ~TemporaryFolderVariable() {
+        if (had_) {
+            qputenv("TMPDIR", old_);
+        } else {
+            qunsetenv("TMPDIR");
+        }
+    }
+
+private:
+    bool had_;
+    QByteArray old_;
+};
+
+unsigned modeOf(const fs::path& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// A folder below a regular file: no lock can be made there, not even by root.
+QString unlockable(const TempFolder& folder) {
+    std::ofstream(folder.path() / "file") << "x";
+    return QString::fromStdString((folder.path() / "file" / "Parlino").string());
+}
+
+}  // namespace
+
+TEST(SingleInstance, AFolderThatTakesNoLockFallsBackToAPrivateTemporaryOne) {
+    TempFolder folder;
+    fs::create_directory(folder.path() / "tmp");
+    TemporaryFolderVariable tmp(folder.path() / "tmp");
+    const fs::path fallback = folder.path() / "tmp" / ("parlino-" + std::to_string(::getuid()));
+    EXPECT_EQ(SingleInstance::fallbackFolder().toStdString(), fallback.string());
+
+    SingleInstance running(unlockable(folder));
+    ASSERT_TRUE(running.claim());
+    EXPECT_TRUE(running.guarded());
+    EXPECT_EQ(modeOf(fallback), 0700u);
+    QSignalSpy shown(&running, &SingleInstance::showRequested);
+    SingleInstance later(unlockable(folder));
+    EXPECT_FALSE(later.claim());
+    EXPECT_TRUE(later.askRunningCopyToShow());
+    EXPECT_TRUE(shown.wait(5000));
+}
+
+// Another user could have made the folder first, or made it a link to one of theirs.
+TEST(SingleInstance, AFallbackThatIsNotPrivateIsNotUsedAndTheUserIsTold) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& fallback, const fs::path& elsewhere);
+        const char* tmp = "tmp";
+    };
+    const Case cases[] = {
+        {"open to others",
+         [](const fs::path& f, const fs::path&) {
+             fs::create_directory(f);
+             ::chmod(f.c_str(), 0755);
+         }},
+        {"a link to a private folder",
+         [](const fs::path& f, const fs::path& elsewhere) {
+             fs::create_directory(elsewhere);
+             ::chmod(elsewhere.c_str(), 0700);
+             fs::create_directory_symlink(elsewhere, f);
+         }},
+        {"a file", [](const fs::path& f, const fs::path&) { std::ofstream(f) << "x"; }},
+        {"no temporary folder", [](const fs::path&, const fs::path&) {}, "file/tmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const fs::path tmp = folder.path() / c.tmp;
+        fs::create_directory(folder.path() / "tmp");
+        TemporaryFolderVariable variable(tmp);
+        c.make(tmp / ("parlino-" + std::to_string(::getuid())), folder.path() / "elsewhere");
+
+        SingleInstance alone(unlockable(folder));
+        EXPECT_TRUE(alone.claim());
+        EXPECT_FALSE(alone.guarded());
+        EXPECT_EQ(alone.unguardedNotice(),
+                  QStringLiteral("Не удается создать файл блокировки ни в «%1», ни в «%2»; если "
+                                 "запустить программу ещё раз, копии перепишут настройки и "
+                                 "историю друг друга")
+                      .arg(unlockable(folder), SingleInstance::fallbackFolder()));
+        EXPECT_FALSE(fs::exists(folder.path() / "elsewhere" / "parlino.lock"));
+    }
+}
+
 // The real program, copied with its data into a folder of its own, started
 // with private settings and runtime folders.
 class TwoStarts : public testing::Test {
@@ -120,6 +220,7 @@ protected:
         fs::create_directory(folder.path() / "config");
         fs::create_directory(folder.path() / "runtime");
         fs::permissions(folder.path() / "runtime", fs::perms::owner_all);
+        fs::create_directory(folder.path() / "tmp");
     }
 
     void start(QProcess& program) {
@@ -128,7 +229,15 @@ protected:
         env.insert("HOME", QString::fromStdString(folder.path().string()));
         env.insert("XDG_CONFIG_HOME", QString::fromStdString((folder.path() / "config").string()));
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString((folder.path() / "runtime").string()));
+        env.insert("TMPDIR", QString::fromStdString((folder.path() / "tmp").string()));
         env.remove("DBUS_SESSION_BUS_ADDRESS");
+        for (const auto& [name, value] : changes) {
+            if (value) {
+                env.insert(name, *value);
+            } else {
+                env.remove(name);
+            }
+        }
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QString::fromStdString((folder.path() / "parlino").string()), {});
@@ -136,8 +245,10 @@ protected:
     }
 
     // A running copy accepts connections on its socket.
-    bool waitUntilListening() {
-        const std::string socket = (folder.path() / "runtime" / "parlino.socket").string();
+    bool waitUntilListening(const fs::path& lockFolder = {}) {
+        const std::string socket =
+            ((lockFolder.empty() ? folder.path() / "runtime" : lockFolder) / "parlino.socket")
+                .string();
         return bool(localsocket::connectTo(socket, std::chrono::seconds(15)));
     }
 
@@ -160,6 +271,8 @@ protected:
     }
 
     TempFolder folder;
+    // Variables the case sets (or, without a value, removes) beyond the above.
+    std::map<QString, std::optional<QString>> changes;
 };
 
 TEST_F(TwoStarts, TheSecondEndsAtOnceAndWritesNothing) {
@@ -195,4 +308,26 @@ TEST_F(TwoStarts, AKilledRunDoesNotBlockTheNextStart) {
     EXPECT_EQ(third.exitCode(), 0);
     EXPECT_EQ(next.state(), QProcess::Running);
     stop(next);
+}
+
+// HOME no folder and no runtime folder: the lock goes to the temporary folder.
+TEST_F(TwoStarts, WithoutASettingsOrRuntimeFolderTheLockFallsBackToTheTemporaryFolder) {
+    std::ofstream(folder.path() / "home") << "not a folder";
+    changes = {{"HOME", QString::fromStdString((folder.path() / "home").string())},
+               {"XDG_CONFIG_HOME", std::nullopt},
+               {"XDG_RUNTIME_DIR", std::nullopt}};
+    const fs::path fallback = folder.path() / "tmp" / ("parlino-" + std::to_string(::getuid()));
+    QProcess first;
+    start(first);
+    ASSERT_TRUE(waitUntilListening(fallback));
+    EXPECT_EQ(modeOf(fallback), 0700u);
+
+    QProcess second;
+    start(second);
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    // Its settings cannot be written: the close would only report that.
+    first.kill();
+    first.waitForFinished(5000);
 }

@@ -4,12 +4,18 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "common/file_io.h"
 #include "support/as_nobody.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
+#include "support/win_bytes.h"
 
 namespace {
 
@@ -183,4 +189,89 @@ TEST(RegFileStore, AFileUnreadableAtStartIsKeptBesideAtClose) {
     ASSERT_TRUE(store.close(sampleKey(), &report));
     EXPECT_TRUE(report.empty()) << report;
     EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"settings.reg", "settings.reg.bad"}));
+}
+
+TEST(RegFileStore, AValueThatCannotBeReadCostsOnlyItselfAndTheFileIsKeptAtClose) {
+    TempFolder folder;
+    auto file = folder.path() / "settings.reg";
+    const std::string stored = kSettingsHeader +
+                               "\"LastPhone\"=\"0501234567\"\r\n\"Gate\"=dword:-1\r\n"
+                               "\"Tray\"=dword:00000001\r\n\"Pass\"=hex:zz,01\r\n";
+    ASSERT_TRUE(fileio::writeFileAtomically(file, stored));
+    RegFileStore store(file);
+    RegKey expected;
+    expected.set("LastPhone", std::string("0501234567"));
+    expected.set("Tray", std::uint32_t{1});
+    EXPECT_EQ(store.open(), expected);
+    EXPECT_EQ(store.unreadNotice(),
+              "Не прочитаны значения настроек: Gate, Pass; для них взяты значения по умолчанию");
+    std::string report;
+    ASSERT_TRUE(store.close(sampleKey(), &report));
+    EXPECT_EQ(report, "Файл настроек «" + file.string() +
+                          "» прочитан не полностью; он сохранён как «settings.reg.bad»");
+    EXPECT_EQ(fileio::readFile(folder.path() / "settings.reg.bad"), stored);
+    EXPECT_EQ(store.open(), sampleKey());
+    // Told of the first opening only, and kept once.
+    EXPECT_EQ(RegFileStore(file).unreadNotice(), "");
+    ASSERT_TRUE(store.close(sampleKey(), &report));
+    EXPECT_TRUE(report.empty()) << report;
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"settings.reg", "settings.reg.bad"}));
+}
+
+TEST(RegFileStore, AWindowsExportIsReadAndReplacedByRegedit4) {
+    TempFolder folder;
+    auto file = folder.path() / "settings.reg";
+    ASSERT_TRUE(fileio::writeFileAtomically(
+        file, utf16le("Windows Registry Editor Version 5.00\r\n\r\n"
+                      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Parlino]\r\n"
+                      "\"LastPhone\"=\"Мой\"\r\n\"Gate\"=dword:00000002\r\n\r\n")));
+    RegFileStore store(file);
+    RegKey key = store.open();
+    EXPECT_EQ(key.string("LastPhone"), win("Мой"));
+    EXPECT_EQ(store.unreadNotice(), "");
+    ASSERT_TRUE(store.close(key));
+    EXPECT_EQ(fileio::readFile(file), kSettingsHeader + win("\"LastPhone\"=\"Мой\"\r\n") +
+                                          "\"Gate\"=dword:00000002\r\n\r\n");
+}
+
+TEST(RegFileStore, TheFileFollowsXdgConfigHomeAndHome) {
+    const char* unset = nullptr;
+    struct Case {
+        const char* xdgConfigHome;
+        const char* home;
+        std::filesystem::path file;
+    };
+    for (const Case& c : {
+             Case{"/x/config", "/home/u", "/x/config/Parlino/settings.reg"},
+             Case{unset, "/home/u", "/home/u/.config/Parlino/settings.reg"},
+             Case{"", "/home/u", "/home/u/.config/Parlino/settings.reg"},
+             // A relative path in an XDG variable counts as unset.
+             Case{"config", "/home/u", "/home/u/.config/Parlino/settings.reg"},
+             Case{"../config", "/home/u", "/home/u/.config/Parlino/settings.reg"},
+         }) {
+        EXPECT_EQ(RegFileStore::fileFor(c.xdgConfigHome, c.home), c.file)
+            << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)");
+    }
+    // Without HOME, the home the password database gives the user.
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_TRUE(user);
+    for (const char* home : {unset, ""}) {
+        EXPECT_EQ(RegFileStore::fileFor("relative", home),
+                  std::filesystem::path(user->pw_dir) / ".config" / "Parlino" / "settings.reg");
+    }
+}
+
+// HOME a folder the user may not write: the reason is that of .config, the first step.
+TEST(RegFileStore, AFolderThatCannotBeMadeIsReportedWithTheFirstStepsReason) {
+    if (rerunAsNobody()) {
+        return;
+    }
+    TempFolder home;
+    ::chmod(home.path().c_str(), 0555);
+    RegFileStore store(RegFileStore::fileFor(nullptr, home.path().c_str()));
+    std::string report;
+    EXPECT_FALSE(store.close(sampleKey(), &report));
+    EXPECT_EQ(report, "Не удается создать папку «" +
+                          (home.path() / ".config" / "Parlino").string() +
+                          "»: " + std::strerror(EACCES));
 }

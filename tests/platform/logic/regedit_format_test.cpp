@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 #include "support/settings_file.h"
+#include "support/win_bytes.h"
 
 namespace {
 
@@ -137,33 +139,160 @@ TEST_P(RegeditGarbage, IsRefused) {
     EXPECT_FALSE(regedit::parse(GetParam(), kPath));
 }
 
+INSTANTIATE_TEST_SUITE_P(Broken, RegeditGarbage,
+                         testing::Values(std::string(""), std::string("REGEDIT5\r\n"),
+                                         std::string("\xEF\xBB\xBFREGEDIT4\r\n"),
+                                         std::string("REGEDIT4\r\n\"A\"=\"b\""),
+                                         withHeader("[unclosed\r\n"),
+                                         withHeader(std::string("\"A\"=\"b\0c\"\r\n", 11)),
+                                         // UTF-16LE cut in the middle of a character.
+                                         std::string("\xFF\xFER\0E\0", 7)));
+
+// A value line that cannot be read, between two good ones, costs only itself.
+struct BadValue {
+    std::string line;
+    std::string unread;
+};
+
+void PrintTo(const BadValue& c, std::ostream* os) {
+    *os << c.line;
+}
+
+class RegeditBadValue : public testing::TestWithParam<BadValue> {};
+
+TEST_P(RegeditBadValue, IsLeftOutAndNamed) {
+    std::vector<std::string> unread;
+    auto key = regedit::parse(withHeader("\"LastPhone\"=\"0501234567\"\r\n" + GetParam().line +
+                                         "\r\n\"Tray\"=dword:00000001\r\n"),
+                              kPath, &unread);
+    ASSERT_TRUE(key);
+    RegKey expected;
+    expected.set("LastPhone", std::string("0501234567"));
+    expected.set("Tray", std::uint32_t{1});
+    EXPECT_EQ(*key, expected);
+    EXPECT_EQ(unread, std::vector<std::string>{GetParam().unread});
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Broken, RegeditGarbage,
-    testing::Values(std::string(""), std::string("REGEDIT5\r\n"),
-                    std::string("Windows Registry Editor Version 5.00\r\n"),
-                    std::string("\xEF\xBB\xBFREGEDIT4\r\n"), std::string("REGEDIT4\r\n\"A\"=\"b\""),
-                    withHeader("\"A\"=\"unterminated\r\n"), withHeader("\"A\"=\"b\" junk\r\n"),
-                    withHeader("\"A\"=\"bad \\n escape\"\r\n"), withHeader("\"A\"\r\n"),
-                    withHeader("A=\"b\"\r\n"), withHeader("\"A\"=dword:\r\n"),
-                    withHeader("\"A\"=dword:123456789\r\n"), withHeader("\"A\"=dword:12g4\r\n"),
-                    withHeader("\"A\"=hex:4a,,0f\r\n"), withHeader("\"A\"=hex:4a0f\r\n"),
-                    withHeader("\"A\"=hex:zz\r\n"), withHeader("\"A\"=hex:4a,\\\r\n"),
-                    withHeader("\"A\"=hex(:4a\r\n"), withHeader("\"A\"=hex(x):4a\r\n"),
-                    withHeader("\"A\"=qword:1\r\n"), withHeader("[unclosed\r\n"),
-                    withHeader("\"A\"=\"b\0c\"\r\n"), withHeader("garbage\r\n")));
+    Broken, RegeditBadValue,
+    testing::Values(BadValue{"\"Gate\"=dword:-1", "Gate"}, BadValue{"\"Pass\"=hex:zz,01", "Pass"},
+                    BadValue{"\"Gate\"=dword:123456789", "Gate"},
+                    BadValue{"\"A\"=\"unterminated", "A"}, BadValue{"\"A\"=\"b\" junk", "A"},
+                    BadValue{"\"A\"=\"bad \\n escape\"", "A"}, BadValue{"\"A\"", "A"},
+                    BadValue{"A=\"b\"", "A"}, BadValue{"\"A\"=dword:", "A"},
+                    BadValue{"\"A\"=dword:12g4", "A"}, BadValue{"\"A\"=hex:4a,,0f", "A"},
+                    BadValue{"\"A\"=hex:4a0f", "A"}, BadValue{"\"A\"=hex:zz", "A"},
+                    // The next value's line does not continue broken hex data.
+                    BadValue{"\"A\"=hex:4a,\\", "A"}, BadValue{"\"A\"=hex(:4a", "A"},
+                    BadValue{"\"A\"=hex(x):4a", "A"}, BadValue{"\"A\"=qword:1", "A"},
+                    BadValue{"garbage", "garbage"}, BadValue{"=zz", "=zz"},
+                    BadValue{"\"\"=zz", "\"\"=zz"}));
+
+TEST(RegeditParse, AValueReadElsewhereInTheFileIsNotUnread) {
+    std::vector<std::string> unread;
+    auto key = regedit::parse(withHeader("\"Gate\"=dword:zz\r\n\"gate\"=dword:00000001\r\n"
+                                         "\"Tray\"=dword:00000001\r\n\"Tray\"=dword:zz\r\n"
+                                         "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n\"X\"=zz\r\n"),
+                              kPath, &unread);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->dword("Gate"), 1u);
+    EXPECT_EQ(key->dword("Tray"), 1u);
+    EXPECT_TRUE(unread.empty());
+}
+
+// Exports of the key as Windows' regedit writes them, by hand.
+struct Export {
+    const char* name;
+    std::string text;
+    std::vector<std::string> unread;
+};
+
+void PrintTo(const Export& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RegeditExport : public testing::TestWithParam<Export> {};
+
+TEST_P(RegeditExport, ReadsEveryValueItCan) {
+    std::vector<std::string> unread;
+    auto key = regedit::parse(GetParam().text, kPath, &unread);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->string("LastPhone"), "0501234567");
+    EXPECT_EQ(key->string("Provide"), win("Киевстар"));
+    EXPECT_EQ(key->dword("Gate"), 1u);
+    EXPECT_EQ(key->binary("Pass"), std::string("\x01\x00\x00\x00\xd0\x8c", 6));
+    EXPECT_EQ(unread, GetParam().unread);
+    EXPECT_FALSE(key->has("Other"));
+}
+
+// The values as regedit 5 writes them; hex(1) data is UTF-16LE there.
+const char* const kVersion5Values =
+    "\"LastPhone\"=\"0501234567\"\r\n"
+    "\"Provide\"=\"Киевстар\"\r\n"
+    "\"Gate\"=dword:00000001\r\n"
+    "\"Pass\"=hex:01,00,00,00,d0,8c\r\n"
+    "\"Line\"=hex(1):61,00,0d,00,0a,00,62,00,00,00\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, RegeditExport,
+    testing::Values(
+        Export{"utf16_wow64",
+               utf16le((std::string("Windows Registry Editor Version 5.00\r\n\r\n"
+                                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Parlino]\r\n") +
+                        kVersion5Values +
+                        "\"Tray\"=dword:fffffffff\r\n\r\n"
+                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node\\Other]\r\n"
+                        "\"Other\"=\"x\"\r\n\r\n")
+                           .c_str()),
+               {"Tray"}},
+        Export{"utf16_native",
+               utf16le((std::string("Windows Registry Editor Version 5.00\r\n\r\n"
+                                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Parlino]\r\n") +
+                        kVersion5Values + "\r\n")
+                           .c_str()),
+               {}},
+        Export{"cp1251",
+               win((std::string("Windows Registry Editor Version 5.00\r\n\r\n"
+                                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Wow6432Node\\Parlino]\r\n") +
+                    kVersion5Values + "\r\n")
+                       .c_str()),
+               {}},
+        Export{
+            "regedit4",
+            win((kSettingsHeader + "\"LastPhone\"=\"0501234567\"\r\n\"Provide\"=\"Киевстар\"\r\n"
+                                   "\"Gate\"=dword:00000001\r\n\"Pass\"=hex:01,00,00,00,d0,8c\r\n"
+                                   "\"Line\"=hex(1):61,0d,0a,62,00\r\n")
+                    .c_str()),
+            {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RegeditParse, AVersion5TextWithALineBreakComesBackWhole) {
+    auto key = regedit::parse(utf16le((std::string("Windows Registry Editor Version 5.00\r\n\r\n"
+                                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Parlino]\r\n") +
+                                       kVersion5Values)
+                                          .c_str()),
+                              kPath);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->string("Line"), "a\r\nb");
+}
 
 TEST(RegeditParse, RandomBytesNeverCrash) {
     std::mt19937 random(2024);
-    std::string seed = withHeader("\"Pass\"=hex:4a,0f,\\\r\n  9c\r\n\"A\"=\"x\\\\\"\r\n");
-    for (int round = 0; round < 3000; ++round) {
-        std::string text = seed;
+    const std::string seeds[] = {
+        withHeader("\"Pass\"=hex:4a,0f,\\\r\n  9c\r\n\"A\"=\"x\\\\\"\r\n"),
+        utf16le("Windows Registry Editor Version 5.00\r\n\r\n"
+                "[HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Parlino]\r\n"
+                "\"Pass\"=hex:4a,0f,\\\r\n  9c\r\n\"A\"=hex(1):61,00,00,00\r\n")};
+    for (int round = 0; round < 6000; ++round) {
+        std::string text = seeds[round % 2];
         for (int n = 0; n < 1 + round % 8; ++n) {
             text[random() % text.size()] = static_cast<char>(random());
         }
         if (round % 3 == 0) {
             text.resize(random() % text.size());
         }
-        if (auto key = regedit::parse(text, kPath)) {
+        std::vector<std::string> unread;
+        if (auto key = regedit::parse(text, kPath, &unread)) {
             EXPECT_LE(key->values().size(), 2u);
         }
     }

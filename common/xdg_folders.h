@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+// The user's base folders as the XDG base directory specification gives them.
+namespace xdg {
+
+// home when set and not empty, else the user's home in the password database
+// (the working folder only where even that has none).
+std::filesystem::path homeFolder(const char* home);
+
+// The variable's folder when it holds an absolute path (a relative one is
+// ignored), else belowHome under the home folder.
+std::filesystem::path baseFolder(const char* variable, const char* home,
+                                 const std::filesystem::path& belowHome);
+
+}  // namespace xdg
