@@ -1,0 +1,21 @@
+#include "phonebook/logic/contact_export.h"
+
+#include "common/cp1251.h"
+#include "common/file_io.h"
+#include "phonebook/logic/csv_writer.h"
+#include "phonebook/logic/vcard_writer.h"
+
+namespace contact_export {
+
+Format formatOf(const std::filesystem::path& file) {
+    return cp1251::equalIgnoringCase(file.extension().string(), ".csv") ? Format::Csv
+                                                                        : Format::VCard;
+}
+
+bool write(const TPhoneBook& book, const std::filesystem::path& file, Format format,
+           std::string* error) {
+    std::string bytes = format == Format::Csv ? csv::write(book) : vcard::write(book);
+    return fileio::writeFileAtomically(file, bytes, error);
+}
+
+}  // namespace contact_export

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "phonebook/logic/phone_book.h"
+
+namespace contact_export {
+
+enum class Format { VCard, Csv };
+
+// A name ending in .csv is a CSV file, any other a vCard file.
+Format formatOf(const std::filesystem::path& file);
+
+// Replaces the file atomically with every contact of the book; on failure
+// error says why.
+bool write(const TPhoneBook& book, const std::filesystem::path& file, Format format,
+           std::string* error = nullptr);
+
+}  // namespace contact_export
