@@ -3,8 +3,8 @@
 #include <string>
 
 // The one way the program tells the user of a failure, or of how a command
-// went. Forms and senders call it; the Qt side shows a message box, tests capture what would be
-// shown. Texts are UTF-8.
+// went. Forms and senders call it; the Qt side shows a message box, tests
+// capture what would be shown. Texts are UTF-8.
 class Reporter {
 public:
     enum class Icon { Error, Warning, Information };

@@ -192,8 +192,11 @@ void TfmPBook::miExportClick() {
         return;
     }
     auto path = localPath(chosen);
+    auto format = contact_export::formatOf(path, sdExport()->selectedNameFilter() == kCsvFilter
+                                                     ? contact_export::Format::Csv
+                                                     : contact_export::Format::VCard);
     std::string error;
-    if (!contact_export::write(book_, path, contact_export::formatOf(path), &error)) {
+    if (!contact_export::write(book_, path, format, &error)) {
         session_.reporter.warning("Контакты не экспортированы. " + error);
     }
 }

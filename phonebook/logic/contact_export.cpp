@@ -7,9 +7,12 @@
 
 namespace contact_export {
 
-Format formatOf(const std::filesystem::path& file) {
-    return cp1251::equalIgnoringCase(file.extension().string(), ".csv") ? Format::Csv
-                                                                        : Format::VCard;
+Format formatOf(const std::filesystem::path& file, Format chosen) {
+    std::string ending = file.extension().string();
+    if (cp1251::equalIgnoringCase(ending, ".csv")) {
+        return Format::Csv;
+    }
+    return cp1251::equalIgnoringCase(ending, ".vcf") ? Format::VCard : chosen;
 }
 
 bool write(const TPhoneBook& book, const std::filesystem::path& file, Format format,

@@ -9,8 +9,9 @@ namespace contact_export {
 
 enum class Format { VCard, Csv };
 
-// A name ending in .csv is a CSV file, any other a vCard file.
-Format formatOf(const std::filesystem::path& file);
+// A name ending in .csv is a CSV file, one ending in .vcf a vCard file, any
+// other is written as the user chose.
+Format formatOf(const std::filesystem::path& file, Format chosen);
 
 // Replaces the file atomically with every contact of the book; on failure
 // error says why.

@@ -178,6 +178,14 @@ std::string firstOfSeveral(std::string_view text) {
     return std::string(text.substr(0, text.find(" ::: ")));
 }
 
+// Line breaks and tabs as blanks, before a cell is split: the import makes
+// them blanks anyway, which must not make a split of their own later.
+std::string oneLine(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    return text;
+}
+
 std::string withoutFormulaGuard(std::string_view text) {
     bool guarded = !text.empty() && text[0] == '\'' && needsFormulaGuard(text.substr(1));
     return std::string(guarded ? text.substr(1) : text);
@@ -230,7 +238,7 @@ private:
             std::size_t c = columns_[i];
             if (c < best && roleOf(c) == role && !blank(record.fields[i])) {
                 best = c;
-                found = withoutFormulaGuard(trimmed(record.fields[i]));
+                found = withoutFormulaGuard(trimmed(oneLine(record.fields[i])));
             }
         }
         return found;

@@ -43,12 +43,19 @@ TEST_P(Export, ImportedIntoAnEmptyBookGivesTheSameContacts) {
     for (int k = 1; k < book.Count; ++k) {
         EXPECT_EQ(again.entry(k), book.entry(k)) << k;
     }
-    EXPECT_EQ(contact_export::formatOf(file()), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, Export, ::testing::Values(contact_export::Format::VCard, contact_export::Format::Csv),
     [](const auto& info) { return info.param == contact_export::Format::Csv ? "Csv" : "VCard"; });
+
+TEST(ContactExport, TheFilesEndingChoosesTheFormatElseTheUsersChoice) {
+    using contact_export::Format;
+    EXPECT_EQ(contact_export::formatOf("a/book.CSV", Format::VCard), Format::Csv);
+    EXPECT_EQ(contact_export::formatOf("a/book.vcf", Format::Csv), Format::VCard);
+    EXPECT_EQ(contact_export::formatOf("a/book.txt", Format::Csv), Format::Csv);
+    EXPECT_EQ(contact_export::formatOf("a/book", Format::VCard), Format::VCard);
+}
 
 TEST(VCardExport, FoldsLongLinesAt75OctetsBetweenCharacters) {
     std::string bytes = [] {
