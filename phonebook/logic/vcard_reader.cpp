@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -26,7 +27,8 @@ std::string lower(std::string_view text) {
 struct Property {
     std::string name;                // lower case, without its group
     std::vector<std::string> types;  // lower case: TYPE values and 2.1's bare parameters
-    bool preferred = false;
+    // 1 for the most preferred, as PREF=1, TYPE=pref or 2.1's bare PREF say; 0 for none.
+    int preference = 0;
     bool quotedPrintable = false;
     bool textValue = false;  // VALUE=text: a number not written as a tel: address
     std::string charset;     // lower case
@@ -73,7 +75,7 @@ void addParameter(Property& property, std::string_view parameter) {
         if (key == "quoted-printable") {
             property.quotedPrintable = true;
         } else if (key == "pref") {
-            property.preferred = true;
+            property.preference = 1;
         } else {
             property.types.push_back(key);
         }
@@ -83,11 +85,14 @@ void addParameter(Property& property, std::string_view parameter) {
     if (key == "type") {
         for (std::string_view type : splitUnquoted(value, ',')) {
             std::string t(trimmed(type));
-            property.preferred = property.preferred || t == "pref";
+            if (t == "pref") {
+                property.preference = 1;
+            }
             property.types.push_back(t);
         }
     } else if (key == "pref") {
-        property.preferred = true;
+        int rank = std::atoi(value.c_str());
+        property.preference = rank >= 1 && rank <= 100 ? rank : 100;
     } else if (key == "encoding") {
         property.quotedPrintable = value == "quoted-printable";
     } else if (key == "charset") {
@@ -219,20 +224,24 @@ bool blank(std::string_view text) {
 
 struct Choice {
     std::string value;
-    bool preferred = false;
+    int preference = 0;
     bool cell = false;
 };
 
-// The preferred one, else a cell one, else the first.
+// The most preferred one, else a cell one, else the first.
 std::string chosen(const std::vector<Choice>& choices) {
-    for (auto wanted : {&Choice::preferred, &Choice::cell}) {
-        auto it = std::find_if(choices.begin(), choices.end(),
-                               [&](const Choice& c) { return c.*wanted; });
-        if (it != choices.end()) {
-            return it->value;
+    const Choice* best = nullptr;
+    for (const Choice& c : choices) {
+        if (c.preference > 0 && (!best || c.preference < best->preference)) {
+            best = &c;
         }
     }
-    return choices.empty() ? std::string() : choices.front().value;
+    if (!best) {
+        auto cell =
+            std::find_if(choices.begin(), choices.end(), [](const Choice& c) { return c.cell; });
+        best = cell != choices.end() ? &*cell : choices.empty() ? nullptr : &choices.front();
+    }
+    return best ? best->value : std::string();
 }
 
 class Card {
@@ -262,7 +271,7 @@ public:
             }
             bool cell = std::find(property.types.begin(), property.types.end(), "cell") !=
                         property.types.end();
-            (name == "tel" ? tels_ : emails_).push_back({value, property.preferred, cell});
+            (name == "tel" ? tels_ : emails_).push_back({value, property.preference, cell});
         }
     }
 

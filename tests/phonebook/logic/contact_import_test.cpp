@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"Dmytro Bondar", "+380631234567", "dmytro@gmail.example"},
              {"Олександра-Вікторія Костянтинівна Ярошенко-Будьківська", "+380 96 000 00 01", ""}},
             {2, 0, 0, 0, 0}},
-        // PREF=1, else the cell number; a tel: address.
+        // PREF=1 before PREF=2, else the cell number; a tel: address.
         Dialect{"thunderbird_40.vcf",
                 {{"Марина Шевчук", "+380 50 765 43 21", "marina@mail.example"},
                  {"Oleg, Jr.", "+380-67-000-00-00", ""}},
@@ -100,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"John Doe", "+1 917 555 0111", "john@acme.example"},
                  {"Acme Corp", "+1 212 555 0199", ""}},
                 {2, 0, 0, 0, 0}},
+        // Russian Outlook in Windows-1251: "Имя" beside "Фамилия" is the given name.
+        Dialect{"outlook_ru.csv",
+                {{"Пётр Ильич Чайковский", "+7 916 111-22-33", "petr@mail.example"}},
+                {1, 0, 0, 0, 0}},
         Dialect{"thunderbird.csv",
                 {{"Олег Ткаченко", "+380 93 555 66 77", "oleg@ukr.example"}},
                 {1, 0, 0, 0, 0}},
