@@ -11,7 +11,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "common/file_io.h"
 #include "phonebook/addphone.h"
 #include "phonebook/logic/contact_export.h"
 #include "phonebook/logic/contact_import.h"
@@ -175,13 +174,12 @@ void TfmPBook::miImportClick() {
         return;
     }
     std::string error;
-    auto content = fileio::readFile(localPath(chosen), &error);
-    if (!content) {
+    auto read = contact_import::readFile(localPath(chosen), &error);
+    if (!read) {
         session_.reporter.warning(error);
         return;
     }
-    contact_import::Summary summary =
-        contact_import::addTo(book_, contact_import::readFile(*content));
+    contact_import::Summary summary = contact_import::addTo(book_, *read);
     FillGrid();
     session_.reporter.report(contact_import::summaryReport(summary));
 }

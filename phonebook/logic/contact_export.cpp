@@ -17,6 +17,14 @@ Format formatOf(const std::filesystem::path& file, Format chosen) {
 
 bool write(const TPhoneBook& book, const std::filesystem::path& file, Format format,
            std::string* error) {
+    std::error_code ec;
+    if (!book.file().empty() && std::filesystem::equivalent(file, book.file(), ec)) {
+        if (error) {
+            *error = "«" + file.string() +
+                     "» — файл самой телефонной книги. Выберите для экспорта другое имя.";
+        }
+        return false;
+    }
     std::string bytes = format == Format::Csv ? csv::write(book) : vcard::write(book);
     return fileio::writeFileAtomically(file, bytes, error);
 }

@@ -14,7 +14,7 @@ enum class Format { VCard, Csv };
 Format formatOf(const std::filesystem::path& file, Format chosen);
 
 // Replaces the file atomically with every contact of the book; on failure
-// error says why.
+// error says why. The book's own file is never replaced.
 bool write(const TPhoneBook& book, const std::filesystem::path& file, Format format,
            std::string* error = nullptr);
 

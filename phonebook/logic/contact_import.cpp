@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/cp1251.h"
+#include "common/file_io.h"
 #include "common/trimmed.h"
 #include "phonebook/logic/csv_reader.h"
 #include "phonebook/logic/vcard_reader.h"
@@ -47,11 +48,30 @@ std::string count(const std::string& what, int n) {
 
 }  // namespace
 
-ReadContacts readFile(std::string_view bytes) {
+ReadContacts read(std::string_view bytes) {
     std::string_view text = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
     return cp1251::startsWithIgnoringCase(text, "BEGIN:VCARD") ? vcard::read(bytes)
                                                                : csv::read(bytes);
+}
+
+std::optional<ReadContacts> readFile(const std::filesystem::path& file, std::string* error) {
+    std::error_code ec;
+    std::string name = "«" + file.string() + "»";
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+        *error = name + " — не файл с контактами.";
+        return std::nullopt;
+    }
+    if (auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileSize) {
+        *error = "Файл " + name + " слишком велик для файла контактов: больше " +
+                 std::to_string(kMaxFileSize / (1024 * 1024)) + " МБ.";
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = fileio::readFile(file, error);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return read(*bytes);
 }
 
 Summary addTo(TPhoneBook& book, const ReadContacts& read) {

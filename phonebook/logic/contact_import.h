@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +21,15 @@ struct Summary {
     bool operator==(const Summary&) const = default;
 };
 
+// Address book files are small even with photos; a larger file is refused
+// rather than read into memory whole.
+constexpr std::uintmax_t kMaxFileSize = 32 * 1024 * 1024;
+
 // A file that starts with a vCard is read as vCards, any other as CSV.
-ReadContacts readFile(std::string_view bytes);
+ReadContacts read(std::string_view bytes);
+// The same, from a regular file of at most kMaxFileSize bytes; on failure
+// error says why.
+std::optional<ReadContacts> readFile(const std::filesystem::path& file, std::string* error);
 
 // Adds the contacts to the book in their order. Each text is turned into
 // Windows-1251, stripped of line breaks and the blanks around it, and cut to

@@ -37,7 +37,7 @@ protected:
 TEST_P(Export, ImportedIntoAnEmptyBookGivesTheSameContacts) {
     TPhoneBook book = sampleBook();
     TPhoneBook again;
-    auto summary = contact_import::addTo(again, contact_import::readFile(exported(book)));
+    auto summary = contact_import::addTo(again, contact_import::read(exported(book)));
     EXPECT_EQ(summary, (contact_import::Summary{book.Count - 1, 0, 0, 0, 0}));
     ASSERT_EQ(again.Count, book.Count);
     for (int k = 1; k < book.Count; ++k) {
@@ -55,6 +55,20 @@ TEST(ContactExport, TheFilesEndingChoosesTheFormatElseTheUsersChoice) {
     EXPECT_EQ(contact_export::formatOf("a/book.vcf", Format::Csv), Format::VCard);
     EXPECT_EQ(contact_export::formatOf("a/book.txt", Format::Csv), Format::Csv);
     EXPECT_EQ(contact_export::formatOf("a/book", Format::VCard), Format::VCard);
+}
+
+TEST(ContactExport, NeverReplacesTheBooksOwnFile) {
+    TempFolder folder;
+    auto file = folder.path() / "DIvore.adr";
+    std::string record = phone_record::encode({"Anna", "", "1"}) + std::string(123, '\0');
+    ASSERT_TRUE(fileio::writeFileAtomically(file, record));
+    TPhoneBook book;
+    ASSERT_TRUE(book.Load(file));
+    std::string error;
+    EXPECT_FALSE(contact_export::write(book, folder.path() / "." / "DIvore.adr",
+                                       contact_export::Format::VCard, &error));
+    EXPECT_NE(error.find("DIvore.adr"), std::string::npos);
+    EXPECT_EQ(fileio::readFile(file), record);
 }
 
 TEST(VCardExport, FoldsLongLinesAt75OctetsBetweenCharacters) {

@@ -9,6 +9,7 @@
 
 #include "common/cp1251.h"
 #include "common/file_io.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -30,11 +31,12 @@ std::vector<Shown> contactsOf(const TPhoneBook& book) {
     return shown;
 }
 
-std::string fixture(const std::string& name) {
+ReadContacts fixture(const std::string& name) {
     auto path = std::filesystem::path(PARLINO_SOURCE_DIR) / "tests/phonebook/logic/contacts" / name;
-    auto bytes = fileio::readFile(path);
-    EXPECT_TRUE(bytes) << path;
-    return bytes.value_or("");
+    std::string error;
+    auto read = contact_import::readFile(path, &error);
+    EXPECT_TRUE(read) << error;
+    return read.value_or(ReadContacts{});
 }
 
 ReadContacts oneContact(const std::string& name, const std::string& tel,
@@ -53,8 +55,7 @@ class ImportedFile : public ::testing::TestWithParam<Dialect> {};
 // Each file as its program writes it, read into an empty book.
 TEST_P(ImportedFile, GivesItsContacts) {
     TPhoneBook book;
-    contact_import::Summary summary =
-        contact_import::addTo(book, contact_import::readFile(fixture(GetParam().file)));
+    contact_import::Summary summary = contact_import::addTo(book, fixture(GetParam().file));
     EXPECT_EQ(contactsOf(book), GetParam().contacts);
     EXPECT_EQ(summary, GetParam().summary);
 }
@@ -118,6 +119,21 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), '.', '_');
         return name;
     });
+
+// A folder, a device or a file too large to be an address book is refused before it is read.
+TEST(ContactImport, OnlyARegularFileOfBoundedSizeIsRead) {
+    TempFolder folder;
+    auto large = folder.path() / "large.vcf";
+    ASSERT_TRUE(fileio::writeFileAtomically(large, ""));
+    std::filesystem::resize_file(large, contact_import::kMaxFileSize + 1);  // sparse
+    for (const std::filesystem::path& file :
+         {large, folder.path(), std::filesystem::path("/dev/zero"),
+          folder.path() / "missing.csv"}) {
+        std::string error;
+        EXPECT_FALSE(contact_import::readFile(file, &error)) << file;
+        EXPECT_NE(error.find(file.filename().string()), std::string::npos) << error;
+    }
+}
 
 TEST(ContactImport, TextsAreTurnedIntoTheCodePageAndCutAsTheStoreDoes) {
     TPhoneBook book;
