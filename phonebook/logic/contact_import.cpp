@@ -106,13 +106,14 @@ Summary addTo(TPhoneBook& book, const ReadContacts& read) {
 Reporter::Report summaryReport(const Summary& summary) {
     std::string text = "Импорт контактов завершён.\n" + count("Добавлено", summary.added) + "\n" +
                        count("Уже были в книге", summary.present) + "\n" +
-                       count("Не поместилось (книга вмещает " +
+                       count("Не поместилось (в книге не больше " +
                                  std::to_string(TPhoneBook::kMaxContacts) + " контактов)",
                              summary.overLimit) +
                        "\n" + count("Не удалось прочитать", summary.unreadable);
     if (summary.unreadable > 0) {
         text.pop_back();
-        text += " (первое — в строке " + std::to_string(summary.firstUnreadableLine) + ").";
+        text += " (первая такая запись — в строке " + std::to_string(summary.firstUnreadableLine) +
+                ").";
     }
     bool leftOut = summary.overLimit > 0 || summary.unreadable > 0;
     return {leftOut ? Reporter::Icon::Warning : Reporter::Icon::Information, false,

@@ -94,7 +94,7 @@ public:
         record.line = line_;
         record.fields.emplace_back();
         bool quoted = false;
-        bool wasQuoted = false;
+        bool opening = true;  // blanks alone so far: a quote here opens the field
         while (at_ < text_.size()) {
             char c = text_[at_++];
             if (quoted) {
@@ -107,17 +107,19 @@ public:
                     countBreak(c);
                     record.fields.back() += c;
                 }
-            } else if (c == '"' && !wasQuoted && trimmed(record.fields.back()).empty()) {
+            } else if (c == '"' && opening) {
                 record.fields.back().clear();
-                quoted = wasQuoted = true;
+                quoted = true;
+                opening = false;
             } else if (c == separator_) {
                 record.fields.emplace_back();
-                wasQuoted = false;
+                opening = true;
             } else if (c == '\r' || c == '\n') {
                 countBreak(c);
                 return record;
             } else {
                 record.fields.back() += c;
+                opening = opening && (c == ' ' || c == '\t');
             }
         }
         record.closed = !quoted;
@@ -160,9 +162,16 @@ char separatorOf(std::string_view text) {
 }
 
 std::size_t columnOf(std::string_view header) {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> win;
+        for (const Column& column : kColumns) {
+            win.push_back(cp1251::fromUtf8(column.header));
+        }
+        return win;
+    }();
     std::string win = cp1251::fromUtf8(trimmed(header));
     for (std::size_t i = 0; i < kNoColumn; ++i) {
-        if (cp1251::equalIgnoringCase(win, cp1251::fromUtf8(kColumns[i].header))) {
+        if (cp1251::equalIgnoringCase(win, names[i])) {
             return i;
         }
     }

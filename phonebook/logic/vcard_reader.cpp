@@ -313,9 +313,10 @@ ReadContacts read(std::string_view bytes) {
     for (std::size_t i = 0; i < lines.size();) {
         int number = static_cast<int>(i) + 1;
         std::string line = lines[i++];
+        bool quotedPrintable = isQuotedPrintableHead(line);
         // A soft line break of quoted-printable, or a folded line.
         for (; i < lines.size(); ++i) {
-            if (!line.empty() && line.back() == '=' && isQuotedPrintableHead(line)) {
+            if (quotedPrintable && !line.empty() && line.back() == '=') {
                 line.pop_back();
                 line += lines[i];
             } else if (!lines[i].empty() && (lines[i][0] == ' ' || lines[i][0] == '\t')) {

@@ -187,8 +187,8 @@ TEST(ContactImport, TheSummaryTellsEveryCountAndTheFirstUnreadableLine) {
               "Импорт контактов завершён.\n"
               "Добавлено: 3.\n"
               "Уже были в книге: 1.\n"
-              "Не поместилось (книга вмещает 99 контактов): 2.\n"
-              "Не удалось прочитать: 4 (первое — в строке 17).");
+              "Не поместилось (в книге не больше 99 контактов): 2.\n"
+              "Не удалось прочитать: 4 (первая такая запись — в строке 17).");
     auto clean = contact_import::summaryReport({5, 0, 0, 0, 0});
     EXPECT_EQ(clean.icon, Reporter::Icon::Information);
     EXPECT_EQ(clean.text.substr(clean.text.rfind('\n') + 1), "Не удалось прочитать: 0.");
