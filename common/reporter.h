@@ -2,12 +2,12 @@
 
 #include <string>
 
-// The one way the program tells the user of a failure. Forms and senders call
-// it; the Qt side shows a message box, tests capture what would be shown.
-// Texts are UTF-8.
+// The one way the program tells the user of a failure, or of how a command
+// went. Forms and senders call it; the Qt side shows a message box, tests
+// capture what would be shown. Texts are UTF-8.
 class Reporter {
 public:
-    enum class Icon { Error, Warning };
+    enum class Icon { Error, Warning, Information };
 
     struct Report {
         Icon icon = Icon::Error;

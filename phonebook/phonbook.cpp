@@ -1,6 +1,9 @@
 #include "phonebook/phonbook.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -9,6 +12,8 @@
 #include <QToolButton>
 
 #include "phonebook/addphone.h"
+#include "phonebook/logic/contact_export.h"
+#include "phonebook/logic/contact_import.h"
 #include "phonebook/searchphone.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
@@ -25,6 +30,20 @@ constexpr int kToolBarHeight = 31;
 
 enum Column { kName = 0, kTel = 1, kEmail = 2 };
 
+const QString kVCardFilter = QStringLiteral("vCard (*.vcf)");
+const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
+
+QString runFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().first();
+}
+
+std::filesystem::path localPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
 }  // namespace
 
 using controls::named;
@@ -32,7 +51,8 @@ using controls::named;
 TfmPBook::TfmPBook(Session& session, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
-      session_(session) {
+      session_(session),
+      askFileName_(runFileDialog) {
     setObjectName(QStringLiteral("fmPBook"));
     setWindowTitle(QStringLiteral("Телефонная книга"));
     setWindowIcon(buttonIcons::phoneBook());
@@ -53,6 +73,7 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
 void TfmPBook::buildControls() {
     buildToolBar();
     buildGrid();
+    buildContextMenu();
     FormResize();
     FillGrid();
 }
@@ -111,6 +132,71 @@ void TfmPBook::buildGrid() {
     table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Телефон"),
                                       QStringLiteral("Адрес электронной почты")});
     sgTable = table;
+}
+
+void TfmPBook::buildContextMenu() {
+    miImport = named(new QAction(QStringLiteral("Импорт…"), sgTable), "miImport");
+    miExport = named(new QAction(QStringLiteral("Экспорт…"), sgTable), "miExport");
+    connect(miImport, &QAction::triggered, this, &TfmPBook::miImportClick);
+    connect(miExport, &QAction::triggered, this, &TfmPBook::miExportClick);
+    sgTable->addActions({miImport, miExport});
+    sgTable->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QFileDialog* TfmPBook::odImport() {
+    if (!odImport_) {
+        odImport_ = named(new QFileDialog(this), "odImport");
+        odImport_->setFileMode(QFileDialog::ExistingFile);
+        odImport_->setAcceptMode(QFileDialog::AcceptOpen);
+        odImport_->setNameFilters({kVCardFilter, kCsvFilter});
+    }
+    return odImport_;
+}
+
+QFileDialog* TfmPBook::sdExport() {
+    if (!sdExport_) {
+        sdExport_ = named(new QFileDialog(this), "sdExport");
+        sdExport_->setAcceptMode(QFileDialog::AcceptSave);
+        sdExport_->setNameFilters({kVCardFilter, kCsvFilter});
+        sdExport_->setDefaultSuffix(QStringLiteral("vcf"));
+        // A name typed without its ending gets the chosen filter's.
+        connect(sdExport_, &QFileDialog::filterSelected, sdExport_, [this](const QString& filter) {
+            sdExport_->setDefaultSuffix(filter == kCsvFilter ? QStringLiteral("csv")
+                                                             : QStringLiteral("vcf"));
+        });
+    }
+    return sdExport_;
+}
+
+void TfmPBook::miImportClick() {
+    QString chosen = askFileName_(*odImport());
+    if (chosen.isEmpty()) {
+        return;
+    }
+    std::string error;
+    auto read = contact_import::readFile(localPath(chosen), &error);
+    if (!read) {
+        session_.reporter.warning(error);
+        return;
+    }
+    contact_import::Summary summary = contact_import::addTo(book_, *read);
+    FillGrid();
+    session_.reporter.report(contact_import::summaryReport(summary));
+}
+
+void TfmPBook::miExportClick() {
+    QString chosen = askFileName_(*sdExport());
+    if (chosen.isEmpty()) {
+        return;
+    }
+    auto path = localPath(chosen);
+    auto format = contact_export::formatOf(path, sdExport()->selectedNameFilter() == kCsvFilter
+                                                     ? contact_export::Format::Csv
+                                                     : contact_export::Format::VCard);
+    std::string error;
+    if (!contact_export::write(book_, path, format, &error)) {
+        session_.reporter.warning("Контакты не экспортированы. " + error);
+    }
 }
 
 void TfmPBook::FormCreate() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "phonebook/logic/phone_book.h"
 #include "phonebook/logic/phone_search.h"
 #include "ui/program_dialog.h"
 
+class QAction;
+class QFileDialog;
 class QFrame;
 class QTableWidget;
 class QToolButton;
@@ -30,6 +33,11 @@ public:
     };
     void setDialogs(const Dialogs& dialogs);
 
+    // How import and export ask for a file name in odImport or sdExport; an
+    // empty name when the user cancels. Tests answer in the user's place.
+    using AskFileName = std::function<QString(QFileDialog& dialog)>;
+    void setAskFileName(AskFileName ask) { askFileName_ = std::move(ask); }
+
     const TPhoneBook& book() const { return book_; }
     void FillGrid();
     // The grid's selected row, 1 to 99, which shows entry k of the book.
@@ -43,6 +51,9 @@ public:
     QToolButton* sbSeting = nullptr;
     QToolButton* sbExit = nullptr;
     QTableWidget* sgTable = nullptr;
+    // The grid's context menu.
+    QAction* miImport = nullptr;
+    QAction* miExport = nullptr;
 
 signals:
     // The phone number of the contact picked by a double click.
@@ -55,6 +66,8 @@ public slots:
     void sbSetingClick();
     void sbExitClick();
     void sgTableDblClick();
+    void miImportClick();
+    void miExportClick();
     void FormShow() override;
     // Every way of closing ends here: the close steps run once per closing.
     void done(int result) override;
@@ -66,6 +79,9 @@ protected:
 private:
     void buildToolBar();
     void buildGrid();
+    void buildContextMenu();
+    QFileDialog* odImport();
+    QFileDialog* sdExport();
     void FormCreate();
     void FormResize();
     void closeSteps();
@@ -74,4 +90,7 @@ private:
     Session& session_;
     Dialogs dialogs_;
     TPhoneBook book_;
+    AskFileName askFileName_;
+    QFileDialog* odImport_ = nullptr;
+    QFileDialog* sdExport_ = nullptr;
 };

@@ -7,8 +7,10 @@ void MessageBoxReporter::report(const Report& report) {
     if (report.beep) {
         QApplication::beep();
     }
-    QMessageBox box(report.icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Warning,
-                    QString::fromStdString(report.title), QString::fromStdString(report.text),
+    QMessageBox::Icon icon = report.icon == Icon::Error     ? QMessageBox::Critical
+                             : report.icon == Icon::Warning ? QMessageBox::Warning
+                                                            : QMessageBox::Information;
+    QMessageBox box(icon, QString::fromStdString(report.title), QString::fromStdString(report.text),
                     QMessageBox::Ok, owner_);
     box.exec();
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A contact as an address book file holds it, in UTF-8, before the phone
+// book's rules (its code page, its capacities, duplicates) apply.
+struct ReadContact {
+    std::string name;
+    std::string tel;
+    std::string email;
+    int line = 0;  // where its card or row begins, counted from 1
+};
+
+struct ReadContacts {
+    std::vector<ReadContact> contacts;
+    // Where each card or row begins that could not be read at all.
+    std::vector<int> unreadableLines;
+};

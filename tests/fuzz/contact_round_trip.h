@@ -1,0 +1,44 @@
+#pragma once
+
+// Any bytes as an address book file: an import into an empty book keeps the
+// book's shape, importing the file again adds nothing, and the book exported
+// and imported into another empty book gives the same contacts.
+#include <cstdint>
+#include <string>
+
+#include "phonebook/logic/contact_import.h"
+#include "phonebook/logic/read_contacts.h"
+#include "pieces.h"
+
+namespace fuzz {
+
+template <class Read, class Write>
+void contactRoundTrip(const char* target, const std::uint8_t* data, std::size_t size, Read read,
+                      Write write) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    TPhoneBook book;
+    contact_import::Summary first = contact_import::addTo(book, read(bytes));
+    require(book.Count >= 1 && book.Count <= TPhoneBook::kMaxEntries, target, "count out of range");
+    require(first.added == book.Count - 1, target, "added and the book disagree");
+    for (int k = book.Count; k <= TPhoneBook::kMaxEntries; ++k) {
+        require(book.entry(k).empty(), target, "an entry from the blank slot on holds something");
+    }
+    for (int k = 1; k < book.Count; ++k) {
+        require(!book.entry(k).Name.empty(), target, "a contact without a name");
+    }
+    require((first.unreadable > 0) == (first.firstUnreadableLine > 0), target,
+            "unreadable without its line");
+
+    TPhoneBook again = book;
+    require(contact_import::addTo(again, read(bytes)).added == 0, target,
+            "the same file imported twice adds contacts");
+
+    TPhoneBook exported;
+    contact_import::Summary second = contact_import::addTo(exported, read(write(book)));
+    require(second == contact_import::Summary{book.Count - 1, 0, 0, 0, 0}, target,
+            "the export does not import as it was written");
+    require(exported.Count == book.Count && exported.Records == book.Records, target,
+            "the export imports different contacts");
+}
+
+}  // namespace fuzz
