@@ -28,6 +28,7 @@
 #include "settings/options.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
+#include "ui/flat_style.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/radio_group.h"
@@ -98,6 +99,7 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     cbProvide = named(new QComboBox(panel), "cbProvide");
     cbProvide->setGeometry(206, 16, 195, 21);
     look::paintBox(cbProvide, look::silver());
+    cbProvide->setStyle(FlatStyle::shared());
     Label3 = controls::whiteLabel(panel, "Label3", QStringLiteral("Тема"), QRect(40, 52, 27, 13));
     edSabject = controls::silverEdit(panel, "edSabject", QRect(83, 45, 318, 21));
     rgKir = named(new RadioGroup(QStringLiteral("  Отправлять кирилицу?  "),
