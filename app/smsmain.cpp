@@ -24,6 +24,7 @@
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
 #include "phonebook/phonbook.h"
+#include "platform/taskbar_button.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
 #include "ui/button_icons.h"
@@ -397,10 +398,13 @@ void TfmMain::SpeedButton1Click() {
 
 void TfmMain::TrayModeOn() {
     Tray->setVisible(true);
+    // Without a notification area the taskbar button is the one way back to the window.
+    showTaskbarButton(this, !QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 void TfmMain::TrayModeOff() {
     Tray->setVisible(false);
+    showTaskbarButton(this, true);
     // Without the icon, a window hidden in the tray needs its taskbar button back.
     if (hiddenInTray_) {
         hiddenInTray_ = false;
