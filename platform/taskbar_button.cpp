@@ -22,9 +22,10 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
-// A mapped window's state belongs to the window manager, which takes changes
-// as messages to the root window; before mapping the window's own property
-// is read when it is managed.
+// The window manager reads the state when it takes a window on, from the
+// window's property, and takes changes later as messages to the root window.
+// A window not mapped yet gets both: its map request may have reached the
+// window manager already, which then ignores the property.
 void setSkipTaskbar(xcb_connection_t* c, xcb_window_t window, bool skip) {
     const xcb_atom_t state = atom(c, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
@@ -36,19 +37,7 @@ void setSkipTaskbar(xcb_connection_t* c, xcb_window_t window, bool skip) {
     if (!attributes || !tree || state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {
         return;
     }
-    if (attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = state;
-        event.data.data32[0] = skip ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
-        event.data.data32[1] = skipTaskbar;
-        event.data.data32[3] = 1;  // from an application
-        xcb_send_event(c, 0, tree->root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&event));
-    } else {
+    if (attributes->map_state == XCB_MAP_STATE_UNMAPPED) {
         Reply<xcb_get_property_reply_t> property(
             xcb_get_property_reply(c, xcb_get_property(c, 0, window, state, XCB_ATOM_ATOM, 0, 1024),
                                    nullptr),
@@ -71,6 +60,17 @@ void setSkipTaskbar(xcb_connection_t* c, xcb_window_t window, bool skip) {
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32,
                             static_cast<uint32_t>(atoms.size()), atoms.data());
     }
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = state;
+    event.data.data32[0] = skip ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
+    event.data.data32[1] = skipTaskbar;
+    event.data.data32[3] = 1;  // from an application
+    xcb_send_event(c, 0, tree->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
     xcb_flush(c);
 }
 
