@@ -2,13 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <functional>
 
 #include "app/smsmain.h"
+#include "common/file_io.h"
 #include "support/program_fixture.h"
 #include "support/settings_file.h"
 
@@ -34,6 +38,11 @@ bool eventually(const std::function<bool()>& done) {
 
 QString hexId(const QWidget& window) {
     return QStringLiteral("0x") + QString::number(window.winId(), 16);
+}
+
+// Input as from the keyboard and the mouse, through the X server.
+void xdotool(const QStringList& arguments) {
+    QProcess::execute(QStringLiteral("xdotool"), arguments);
 }
 
 // A notification area as far as the program can tell: the owner of the
@@ -98,7 +107,7 @@ TEST_F(WindowManager, TrayModeKeepsTheMainWindowOffTheTaskbar) {
     EXPECT_TRUE(eventually([&] { return skipsTaskbar(main); })) << "at start";
 
     // As the user does, through the window manager.
-    QProcess::execute(QStringLiteral("xdotool"), {"windowminimize", hexId(main)});
+    xdotool({"windowminimize", hexId(main)});
     ASSERT_TRUE(eventually([&] { return main.isHidden() && !managed(main); }))
         << "not hidden in the tray";
     main.N1Click();
@@ -110,6 +119,41 @@ TEST_F(WindowManager, TrayModeKeepsTheMainWindowOffTheTaskbar) {
     EXPECT_TRUE(managed(main));
     main.TrayModeOn();
     EXPECT_TRUE(eventually([&] { return skipsTaskbar(main); })) << "tray mode on again";
+}
+
+// A name typed into the Open dialog and confirmed with Enter; the first click
+// after it places the caret in the editor.
+TEST_F(WindowManager, TheFirstClickAfterTheOpenDialogReachesTheEditor) {
+    fixture.start();
+    TfmMain& main = *fixture.program->fmMain();
+    main.show();
+    ASSERT_TRUE(eventually([&] { return managed(main) && main.isActiveWindow(); }));
+    const auto file = fixture.folder.path() / "in.txt";
+    fileio::writeFileAtomically(file, "one\r\ntwo\r\n");
+
+    QFileDialog* dialog = main.odOpen();
+    QTimer::singleShot(0, dialog, [&] {
+        // Never left waiting on a dialog that did not take the keys.
+        QTimer::singleShot(10000, dialog, &QDialog::reject);
+        ASSERT_TRUE(eventually([&] { return dialog->isActiveWindow(); }));
+        xdotool({"type", "--delay", "10", QString::fromStdString(file.string())});
+        xdotool({"key", "Return"});
+    });
+    main.sbOpenClick();
+    ASSERT_EQ(main.mmOutput->toPlainText(), QStringLiteral("one\ntwo\n"));
+    // Time for the window manager to give the main window back its focus.
+    QTest::qWait(300);
+
+    // On the second line, right of its text.
+    QTextCursor second(main.mmOutput->document());
+    second.setPosition(4);
+    const QPoint at = main.mmOutput->viewport()->mapTo(
+        &main, main.mmOutput->cursorRect(second).center() + QPoint(100, 0));
+    ASSERT_EQ(main.mmOutput->textCursor().position(), 0);
+    xdotool({"mousemove", "--window", hexId(main), QString::number(at.x()), QString::number(at.y()),
+             "click", "1"});
+    EXPECT_TRUE(eventually([&] { return main.mmOutput->textCursor().position() == 7; }))
+        << "the caret is at " << main.mmOutput->textCursor().position();
 }
 
 }  // namespace
