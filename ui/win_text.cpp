@@ -175,7 +175,7 @@ void insertPasted(QLineEdit* edit, const QString& text) {
 }
 
 void insertPasted(QPlainTextEdit* editor, const QString& text) {
-    // An edit block is never merged with the typing before or after it.
+    // An edit block is not merged with the typing before it.
     QTextCursor cursor = editor->textCursor();
     cursor.beginEditBlock();
     cursor.insertText(text);
