@@ -1,9 +1,11 @@
 #include "app/smsmain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -23,10 +25,12 @@
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
 #include "phonebook/phonbook.h"
+#include "platform/taskbar_button.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
+#include "ui/flat_style.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/radio_group.h"
@@ -42,7 +46,13 @@ std::filesystem::path localPath(const QString& path) {
 }
 
 QString runFileDialog(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // A name typed and confirmed with Enter leaves the name box's completion
+    // list open after the dialog has gone, and the list would take the next click.
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+        completer->popup()->hide();
+    }
+    if (!accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
     return dialog.selectedFiles().first();
@@ -97,6 +107,7 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     cbProvide = named(new QComboBox(panel), "cbProvide");
     cbProvide->setGeometry(206, 16, 195, 21);
     look::paintBox(cbProvide, look::silver());
+    cbProvide->setStyle(FlatStyle::shared());
     Label3 = controls::whiteLabel(panel, "Label3", QStringLiteral("Тема"), QRect(40, 52, 27, 13));
     edSabject = controls::silverEdit(panel, "edSabject", QRect(83, 45, 318, 21));
     rgKir = named(new RadioGroup(QStringLiteral("  Отправлять кирилицу?  "),
@@ -395,10 +406,13 @@ void TfmMain::SpeedButton1Click() {
 
 void TfmMain::TrayModeOn() {
     Tray->setVisible(true);
+    // Without a notification area the taskbar button is the one way back to the window.
+    showTaskbarButton(this, !QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 void TfmMain::TrayModeOff() {
     Tray->setVisible(false);
+    showTaskbarButton(this, true);
     // Without the icon, a window hidden in the tray needs its taskbar button back.
     if (hiddenInTray_) {
         hiddenInTray_ = false;

@@ -17,6 +17,7 @@
 #include "phonebook/searchphone.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
+#include "ui/flat_style.h"
 #include "ui/look.h"
 #include "ui/session.h"
 #include "ui/tool_bar.h"
@@ -109,9 +110,10 @@ void TfmPBook::buildGrid() {
     // has the table measure its headers again.
     table->setColumnCount(kColumns);
     table->setRowCount(kRows);
-    table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; }")
-            .arg(look::background().name()));
+    QPalette headerPalette = table->horizontalHeader()->palette();
+    headerPalette.setColor(QPalette::Button, look::background());
+    table->horizontalHeader()->setPalette(headerPalette);
+    table->horizontalHeader()->setStyle(FlatStyle::shared());
     table->setShowGrid(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

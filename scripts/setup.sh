@@ -14,6 +14,7 @@ packages=(
   libsodium-dev qtkeychain-qt6-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth
+  openbox x11-utils xdotool
   tinyproxy-bin man-db
   dbus gnome-keyring libsecret-tools
   python3-aiosmtpd openssl
@@ -21,7 +22,7 @@ packages=(
 # The benchmarks measure the program as users run it, with a desktop's icon
 # themes and a window manager, and profile it.
 if [ "${1:-}" = bench ]; then
-  packages+=(adwaita-icon-theme hicolor-icon-theme openbox x11-utils linux-perf valgrind)
+  packages+=(adwaita-icon-theme hicolor-icon-theme linux-perf valgrind)
 fi
 if [ "${1:-}" = deb ]; then
   packages+=(dpkg-dev file desktop-file-utils appstream lintian)

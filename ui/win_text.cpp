@@ -50,7 +50,10 @@ namespace {
 
 // How mended text goes into one kind of box, as the user's own input would.
 struct BoxInput {
+    // Typed text joins the typing around it in one undo step; pasted text is
+    // an undo step of its own.
     std::function<void(const QString&)> insert;
+    std::function<void(const QString&)> insertPasted;
     std::function<void()> paste;
     std::function<QMenu*()> menu;
     std::function<bool()> readOnly;
@@ -134,7 +137,7 @@ private:
         if (!needsMending(text)) {
             return false;
         }
-        input_.insert(mended(text));
+        input_.insertPasted(mended(text));
         return true;
     }
 
@@ -153,13 +156,42 @@ QString rawText(const QPlainTextEdit* editor) {
     return text;
 }
 
+// A line edit ends its undo step when the caret moves, and offers no other
+// way to end one: a step of the caret and back ends it as its own paste does.
+void endUndoStep(QLineEdit* edit) {
+    if (edit->text().isEmpty() || edit->hasSelectedText()) {
+        return;
+    }
+    const int caret = edit->cursorPosition();
+    edit->setCursorPosition(caret > 0 ? caret - 1 : caret + 1);
+    edit->setCursorPosition(caret);
+}
+
+void insertPasted(QLineEdit* edit, const QString& text) {
+    // Replacing a selection ends the step before by itself.
+    endUndoStep(edit);
+    edit->insert(text);
+    endUndoStep(edit);
+}
+
+void insertPasted(QPlainTextEdit* editor, const QString& text) {
+    // An edit block is not merged with the typing before it.
+    QTextCursor cursor = editor->textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    editor->setTextCursor(cursor);
+    editor->ensureCursorVisible();
+}
+
 }  // namespace
 
 void keepCp1251(QLineEdit* edit) {
-    new Cp1251Input(edit,
-                    {[edit](const QString& text) { edit->insert(text); }, [edit] { edit->paste(); },
-                     [edit] { return edit->createStandardContextMenu(); },
-                     [edit] { return edit->isReadOnly(); }});
+    new Cp1251Input(
+        edit, {[edit](const QString& text) { edit->insert(text); },
+               [edit](const QString& text) { insertPasted(edit, text); }, [edit] { edit->paste(); },
+               [edit] { return edit->createStandardContextMenu(); },
+               [edit] { return edit->isReadOnly(); }});
     // Whatever comes in another way (a drop, a program's own text) is mended
     // after the change, at the cost of the box's undo history.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
@@ -179,6 +211,7 @@ void keepCp1251(QComboBox* box) {
 
 void keepCp1251(QPlainTextEdit* editor) {
     new Cp1251Input(editor, {[editor](const QString& text) { editor->insertPlainText(text); },
+                             [editor](const QString& text) { insertPasted(editor, text); },
                              [editor] { editor->paste(); },
                              [editor] { return editor->createStandardContextMenu(); },
                              [editor] { return editor->isReadOnly(); }});

@@ -300,22 +300,34 @@ TEST_F(MainWindow, UndoAndRedoPassAReplacedCharacter) {
     }
 }
 
-TEST_F(MainWindow, PastingACharacterOutsideTheCodePageKeepsTheUndoHistory) {
+// A mended paste is one edit of its own, as a clean paste is: undo takes back
+// the paste and nothing typed before it.
+TEST_F(MainWindow, PastingACharacterOutsideTheCodePageIsOneEditOfItsOwn) {
     TfmMain& main = start();
-    QGuiApplication::clipboard()->setText(QStringLiteral("0中1"));
     for (QWidget* box : {static_cast<QWidget*>(main.edTel), static_cast<QWidget*>(main.mmOutput)}) {
         SCOPED_TRACE(box->objectName().toStdString());
         auto text = [box] {
             auto* edit = qobject_cast<QLineEdit*>(box);
             return edit ? edit->text() : static_cast<QPlainTextEdit*>(box)->toPlainText();
         };
-        typeText(box, QStringLiteral("05"));
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(text(), QStringLiteral("050?1"));
-        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_TRUE(QStringLiteral("05").startsWith(text())) << text().toStdString();
-        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_EQ(text(), QStringLiteral("050?1"));
+        const std::pair<QString, QString> pastes[] = {
+            {QStringLiteral("XY"), QStringLiteral("XY")},
+            {QStringLiteral("X😀Y"), QStringLiteral("X?Y")}};
+        for (const auto& [pasted, shown] : pastes) {
+            SCOPED_TRACE(pasted.toStdString());
+            QGuiApplication::clipboard()->setText(pasted);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Delete);
+            typeText(box, QStringLiteral("abc "));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            const QString whole = QStringLiteral("abc ") + shown;
+            EXPECT_EQ(text(), whole);
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(text(), QStringLiteral("abc "));
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(text(), whole);
+        }
     }
 }
 

@@ -6,9 +6,12 @@
 #include "platform/qt_settings.h"
 #include "ui/look.h"
 
-// Form tests drive the real windows on the offscreen platform.
+// Form tests drive the real windows on the offscreen platform; the window
+// manager's tests on the display they are given.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", qgetenv("PARLINO_TEST_PLATFORM").isEmpty()
+                                   ? QByteArray("offscreen")
+                                   : qgetenv("PARLINO_TEST_PLATFORM"));
     // Nothing of a test run reaches the user's config folder; Qt's own
     // settings are kept from being written, as by the program.
     QTemporaryDir config;
