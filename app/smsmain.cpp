@@ -28,6 +28,7 @@
 #include "settings/options.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
+#include "ui/flat_button.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/radio_group.h"
@@ -77,6 +78,9 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     setTabOrder(edTel, edSabject);
     setTabOrder(edSabject, cbProvide);
     setTabOrder(cbProvide, rgKir);
+    // Then the buttons, left to right and top to bottom, and the editor last.
+    setTabOrder(rgKir->item(1), SpeedButton1);
+    setTabOrder(SpeedButton1, sbSend);
 
     askFileName_ = runFileDialog;
 
@@ -91,15 +95,21 @@ TfmMain::~TfmMain() {
 }
 
 void TfmMain::buildTopPanel(QWidget* panel) {
-    SpeedButton1 = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
-                                        buttonIcons::phoneBook(), QRect(8, 16, 73, 22));
-    SpeedButton1->setIconSize(QSize(12, 12));
+    FlatButton* phoneBook = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
+                                                 buttonIcons::phoneBook(), QRect(8, 16, 73, 22));
+    phoneBook->setIconSize(QSize(12, 12));
+    phoneBook->bindKeys({QKeySequence(Qt::CTRL | Qt::Key_B)});
+    SpeedButton1 = phoneBook;
     edTel = controls::silverEdit(panel, "edTel", QRect(83, 16, 98, 21));
+    // The button beside it says what the box holds.
+    edTel->setAccessibleName(QStringLiteral("Телефон"));
     cbProvide = named(new QComboBox(panel), "cbProvide");
     cbProvide->setGeometry(206, 16, 195, 21);
+    cbProvide->setAccessibleName(QStringLiteral("Оператор"));
     look::paintBox(cbProvide, look::silver());
     Label3 = controls::whiteLabel(panel, "Label3", QStringLiteral("Тема"), QRect(40, 52, 27, 13));
     edSabject = controls::silverEdit(panel, "edSabject", QRect(83, 45, 318, 21));
+    controls::tieLabel(Label3, edSabject);
     rgKir = named(new RadioGroup(QStringLiteral("  Отправлять кирилицу?  "),
                                  {QStringLiteral("Нет"), QStringLiteral("Да")}, panel),
                   "rgKir");
@@ -107,10 +117,16 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     look::whiteText(rgKir);
     // It lies over the subject's label, which the Kyivstar layout leaves shown.
     look::paintWindow(rgKir);
-    sbSend = controls::flatButton(panel, "sbSend", QStringLiteral("Отправить"), buttonIcons::send(),
-                                  QRect(415, 28, 98, 53), look::maroon());
-    sbSend->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    FlatButton* send =
+        controls::flatButton(panel, "sbSend", QStringLiteral("Отправить"), buttonIcons::send(),
+                             QRect(415, 28, 98, 53), look::maroon());
+    send->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    send->bindKeys(
+        {QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    sbSend = send;
     imTel = named(new QLabel(panel), "imTel");
+    imTel->setAccessibleName(QStringLiteral("Рисунок телефона"));
+    imTel->setAccessibleDescription(QStringLiteral("Телефонный аппарат, украшение окна"));
     imTel->setGeometry(552, 4, 73, 113);
     imTel->setAlignment(Qt::AlignCenter);
     imTel->setPixmap(pictures::telephone());
@@ -124,15 +140,47 @@ void TfmMain::buildTopPanel(QWidget* panel) {
 
 void TfmMain::buildToolBar(QWidget* bar) {
     const toolBar::Button buttons[] = {
-        {&sbOpen, "sbOpen", QStringLiteral("Открыть"), buttonIcons::open(), 0, 112,
-         [this] { sbOpenClick(); }},
-        {&sbSave, "sbSave", QStringLiteral("Сохранить"), buttonIcons::save(), 112, 112,
-         [this] { sbSaveClick(); }},
-        {&sbTrans, "sbTrans", QStringLiteral("Транслитерация"), buttonIcons::transliterate(), 224,
-         121, [this] { sbTransClick(); }},
-        {&sbOptions, "sbOptions", QStringLiteral("Настройки"), buttonIcons::settings(), 345, 112,
-         [this] { sbOptionsClick(); }},
-        {&sbHelp, "sbHelp", QStringLiteral("Помощь"), buttonIcons::help(), 457, 104, {}},
+        {&sbOpen,
+         "sbOpen",
+         QStringLiteral("Открыть"),
+         buttonIcons::open(),
+         0,
+         112,
+         [this] { sbOpenClick(); },
+         {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {&sbSave,
+         "sbSave",
+         QStringLiteral("Сохранить"),
+         buttonIcons::save(),
+         112,
+         112,
+         [this] { sbSaveClick(); },
+         {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {&sbTrans,
+         "sbTrans",
+         QStringLiteral("Транслитерация"),
+         buttonIcons::transliterate(),
+         224,
+         121,
+         [this] { sbTransClick(); },
+         {QKeySequence(Qt::CTRL | Qt::Key_T)}},
+        {&sbOptions,
+         "sbOptions",
+         QStringLiteral("Настройки"),
+         buttonIcons::settings(),
+         345,
+         112,
+         [this] { sbOptionsClick(); },
+         {QKeySequence(Qt::CTRL | Qt::Key_Comma)}},
+        // Bound while disabled: F1 does nothing until there is help to show.
+        {&sbHelp,
+         "sbHelp",
+         QStringLiteral("Помощь"),
+         buttonIcons::help(),
+         457,
+         104,
+         {},
+         {QKeySequence(Qt::Key_F1)}},
         {&sbAbout, "sbAbout", QStringLiteral("О программе"), buttonIcons::about(), 561, 112,
          [this] { sbAboutClick(); }},
     };
@@ -146,9 +194,16 @@ void TfmMain::buildEditor(QWidget* panel) {
     mmOutput->setGeometry(0, 0, panel->width(), panel->height() - kStatusHeight);
     mmOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mmOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mmOutput->setAccessibleName(QStringLiteral("Сообщение"));
+    // Tab moves on to the next control; a message has no use for tab characters.
+    mmOutput->setTabChangesFocus(true);
     look::paintBox(mmOutput, look::infoYellow());
     keepCp1251(mmOutput);
-    sbrStatus = named(new StatusBar({200, 150}, panel), "sbrStatus");
+    sbrStatus = named(new StatusBar({200, 150},
+                                    {QStringLiteral("Символов"), QStringLiteral("SMS-Сообщений"),
+                                     QStringLiteral("Состояние")},
+                                    panel),
+                      "sbrStatus");
     sbrStatus->setGeometry(0, panel->height() - kStatusHeight, panel->width(), kStatusHeight);
     sbrStatus->setPanelText(0, QStringLiteral("Символов: 0"));
     sbrStatus->setPanelText(1, QStringLiteral("SMS-Сообщений: 0"));

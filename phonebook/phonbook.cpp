@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -53,6 +54,12 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
 void TfmPBook::buildControls() {
     buildToolBar();
     buildGrid();
+    // The grid first, then the buttons left to right.
+    QWidget* previous = sgTable;
+    for (QWidget* button : {sbStatic, sbAbout, sbClear, sbSeting, sbExit}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
     FormResize();
     FillGrid();
 }
@@ -61,14 +68,38 @@ void TfmPBook::buildToolBar() {
     ToolBar1 = named(new QFrame(this), "ToolBar1");
     ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
     const toolBar::Button buttons[] = {
-        {&sbStatic, "sbStatic", QStringLiteral("добавить"), buttonIcons::add(), 0, 96,
-         [this] { sbStaticClick(); }},
-        {&sbAbout, "sbAbout", QStringLiteral("удалить"), buttonIcons::remove(), 96, 104,
-         [this] { sbAboutClick(); }},
-        {&sbClear, "sbClear", QStringLiteral("изменить"), buttonIcons::edit(), 200, 97,
-         [this] { sbClearClick(); }},
-        {&sbSeting, "sbSeting", QStringLiteral("поиск"), buttonIcons::search(), 297, 104,
-         [this] { sbSetingClick(); }},
+        {&sbStatic,
+         "sbStatic",
+         QStringLiteral("добавить"),
+         buttonIcons::add(),
+         0,
+         96,
+         [this] { sbStaticClick(); },
+         {QKeySequence(Qt::Key_Insert)}},
+        {&sbAbout,
+         "sbAbout",
+         QStringLiteral("удалить"),
+         buttonIcons::remove(),
+         96,
+         104,
+         [this] { sbAboutClick(); },
+         {QKeySequence(Qt::Key_Delete)}},
+        {&sbClear,
+         "sbClear",
+         QStringLiteral("изменить"),
+         buttonIcons::edit(),
+         200,
+         97,
+         [this] { sbClearClick(); },
+         {QKeySequence(Qt::Key_F2)}},
+        {&sbSeting,
+         "sbSeting",
+         QStringLiteral("поиск"),
+         buttonIcons::search(),
+         297,
+         104,
+         [this] { sbSetingClick(); },
+         {QKeySequence(Qt::CTRL | Qt::Key_F)}},
         {&sbExit, "sbExit", QStringLiteral("Выход"), buttonIcons::exit(), 401, 97,
          [this] { sbExitClick(); }},
     };
@@ -108,6 +139,11 @@ void TfmPBook::buildGrid() {
     }
     table->setCurrentCell(0, 0);
     connect(table, &QTableWidget::cellDoubleClicked, this, &TfmPBook::sgTableDblClick);
+    auto* pick = new QShortcut(table);
+    pick->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    pick->setContext(Qt::WidgetShortcut);
+    connect(pick, &QShortcut::activated, this, &TfmPBook::sgTableDblClick);
+    table->setAccessibleName(QStringLiteral("Контакты"));
     table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Телефон"),
                                       QStringLiteral("Адрес электронной почты")});
     sgTable = table;

@@ -16,6 +16,7 @@ packages=(
   xvfb xauth
   tinyproxy-bin
   dbus gnome-keyring libsecret-tools
+  at-spi2-core python3-pyatspi
   python3-aiosmtpd openssl
 )
 # The benchmarks measure the program as users run it, with a desktop's icon

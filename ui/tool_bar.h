@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <span>
@@ -21,6 +23,8 @@ struct Button {
     int width;
     // None for a button that has nothing to do yet.
     std::function<void()> click;
+    // The keys that press it, the first named in its hint.
+    QList<QKeySequence> keys = {};
 };
 
 // Where the buttons stand on the bar and how large their captions are.
@@ -32,7 +36,7 @@ struct Row {
 };
 
 // Each button, with a white bold Arial caption, is put in its slot; its click
-// is connected for as long as the window lives.
+// is connected for as long as the window lives. Tab reaches them left to right.
 void addButtons(QWidget* bar, const Row& row, std::span<const Button> buttons, QObject* window);
 
 }  // namespace toolBar
