@@ -68,38 +68,14 @@ void TfmPBook::buildToolBar() {
     ToolBar1 = named(new QFrame(this), "ToolBar1");
     ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
     const toolBar::Button buttons[] = {
-        {&sbStatic,
-         "sbStatic",
-         QStringLiteral("добавить"),
-         buttonIcons::add(),
-         0,
-         96,
-         [this] { sbStaticClick(); },
-         {QKeySequence(Qt::Key_Insert)}},
-        {&sbAbout,
-         "sbAbout",
-         QStringLiteral("удалить"),
-         buttonIcons::remove(),
-         96,
-         104,
-         [this] { sbAboutClick(); },
-         {QKeySequence(Qt::Key_Delete)}},
-        {&sbClear,
-         "sbClear",
-         QStringLiteral("изменить"),
-         buttonIcons::edit(),
-         200,
-         97,
-         [this] { sbClearClick(); },
-         {QKeySequence(Qt::Key_F2)}},
-        {&sbSeting,
-         "sbSeting",
-         QStringLiteral("поиск"),
-         buttonIcons::search(),
-         297,
-         104,
-         [this] { sbSetingClick(); },
-         {QKeySequence(Qt::CTRL | Qt::Key_F)}},
+        {&sbStatic, "sbStatic", QStringLiteral("добавить"), buttonIcons::add(), 0, 96,
+         [this] { sbStaticClick(); }, Qt::Key_Insert},
+        {&sbAbout, "sbAbout", QStringLiteral("удалить"), buttonIcons::remove(), 96, 104,
+         [this] { sbAboutClick(); }, Qt::Key_Delete},
+        {&sbClear, "sbClear", QStringLiteral("изменить"), buttonIcons::edit(), 200, 97,
+         [this] { sbClearClick(); }, Qt::Key_F2},
+        {&sbSeting, "sbSeting", QStringLiteral("поиск"), buttonIcons::search(), 297, 104,
+         [this] { sbSetingClick(); }, Qt::CTRL | Qt::Key_F},
         {&sbExit, "sbExit", QStringLiteral("Выход"), buttonIcons::exit(), 401, 97,
          [this] { sbExitClick(); }},
     };
@@ -144,6 +120,8 @@ void TfmPBook::buildGrid() {
     pick->setContext(Qt::WidgetShortcut);
     connect(pick, &QShortcut::activated, this, &TfmPBook::sgTableDblClick);
     table->setAccessibleName(QStringLiteral("Контакты"));
+    // Tab goes on to the buttons; the arrows move in the grid.
+    table->setTabKeyNavigation(false);
     table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Телефон"),
                                       QStringLiteral("Адрес электронной почты")});
     sgTable = table;

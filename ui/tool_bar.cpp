@@ -13,8 +13,8 @@ void addButtons(QWidget* bar, const Row& row, std::span<const Button> buttons, Q
                                                   QRect(b.left, row.top, b.width, row.height),
                                                   Qt::white, QStringLiteral("Arial"));
         *b.slot = button;
-        if (!b.keys.isEmpty()) {
-            button->bindKeys(b.keys);
+        if (!b.key.isEmpty()) {
+            button->bindKeys({b.key});
         }
         if (row.captionPixels > 0) {
             QFont caption = (*b.slot)->font();

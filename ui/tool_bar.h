@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QKeySequence>
-#include <QList>
 #include <QString>
 #include <functional>
 #include <span>
@@ -23,8 +22,8 @@ struct Button {
     int width;
     // None for a button that has nothing to do yet.
     std::function<void()> click;
-    // The keys that press it, the first named in its hint.
-    QList<QKeySequence> keys = {};
+    // The key that presses it, named in its hint; none for most.
+    QKeySequence key = {};
 };
 
 // Where the buttons stand on the bar and how large their captions are.
