@@ -170,6 +170,8 @@ void TfmPBook::FormShow() {
     if (QWidget* over = parentWidget()) {
         move(over->frameGeometry().center() - frameGeometry().center() + pos());
     }
+    // The arrows and Enter work on the rows at once.
+    sgTable->setFocus();
 }
 
 void TfmPBook::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <limits>
@@ -43,6 +44,10 @@ QCheckBox* whiteCheckBox(QWidget* parent, const char* name, const QString& capti
 void tieLabel(QLabel* label, QWidget* box) {
     label->setBuddy(box);
     box->setAccessibleName(label->text());
+    // A screen reader shows the edit field of a combo box on its own.
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) {
+        combo->lineEdit()->setAccessibleName(label->text());
+    }
 }
 
 QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at) {
