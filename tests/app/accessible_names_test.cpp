@@ -23,6 +23,7 @@
 #include "settings/smtp.h"
 #include "support/program_fixture.h"
 #include "ui/message_box_reporter.h"
+#include "ui/program_dialog.h"
 #include "ui/status_bar.h"
 
 namespace {
@@ -54,16 +55,19 @@ QList<QWidget*> controlsOf(QWidget* window) {
 TEST(AccessibleNames, EveryControlOfEveryWindowHasOne) {
     ProgramFixture fixture;
     fixture.start();
-    Program& p = *fixture.program;
-    p.fmOptions()->ensureControls();
-    p.fmProxy()->ensureControls();
-    p.fmSmtp()->ensureControls();
-    p.fmPBook()->ensureControls();
-    p.fmAdd()->ensureControls();
-    p.fmSearch()->ensureControls();
+    // Every window of the program, a new one too: their names begin with "fm".
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName().startsWith(QLatin1String("fm"))) {
+            if (auto* dialog = qobject_cast<ProgramDialog*>(widget)) {
+                dialog->ensureControls();
+            }
+            windows << widget;
+        }
+    }
+    EXPECT_GE(windows.size(), 8);
     int checked = 0;
-    for (QWidget* window : QList<QWidget*>{p.fmMain(), p.fmAbout(), p.fmOptions(), p.fmProxy(),
-                                           p.fmSmtp(), p.fmPBook(), p.fmAdd(), p.fmSearch()}) {
+    for (QWidget* window : windows) {
         EXPECT_FALSE(accessibleText(window, QAccessible::Name).isEmpty());
         for (QWidget* control : controlsOf(window)) {
             ++checked;

@@ -253,13 +253,18 @@ void PrintTo(const Shortcut& c, std::ostream* os) {
 
 class MainShortcut : public MainShortcuts, public ::testing::WithParamInterface<Shortcut> {};
 
-TEST_P(MainShortcut, PressesItsButtonFromTheEditorAndTheButtonsHintNamesIt) {
+TEST_P(MainShortcut, PressesItsButtonFromTheBoxesAndTheButtonsHintNamesIt) {
     const Shortcut& c = GetParam();
-    main->mmOutput->setFocus();
-    const Pressed pressed = press(main->mmOutput, c.key, c.modifiers);
-    EXPECT_EQ(pressed.clicked, QString::fromUtf8(c.clicked));
-    EXPECT_EQ(pressed.opened, QString::fromUtf8(c.opened));
-    EXPECT_EQ(asked, QString::fromUtf8(c.asked));
+    for (QWidget* from :
+         {static_cast<QWidget*>(main->mmOutput), static_cast<QWidget*>(main->edTel)}) {
+        asked.clear();
+        from->setFocus();
+        const Pressed pressed = press(from, c.key, c.modifiers);
+        EXPECT_EQ(pressed.clicked, QString::fromUtf8(c.clicked))
+            << from->objectName().toStdString();
+        EXPECT_EQ(pressed.opened, QString::fromUtf8(c.opened));
+        EXPECT_EQ(asked, QString::fromUtf8(c.asked));
+    }
     if (auto* button = main->findChild<QToolButton*>(QString::fromUtf8(c.clicked))) {
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.hint));
     }
@@ -361,12 +366,18 @@ TEST_F(PhoneBookKeys, InsertF2DeleteCtrlFAndEnterDoWhatTheirButtonsAndADoubleCli
     EXPECT_EQ(main->edTel->text(), QStringLiteral("0677654321"));
 }
 
-TEST_F(PhoneBookKeys, EscapeHidesTheSearchAndCancelsTheEntry) {
+TEST_F(PhoneBookKeys, EnterSearchesEscapeHidesTheSearchAndCancelsTheEntry) {
     throughBookByKey([&] {
         QTest::keyClick(book->sgTable, Qt::Key_F, Qt::ControlModifier);
-        ASSERT_TRUE(search->isVisible());
+        ASSERT_TRUE(activate(search));
+        // Enter finds the next match, as "Искать" does; Escape hides the dialog.
+        search->edSearch->setText(QStringLiteral("Борис"));
+        QTest::keyClick(search->edSearch, Qt::Key_Return);
+        EXPECT_EQ(book->selectedRow(), 2);
         QTest::keyClick(search->edSearch, Qt::Key_Escape);
         EXPECT_FALSE(search->isVisible());
+        ASSERT_TRUE(activate(book));
+        book->sgTable->setFocus();
         whileModal(
             *add, [&] { QTest::keyClick(book->sgTable, Qt::Key_Insert); },
             [&] {
