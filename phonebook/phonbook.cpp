@@ -54,7 +54,14 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
 void TfmPBook::buildControls() {
     buildToolBar();
     buildGrid();
-    // The grid first, then the buttons left to right.
+    // By keyboard: Enter on a row picks it, Tab goes from the grid to the
+    // buttons left to right, and the arrows move in the grid.
+    auto* pick = new QShortcut(sgTable);
+    pick->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    pick->setContext(Qt::WidgetShortcut);
+    connect(pick, &QShortcut::activated, this, &TfmPBook::sgTableDblClick);
+    sgTable->setTabKeyNavigation(false);
+    sgTable->setAccessibleName(QStringLiteral("Контакты"));
     QWidget* previous = sgTable;
     for (QWidget* button : {sbStatic, sbAbout, sbClear, sbSeting, sbExit}) {
         setTabOrder(previous, button);
@@ -115,13 +122,6 @@ void TfmPBook::buildGrid() {
     }
     table->setCurrentCell(0, 0);
     connect(table, &QTableWidget::cellDoubleClicked, this, &TfmPBook::sgTableDblClick);
-    auto* pick = new QShortcut(table);
-    pick->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    pick->setContext(Qt::WidgetShortcut);
-    connect(pick, &QShortcut::activated, this, &TfmPBook::sgTableDblClick);
-    table->setAccessibleName(QStringLiteral("Контакты"));
-    // Tab goes on to the buttons; the arrows move in the grid.
-    table->setTabKeyNavigation(false);
     table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Телефон"),
                                       QStringLiteral("Адрес электронной почты")});
     sgTable = table;

@@ -1,7 +1,6 @@
 #include "ui/flat_button.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QShortcut>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -9,7 +8,7 @@
 #include "ui/look.h"
 
 FlatButton::FlatButton(QWidget* parent) : QToolButton(parent) {
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void FlatButton::bindKeys(const QList<QKeySequence>& keys) {

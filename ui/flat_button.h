@@ -5,7 +5,8 @@
 #include <QToolButton>
 
 // A flat button that a keyboard user reaches by Tab: a focus ring shows where
-// the focus is, and Space or Enter presses it. Keys bound to it press it from
+// the focus is, and Space or Enter presses it. A click leaves the focus where
+// it was, in the editor say. Keys bound to it press it from
 // anywhere in its window and are named in its hint.
 class FlatButton : public QToolButton {
     Q_OBJECT
@@ -14,7 +15,6 @@ public:
 
     // The keys press the button only while it is enabled and shown.
     void bindKeys(const QList<QKeySequence>& keys);
-    QList<QKeySequence> keys() const { return keys_; }
 
 protected:
     bool event(QEvent* event) override;
