@@ -1,5 +1,6 @@
 #include "app/smsmain.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,6 +44,14 @@ std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+// A plain widget is a pane to a screen reader; this one is the program's window.
+QAccessibleInterface* mainWindowAccessible(const QString& key, QObject* object) {
+    if (key == QLatin1String("TfmMain") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 QString runFileDialog(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
@@ -56,6 +65,11 @@ using controls::named;
 
 TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     setObjectName(QStringLiteral("fmMain"));
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(mainWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setWindowTitle(QStringLiteral("SMS"));
     setWindowIcon(pictures::programIcon());
     setFixedSize(674, 452);

@@ -126,6 +126,8 @@ def check_window(app, title):
     if not win:
         fail("window %r is not shown" % title)
         return None
+    if win.getRoleName() not in ("frame", "dialog"):
+        fail("%s is a %s to a screen reader, not a window" % (title, win.getRoleName()))
     for node in nodes(win):
         role = node.getRoleName()
         # The items of a list and the parts of a scroll bar are read with their control.
