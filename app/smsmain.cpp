@@ -1,6 +1,7 @@
 #include "app/smsmain.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,6 +31,7 @@
 #include "settings/options.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
+#include "ui/flat_button.h"
 #include "ui/flat_style.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
@@ -43,6 +45,14 @@ namespace {
 
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// A plain widget is a pane to a screen reader; this one is the program's window.
+QAccessibleInterface* mainWindowAccessible(const QString& key, QObject* object) {
+    if (key == QLatin1String("TfmMain") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
 }
 
 QString runFileDialog(QFileDialog& dialog) {
@@ -64,6 +74,11 @@ using controls::named;
 
 TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     setObjectName(QStringLiteral("fmMain"));
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(mainWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setWindowTitle(QStringLiteral("SMS"));
     setWindowIcon(pictures::programIcon());
     setFixedSize(674, 452);
@@ -86,6 +101,9 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     setTabOrder(edTel, edSabject);
     setTabOrder(edSabject, cbProvide);
     setTabOrder(cbProvide, rgKir);
+    // Then the buttons, left to right and top to bottom, and the editor last.
+    setTabOrder(rgKir->item(1), SpeedButton1);
+    setTabOrder(SpeedButton1, sbSend);
 
     askFileName_ = runFileDialog;
 
@@ -100,16 +118,22 @@ TfmMain::~TfmMain() {
 }
 
 void TfmMain::buildTopPanel(QWidget* panel) {
-    SpeedButton1 = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
-                                        buttonIcons::phoneBook(), QRect(8, 16, 73, 22));
-    SpeedButton1->setIconSize(QSize(12, 12));
+    FlatButton* phoneBook = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
+                                                 buttonIcons::phoneBook(), QRect(8, 16, 73, 22));
+    phoneBook->setIconSize(QSize(12, 12));
+    phoneBook->bindKeys({QKeySequence(Qt::CTRL | Qt::Key_B)});
+    SpeedButton1 = phoneBook;
     edTel = controls::silverEdit(panel, "edTel", QRect(83, 16, 98, 21));
+    // The button beside it says what the box holds.
+    edTel->setAccessibleName(QStringLiteral("Телефон"));
     cbProvide = named(new QComboBox(panel), "cbProvide");
     cbProvide->setGeometry(206, 16, 195, 21);
+    cbProvide->setAccessibleName(QStringLiteral("Оператор"));
     look::paintBox(cbProvide, look::silver());
     cbProvide->setStyle(FlatStyle::shared());
     Label3 = controls::whiteLabel(panel, "Label3", QStringLiteral("Тема"), QRect(40, 52, 27, 13));
     edSabject = controls::silverEdit(panel, "edSabject", QRect(83, 45, 318, 21));
+    controls::tieLabel(Label3, edSabject);
     rgKir = named(new RadioGroup(QStringLiteral("  Отправлять кирилицу?  "),
                                  {QStringLiteral("Нет"), QStringLiteral("Да")}, panel),
                   "rgKir");
@@ -119,9 +143,13 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     look::paintWindow(rgKir);
     sbSend = controls::flatButton(panel, "sbSend", QString(), buttonIcons::send(),
                                   QRect(415, 28, 98, 53), look::maroon());
-    showSendState();
     sbSend->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    sbSend->bindKeys(
+        {QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    showSendState();
     imTel = named(new QLabel(panel), "imTel");
+    imTel->setAccessibleName(QStringLiteral("Рисунок телефона"));
+    imTel->setAccessibleDescription(QStringLiteral("Телефонный аппарат, украшение окна"));
     imTel->setGeometry(552, 4, 73, 113);
     imTel->setAlignment(Qt::AlignCenter);
     imTel->setPixmap(pictures::telephone());
@@ -136,14 +164,16 @@ void TfmMain::buildTopPanel(QWidget* panel) {
 void TfmMain::buildToolBar(QWidget* bar) {
     const toolBar::Button buttons[] = {
         {&sbOpen, "sbOpen", QStringLiteral("Открыть"), buttonIcons::open(), 0, 112,
-         [this] { sbOpenClick(); }},
+         [this] { sbOpenClick(); }, Qt::CTRL | Qt::Key_O},
         {&sbSave, "sbSave", QStringLiteral("Сохранить"), buttonIcons::save(), 112, 112,
-         [this] { sbSaveClick(); }},
+         [this] { sbSaveClick(); }, Qt::CTRL | Qt::Key_S},
         {&sbTrans, "sbTrans", QStringLiteral("Транслитерация"), buttonIcons::transliterate(), 224,
-         121, [this] { sbTransClick(); }},
+         121, [this] { sbTransClick(); }, Qt::CTRL | Qt::Key_T},
         {&sbOptions, "sbOptions", QStringLiteral("Настройки"), buttonIcons::settings(), 345, 112,
-         [this] { sbOptionsClick(); }},
-        {&sbHelp, "sbHelp", QStringLiteral("Помощь"), buttonIcons::help(), 457, 104, {}},
+         [this] { sbOptionsClick(); }, Qt::CTRL | Qt::Key_Comma},
+        // Bound while disabled: F1 does nothing until there is help to show.
+        {&sbHelp, "sbHelp", QStringLiteral("Помощь"), buttonIcons::help(), 457, 104, nullptr,
+         Qt::Key_F1},
         {&sbAbout, "sbAbout", QStringLiteral("О программе"), buttonIcons::about(), 561, 112,
          [this] { sbAboutClick(); }},
     };
@@ -157,9 +187,16 @@ void TfmMain::buildEditor(QWidget* panel) {
     mmOutput->setGeometry(0, 0, panel->width(), panel->height() - kStatusHeight);
     mmOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mmOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mmOutput->setAccessibleName(QStringLiteral("Сообщение"));
+    // Tab moves on to the next control; a message has no use for tab characters.
+    mmOutput->setTabChangesFocus(true);
     look::paintBox(mmOutput, look::infoYellow());
     keepCp1251(mmOutput);
-    sbrStatus = named(new StatusBar({200, 150}, panel), "sbrStatus");
+    sbrStatus = named(new StatusBar({200, 150},
+                                    {QStringLiteral("Символов"), QStringLiteral("SMS-Сообщений"),
+                                     QStringLiteral("Состояние")},
+                                    panel),
+                      "sbrStatus");
     sbrStatus->setGeometry(0, panel->height() - kStatusHeight, panel->width(), kStatusHeight);
     sbrStatus->setPanelText(0, QStringLiteral("Символов: 0"));
     sbrStatus->setPanelText(1, QStringLiteral("SMS-Сообщений: 0"));

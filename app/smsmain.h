@@ -12,6 +12,7 @@
 #include "gates/send_job.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
+#include "ui/flat_button.h"
 
 class QAction;
 class QComboBox;
@@ -87,7 +88,7 @@ public:
     QLabel* Label3;
     QLineEdit* edSabject;
     RadioGroup* rgKir;
-    QToolButton* sbSend;
+    FlatButton* sbSend;
     QLabel* imTel;
     QToolButton* sbOpen;
     QToolButton* sbSave;

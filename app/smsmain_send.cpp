@@ -1,9 +1,9 @@
 // The Send command of the main window.
 #include <QApplication>
-#include <QToolButton>
 
 #include "app/smsmain.h"
 #include "gates/transport.h"
+#include "ui/flat_button.h"
 #include "ui/session.h"
 
 namespace {
@@ -80,7 +80,7 @@ void TfmMain::showSendState() {
     const bool stoppable = std::any_of(sends_.begin(), sends_.end(), [](const Send& send) {
         return send.row->stoppable && !send.job->over();
     });
-    sbSend->setText(stoppable ? kStopCaption : kSendCaption);
+    sbSend->setCaption(stoppable ? kStopCaption : kSendCaption);
 }
 
 // Closing: every send gets a few seconds for the part in hand, then its

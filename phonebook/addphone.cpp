@@ -52,6 +52,9 @@ void TfmAdd::buildControls() {
     edEmail = box(this, "edEmail", 80);
     setTabOrder(edName, edTel);
     setTabOrder(edTel, edEmail);
+    controls::tieLabel(Label1, edName);
+    controls::tieLabel(Label2, edTel);
+    controls::tieLabel(Label3, edEmail);
 
     BitBtn1 = named(new QPushButton(buttonIcons::ok(), QStringLiteral("OK"), this), "BitBtn1");
     BitBtn1->setGeometry(64, 112, 89, 25);
@@ -62,6 +65,7 @@ void TfmAdd::buildControls() {
     BitBtn2->setGeometry(168, 112, 89, 25);
     // Only OK may be pressed by Enter.
     BitBtn2->setAutoDefault(false);
+    setKeyButtons(nullptr, BitBtn2);
 
     connect(edName, &QLineEdit::textChanged, this, &TfmAdd::edNameChange);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

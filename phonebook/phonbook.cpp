@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -75,6 +76,19 @@ void TfmPBook::buildControls() {
     buildToolBar();
     buildGrid();
     buildContextMenu();
+    // By keyboard: Enter on a row picks it, Tab goes from the grid to the
+    // buttons left to right, and the arrows move in the grid.
+    auto* pick = new QShortcut(sgTable);
+    pick->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    pick->setContext(Qt::WidgetShortcut);
+    connect(pick, &QShortcut::activated, this, &TfmPBook::sgTableDblClick);
+    sgTable->setTabKeyNavigation(false);
+    sgTable->setAccessibleName(QStringLiteral("Контакты"));
+    QWidget* previous = sgTable;
+    for (QWidget* button : {sbStatic, sbAbout, sbClear, sbSeting, sbExit}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
     FormResize();
     FillGrid();
 }
@@ -84,13 +98,13 @@ void TfmPBook::buildToolBar() {
     ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
     const toolBar::Button buttons[] = {
         {&sbStatic, "sbStatic", QStringLiteral("добавить"), buttonIcons::add(), 0, 96,
-         [this] { sbStaticClick(); }},
+         [this] { sbStaticClick(); }, Qt::Key_Insert},
         {&sbAbout, "sbAbout", QStringLiteral("удалить"), buttonIcons::remove(), 96, 104,
-         [this] { sbAboutClick(); }},
+         [this] { sbAboutClick(); }, Qt::Key_Delete},
         {&sbClear, "sbClear", QStringLiteral("изменить"), buttonIcons::edit(), 200, 97,
-         [this] { sbClearClick(); }},
+         [this] { sbClearClick(); }, Qt::Key_F2},
         {&sbSeting, "sbSeting", QStringLiteral("поиск"), buttonIcons::search(), 297, 104,
-         [this] { sbSetingClick(); }},
+         [this] { sbSetingClick(); }, Qt::CTRL | Qt::Key_F},
         {&sbExit, "sbExit", QStringLiteral("Выход"), buttonIcons::exit(), 401, 97,
          [this] { sbExitClick(); }},
     };
@@ -244,6 +258,8 @@ void TfmPBook::FormShow() {
     if (QWidget* over = parentWidget()) {
         move(over->frameGeometry().center() - frameGeometry().center() + pos());
     }
+    // The arrows and Enter work on the rows at once.
+    sgTable->setFocus();
 }
 
 void TfmPBook::resizeEvent(QResizeEvent* event) {

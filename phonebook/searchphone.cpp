@@ -39,6 +39,7 @@ TfmSearch::TfmSearch(QWidget* owner)
 void TfmSearch::buildControls() {
     edSearch = controls::silverEdit(this, "edSearch", QRect(24, 16, 209, 21));
     look::paintBox(edSearch, look::scrollBarGrey());
+    edSearch->setAccessibleName(QStringLiteral("Что искать"));
     rbName = choice(this, "rbName", QStringLiteral("по имени"), 48);
     rbEmail = choice(this, "rbEmail", QStringLiteral("по E-Mail"), 144);
     rbName->setChecked(true);
@@ -49,6 +50,7 @@ void TfmSearch::buildControls() {
     SpeedButton2 =
         controls::flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), buttonIcons::cancel(),
                              QRect(248, 48, 73, 22), Qt::white, QStringLiteral("Arial"));
+    setKeyButtons(SpeedButton1, SpeedButton2);
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmSearch::BitBtn1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmSearch::BitBtn2Click);
 }

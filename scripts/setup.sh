@@ -17,6 +17,7 @@ packages=(
   openbox x11-utils xdotool
   tinyproxy-bin man-db
   dbus gnome-keyring libsecret-tools
+  at-spi2-core python3-pyatspi
   python3-aiosmtpd openssl
 )
 # The benchmarks measure the program as users run it, with a desktop's icon

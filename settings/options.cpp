@@ -100,6 +100,8 @@ void TfmOptions::buildControls() {
     Label4 =
         controls::whiteLabel(this, "Label4", QStringLiteral("Ваш E-Mail"), QRect(32, 176, 53, 13));
     edOt = controls::silverEdit(this, "edOt", QRect(107, 170, 171, 21));
+    controls::tieLabel(Label5, cbHost);
+    controls::tieLabel(Label4, edOt);
 
     cbNumeric = controls::whiteCheckBox(this, "cbNumeric", QStringLiteral("Нумеровать сообщения"),
                                         QRect(32, 216, 153, 17));
@@ -132,6 +134,12 @@ void TfmOptions::buildControls() {
     setTabOrder(edOt, cbTray);
     setTabOrder(cbTray, cbNumeric);
     setTabOrder(cbNumeric, cbAutomatic);
+    // Then the buttons, left to right and top to bottom.
+    setTabOrder(cbAutomatic, SpeedButton4);
+    setTabOrder(SpeedButton4, SpeedButton3);
+    setTabOrder(SpeedButton3, SpeedButton1);
+    setTabOrder(SpeedButton1, SpeedButton2);
+    setKeyButtons(SpeedButton1, SpeedButton2);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmOptions::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmOptions::SpeedButton2Click);

@@ -51,6 +51,10 @@ void TfmProxy::buildControls() {
     edUser = fieldRow::box(this, "edUser", fieldRow::kWideBox, kUserRow);
     Label4 = fieldRow::label(this, "Label4", QStringLiteral("Пароль"), kPasswordRow);
     edPassword = fieldRow::box(this, "edPassword", fieldRow::kWideBox, kPasswordRow);
+    controls::tieLabel(Label1, edProxy);
+    controls::tieLabel(Label2, edPort);
+    controls::tieLabel(Label3, edUser);
+    controls::tieLabel(Label4, edPassword);
     edPassword->setEchoMode(QLineEdit::Password);
     edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     lbPassNotice = fieldRow::passwordNotice(this, kPasswordRow);
@@ -64,6 +68,7 @@ void TfmProxy::buildControls() {
     setTabOrder(edProxy, edPort);
     setTabOrder(edPort, edUser);
     setTabOrder(edUser, edPassword);
+    setKeyButtons(SpeedButton1, SpeedButton2);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmProxy::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmProxy::SpeedButton2Click);

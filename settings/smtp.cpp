@@ -78,6 +78,10 @@ void TfmSmtp::buildControls() {
     keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
     Label4 = fieldRow::label(this, "Label4", QStringLiteral("Файл сертификатов"), 220);
     edCaFile = fieldRow::box(this, "edCaFile", fieldRow::kWideBox, 220);
+    controls::tieLabel(Label1, edPort);
+    controls::tieLabel(Label2, edUser);
+    controls::tieLabel(Label3, edPassword);
+    controls::tieLabel(Label4, edCaFile);
     edCaFile->setToolTip(
         QStringLiteral("Сертификаты удостоверяющих центров (PEM), которым доверять помимо "
                        "системных; можно не указывать"));
@@ -97,6 +101,7 @@ void TfmSmtp::buildControls() {
     setTabOrder(edPort, edUser);
     setTabOrder(edUser, edPassword);
     setTabOrder(edPassword, edCaFile);
+    setKeyButtons(SpeedButton1, SpeedButton2);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmSmtp::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmSmtp::SpeedButton2Click);

@@ -1,21 +1,21 @@
 #include "ui/controls.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <limits>
 
 #include "ui/cached_panel_style.h"
+#include "ui/flat_button.h"
 #include "ui/look.h"
 #include "ui/win_text.h"
 
 namespace controls {
 
-QToolButton* flatButton(QWidget* parent, const char* name, const QString& caption,
-                        const QIcon& icon, const QRect& at, const QColor& captionColour,
-                        const QString& family) {
-    auto* button = named(new QToolButton(parent), name);
+FlatButton* flatButton(QWidget* parent, const char* name, const QString& caption, const QIcon& icon,
+                       const QRect& at, const QColor& captionColour, const QString& family) {
+    auto* button = named(new FlatButton(parent), name);
     button->setText(caption);
     button->setIcon(icon);
     button->setAutoRaise(true);
@@ -39,6 +39,15 @@ QCheckBox* whiteCheckBox(QWidget* parent, const char* name, const QString& capti
     box->setGeometry(at);
     look::whiteText(box);
     return box;
+}
+
+void tieLabel(QLabel* label, QWidget* box) {
+    label->setBuddy(box);
+    box->setAccessibleName(label->text());
+    // A screen reader shows the edit field of a combo box on its own.
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) {
+        combo->lineEdit()->setAccessibleName(label->text());
+    }
 }
 
 QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at) {

@@ -5,10 +5,11 @@
 #include <QRect>
 #include <QString>
 
+#include "ui/flat_button.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 class QWidget;
 
 // The controls the program's windows are made of, named as the code knows them.
@@ -21,12 +22,15 @@ T* named(T* widget, const char* name) {
 }
 
 // A flat button with a bold caption; without an icon it shows text only.
-QToolButton* flatButton(QWidget* parent, const char* name, const QString& caption,
-                        const QIcon& icon, const QRect& at, const QColor& captionColour = Qt::white,
-                        const QString& family = {});
+FlatButton* flatButton(QWidget* parent, const char* name, const QString& caption, const QIcon& icon,
+                       const QRect& at, const QColor& captionColour = Qt::white,
+                       const QString& family = {});
 QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption, const QRect& at);
 QCheckBox* whiteCheckBox(QWidget* parent, const char* name, const QString& caption,
                          const QRect& at);
+// Ties a label to the box it names: its caption is the box's name for a
+// screen reader.
+void tieLabel(QLabel* label, QWidget* box);
 // A silver edit box that keeps to what Windows-1251 can hold, of any length.
 QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at);
 

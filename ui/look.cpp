@@ -70,7 +70,6 @@ void makeFlatButton(QAbstractButton* button, const QColor& captionColour, const 
     palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText());
     palette.setColor(QPalette::Button, background());
     button->setPalette(palette);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
 }
 

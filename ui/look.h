@@ -24,6 +24,11 @@ inline QColor infoYellow() {
 inline QColor maroon() {
     return QColor(128, 0, 0);
 }
+// The ring round a focused flat button: white stands out on the blue by more
+// than three to one.
+inline QColor focusRing() {
+    return Qt::white;
+}
 
 // The first of the wanted font families that is installed, else the first.
 // Fonts name an installed family: for a missing one, or an alias such as

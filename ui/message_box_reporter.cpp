@@ -12,5 +12,7 @@ void MessageBoxReporter::report(const Report& report) {
                                                             : QMessageBox::Information;
     QMessageBox box(icon, QString::fromStdString(report.title), QString::fromStdString(report.text),
                     QMessageBox::Ok, owner_);
+    // A screen reader names the box by what it says, not by its title.
+    box.setAccessibleName(box.text());
     box.exec();
 }

@@ -1,5 +1,6 @@
 #include "ui/program_dialog.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QShowEvent>
 
@@ -34,9 +35,21 @@ void ProgramDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void ProgramDialog::setKeyButtons(QAbstractButton* ok, QAbstractButton* cancel) {
+    okButton_ = ok;
+    cancelButton_ = cancel;
+}
+
 void ProgramDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (event->key() == Qt::Key_Escape || (enter && okButton_)) {
+        // Escape never closes a dialog by itself: only its "Отмена" restores what it showed.
+        QAbstractButton* pressed = enter ? okButton_ : cancelButton_;
         event->accept();
+        if (pressed && pressed->isEnabled() && pressed->isVisible()) {
+            pressed->click();
+        }
         return;
     }
     QDialog::keyPressEvent(event);

@@ -2,8 +2,11 @@
 
 #include <QDialog>
 
-// A dialog of the program: FormShow runs at every showing, and there is no
-// cancel key, so only a dialog's own "Отмена" puts values back.
+class QAbstractButton;
+
+// A dialog of the program: FormShow runs at every showing. Enter presses its
+// "Ok" and Escape its "Отмена", as set with setKeyButtons; without them no key
+// closes it, so only a dialog's own buttons put values back.
 //
 // Its controls are built when it is first shown, or first asked for with
 // ensureControls(): most runs open few of the dialogs, and building them all
@@ -26,6 +29,9 @@ public slots:
 protected:
     // Creates the controls and shows in them the values held until now.
     virtual void buildControls() = 0;
+    // The buttons that Enter and Escape press while enabled; either may be
+    // null. A focused button takes Enter itself.
+    void setKeyButtons(QAbstractButton* ok, QAbstractButton* cancel);
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,4 +39,6 @@ protected:
 private:
     bool controlsBuilt_ = false;
     bool captionsFitted_ = false;
+    QAbstractButton* okButton_ = nullptr;
+    QAbstractButton* cancelButton_ = nullptr;
 };

@@ -3,14 +3,19 @@
 #include <QToolButton>
 
 #include "ui/controls.h"
+#include "ui/flat_button.h"
 
 namespace toolBar {
 
 void addButtons(QWidget* bar, const Row& row, std::span<const Button> buttons, QObject* window) {
     for (const Button& b : buttons) {
-        *b.slot = controls::flatButton(bar, b.name, b.caption, b.icon,
-                                       QRect(b.left, row.top, b.width, row.height), Qt::white,
-                                       QStringLiteral("Arial"));
+        FlatButton* button = controls::flatButton(bar, b.name, b.caption, b.icon,
+                                                  QRect(b.left, row.top, b.width, row.height),
+                                                  Qt::white, QStringLiteral("Arial"));
+        *b.slot = button;
+        if (!b.key.isEmpty()) {
+            button->bindKeys({b.key});
+        }
         if (row.captionPixels > 0) {
             QFont caption = (*b.slot)->font();
             caption.setPixelSize(row.captionPixels);

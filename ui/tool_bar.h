@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QKeySequence>
 #include <QString>
 #include <functional>
 #include <span>
@@ -21,6 +22,8 @@ struct Button {
     int width;
     // None for a button that has nothing to do yet.
     std::function<void()> click;
+    // The key that presses it, named in its hint; none for most.
+    QKeySequence key = {};
 };
 
 // Where the buttons stand on the bar and how large their captions are.
@@ -32,7 +35,7 @@ struct Row {
 };
 
 // Each button, with a white bold Arial caption, is put in its slot; its click
-// is connected for as long as the window lives.
+// is connected for as long as the window lives. Tab reaches them left to right.
 void addButtons(QWidget* bar, const Row& row, std::span<const Button> buttons, QObject* window);
 
 }  // namespace toolBar

@@ -121,7 +121,12 @@ TEST(SendJob, StopReturnsAtOnceAndThePartInHandFinishes) {
     fakeGateScript().reset(0, 2);
     Shown shown;
     auto job = start(shown, "one two three");
-    ASSERT_TRUE(shown.waitFor("Отправлено 1 из 3 (1)"));
+    // The part in hand is the second one, held on its connection.
+    for (int waited = 0; fakeGateScript().lines().size() < 2; waited += 5) {
+        ASSERT_LT(waited, 5000);
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_EQ(fakeGateScript().lines().back(), "holding");
     QElapsedTimer clock;
     clock.start();
     job->stop();
@@ -130,7 +135,8 @@ TEST(SendJob, StopReturnsAtOnceAndThePartInHandFinishes) {
     // The part in hand hangs on its connection; closing cuts it after the grace.
     job->close(50ms);
     EXPECT_TRUE(job->ended());
-    EXPECT_EQ(fakeGateScript().lines(), (std::vector<std::string>{"sent one to 050", "cut"}));
+    EXPECT_EQ(fakeGateScript().lines(),
+              (std::vector<std::string>{"sent one to 050", "holding", "cut"}));
 }
 
 TEST(SendJob, DestroyedMidSendItCutsTheConnectionAndSaysNothingMore) {

@@ -33,9 +33,8 @@ TEST_F(EntryDialog, OkNeedsANameOfMoreThanBlanks) {
             EXPECT_FALSE(add->BitBtn1->isEnabled());
             typeText(add->edName, QStringLiteral("   "));
             EXPECT_FALSE(add->BitBtn1->isEnabled());
-            // Return on a disabled OK confirms nothing; Esc does not close.
+            // Return on a disabled OK confirms nothing.
             QTest::keyClick(add->edName, Qt::Key_Return);
-            QTest::keyClick(add->edName, Qt::Key_Escape);
             EXPECT_TRUE(add->isVisible());
             typeText(add->edName, QStringLiteral("Я"));
             EXPECT_TRUE(add->BitBtn1->isEnabled());

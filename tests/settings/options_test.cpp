@@ -149,42 +149,27 @@ TEST_F(OptionsDialog, IsAFixedBlueWindowWithSilverBoxesAndTheGateItems) {
     EXPECT_EQ(options->rgGate->item(3), nullptr);
 }
 
-TEST_F(OptionsDialog, FocusGoesThroughTheBoxesOnlyAndNoKeyClosesIt) {
+TEST_F(OptionsDialog, EnterInABoxPressesOkAndEscapeCancels) {
     start();
-    const QStringList controls = {"rgGate",       "cbTray",       "cbHost",
-                                  "edOt",         "cbNumeric",    "cbAutomatic",
-                                  "SpeedButton1", "SpeedButton2", "SpeedButton3"};
-    QStringList order;
-    QWidget* first = options->rgGate->item(0);
-    QWidget* widget = first;
-    do {
-        if (widget->focusPolicy() & Qt::TabFocus) {
-            QWidget* owner = widget;
-            while (owner && !controls.contains(owner->objectName())) {
-                owner = owner->parentWidget();
-            }
-            if (owner && (order.isEmpty() || order.last() != owner->objectName())) {
-                order << owner->objectName();
-            }
-        }
-        widget = widget->nextInFocusChain();
-    } while (widget != first);
-    EXPECT_EQ(order,
-              QStringList({"rgGate", "cbHost", "edOt", "cbTray", "cbNumeric", "cbAutomatic"}));
-
     throughOptions([&] {
-        QTest::keyClick(options, Qt::Key_Escape);
-        EXPECT_TRUE(options->isVisible());
+        tick(options->rgGate->item(1));
         QLineEdit* hostEdit = options->cbHost->lineEdit();
         type(hostEdit, QStringLiteral("smtp.typed.org"));
         QTest::keyClick(hostEdit, Qt::Key_Return);
-        EXPECT_TRUE(options->isVisible());
-        EXPECT_FALSE(hostItems().contains(QStringLiteral("smtp.typed.org")));
-        type(hostEdit, QStringLiteral("SMTP.Gmail.COM"));
-        QTest::keyClick(hostEdit, Qt::Key_Return);
-        EXPECT_EQ(options->cbHost->currentText(), QStringLiteral("SMTP.Gmail.COM"));
-        options->close();
+        EXPECT_FALSE(options->isVisible());
     });
+    EXPECT_EQ(main->gate(), TGate::gtKyivstar);
+    EXPECT_TRUE(hostItems().contains(QStringLiteral("smtp.typed.org")));
+
+    throughOptions([&] {
+        tick(options->rgGate->item(0));
+        type(options->edOt, QStringLiteral("typed@example.org"));
+        QTest::keyClick(options->edOt, Qt::Key_Escape);
+        EXPECT_FALSE(options->isVisible());
+    });
+    EXPECT_EQ(main->gate(), TGate::gtKyivstar);
+    EXPECT_EQ(options->rgGate->itemIndex(), 1);
+    EXPECT_EQ(options->edOt->text(), kDesignEmail);
 }
 
 TEST_F(OptionsDialog, FirstRunShowsTheDefaultsAndTheShippedHosts) {

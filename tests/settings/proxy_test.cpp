@@ -87,20 +87,9 @@ TEST_F(ProxyDialog, IsAFixedBlueWindowWithLabelledBoxesAndAMaskedPassword) {
     EXPECT_EQ(proxy->SpeedButton1->text(), QStringLiteral("Ok"));
     EXPECT_EQ(proxy->SpeedButton2->text(), QStringLiteral("Отмена"));
     for (QToolButton* button : {proxy->SpeedButton1, proxy->SpeedButton2}) {
-        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
         EXPECT_GT(button->y(), lastTop);
     }
     EXPECT_EQ(proxy->SpeedButton1->y(), proxy->SpeedButton2->y());
-    auto nextStop = [](QWidget* widget) {
-        do {
-            widget = widget->nextInFocusChain();
-        } while (!(widget->focusPolicy() & Qt::TabFocus));
-        return widget;
-    };
-    EXPECT_EQ(nextStop(proxy->edProxy), proxy->edPort);
-    EXPECT_EQ(nextStop(proxy->edPort), proxy->edUser);
-    EXPECT_EQ(nextStop(proxy->edUser), proxy->edPassword);
-    EXPECT_EQ(nextStop(proxy->edPassword), proxy->edProxy);
 
     QTest::keyClicks(proxy->edPassword, QStringLiteral("s3cr"));
     EXPECT_EQ(proxy->edPassword->echoMode(), QLineEdit::Password);
@@ -161,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                              Texts{"p", "", "", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-enum class Closing { Ok, Cancel, CloseBox };
+enum class Closing { Ok, Cancel, CloseBox, Enter, Escape };
 
 struct ClosingCase {
     const char* name;
@@ -185,8 +174,6 @@ TEST_P(ProxyClosing, OnlyCancelPutsBackTheTextsOfTheShowing) {
     const Texts typed = {"other.proxy", "8080", "petro", "n3w pass"};
     whileOpen([&] {
         typeIntoEveryBox(typed);
-        QTest::keyClick(proxy, Qt::Key_Escape);
-        ASSERT_TRUE(proxy->isVisible());
         switch (GetParam().way) {
             case Closing::Ok:
                 QTest::mouseClick(proxy->SpeedButton1, Qt::LeftButton);
@@ -196,6 +183,12 @@ TEST_P(ProxyClosing, OnlyCancelPutsBackTheTextsOfTheShowing) {
                 break;
             case Closing::CloseBox:
                 proxy->close();
+                break;
+            case Closing::Enter:
+                QTest::keyClick(proxy->edPassword, Qt::Key_Return);
+                break;
+            case Closing::Escape:
+                QTest::keyClick(proxy->edUser, Qt::Key_Escape);
                 break;
         }
     });
@@ -210,7 +203,9 @@ TEST_P(ProxyClosing, OnlyCancelPutsBackTheTextsOfTheShowing) {
 INSTANTIATE_TEST_SUITE_P(Ways, ProxyClosing,
                          ::testing::Values(ClosingCase{"Ok", Closing::Ok, true},
                                            ClosingCase{"Cancel", Closing::Cancel, false},
-                                           ClosingCase{"CloseBox", Closing::CloseBox, true}),
+                                           ClosingCase{"CloseBox", Closing::CloseBox, true},
+                                           ClosingCase{"Enter", Closing::Enter, true},
+                                           ClosingCase{"Escape", Closing::Escape, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProxyDialog, ASecondShowingCancelsBackToWhatTheFirstConfirmed) {

@@ -66,6 +66,7 @@ public:
             }
             if (part.label == script_.holdAt) {
                 auto link = context.connection();
+                script_.note("holding");
                 std::string got;
                 link->readSome(got, std::chrono::minutes(1));
                 script_.note("cut");
