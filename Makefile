@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench deb clean
+.PHONY: run test build setup bench deb tsan clean
 
 setup:
 	bash scripts/setup.sh
@@ -17,6 +17,13 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The gates, the sockets and the send job under ThreadSanitizer, in a build
+# of their own.
+tsan: setup
+	cmake -S . -B $(BUILD)-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPARLINO_SANITIZE=thread
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target parlino_net_tests
+	cd $(BUILD)-tsan && TSAN_OPTIONS="halt_on_error=0" ctest -L net --output-on-failure -j $(JOBS) --timeout 300
 
 # The plain logic's benchmarks, then the whole program against a bare Qt window.
 bench: build
@@ -37,4 +44,4 @@ deb: build
 	lintian --fail-on error,warning --display-info $(BUILD)/parlino_*.deb
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-tsan
