@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "common/file_io.h"
+#include "support/as_nobody.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -40,8 +41,8 @@ TEST(HistoryFile, WritersAtOnceLoseNothing) {
 }
 
 TEST(HistoryFile, AFileThatCannotBeReadIsLeftAsItIs) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
+    if (rerunAsNobody()) {
+        return;
     }
     TempFolder folder;
     const auto file = folder.path() / "telephone.dat";
