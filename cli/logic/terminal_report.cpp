@@ -30,7 +30,8 @@ void TerminalReport::failed(const gates::SendFailure& failure) {
     } else {
         std::fprintf(out_, "parlino-send: %s\n", failure.message.c_str());
     }
-    if (!failure.detail.empty()) {
+    // Some messages quote the server already.
+    if (!failure.detail.empty() && failure.message.find(failure.detail) == std::string::npos) {
         std::fprintf(out_, "parlino-send: ответ сервера: %s\n", failure.detail.c_str());
     }
     std::fflush(out_);
