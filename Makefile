@@ -25,13 +25,15 @@ tsan: setup
 	cmake --build $(BUILD)-tsan -j $(JOBS) --target parlino_net_tests
 	cd $(BUILD)-tsan && TSAN_OPTIONS="halt_on_error=0" ctest -L net --output-on-failure -j $(JOBS) --timeout 300
 
-# The plain logic's benchmarks, then the whole program against a bare Qt window.
+# The plain logic's benchmarks, then the whole program against a bare Qt window,
+# the senders, and the command beside msmtp.
 bench: build
 	bash scripts/setup.sh bench
 	$(BUILD)/bench/parlino_bench
 	bash bench/whole_program.sh $(BUILD)
 	$(BUILD)/bench/parlino_http_bench --benchmark_report_aggregates_only=true
 	bash bench/smtp_send.sh $(BUILD)
+	bash bench/command_send.sh $(BUILD)
 
 # The Debian package, parlino_<version>_<arch>.deb in $(BUILD)/, checked by
 # lintian: an error or a warning fails the build.

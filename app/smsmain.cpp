@@ -20,6 +20,7 @@
 
 #include "about/about.h"
 #include "app/key_release_filter.h"
+#include "app/logic/history_file.h"
 #include "app/logic/message_file.h"
 #include "app/logic/number_completion.h"
 #include "app/logic/transliteration.h"
@@ -512,8 +513,9 @@ void TfmMain::FormCloseQuery() {
     if (dialogs_.options && !dialogs_.options->saveHostList(&error)) {
         note(error);
     }
-    if (!fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(),
-                            &error)) {
+    // The command may have added numbers meanwhile: they are merged, not replaced.
+    if (!history_file::remember(session_.data.file("telephone.dat"), numberHistory_.entries(),
+                                &error)) {
         note(error);
     }
     if (!report.empty()) {

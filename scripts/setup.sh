@@ -21,9 +21,9 @@ packages=(
   python3-aiosmtpd openssl
 )
 # The benchmarks measure the program as users run it, with a desktop's icon
-# themes and a window manager, and profile it.
+# themes and a window manager, and profile it; the command is timed beside msmtp.
 if [ "${1:-}" = bench ]; then
-  packages+=(adwaita-icon-theme hicolor-icon-theme linux-perf valgrind)
+  packages+=(adwaita-icon-theme hicolor-icon-theme linux-perf valgrind msmtp)
 fi
 if [ "${1:-}" = deb ]; then
   packages+=(dpkg-dev file desktop-file-utils appstream lintian)

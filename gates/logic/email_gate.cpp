@@ -54,7 +54,8 @@ void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext
     auto server = smtpServer(smtpHost_, access_);
     if (!server || !session.open(*server, login, fromName(ownAddress_))) {
         session.drop();
-        context.failed({server ? openingFailure(session.error(), login) : kConnectFailure});
+        context.failed({server ? openingFailure(session.error(), login) : kConnectFailure,
+                        session.error().text});
         return;
     }
     for (const Part& part : parts) {
@@ -66,7 +67,7 @@ void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext
         }
         if (!session.sendMessage(ownAddress_, recipient,
                                  partEmail(ownAddress_, recipient, part.text, part.subject))) {
-            context.failed({kSendFailure});
+            context.failed({kSendFailure, session.error().text});
             // The user has had the sending error; a failing goodbye adds nothing.
             context.over();
             session.quit();

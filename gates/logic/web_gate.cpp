@@ -31,11 +31,14 @@ void WebGate::send(const Outgoing& outgoing, std::span<const Part> parts, SendCo
     net::addExtraHeaderLines(headers);
     net::HttpPoster http([&context] { return context.connection(); }, context.limits().http);
     for (const Part& part : parts) {
+        if (context.stopRequested()) {
+            return;
+        }
         auto outcome =
             target ? http.post(*target, net::requestBytes(headers, post, formBody(outgoing, part)))
                    : net::HttpExchange::Outcome::Failed;
         if (outcome == net::HttpExchange::Outcome::Failed) {
-            context.failed({kWebSendFailure});
+            context.failed({kWebSendFailure, http.lastFault()});
             return;
         }
         context.sent(part);

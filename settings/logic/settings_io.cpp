@@ -135,6 +135,43 @@ std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& password
     return part;
 }
 
+Settings readAll(const RegKey& key, PasswordProtection& passwords) {
+    Settings s;
+    s.KyivstarHost = readKyivstarHost(key);
+    s.OrbisHost = readOrbisHost(key);
+    s.Email = defaults::kEmail;
+    s.SMTP = defaults::kSmtpHost;
+    if (auto main = readMain(key)) {
+        s.LastPhone = main->LastPhone;
+        s.Provide = main->Provide;
+        s.Gate = main->Gate.value_or(s.Gate);
+        s.Tray = main->Tray;
+        s.LastS = main->LastS.value_or("");
+    }
+    if (auto options = readOptions(key)) {
+        s.Email = options->Email;
+        s.SMTP = options->SMTP;
+        s.Numeric = options->Numeric;
+        s.Automatic = options->Automatic;
+    }
+    if (auto proxy = readProxy(key, passwords)) {
+        s.Proxy = proxy->Proxy;
+        s.Port = proxy->Port;
+        s.User = proxy->User;
+        s.Pass = proxy->Pass;
+        s.KeptPass = proxy->KeptPass;
+    }
+    if (auto part = readSmtp(key, passwords)) {
+        s.SmtpSecurity = part->SmtpSecurity;
+        s.SmtpPort = part->SmtpPort;
+        s.SmtpUser = part->SmtpUser;
+        s.SmtpPass = part->SmtpPass;
+        s.KeptSmtpPass = part->KeptSmtpPass;
+        s.SmtpCaFile = part->SmtpCaFile;
+    }
+    return s;
+}
+
 std::string write(RegKey& key, const Settings& s, PasswordProtection& passwords) {
     std::string notice;
     auto note = [&notice](bool kept, const char* text) {

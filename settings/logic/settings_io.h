@@ -61,6 +61,10 @@ struct SmtpPart {
 };
 std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& passwords);
 
+// Every part as the windows read them at start-up, with the values they show
+// for what is not stored: the settings a send made now would use.
+Settings readAll(const RegKey& key, PasswordProtection& passwords);
+
 // All thirteen values in their order, then KyivstarHost and OrbisHost, then
 // SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile.
 // "Pass" and "SmtpPass" only ever in protected form: a kept blob as it was,
