@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -129,6 +130,7 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmMain::SpeedButton1Click);
     connect(sbSend, &QToolButton::clicked, this, &TfmMain::sbSendClick);
     connect(edSabject, &QLineEdit::textChanged, this, &TfmMain::mmOutputChange);
+    connect(cbProvide, &QComboBox::currentIndexChanged, this, &TfmMain::showGatewayNotice);
     connect(rgKir, &RadioGroup::clicked, this, &TfmMain::rgKirClick);
     new KeyReleaseFilter(edTel, [this](int key) { edTelKeyUp(key); });
 }
@@ -198,6 +200,10 @@ void TfmMain::FormCreate() {
     if (auto history = fileio::readLines(session_.data.file("telephone.dat"))) {
         numberHistory_.load(*history);
     }
+    // Only advice: without the file no gateway is known to be closed.
+    if (auto closings = fileio::readLines(session_.data.file("gateways.dat"))) {
+        gateways_ = GatewayList(*closings);
+    }
     if (auto operators = fileio::readLines(session_.data.file("operator.dat"))) {
         operatorList_ = OperatorList(std::move(*operators));
         for (const auto& name : operatorList_.sortedNames()) {
@@ -236,6 +242,21 @@ void TfmMain::LoadSettings() {
 void TfmMain::selectOperator(const std::string& name) {
     auto found = OperatorList::find(operatorList_.sortedNames(), name);
     cbProvide->setCurrentIndex(found ? static_cast<int>(*found) : -1);
+}
+
+GatewayNotice TfmMain::gatewayNotice() const {
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    return gateways_.noticeFor(outgoing().operatorDomain, today);
+}
+
+void TfmMain::showGatewayNotice() {
+    const QString notice = QString::fromStdString(gatewayNotice().text);
+    if (!notice.isEmpty()) {
+        sbrStatus->setPanelText(2, notice);
+    } else if (!shownNotice_.isEmpty() && sbrStatus->panelText(2) == shownNotice_) {
+        sbrStatus->setPanelText(2, QString());
+    }
+    shownNotice_ = notice;
 }
 
 const gates::GateRow& TfmMain::gateRow() const {

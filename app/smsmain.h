@@ -10,6 +10,7 @@
 #include "app/send_view.h"
 #include "gates/logic/gate_table.h"
 #include "gates/send_job.h"
+#include "settings/logic/gateway_list.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
 
@@ -139,6 +140,9 @@ private:
     std::string SaveSettings();
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
+    // What is known against the chosen operator's gateway today.
+    GatewayNotice gatewayNotice() const;
+    void showGatewayNotice();
     const gates::GateRow& gateRow() const;
     void startSend(const gates::GateRow& row);
     void showSendState();
@@ -154,6 +158,9 @@ private:
     Settings kept_;
     NumberHistory numberHistory_;
     OperatorList operatorList_;
+    GatewayList gateways_;
+    // The notice status panel 2 shows, until a send or another operator replaces it.
+    QString shownNotice_;
     bool closed_ = false;
     bool hiddenInTray_ = false;
     QFileDialog* odOpen_ = nullptr;

@@ -14,3 +14,11 @@ void MessageBoxReporter::report(const Report& report) {
                     QMessageBox::Ok, owner_);
     box.exec();
 }
+
+bool MessageBoxReporter::ask(const std::string& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(kQuestionTitle),
+                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
