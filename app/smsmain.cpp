@@ -245,6 +245,10 @@ void TfmMain::selectOperator(const std::string& name) {
 }
 
 GatewayNotice TfmMain::gatewayNotice() const {
+    // Only a gate that mails the operator's gateway goes through it.
+    if (gateRow().fields.operatorBox != gates::Shown::Yes) {
+        return {};
+    }
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     return gateways_.noticeFor(outgoing().operatorDomain, today);
 }
@@ -277,6 +281,7 @@ void TfmMain::LayoutForGate() {
     apply(cbProvide, fields.operatorBox);
     apply(edSabject, fields.subjectBox);
     apply(Label3, fields.subjectLabel);
+    showGatewayNotice();
 }
 
 Settings TfmMain::currentSettings() const {

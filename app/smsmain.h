@@ -140,7 +140,8 @@ private:
     std::string SaveSettings();
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
-    // What is known against the chosen operator's gateway today.
+    // What is known against the chosen operator's gateway today, when the
+    // current gate sends through it.
     GatewayNotice gatewayNotice() const;
     void showGatewayNotice();
     const gates::GateRow& gateRow() const;

@@ -47,8 +47,7 @@ void TfmMain::startSend(const gates::GateRow& row) {
         session_.reporter.warning(*why);
         return;
     }
-    if (row.fields.operatorBox == gates::Shown::Yes && gatewayNotice().closed &&
-        !session_.reporter.ask(kClosedGatewayQuestion)) {
+    if (gatewayNotice().closed && !session_.reporter.ask(kClosedGatewayQuestion)) {
         return;
     }
     std::vector<gates::Part> parts = gate->parts(composed);

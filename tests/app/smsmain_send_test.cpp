@@ -370,6 +370,16 @@ TEST_F(EmailSend, AClosedGatewayIsToldAndAskedAbout) {
     EXPECT_EQ(fixture.reporter.questions.size(), 2u);
     EXPECT_EQ(server.connections(), before + 1);
     EXPECT_TRUE(fixture.reporter.reports.empty());
+
+    // A web gate does not go through the operator's gateway.
+    choose("UMC");
+    choose("Gone");
+    main.setGate(TGate::gtKyivstar);
+    main.LayoutForGate();
+    EXPECT_EQ(progress(main), QString());
+    main.setGate(TGate::gtEmail);
+    main.LayoutForGate();
+    EXPECT_EQ(progress(main).toStdString(), "Шлюз оператора закрыт с 03.02.2001");
 }
 
 }  // namespace
