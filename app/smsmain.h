@@ -10,6 +10,7 @@
 #include "app/send_view.h"
 #include "gates/logic/gate_table.h"
 #include "gates/send_job.h"
+#include "settings/logic/gateway_list.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
 #include "ui/flat_button.h"
@@ -140,6 +141,10 @@ private:
     std::string SaveSettings();
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
+    // What is known against the chosen operator's gateway today, when the
+    // current gate sends through it.
+    GatewayNotice gatewayNotice() const;
+    void showGatewayNotice();
     const gates::GateRow& gateRow() const;
     void startSend(const gates::GateRow& row);
     void showSendState();
@@ -155,6 +160,9 @@ private:
     Settings kept_;
     NumberHistory numberHistory_;
     OperatorList operatorList_;
+    GatewayList gateways_;
+    // The notice status panel 2 shows, until a send or another operator replaces it.
+    QString shownNotice_;
     bool closed_ = false;
     bool hiddenInTray_ = false;
     QFileDialog* odOpen_ = nullptr;

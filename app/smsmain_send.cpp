@@ -10,6 +10,8 @@ namespace {
 
 const QString kSendCaption = QStringLiteral("Отправить");
 const QString kStopCaption = QStringLiteral("Остановить");
+const std::string kClosedGatewayQuestion =
+    "Шлюз оператора закрыт: сообщение, скорее всего, не будет доставлено. Отправить всё равно?";
 
 }  // namespace
 
@@ -43,6 +45,9 @@ void TfmMain::startSend(const gates::GateRow& row) {
     gates::Outgoing composed = outgoing();
     if (auto why = gate->refusal(composed)) {
         session_.reporter.warning(*why);
+        return;
+    }
+    if (gatewayNotice().closed && !session_.reporter.ask(kClosedGatewayQuestion)) {
         return;
     }
     std::vector<gates::Part> parts = gate->parts(composed);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 void MessageBoxReporter::report(const Report& report) {
     if (report.beep) {
@@ -15,4 +16,15 @@ void MessageBoxReporter::report(const Report& report) {
     // A screen reader names the box by what it says, not by its title.
     box.setAccessibleName(box.text());
     box.exec();
+}
+
+bool MessageBoxReporter::ask(const std::string& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(kQuestionTitle),
+                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, owner_);
+    // Qt's own words would be English here: no translation of it is loaded.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -10,6 +10,9 @@ namespace {
 constexpr const char* kNoRoom =
     "Адрес отправителя и тема слишком длинные: в SMS не остаётся места для текста. "
     "Сократите адрес или тему.";
+constexpr const char* kNoOperator =
+    "Не выбран оператор или для него не указан адрес шлюза: выберите оператора получателя. "
+    "Сообщение не отправлено.";
 constexpr const char* kBadCharacters =
     "Номер, адрес оператора, адрес отправителя или тема содержат перевод строки или "
     "нулевой символ. Сообщение не отправлено.";
@@ -28,6 +31,10 @@ std::optional<std::string> EmailGate::refusal(const Outgoing& o) const {
     if (breaksALine(o.number) || breaksALine(o.operatorDomain) || breaksALine(ownAddress_) ||
         breaksALine(o.subject)) {
         return kBadCharacters;
+    }
+    // Mail to "number@" goes nowhere, and a server would say so only after the whole dialogue.
+    if (o.operatorDomain.empty()) {
+        return kNoOperator;
     }
     if (emailPartLength(ownAddress_, o.subject) < 1) {
         return kNoRoom;

@@ -80,6 +80,10 @@ TEST(EmailGate, RefusesWhatWouldBreakAProtocolLine) {
     EXPECT_TRUE(gateFor("a@b\r\nRSET").refusal(message("", "x")));
     EXPECT_TRUE(gateFor(std::string(160, 'a')).refusal(message("", "x")));
     EXPECT_FALSE(gate.refusal(message("Hello", "text")));
+    // Without the operator's domain the mail would go to "number@".
+    auto noOperator = message("Hello", "text");
+    noOperator.operatorDomain.clear();
+    EXPECT_TRUE(gate.refusal(noOperator));
 }
 
 // Every row of the fault table, the server's bytes split as the row says.
