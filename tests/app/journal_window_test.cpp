@@ -13,11 +13,13 @@
 #include "common/file_io.h"
 #include "journal/logic/journal.h"
 #include "phonebook/logic/phone_book.h"
+#include "servers/capture_server.h"
 #include "servers/scripted_server.h"
 #include "servers/smtp_faults.h"
 #include "settings/options.h"
 #include "support/gate.h"
 #include "support/program_fixture.h"
+#include "ui/radio_group.h"
 #include "ui/win_text.h"
 
 using namespace std::chrono_literals;
@@ -156,6 +158,75 @@ TEST_F(JournalWindow, ACorruptJournalIsSetAsideOnlyByTheOneRunningCopy) {
         fixture.stop();
     }
     EXPECT_EQ(fileio::readFile(fixture.dataFile("journal.sqlite.bad")), std::string(4096, '#'));
+}
+
+// The worldwide web gate sends the last part first: the journal keeps the parts in the
+// order they went out and the confirmed ones as a set.
+class JournalWebWindow : public ::testing::Test {
+protected:
+    TfmMain& start() {
+        fixture.writeSettings(
+            "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"
+            "\"LastPhone\"=\"0501234567\"\r\n\"Numeric\"=dword:00000001\r\n"
+            "\"Gate\"=dword:00000002\r\n\"OrbisHost\"=\"" +
+            server.address() + "\"\r\n");
+        fixture.start();
+        TfmMain& main = *fixture.program->fmMain();
+        main.setHttpLimits({2s, 5s});
+        main.edTel->setText(QStringLiteral("0501234567"));
+        return main;
+    }
+    static void send(TfmMain& main) {
+        main.sbSend->click();
+        EXPECT_TRUE(QTest::qWaitFor([&main] { return !main.sending(); }, 10000));
+    }
+    std::vector<journal::Entry> recorded() {
+        return journal::Journal(fixture.dataFile("journal.sqlite"), {}).entries();
+    }
+
+    CaptureServer server;
+    ProgramFixture fixture;
+};
+
+TEST_F(JournalWebWindow, TheLastPartGoesFirstAndTheSetKeepsWhatArrived) {
+    struct Case {
+        const char* name;
+        std::vector<CaptureServer::Answer> answers;
+        std::vector<int> labels;
+        std::set<int> confirmed;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"all three",
+         {CaptureServer::status(200), CaptureServer::status(200), CaptureServer::status(200)},
+         {3, 2, 1},
+         {1, 2, 3},
+         "отправлено"},
+        {"the second post refused",
+         {CaptureServer::status(200), CaptureServer::status(400)},
+         {3, 2, 1},
+         {3},
+         "ошибка: Произошла ошибка при отправке SMS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(fixture.dataFile("journal.sqlite"));
+        TfmMain& main = start();
+        setEditorText(main.mmOutput, std::string(300, 'x'));
+        server.script(c.answers);
+        send(main);
+        auto entries = recorded();
+        ASSERT_EQ(entries.size(), 1u);
+        std::vector<int> labels;
+        for (const auto& part : entries[0].parts) {
+            labels.push_back(part.label);
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(entries[0].gate, "orbis");
+        EXPECT_EQ(entries[0].confirmed, c.confirmed);
+        EXPECT_EQ(entries[0].result, c.result);
+        fixture.stop();
+    }
 }
 
 }  // namespace
