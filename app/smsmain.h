@@ -183,6 +183,7 @@ private:
         std::unique_ptr<journal::SendRecorder> recorder;
         std::unique_ptr<gates::SendJob> job;
     };
-    std::vector<Send> sends_;
+    // Outlives the sends, whose recorders write into it to the end.
     std::unique_ptr<journal::Journal> journal_;
+    std::vector<Send> sends_;
 };

@@ -13,7 +13,7 @@ constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 }  // namespace
 
 std::filesystem::path TfmMain::journalFile() const {
-    return session_.data.userFolder() / "journal.sqlite";
+    return journal::fileIn(session_.data);
 }
 
 void TfmMain::openJournal() {

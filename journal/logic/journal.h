@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_folder.h"
 #include "gates/logic/gate.h"
 
 struct sqlite3;
@@ -48,6 +49,12 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
+// Where the program and the command-line sender keep it: beside the other
+// files the program writes.
+inline std::filesystem::path fileIn(const DataFolder& data) {
+    return data.userFolder() / "journal.sqlite";
+}
+
 class Journal {
 public:
     static constexpr int kVersion = 2;
@@ -72,7 +79,6 @@ public:
     // What the user must be told of the opening, or empty.
     const std::string& notice() const { return notice_; }
     int version() const { return version_; }
-    const std::filesystem::path& file() const { return file_; }
 
     // Each returns false with the reason in error; corruption found makes
     // the journal read-only from then on.

@@ -52,6 +52,12 @@ SendRecorder::SendRecorder(Journal& journal, Entry entry, std::vector<std::strin
     entry_.confirmed.clear();
 }
 
+SendRecorder::~SendRecorder() {
+    if (id_ && !finished_) {
+        journal_.finish(*id_, kStopped);
+    }
+}
+
 void SendRecorder::started() {
     // Recorded before the first part goes out: a run cut short still leaves its trace.
     id_ = journal_.add(entry_, &error_);
@@ -87,6 +93,7 @@ void SendRecorder::noted(const gates::SendNote& note) {
 }
 
 void SendRecorder::finished() {
+    finished_ = true;
     if (failure_) {
         entry_.result = failedResult(*failure_);
     } else {

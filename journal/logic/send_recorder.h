@@ -18,6 +18,10 @@ public:
     // secrets: texts never to be stored (the passwords), as UTF-8.
     SendRecorder(Journal& journal, Entry entry, std::vector<std::string> secrets,
                  gates::SendReport& shown, std::function<void(const std::string&)> unwritten);
+    // A send the program's close cut short, before it was over, is kept as stopped.
+    ~SendRecorder() override;
+    SendRecorder(const SendRecorder&) = delete;
+    SendRecorder& operator=(const SendRecorder&) = delete;
 
     void started() override;
     void progress(int sent, int total, int label) override;
@@ -33,6 +37,7 @@ private:
     std::function<void(const std::string&)> unwritten_;
     std::optional<std::int64_t> id_;
     std::optional<std::string> failure_;
+    bool finished_ = false;
     std::string error_;
 };
 

@@ -100,6 +100,21 @@ TEST(SendRecorder, KeepsWhatTheServerConfirmedAndHowTheSendEnded) {
     }
 }
 
+TEST(SendRecorder, ASendTheProgramsCloseCutShortIsKeptAsStopped) {
+    TempFolder folder;
+    Journal journal(folder.path() / "journal.sqlite", {});
+    ShownReports shown;
+    {
+        SendRecorder recorder(journal, threeParts(), {}, shown, nullptr);
+        recorder.started();
+        recorder.progress(1, 3, 1);
+    }
+    auto entries = journal.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].result, "остановлено");
+    EXPECT_EQ(entries[0].confirmed, std::set<int>{1});
+}
+
 // Every report still reaches the window, and the end of the send tells why
 // the journal holds nothing of it.
 TEST(SendRecorder, AJournalThatCannotBeWrittenChangesNothingOfTheSend) {
