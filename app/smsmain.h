@@ -72,7 +72,6 @@ public:
     // At start-up: a journal kept from earlier runs is checked and its old
     // records removed; a new one is made at the first send.
     void openJournal();
-    std::filesystem::path journalFile() const;
 
     TGate gate() const { return gate_; }
     void setGate(TGate gate) {
@@ -150,6 +149,7 @@ private:
     void showSendState();
     void endSends();
     void reportFileError(const std::string& text);
+    std::filesystem::path journalFile() const;
     // The journal the send is recorded in, or null when it is not kept.
     journal::Journal* journalForSend(const Settings& settings);
     std::unique_ptr<journal::SendRecorder> recorderFor(const Settings& settings,

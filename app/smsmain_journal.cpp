@@ -56,8 +56,8 @@ std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(const Settings& sett
                                                             const gates::Outgoing& composed,
                                                             const std::vector<gates::Part>& parts,
                                                             gates::SendReport& shown) {
-    journal::Journal* journal = journalForSend(settings);
-    if (!journal) {
+    journal::Journal* kept = journalForSend(settings);
+    if (!kept) {
         return nullptr;
     }
     journal::Entry entry;
@@ -74,6 +74,6 @@ std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(const Settings& sett
     std::vector<std::string> secrets = {cp1251::toUtf8(settings.Pass),
                                         cp1251::toUtf8(settings.SmtpPass)};
     return std::make_unique<journal::SendRecorder>(
-        *journal, std::move(entry), std::move(secrets), shown,
+        *kept, std::move(entry), std::move(secrets), shown,
         [this](const std::string& why) { session_.reporter.warning(why); });
 }
