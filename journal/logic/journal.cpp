@@ -306,6 +306,9 @@ bool Journal::migrate(std::string* error) {
     }
     if (code != SQLITE_ROW) {
         failure(code, error);
+    } else if (from > kVersion && error) {
+        *error = "Журнал " + quoted(file_) +
+                 " записан более новой версией программы; он открыт только для чтения";
     }
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
