@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
         reporter.error(error);
     }
     Session session(std::move(data), reporter, settingsStore, passwords);
+    session.soleCopy = instance.guarded();
 
     Program program(session);
     reporter.setOwner(program.fmMain());

@@ -41,7 +41,8 @@ void TfmMain::sbSendClick() {
 // Everything the send uses is taken here, once: what the user changes while
 // it runs touches no part already cut.
 void TfmMain::startSend(const gates::GateRow& row) {
-    std::unique_ptr<gates::Gate> gate = gates::makeGate(row, currentSettings());
+    const Settings settings = currentSettings();
+    std::unique_ptr<gates::Gate> gate = gates::makeGate(row, settings);
     gates::Outgoing composed = outgoing();
     if (auto why = gate->refusal(composed)) {
         session_.reporter.warning(*why);
@@ -68,10 +69,12 @@ void TfmMain::startSend(const gates::GateRow& row) {
     limits.localHostName = transport->localHostName();
     auto view = std::make_unique<SendView>(mmOutput, sbrStatus, session_.reporter,
                                            [this] { showSendState(); });
+    auto recorder = recorderFor(settings, row, composed, parts, *view);
+    gates::SendReport& report = recorder ? static_cast<gates::SendReport&>(*recorder) : *view;
     auto job = std::make_unique<gates::SendJob>(
         std::move(gate), std::move(composed), std::move(parts),
-        [transport] { return transport->connection(); }, std::move(limits), *view);
-    sends_.push_back({&row, std::move(view), std::move(job)});
+        [transport] { return transport->connection(); }, std::move(limits), report);
+    sends_.push_back({&row, std::move(view), std::move(recorder), std::move(job)});
     showSendState();
 }
 

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
   libgl-dev libxkbcommon-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsodium-dev qtkeychain-qt6-dev libfontconfig-dev
+  libsodium-dev qtkeychain-qt6-dev libfontconfig-dev libsqlite3-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth
   openbox x11-utils xdotool

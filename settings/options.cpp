@@ -31,6 +31,8 @@ namespace {
 constexpr int kLaidOutGates = 3;
 constexpr int kGateItemHeight = 24;
 constexpr int kGateBoxBottom = 24 + 97;
+// The journal's row, below the switches.
+constexpr int kJournalRowHeight = 24;
 
 int extraHeight(std::span<const gates::GateRow> table) {
     return std::max(0, static_cast<int>(table.size()) - kLaidOutGates) * kGateItemHeight;
@@ -45,7 +47,7 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
       hostFile_(session.data.file("smtp.dat")) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(QStringLiteral("Настройки"));
-    setFixedSize(346, 399 + extraHeight(session.gates));
+    setFixedSize(346, 399 + kJournalRowHeight + extraHeight(session.gates));
     setFont(controls::dialogFont());
     look::paintWindow(this);
     held_.host = defaults::kSmtpHost;
@@ -66,6 +68,8 @@ void TfmOptions::FormCreate() {
             if (part->Gate) {
                 held_.gateIndex = static_cast<int>(*part->Gate);
             }
+            held_.journal = part->Journal;
+            held_.journalDays = part->JournalDays;
         }
     }
     if (auto lines = hostFile_.readLines()) {
@@ -111,14 +115,23 @@ void TfmOptions::buildControls() {
         this, "cbAutomatic", QStringLiteral("Автоматическая транслитерация перед отправкой"),
         QRect(32, 264, 289, 17));
 
+    cbJournal = controls::whiteCheckBox(this, "cbJournal", QStringLiteral("Вести журнал"),
+                                        QRect(32, 288, 105, 17));
+    Label6 = controls::whiteLabel(this, "Label6", QStringLiteral("Хранить журнал"),
+                                  QRect(148, 290, 80, 13));
+    cbJournalDays = named(new QComboBox(this), "cbJournalDays");
+    cbJournalDays->setGeometry(236, 284, 85, 21);
+    look::paintBox(cbJournalDays, look::silver());
+
+    const int below = kJournalRowHeight;
     SpeedButton3 = flatButton(this, "SpeedButton3", QStringLiteral("настройка прокси"), QIcon(),
-                              QRect(120, 304, 169, 33), Qt::white, QStringLiteral("Arial"));
+                              QRect(120, 304 + below, 169, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton4 = flatButton(this, "SpeedButton4", QStringLiteral("вход на сервер"), QIcon(),
-                              QRect(8, 304, 109, 33), Qt::white, QStringLiteral("Arial"));
+                              QRect(8, 304 + below, 109, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("Ok"), buttonIcons::ok(),
-                              QRect(48, 352, 129, 30));
+                              QRect(48, 352 + below, 129, 30));
     SpeedButton2 = flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), buttonIcons::cancel(),
-                              QRect(176, 352, 113, 30));
+                              QRect(176, 352 + below, 113, 30));
 
     if (const int extra = extraHeight(session_.gates)) {
         rgGate->resize(rgGate->width(), rgGate->height() + extra);
@@ -134,8 +147,10 @@ void TfmOptions::buildControls() {
     setTabOrder(edOt, cbTray);
     setTabOrder(cbTray, cbNumeric);
     setTabOrder(cbNumeric, cbAutomatic);
+    setTabOrder(cbAutomatic, cbJournal);
+    setTabOrder(cbJournal, cbJournalDays);
     // Then the buttons, left to right and top to bottom.
-    setTabOrder(cbAutomatic, SpeedButton4);
+    setTabOrder(cbJournalDays, SpeedButton4);
     setTabOrder(SpeedButton4, SpeedButton3);
     setTabOrder(SpeedButton3, SpeedButton1);
     setTabOrder(SpeedButton1, SpeedButton2);
@@ -163,6 +178,8 @@ options_rules::OptionsValues TfmOptions::values() const {
     values.ownAddress = toWin(edOt->text());
     values.host = toWin(cbHost->currentText());
     values.automatic = cbAutomatic->isChecked();
+    values.journal = cbJournal->isChecked();
+    values.journalDays = cbJournalDays->currentData().toUInt();
     return values;
 }
 
@@ -174,6 +191,17 @@ void TfmOptions::showValues(const options_rules::OptionsValues& values) {
     cbAutomatic->setChecked(values.automatic);
     edOt->setText(fromWin(values.ownAddress));
     cbHost->setEditText(fromWin(values.host));
+    cbJournal->setChecked(values.journal);
+    fillJournalDays(values.journalDays);
+}
+
+void TfmOptions::fillJournalDays(std::uint32_t days) {
+    cbJournalDays->clear();
+    for (std::uint32_t choice : options_rules::journalDayChoices(days)) {
+        cbJournalDays->addItem(QString::fromStdString(options_rules::journalDaysCaption(choice)),
+                               choice);
+    }
+    cbJournalDays->setCurrentIndex(cbJournalDays->findData(days));
 }
 
 void TfmOptions::setGate(TGate gate) {
@@ -206,6 +234,8 @@ void TfmOptions::collect(Settings& settings) const {
     settings.Tray = live.tray;
     settings.Numeric = live.numbering;
     settings.Automatic = live.automatic;
+    settings.Journal = live.journal;
+    settings.JournalDays = live.journalDays;
     if (fmProxy_) {
         fmProxy_->collect(settings);
     }

@@ -48,6 +48,9 @@ public:
     QCheckBox* cbNumeric = nullptr;
     QCheckBox* cbTray = nullptr;
     QCheckBox* cbAutomatic = nullptr;
+    QCheckBox* cbJournal = nullptr;
+    QLabel* Label6 = nullptr;
+    QComboBox* cbJournalDays = nullptr;
     QToolButton* SpeedButton3 = nullptr;
     QToolButton* SpeedButton4 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
@@ -75,6 +78,7 @@ private:
     options_rules::OptionsValues values() const;
     void showValues(const options_rules::OptionsValues& values);
     void fillHostBox();
+    void fillJournalDays(std::uint32_t days);
     void applyGate(int itemIndex);
     bool numberingEnabled(int itemIndex) const;
 

@@ -39,6 +39,9 @@ struct Settings {
     std::string SmtpPass;
     std::optional<std::string> KeptSmtpPass;  // as KeptPass
     std::string SmtpCaFile;
+    // The journal of sent messages: kept at all, and for how many days (0: always).
+    bool Journal = true;
+    std::uint32_t JournalDays = 0;
 };
 
 // What the Options dialog shows until settings have been saved once, and the

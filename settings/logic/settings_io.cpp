@@ -100,6 +100,8 @@ std::optional<OptionsPart> readOptions(const RegKey& key) {
     part.Numeric = boolean(key, "Numeric");
     part.Automatic = boolean(key, "Automatic");
     part.Gate = gateFrom(key.dword("Gate"));
+    part.Journal = key.dword("Journal").value_or(1) != 0;
+    part.JournalDays = key.dword("JournalDays").value_or(0);
     return part;
 }
 
@@ -199,6 +201,8 @@ std::string write(RegKey& key, const Settings& s, PasswordProtection& passwords)
     key.set("SmtpUser", s.SmtpUser);
     note(writePassword(key, "SmtpPass", s.SmtpPass, s.KeptSmtpPass, passwords), kSmtpPassNotSaved);
     key.set("SmtpCaFile", s.SmtpCaFile);
+    key.set("Journal", dword(s.Journal));
+    key.set("JournalDays", s.JournalDays);
     return notice;
 }
 

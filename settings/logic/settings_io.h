@@ -34,6 +34,9 @@ struct OptionsPart {
     bool Numeric = false;
     bool Automatic = false;
     std::optional<TGate> Gate;
+    // On unless stored off.
+    bool Journal = true;
+    std::uint32_t JournalDays = 0;
 };
 std::optional<OptionsPart> readOptions(const RegKey& key);
 
@@ -66,7 +69,8 @@ std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& password
 Settings readAll(const RegKey& key, PasswordProtection& passwords);
 
 // All thirteen values in their order, then KyivstarHost and OrbisHost, then
-// SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile.
+// SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile, then Journal and
+// JournalDays.
 // "Pass" and "SmtpPass" only ever in protected form: a kept blob as it was,
 // an empty password as an empty blob. A password that cannot be protected
 // (no master key to be had) is dropped rather than stored in the clear, and
