@@ -18,6 +18,7 @@ packages=(
   tinyproxy-bin man-db
   dbus gnome-keyring libsecret-tools
   python3-aiosmtpd openssl
+  nlohmann-json3-dev
 )
 # The benchmarks measure the program as users run it, with a desktop's icon
 # themes and a window manager, and profile it.

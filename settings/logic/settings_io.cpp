@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kMarker = "LastPhone";
 
 std::optional<TGate> gateFrom(std::optional<std::uint32_t> value) {
-    if (value && *value <= 2) {
+    if (value && *value <= static_cast<std::uint32_t>(TGate::gtPhone)) {
         return static_cast<TGate>(*value);
     }
     return std::nullopt;
@@ -135,6 +135,22 @@ std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& password
     return part;
 }
 
+std::optional<PhonePart> readPhone(const RegKey& key, PasswordProtection& passwords) {
+    if (!key.has("PhoneUrl")) {
+        return std::nullopt;
+    }
+    PhonePart part;
+    part.PhoneUrl = text(key, "PhoneUrl");
+    if (key.has("PhoneUser")) {
+        part.PhoneUser = text(key, "PhoneUser");
+    }
+    auto pass = readPassword(key, "PhonePass", passwords);
+    part.PhonePass = std::move(pass.pass);
+    part.KeptPhonePass = std::move(pass.kept);
+    part.PhoneCaFile = text(key, "PhoneCaFile");
+    return part;
+}
+
 std::string write(RegKey& key, const Settings& s, PasswordProtection& passwords) {
     std::string notice;
     auto note = [&notice](bool kept, const char* text) {
@@ -162,6 +178,11 @@ std::string write(RegKey& key, const Settings& s, PasswordProtection& passwords)
     key.set("SmtpUser", s.SmtpUser);
     note(writePassword(key, "SmtpPass", s.SmtpPass, s.KeptSmtpPass, passwords), kSmtpPassNotSaved);
     key.set("SmtpCaFile", s.SmtpCaFile);
+    key.set("PhoneUrl", s.PhoneUrl);
+    key.set("PhoneUser", s.PhoneUser);
+    note(writePassword(key, "PhonePass", s.PhonePass, s.KeptPhonePass, passwords),
+         kPhonePassNotSaved);
+    key.set("PhoneCaFile", s.PhoneCaFile);
     return notice;
 }
 
