@@ -37,9 +37,9 @@ std::string numberOf(std::string_view typed) {
 }
 
 std::optional<std::string> numberRefusal(std::string_view typed) {
-    std::string_view number = numberOf(typed);
+    const std::string number = numberOf(typed);
     const bool international = number.starts_with('+');
-    std::string_view digits = international ? number.substr(1) : number;
+    const std::string_view digits = std::string_view(number).substr(international ? 1 : 0);
     if (number.find_first_of("0123456789") == std::string_view::npos) {
         return "Номер телефона не содержит ни одной цифры";
     }
