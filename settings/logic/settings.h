@@ -10,8 +10,9 @@
 // stored "Gate".
 enum class TGate : std::uint8_t { gtEmail = 0, gtKyivstar = 1, gtOrbis = 2, gtPhone = 3 };
 
-// What the Options dialog shows until settings have been saved once, and the
-// web gateways' addresses until the user sets others in the settings file.
+// What the Options dialog shows until settings have been saved once, the web
+// gateways' addresses until the user sets others in the settings file, and
+// the user name the phone's gateway app gives by default.
 namespace defaults {
 inline constexpr const char* kEmail = "user@example.com";
 inline constexpr const char* kSmtpHost = "localhost";
