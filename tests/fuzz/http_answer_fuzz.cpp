@@ -46,8 +46,7 @@ Verdict verdictOf(const HttpAnswerReader& reader) {
 class Watched {
 public:
     Watched(bool close, bool phone)
-        : reader_(phone ? HttpAnswerReader::Reading{kBodyRoom, true}
-                        : HttpAnswerReader::Reading{}),
+        : reader_(phone ? HttpAnswerReader::Reading{kBodyRoom, true} : HttpAnswerReader::Reading{}),
           close_(close),
           mostKept_(phone ? kMostKeptWithBody : kMostKept) {}
 
