@@ -9,6 +9,7 @@
 #include "phonebook/phonbook.h"
 #include "phonebook/searchphone.h"
 #include "settings/options.h"
+#include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
 #include "ui/look.h"
@@ -30,6 +31,8 @@ Program::Program(Session& session) {
     fmOptions_->setProxy(fmProxy_);
     fmSmtp_ = new TfmSmtp(session, main);
     fmOptions_->setSmtp(fmSmtp_);
+    fmPhone_ = new TfmPhone(session, main);
+    fmOptions_->setPhone(fmPhone_);
     main->setDialogs({fmOptions_, fmAbout_, fmPBook_});
     if (!session.endRequested) {
         main->openJournal();

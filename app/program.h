@@ -9,6 +9,7 @@ class TfmAdd;
 class TfmMain;
 class TfmOptions;
 class TfmPBook;
+class TfmPhone;
 class TfmProxy;
 class TfmSmtp;
 class TfmSearch;
@@ -29,6 +30,7 @@ public:
     TfmOptions* fmOptions() const { return fmOptions_; }
     TfmProxy* fmProxy() const { return fmProxy_; }
     TfmSmtp* fmSmtp() const { return fmSmtp_; }
+    TfmPhone* fmPhone() const { return fmPhone_; }
     TfmAdd* fmAdd() const { return fmAdd_; }
     TfmSearch* fmSearch() const { return fmSearch_; }
     TfmPBook* fmPBook() const { return fmPBook_; }
@@ -40,6 +42,7 @@ private:
     TfmOptions* fmOptions_ = nullptr;
     TfmProxy* fmProxy_ = nullptr;
     TfmSmtp* fmSmtp_ = nullptr;
+    TfmPhone* fmPhone_ = nullptr;
     TfmAdd* fmAdd_ = nullptr;
     TfmSearch* fmSearch_ = nullptr;
     TfmPBook* fmPBook_ = nullptr;

@@ -19,6 +19,7 @@ packages=(
   dbus gnome-keyring libsecret-tools
   at-spi2-core python3-pyatspi
   python3-aiosmtpd openssl
+  nlohmann-json3-dev
 )
 # The benchmarks measure the program as users run it, with a desktop's icon
 # themes and a window manager, and profile it; the command is timed beside msmtp.

@@ -12,6 +12,7 @@
 #include "gates/logic/gate_table.h"
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
+#include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
 #include "ui/button_icons.h"
@@ -33,6 +34,8 @@ constexpr int kGateItemHeight = 24;
 constexpr int kGateBoxBottom = 24 + 97;
 // The journal's row, below the switches.
 constexpr int kJournalRowHeight = 24;
+// The row of "настройка телефона" under the other two buttons.
+constexpr int kPhoneRowHeight = 40;
 
 int extraHeight(std::span<const gates::GateRow> table) {
     return std::max(0, static_cast<int>(table.size()) - kLaidOutGates) * kGateItemHeight;
@@ -47,7 +50,7 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
       hostFile_(session.data.file("smtp.dat")) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(QStringLiteral("Настройки"));
-    setFixedSize(346, 399 + kJournalRowHeight + extraHeight(session.gates));
+    setFixedSize(346, 399 + kJournalRowHeight + kPhoneRowHeight + extraHeight(session.gates));
     setFont(controls::dialogFont());
     look::paintWindow(this);
     held_.host = defaults::kSmtpHost;
@@ -128,10 +131,13 @@ void TfmOptions::buildControls() {
                               QRect(120, 304 + below, 169, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton4 = flatButton(this, "SpeedButton4", QStringLiteral("вход на сервер"), QIcon(),
                               QRect(8, 304 + below, 109, 33), Qt::white, QStringLiteral("Arial"));
+    sbPhone = flatButton(this, "sbPhone", QStringLiteral("настройка телефона"), QIcon(),
+                         QRect(8, 304 + below + kPhoneRowHeight, 169, 33), Qt::white,
+                         QStringLiteral("Arial"));
     SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("Ok"), buttonIcons::ok(),
-                              QRect(48, 352 + below, 129, 30));
+                              QRect(48, 352 + below + kPhoneRowHeight, 129, 30));
     SpeedButton2 = flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), buttonIcons::cancel(),
-                              QRect(176, 352 + below, 113, 30));
+                              QRect(176, 352 + below + kPhoneRowHeight, 113, 30));
 
     if (const int extra = extraHeight(session_.gates)) {
         rgGate->resize(rgGate->width(), rgGate->height() + extra);
@@ -152,7 +158,8 @@ void TfmOptions::buildControls() {
     // Then the buttons, left to right and top to bottom.
     setTabOrder(cbJournalDays, SpeedButton4);
     setTabOrder(SpeedButton4, SpeedButton3);
-    setTabOrder(SpeedButton3, SpeedButton1);
+    setTabOrder(SpeedButton3, sbPhone);
+    setTabOrder(sbPhone, SpeedButton1);
     setTabOrder(SpeedButton1, SpeedButton2);
     setKeyButtons(SpeedButton1, SpeedButton2);
 
@@ -160,6 +167,7 @@ void TfmOptions::buildControls() {
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmOptions::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TfmOptions::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TfmOptions::SpeedButton4Click);
+    connect(sbPhone, &QToolButton::clicked, this, &TfmOptions::sbPhoneClick);
     connect(cbTray, &QCheckBox::clicked, this, &TfmOptions::cbTrayClick);
     connect(rgGate, &RadioGroup::clicked, this, &TfmOptions::rgGateClick);
 
@@ -242,6 +250,9 @@ void TfmOptions::collect(Settings& settings) const {
     if (fmSmtp_) {
         fmSmtp_->collect(settings);
     }
+    if (fmPhone_) {
+        fmPhone_->collect(settings);
+    }
 }
 
 void TfmOptions::FormShow() {
@@ -277,6 +288,12 @@ void TfmOptions::SpeedButton4Click() {
     if (fmSmtp_) {
         fmSmtp_->setServer(toWin(cbHost->currentText()), toWin(edOt->text()));
         fmSmtp_->exec();
+    }
+}
+
+void TfmOptions::sbPhoneClick() {
+    if (fmPhone_) {
+        fmPhone_->exec();
     }
 }
 

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class RadioGroup;
+class TfmPhone;
 class TfmProxy;
 class TfmSmtp;
 struct Session;
@@ -33,8 +34,10 @@ public:
     void setProxy(TfmProxy* proxy) { fmProxy_ = proxy; }
     // The SMTP dialog that "вход на сервер" opens.
     void setSmtp(TfmSmtp* smtp) { fmSmtp_ = smtp; }
+    // The phone dialog that "настройка телефона" opens.
+    void setPhone(TfmPhone* phone) { fmPhone_ = phone; }
 
-    // The live values that this dialog, the proxy and the SMTP dialog hold.
+    // The live values that this dialog, the proxy, the SMTP and the phone dialog hold.
     void collect(Settings& settings) const;
     // Writes the SMTP host list back to the file it came from; one that could not be
     // read is left alone.
@@ -53,6 +56,7 @@ public:
     QComboBox* cbJournalDays = nullptr;
     QToolButton* SpeedButton3 = nullptr;
     QToolButton* SpeedButton4 = nullptr;
+    QToolButton* sbPhone = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
 
@@ -66,6 +70,7 @@ public slots:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
+    void sbPhoneClick();
     void cbTrayClick();
     void rgGateClick();
 
@@ -86,6 +91,7 @@ private:
     LoadedFile hostFile_;
     TfmProxy* fmProxy_ = nullptr;
     TfmSmtp* fmSmtp_ = nullptr;
+    TfmPhone* fmPhone_ = nullptr;
     options_rules::OptionsValues held_;
     // The host box's items, sorted.
     std::vector<std::string> hosts_;

@@ -3,13 +3,14 @@
 #include <array>
 
 #include "gates/logic/email_gate.h"
+#include "gates/logic/phone_gate.h"
 #include "gates/logic/web_gates.h"
 
 namespace gates {
 
 namespace {
 
-const std::array<GateRow, 3> kGates{{
+const std::array<GateRow, 4> kGates{{
     {0,
      "email",
      "Email",
@@ -34,6 +35,14 @@ const std::array<GateRow, 3> kGates{{
      false,
      &Settings::OrbisHost,
      &makeOrbisGate},
+    {3,
+     "phone",
+     "Мой телефон (Android)",
+     {Shown::No, Shown::No, Shown::No, Shown::No},
+     false,
+     false,
+     &Settings::PhoneUrl,
+     &makePhoneGate},
 }};
 
 }  // namespace

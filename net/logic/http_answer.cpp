@@ -52,14 +52,8 @@ HttpAnswerReader::State HttpAnswerReader::fail(std::string fault) {
 HttpAnswerReader::State HttpAnswerReader::feed(std::string_view bytes) {
     while (state_ == State::Reading && !bytes.empty()) {
         if (inBody_) {
-            if (bodyLeft_) {
-                std::size_t taken = std::min(*bodyLeft_, bytes.size());
-                *bodyLeft_ -= taken;
-                if (*bodyLeft_ == 0) {
-                    state_ = State::Complete;
-                }
-            }
-            return state_;
+            bytes.remove_prefix(feedBody(bytes));
+            continue;
         }
         std::size_t before = header_.size();
         std::size_t room = kMaxHeaderBytes - before;
@@ -83,6 +77,116 @@ HttpAnswerReader::State HttpAnswerReader::feed(std::string_view bytes) {
     return state_;
 }
 
+bool HttpAnswerReader::keep(std::string_view bytes) {
+    if (reading_.bodyRoom == 0) {
+        return true;
+    }
+    if (bytes.size() > reading_.bodyRoom - body_.size()) {
+        fail("answer body too long");
+        return false;
+    }
+    body_.append(bytes);
+    return true;
+}
+
+std::size_t HttpAnswerReader::feedBody(std::string_view bytes) {
+    switch (framing_) {
+        case Framing::Length: {
+            std::size_t taken = std::min(bodyLeft_, bytes.size());
+            if (keep(bytes.substr(0, taken))) {
+                bodyLeft_ -= taken;
+                if (bodyLeft_ == 0) {
+                    state_ = State::Complete;
+                }
+            }
+            return bytes.size();
+        }
+        case Framing::Chunked:
+            return feedChunked(bytes);
+        case Framing::UntilClose:
+            keep(bytes);
+            return bytes.size();
+    }
+    return bytes.size();
+}
+
+std::optional<std::string> HttpAnswerReader::takeLine(std::string_view& bytes, std::size_t room) {
+    std::size_t eol = bytes.find('\n');
+    std::size_t taken = eol == std::string_view::npos ? bytes.size() : eol + 1;
+    if (taken > room - std::min(room, line_.size())) {
+        fail("chunked body line too long");
+        return std::nullopt;
+    }
+    line_.append(bytes.substr(0, taken));
+    bytes.remove_prefix(taken);
+    if (eol == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string line = std::move(line_);
+    line_.clear();
+    line.pop_back();
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
+std::size_t HttpAnswerReader::feedChunked(std::string_view bytes) {
+    const std::size_t given = bytes.size();
+    while (state_ == State::Reading && !bytes.empty()) {
+        if (chunk_ == Chunk::Data) {
+            std::size_t taken = std::min(bodyLeft_, bytes.size());
+            if (!keep(bytes.substr(0, taken))) {
+                break;
+            }
+            bytes.remove_prefix(taken);
+            bodyLeft_ -= taken;
+            if (bodyLeft_ == 0) {
+                chunk_ = Chunk::DataEnd;
+            }
+            continue;
+        }
+        const std::size_t room =
+            chunk_ == Chunk::Trailer ? kMaxHeaderBytes - trailerBytes_ : kMaxChunkLine;
+        const std::size_t before = bytes.size();
+        auto line = takeLine(bytes, room);
+        if (chunk_ == Chunk::Trailer) {
+            trailerBytes_ += before - bytes.size();
+        }
+        if (!line) {
+            continue;
+        }
+        if (chunk_ == Chunk::DataEnd) {
+            if (!line->empty()) {
+                fail("chunk not ended by a line break");
+            }
+            chunk_ = Chunk::Size;
+        } else if (chunk_ == Chunk::Trailer) {
+            if (line->empty()) {
+                state_ = State::Complete;
+            }
+        } else {
+            // Hexadecimal digits, then blanks or extensions after ";".
+            std::string_view text = *line;
+            std::size_t digits = text.find_first_not_of("0123456789abcdefABCDEF");
+            std::string_view rest = digits == std::string_view::npos ? "" : text.substr(digits);
+            std::string_view size = text.substr(0, digits);
+            std::size_t n = 0;
+            auto [p, ec] = std::from_chars(size.data(), size.data() + size.size(), n, 16);
+            rest = trimmed(rest);
+            if (size.empty() || ec != std::errc() || (!rest.empty() && rest.front() != ';')) {
+                fail("bad chunk size");
+            } else if (n == 0) {
+                chunk_ = Chunk::Trailer;
+            } else {
+                bodyLeft_ = n;
+                chunk_ = Chunk::Data;
+            }
+        }
+    }
+    return given;
+}
+
 HttpAnswerReader::State HttpAnswerReader::parseHeaders(std::string_view section) {
     std::size_t eol = section.find('\n');
     std::string_view statusLine = section.substr(0, eol);
@@ -94,6 +198,7 @@ HttpAnswerReader::State HttpAnswerReader::parseHeaders(std::string_view section)
         return fail("malformed status line");
     }
     std::optional<std::size_t> length;
+    std::optional<bool> chunked;  // set by Transfer-Encoding: its last coding is chunked
     for (std::size_t start = eol + 1; start < section.size();) {
         std::size_t next = section.find('\n', start);
         std::string_view line = section.substr(start, next - start);
@@ -117,6 +222,13 @@ HttpAnswerReader::State HttpAnswerReader::parseHeaders(std::string_view section)
                 return fail("bad Content-Length");
             }
             length = n;
+        } else if (reading_.chunked &&
+                   cp1251::equalIgnoringCase(trimmed(line.substr(0, colon)), "Transfer-Encoding")) {
+            std::string_view value = line.substr(colon + 1);
+            std::size_t comma = value.rfind(',');
+            std::string_view last =
+                trimmed(comma == std::string_view::npos ? value : value.substr(comma + 1));
+            chunked = cp1251::equalIgnoringCase(last, "chunked");
         }
     }
     if (*status < 200) {
@@ -125,9 +237,16 @@ HttpAnswerReader::State HttpAnswerReader::parseHeaders(std::string_view section)
     }
     status_ = *status;
     inBody_ = true;
-    bodyLeft_ = length;
-    if (bodyLeft_ && *bodyLeft_ == 0) {
-        state_ = State::Complete;
+    // A transfer coding wins over Content-Length; one that is not chunked
+    // runs until the close.
+    if (chunked) {
+        framing_ = *chunked ? Framing::Chunked : Framing::UntilClose;
+    } else if (length) {
+        framing_ = Framing::Length;
+        bodyLeft_ = *length;
+        if (bodyLeft_ == 0) {
+            state_ = State::Complete;
+        }
     }
     return state_;
 }
@@ -139,7 +258,7 @@ HttpAnswerReader::State HttpAnswerReader::closed() {
     if (!inBody_) {
         return fail(header_.empty() ? "no answer" : "answer cut off in its headers");
     }
-    if (bodyLeft_) {
+    if (framing_ != Framing::UntilClose) {
         return fail("answer cut off in its body");
     }
     state_ = State::Complete;

@@ -8,7 +8,18 @@
 
 // The sending route; its value is the Options dialog's item index and the
 // stored "Gate".
-enum class TGate : std::uint8_t { gtEmail = 0, gtKyivstar = 1, gtOrbis = 2 };
+enum class TGate : std::uint8_t { gtEmail = 0, gtKyivstar = 1, gtOrbis = 2, gtPhone = 3 };
+
+// What the Options dialog shows until settings have been saved once, the web
+// gateways' addresses until the user sets others in the settings file, and
+// the user name the phone's gateway app gives by default.
+namespace defaults {
+inline constexpr const char* kEmail = "user@example.com";
+inline constexpr const char* kSmtpHost = "localhost";
+inline constexpr const char* kKyivstarHost = "sms.kyivstar.net";
+inline constexpr const char* kOrbisHost = "sms.orbis-site.com";
+inline constexpr const char* kPhoneUser = "sms";
+}  // namespace defaults
 
 // Every setting of the run, named as its stored value. Texts are
 // Windows-1251. The forms hold the live values in their controls; this is
@@ -42,13 +53,10 @@ struct Settings {
     // The journal of sent messages: kept at all, and for how many days (0: always).
     bool Journal = true;
     std::uint32_t JournalDays = 0;
+    // The gateway app on the user's phone ("Настройка телефона").
+    std::string PhoneUrl;
+    std::string PhoneUser = defaults::kPhoneUser;
+    std::string PhonePass;
+    std::optional<std::string> KeptPhonePass;  // as KeptPass
+    std::string PhoneCaFile;
 };
-
-// What the Options dialog shows until settings have been saved once, and the
-// web gateways' addresses until the user sets others in the settings file.
-namespace defaults {
-inline constexpr const char* kEmail = "user@example.com";
-inline constexpr const char* kSmtpHost = "localhost";
-inline constexpr const char* kKyivstarHost = "sms.kyivstar.net";
-inline constexpr const char* kOrbisHost = "sms.orbis-site.com";
-}  // namespace defaults

@@ -6,7 +6,7 @@ namespace {
 constexpr const char* kMarker = "LastPhone";
 
 std::optional<TGate> gateFrom(std::optional<std::uint32_t> value) {
-    if (value && *value <= 2) {
+    if (value && *value <= static_cast<std::uint32_t>(TGate::gtPhone)) {
         return static_cast<TGate>(*value);
     }
     return std::nullopt;
@@ -137,6 +137,22 @@ std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& password
     return part;
 }
 
+std::optional<PhonePart> readPhone(const RegKey& key, PasswordProtection& passwords) {
+    if (!key.has("PhoneUrl")) {
+        return std::nullopt;
+    }
+    PhonePart part;
+    part.PhoneUrl = text(key, "PhoneUrl");
+    if (key.has("PhoneUser")) {
+        part.PhoneUser = text(key, "PhoneUser");
+    }
+    auto pass = readPassword(key, "PhonePass", passwords);
+    part.PhonePass = std::move(pass.pass);
+    part.KeptPhonePass = std::move(pass.kept);
+    part.PhoneCaFile = text(key, "PhoneCaFile");
+    return part;
+}
+
 Settings readAll(const RegKey& key, PasswordProtection& passwords) {
     Settings s;
     s.KyivstarHost = readKyivstarHost(key);
@@ -171,6 +187,13 @@ Settings readAll(const RegKey& key, PasswordProtection& passwords) {
         s.KeptSmtpPass = part->KeptSmtpPass;
         s.SmtpCaFile = part->SmtpCaFile;
     }
+    if (auto part = readPhone(key, passwords)) {
+        s.PhoneUrl = part->PhoneUrl;
+        s.PhoneUser = part->PhoneUser;
+        s.PhonePass = part->PhonePass;
+        s.KeptPhonePass = part->KeptPhonePass;
+        s.PhoneCaFile = part->PhoneCaFile;
+    }
     return s;
 }
 
@@ -203,6 +226,11 @@ std::string write(RegKey& key, const Settings& s, PasswordProtection& passwords)
     key.set("SmtpCaFile", s.SmtpCaFile);
     key.set("Journal", dword(s.Journal));
     key.set("JournalDays", s.JournalDays);
+    key.set("PhoneUrl", s.PhoneUrl);
+    key.set("PhoneUser", s.PhoneUser);
+    note(writePassword(key, "PhonePass", s.PhonePass, s.KeptPhonePass, passwords),
+         kPhonePassNotSaved);
+    key.set("PhoneCaFile", s.PhoneCaFile);
     return notice;
 }
 

@@ -16,7 +16,7 @@ namespace settings_io {
 struct MainPart {
     std::string LastPhone;
     std::string Provide;
-    std::optional<TGate> Gate;  // absent for a value outside 0..2 or of another type
+    std::optional<TGate> Gate;  // absent for a value outside 0..3 or of another type
     bool Tray = false;
     std::optional<std::string> LastS;
 };
@@ -64,14 +64,25 @@ struct SmtpPart {
 };
 std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& passwords);
 
+// The phone dialog's part, present when "PhoneUrl" exists; "PhonePass" read
+// as "Pass" is. An absent "PhoneUser" reads as the default.
+struct PhonePart {
+    std::string PhoneUrl;
+    std::string PhoneUser = defaults::kPhoneUser;
+    std::string PhonePass;
+    std::optional<std::string> KeptPhonePass;
+    std::string PhoneCaFile;
+};
+std::optional<PhonePart> readPhone(const RegKey& key, PasswordProtection& passwords);
+
 // Every part as the windows read them at start-up, with the values they show
 // for what is not stored: the settings a send made now would use.
 Settings readAll(const RegKey& key, PasswordProtection& passwords);
 
 // All thirteen values in their order, then KyivstarHost and OrbisHost, then
 // SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile, then Journal and
-// JournalDays.
-// "Pass" and "SmtpPass" only ever in protected form: a kept blob as it was,
+// JournalDays, then PhoneUrl, PhoneUser, PhonePass and PhoneCaFile.
+// "Pass", "SmtpPass" and "PhonePass" only ever in protected form: a kept blob as it was,
 // an empty password as an empty blob. A password that cannot be protected
 // (no master key to be had) is dropped rather than stored in the clear, and
 // write returns what the user must be told of it (empty when all is kept).
@@ -81,5 +92,7 @@ inline constexpr const char* kPassNotSaved =
     "Пароль прокси-сервера не сохранён: ключ для его защиты недоступен";
 inline constexpr const char* kSmtpPassNotSaved =
     "Пароль SMTP-сервера не сохранён: ключ для его защиты недоступен";
+inline constexpr const char* kPhonePassNotSaved =
+    "Пароль телефона не сохранён: ключ для его защиты недоступен";
 
 }  // namespace settings_io

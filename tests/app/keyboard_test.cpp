@@ -27,6 +27,7 @@
 #include "phonebook/phone_book_forms.h"
 #include "phonebook/searchphone.h"
 #include "settings/options.h"
+#include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
 #include "support/modal.h"
@@ -106,7 +107,7 @@ QWidget* optionsAtGate(Program& program, TGate gate) {
 
 const QStringList kMainButtons = {"SpeedButton1", "sbSend",    "sbOpen", "sbSave",
                                   "sbTrans",      "sbOptions", "sbAbout"};
-const QStringList kOptionsButtons = {"SpeedButton4", "SpeedButton3", "SpeedButton1",
+const QStringList kOptionsButtons = {"SpeedButton4", "SpeedButton3", "sbPhone", "SpeedButton1",
                                      "SpeedButton2"};
 
 class TabOrder : public ::testing::TestWithParam<Walk> {
@@ -157,6 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                  return p.fmSmtp()->rgSecurity->item(0);
              },
              {"rgSecurity", "edPort", "edUser", "edPassword", "edCaFile", "sbCheck", "SpeedButton1",
+              "SpeedButton2"}},
+        Walk{"Phone",
+             [](Program& p) -> QWidget* {
+                 p.fmPhone()->show();
+                 return p.fmPhone()->edUrl;
+             },
+             {"edUrl", "edUser", "edPassword", "edCaFile", "sbCheck", "SpeedButton1",
               "SpeedButton2"}},
         Walk{"PhoneBook",
              [](Program& p) -> QWidget* {

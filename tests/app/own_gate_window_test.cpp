@@ -19,7 +19,7 @@
 
 namespace {
 
-// The program with a fourth gate of the tests' own, chosen in Options.
+// The program with a gate of the tests' own beside its own four, chosen in Options.
 class OwnGateWindow : public ::testing::Test {
 protected:
     TfmMain& start(int failAt = 0) {
@@ -28,7 +28,7 @@ protected:
         fixture.start();
         TfmOptions& options = *fixture.program->fmOptions();
         options.ensureControls();
-        options.rgGate->setItemIndex(3);
+        options.rgGate->setItemIndex(kFakeGateIndex);
         options.SpeedButton1Click();
         TfmMain& main = *fixture.program->fmMain();
         main.LayoutForGate();
@@ -41,18 +41,18 @@ protected:
     ProgramFixture fixture;
 };
 
-TEST_F(OwnGateWindow, OptionsOffersItAsAFourthChoice) {
+TEST_F(OwnGateWindow, OptionsOffersItAsAFifthChoice) {
     start();
     TfmOptions& options = *fixture.program->fmOptions();
-    ASSERT_NE(options.rgGate->item(3), nullptr);
-    EXPECT_EQ(options.rgGate->item(3)->text(), QStringLiteral("Проверочный шлюз"));
-    // The gate's item, and the journal's row.
-    EXPECT_EQ(options.height(), 399 + 24 + 24);
-    EXPECT_EQ(options.rgGate->height(), 97 + 24);
-    EXPECT_EQ(options.cbHost->y(), 137 + 24);
-    EXPECT_EQ(options.SpeedButton1->y(), 352 + 24 + 24);
-    EXPECT_EQ(options.cbJournal->y(), 288 + 24);
-    EXPECT_EQ(fixture.program->fmMain()->gate(), static_cast<TGate>(3));
+    ASSERT_NE(options.rgGate->item(kFakeGateIndex), nullptr);
+    EXPECT_EQ(options.rgGate->item(kFakeGateIndex)->text(), QStringLiteral("Проверочный шлюз"));
+    // Two gate items beyond three, the journal's row and the phone's.
+    EXPECT_EQ(options.height(), 399 + 24 + 40 + 2 * 24);
+    EXPECT_EQ(options.rgGate->height(), 97 + 2 * 24);
+    EXPECT_EQ(options.cbHost->y(), 137 + 2 * 24);
+    EXPECT_EQ(options.cbJournal->y(), 288 + 2 * 24);
+    EXPECT_EQ(options.SpeedButton1->y(), 352 + 24 + 40 + 2 * 24);
+    EXPECT_EQ(fixture.program->fmMain()->gate(), static_cast<TGate>(kFakeGateIndex));
 }
 
 TEST_F(OwnGateWindow, CountsByItsOwnRuleAndSendsThroughTheWindow) {

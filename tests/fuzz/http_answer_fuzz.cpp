@@ -1,6 +1,7 @@
-// Any bytes from a web gate, in any pieces, with or without the close after
-// them: the verdict is the one the bytes at once give, once given it never
-// changes, and the reader never holds more than a header section's worth.
+// Any bytes from a web gate or the phone, in any pieces, with or without the
+// close after them: the verdict is the one the bytes at once give, once given
+// it never changes, and the reader never holds more than a header section's
+// worth, and the phone's reader no more besides than the room of its body.
 #include <sanitizer/allocator_interface.h>
 
 #include <cstdint>
@@ -18,6 +19,11 @@ using State = HttpAnswerReader::State;
 // What the reader keeps between reads: the header bytes so far, grown at
 // most to twice their size, and a short fault.
 constexpr std::size_t kMostKept = 2 * HttpAnswerReader::kMaxHeaderBytes + 256;
+// The phone's reading: the body within its room (grown at most to twice its
+// size) and a chunk-size line.
+constexpr std::size_t kBodyRoom = 4096;
+constexpr std::size_t kMostKeptWithBody =
+    kMostKept + 2 * kBodyRoom + 2 * HttpAnswerReader::kMaxChunkLine;
 
 void require(bool holds, const char* what) {
     fuzz::require(holds, "http answer", what);
@@ -28,17 +34,21 @@ struct Verdict {
     int status = 0;
     std::string fault;
     bool delivered = false;
+    std::string body;
 
     bool operator==(const Verdict&) const = default;
 };
 
 Verdict verdictOf(const HttpAnswerReader& reader) {
-    return {reader.state(), reader.status(), reader.fault(), reader.delivered()};
+    return {reader.state(), reader.status(), reader.fault(), reader.delivered(), reader.body()};
 }
 
 class Watched {
 public:
-    explicit Watched(bool close) : close_(close) {}
+    Watched(bool close, bool phone)
+        : reader_(phone ? HttpAnswerReader::Reading{kBodyRoom, true} : HttpAnswerReader::Reading{}),
+          close_(close),
+          mostKept_(phone ? kMostKeptWithBody : kMostKept) {}
 
     void feed(std::string_view bytes) { check(reader_.feed(bytes)); }
 
@@ -51,14 +61,12 @@ public:
 
 private:
     void check(State returned) {
-        require(__sanitizer_get_current_allocated_bytes() - before_ <= kMostKept,
-                "more memory kept than a header section needs");
+        require(__sanitizer_get_current_allocated_bytes() - before_ <= mostKept_,
+                "more memory kept than a header section and the body's room need");
+        require(reader_.body().size() <= kBodyRoom, "a body kept beyond its room");
         require(returned == reader_.state(), "the state returned is not the state held");
         if (given_) {
-            require(reader_.state() == given_->state && reader_.status() == given_->status &&
-                        reader_.fault() == given_->fault &&
-                        reader_.delivered() == given_->delivered,
-                    "a verdict given changed");
+            require(verdictOf(reader_) == *given_, "a verdict given changed");
         } else if (returned != State::Reading) {
             Verdict now = verdictOf(reader_);
             given_ = now;
@@ -73,13 +81,15 @@ private:
     std::size_t before_ = __sanitizer_get_current_allocated_bytes();
     HttpAnswerReader reader_;
     bool close_;
+    std::size_t mostKept_;
     std::optional<Verdict> given_;
 };
 
 }  // namespace
 
 // After the controls of the pieces: one byte whose low bit says whether the
-// peer closes after the bytes; with its top four bits set, the three below
+// peer closes after the bytes, the next whether the phone's reader (a kept
+// body, chunked framing) reads them; with its top four bits set, the three below
 // them set a filler header after the first line of up to two and a half
 // times the header limit, so that the limit is reached quickly.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -92,15 +102,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      "X-Fill: " + std::string(fill, 'a') + "\r\n");
     }
     bool close = control & 1;
+    bool phone = control & 2;
 
     Verdict atOnce;
     {
-        Watched whole(close);
+        Watched whole(close, phone);
         whole.feed(bytes);
         atOnce = whole.end();
     }
 
-    Watched split(close);
+    Watched split(close, phone);
     fuzz::feedInPieces(bytes, input.sizes, [&](std::string_view piece) { split.feed(piece); });
     require(split.end() == atOnce, "the pieces gave another verdict than the bytes at once");
     return 0;

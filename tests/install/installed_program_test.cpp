@@ -248,7 +248,7 @@ TEST_F(InstalledProgram, TheCommandRunsInstalledAndCompletes) {
                 "\" --gate \"\"); COMP_CWORD=2; _parlino_send; echo ${COMPREPLY[*]}'",
             &output),
         0);
-    EXPECT_EQ(output, "email kyivstar orbis\n");
+    EXPECT_EQ(output, "email kyivstar orbis phone\n");
 }
 
 // Every program has its page, and man reads each without a warning.

@@ -114,32 +114,41 @@ TEST_P(OptionsPlacement, StandsWhereItShouldWithItsCaption) {
     EXPECT_EQ(caption, QString::fromUtf8(p.caption));
 }
 
+// The phone gate's item moves what lies under the gate box down by its
+// height; the journal's row moves the buttons below it down, and the phone's
+// row Ok and Cancel.
+constexpr int kItem = 24;
+constexpr int kJournalRow = 24;
+constexpr int kPhoneRow = 40;
+
 INSTANTIATE_TEST_SUITE_P(
     Controls, OptionsPlacement,
-    ::testing::Values(Placement{"rgGate", {8, 24, 313, 97}, "Отправлять SMS через "},
-                      Placement{"Label5", {32, 143, 30, 13}, "SMTP"},
-                      Placement{"cbHost", {107, 137, 174, 21}, "localhost"},
-                      Placement{"Label4", {32, 176, 53, 13}, "Ваш E-Mail"},
-                      Placement{"edOt", {107, 170, 171, 21}, "user@example.com"},
-                      Placement{"cbNumeric", {32, 216, 153, 17}, "Нумеровать сообщения"},
-                      Placement{"cbTray", {32, 240, 137, 17}, "Сворачивать в Трей"},
-                      Placement{"cbAutomatic",
-                                {32, 264, 289, 17},
-                                "Автоматическая транслитерация перед отправкой"},
-                      Placement{"cbJournal", {32, 288, 105, 17}, "Вести журнал"},
-                      Placement{"Label6", {148, 290, 80, 13}, "Хранить журнал"},
-                      Placement{"cbJournalDays", {236, 284, 85, 21}, "всегда"},
-                      Placement{"SpeedButton3", {120, 328, 169, 33}, "настройка прокси"},
-                      Placement{"SpeedButton4", {8, 328, 109, 33}, "вход на сервер"},
-                      Placement{"SpeedButton1", {48, 376, 129, 30}, "Ok"},
-                      Placement{"SpeedButton2", {176, 376, 113, 30}, "Отмена"}),
+    ::testing::Values(
+        Placement{"rgGate", {8, 24, 313, 97 + kItem}, "Отправлять SMS через "},
+        Placement{"Label5", {32, 143 + kItem, 30, 13}, "SMTP"},
+        Placement{"cbHost", {107, 137 + kItem, 174, 21}, "localhost"},
+        Placement{"Label4", {32, 176 + kItem, 53, 13}, "Ваш E-Mail"},
+        Placement{"edOt", {107, 170 + kItem, 171, 21}, "user@example.com"},
+        Placement{"cbNumeric", {32, 216 + kItem, 153, 17}, "Нумеровать сообщения"},
+        Placement{"cbTray", {32, 240 + kItem, 137, 17}, "Сворачивать в Трей"},
+        Placement{"cbAutomatic",
+                  {32, 264 + kItem, 289, 17},
+                  "Автоматическая транслитерация перед отправкой"},
+        Placement{"cbJournal", {32, 288 + kItem, 105, 17}, "Вести журнал"},
+        Placement{"Label6", {148, 290 + kItem, 80, 13}, "Хранить журнал"},
+        Placement{"cbJournalDays", {236, 284 + kItem, 85, 21}, "всегда"},
+        Placement{"SpeedButton3", {120, 304 + kJournalRow + kItem, 169, 33}, "настройка прокси"},
+        Placement{"SpeedButton4", {8, 304 + kJournalRow + kItem, 109, 33}, "вход на сервер"},
+        Placement{"sbPhone", {8, 344 + kJournalRow + kItem, 169, 33}, "настройка телефона"},
+        Placement{"SpeedButton1", {48, 352 + kJournalRow + kItem + kPhoneRow, 129, 30}, "Ok"},
+        Placement{"SpeedButton2", {176, 352 + kJournalRow + kItem + kPhoneRow, 113, 30}, "Отмена"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsDialog, IsAFixedBlueWindowWithSilverBoxesAndTheGateItems) {
     start();
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Настройки"));
-    EXPECT_EQ(options->minimumSize(), QSize(346, 423));
-    EXPECT_EQ(options->maximumSize(), QSize(346, 423));
+    EXPECT_EQ(options->minimumSize(), QSize(346, 399 + kJournalRow + kItem + kPhoneRow));
+    EXPECT_EQ(options->maximumSize(), QSize(346, 399 + kJournalRow + kItem + kPhoneRow));
     EXPECT_EQ(options->palette().color(QPalette::Window), QColor(58, 110, 165));
     EXPECT_EQ(options->cbHost->palette().color(QPalette::Base), QColor(192, 192, 192));
     EXPECT_EQ(options->edOt->palette().color(QPalette::Base), QColor(192, 192, 192));
@@ -149,7 +158,8 @@ TEST_F(OptionsDialog, IsAFixedBlueWindowWithSilverBoxesAndTheGateItems) {
               QStringLiteral("Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"));
     EXPECT_EQ(options->rgGate->item(2)->text(),
               QStringLiteral("Шлюз Orbis_Site (по всему миру 2 SMS на один номер)"));
-    EXPECT_EQ(options->rgGate->item(3), nullptr);
+    EXPECT_EQ(options->rgGate->item(3)->text(), QStringLiteral("Мой телефон (Android)"));
+    EXPECT_EQ(options->rgGate->item(4), nullptr);
 }
 
 TEST_F(OptionsDialog, EnterInABoxPressesOkAndEscapeCancels) {

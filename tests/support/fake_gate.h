@@ -105,20 +105,22 @@ inline std::unique_ptr<gates::Gate> makeFakeGate(const Settings&, const std::str
     return std::make_unique<FakeGate>(fakeGateScript());
 }
 
-// The program's rows and the fake one, stored as 3.
+// The program's rows and the fake one, stored after them.
+inline constexpr int kFakeGateIndex = 4;
 inline std::span<const gates::GateRow> tableWithFakeGate() {
     static const auto table = [] {
-        std::array<gates::GateRow, 4> rows{};
+        std::array<gates::GateRow, kFakeGateIndex + 1> rows{};
         auto real = gates::gateTable();
         std::copy(real.begin(), real.end(), rows.begin());
-        rows[3] = {3,
-                   "fake",
-                   "Проверочный шлюз",
-                   {gates::Shown::No, gates::Shown::No, gates::Shown::No, gates::Shown::No},
-                   false,
-                   true,
-                   &Settings::SMTP,
-                   &makeFakeGate};
+        rows[kFakeGateIndex] = {
+            kFakeGateIndex,
+            "fake",
+            "Проверочный шлюз",
+            {gates::Shown::No, gates::Shown::No, gates::Shown::No, gates::Shown::No},
+            false,
+            true,
+            &Settings::SMTP,
+            &makeFakeGate};
         return rows;
     }();
     return table;

@@ -10,7 +10,8 @@ inline const std::vector<std::string> kStoredValueNames = {
     "LastPhone", "Email",        "SMTP",      "Provide",      "Gate",     "LastS",
     "Tray",      "Numeric",      "Proxy",     "Port",         "User",     "Pass",
     "Automatic", "KyivstarHost", "OrbisHost", "SmtpSecurity", "SmtpPort", "SmtpUser",
-    "SmtpPass",  "SmtpCaFile",   "Journal",   "JournalDays"};
+    "SmtpPass",  "SmtpCaFile",   "Journal",   "JournalDays",  "PhoneUrl", "PhoneUser",
+    "PhonePass", "PhoneCaFile"};
 
 inline std::vector<std::string> valueNames(const RegKey& key) {
     std::vector<std::string> names;

@@ -30,7 +30,8 @@ TEST(CommandLine, UsageErrors) {
     };
     const std::vector<Case> cases = {
         {{"--bogus", "050"}, "Неизвестный параметр: --bogus"},
-        {{"--gate", "pigeon", "050"}, "Неизвестный шлюз: pigeon (есть: email, kyivstar, orbis)"},
+        {{"--gate", "pigeon", "050"},
+         "Неизвестный шлюз: pigeon (есть: email, kyivstar, orbis, phone)"},
         {{"050", "--text"}, "Параметру --text не задано значение"},
         {{"--quiet"}, "Не указан номер телефона"},
         {{"050", "051"}, "Лишний аргумент: 051 (номер указывается один)"},

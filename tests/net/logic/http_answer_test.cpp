@@ -80,3 +80,81 @@ TEST(HttpAnswer, CompleteOnceContentLengthBytesHaveComeWithoutWaitingForTheClose
 }
 
 }  // namespace
+
+// The phone gate's reading: the body kept within a room, chunked framing.
+TEST(HttpAnswer, KeepsTheBodyHoweverItIsFramedWhateverTheBytesPerRead) {
+    struct Case {
+        const char* name;
+        std::string answer;
+        bool close;
+        State state;
+        std::string body;
+    };
+    const std::string room(64, 'r');
+    const Case cases[] = {
+        {"Content-Length", "HTTP/1.1 202 Accepted\r\nContent-Length: 5\r\n\r\n{\"a\"}tail", false,
+         State::Complete, "{\"a\"}"},
+        {"chunked",
+         "HTTP/1.1 202 A\r\nTransfer-Encoding: "
+         "chunked\r\n\r\n3\r\n{\"a\r\n2;x=y\r\n\"}\r\n0\r\n\r\n",
+         false, State::Complete, "{\"a\"}"},
+        {"chunked wins over Content-Length",
+         "HTTP/1.1 200 OK\r\nContent-Length: 99\r\nTransfer-Encoding: gzip, Chunked\r\n\r\n"
+         "A\r\n0123456789\r\n0\r\nX-Trailer: t\r\n\r\n",
+         false, State::Complete, "0123456789"},
+        {"chunked with LF-only lines and upper-case hex",
+         "HTTP/1.1 200 OK\nTransfer-Encoding: chunked\n\nB\n0123456789a\n0\n\n", false,
+         State::Complete, "0123456789a"},
+        {"another coding: until the close", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nzz",
+         true, State::Complete, "zz"},
+        {"until the close", "HTTP/1.1 500 E\r\n\r\n{\"message\":\"x\"}", true, State::Complete,
+         "{\"message\":\"x\"}"},
+        {"not closed yet", "HTTP/1.1 500 E\r\n\r\nabc", false, State::Reading, "abc"},
+        {"just the room", "HTTP/1.1 200 OK\r\n\r\n" + room, true, State::Complete, room},
+        {"beyond the room", "HTTP/1.1 200 OK\r\n\r\n" + room + "x", true, State::Broken, ""},
+        {"chunks beyond the room",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n40\r\n" + room + "\r\n1\r\nx\r\n",
+         false, State::Broken, ""},
+        {"cut in a chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nab", true,
+         State::Broken, ""},
+        {"cut before the last chunk",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\na\r\n", true, State::Broken,
+         ""},
+        {"bad chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", false,
+         State::Broken, ""},
+        {"chunk size too large",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nfffffffffffffffffffff\r\n", false,
+         State::Broken, ""},
+        {"chunk not ended by a line break",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nab\r\n", false, State::Broken,
+         ""},
+        {"endless chunk-size line",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1" + std::string(2000, ' '), false,
+         State::Broken, ""},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t step : {std::size_t{1}, std::size_t{5}, c.answer.size() + 1}) {
+            HttpAnswerReader reader({room.size(), true});
+            for (std::size_t i = 0; i < c.answer.size(); i += step) {
+                reader.feed(std::string_view(c.answer).substr(i, step));
+            }
+            if (c.close) {
+                reader.closed();
+            }
+            EXPECT_EQ(reader.state(), c.state) << c.name << ", " << step << " bytes a read";
+            if (c.state != State::Broken) {
+                EXPECT_EQ(reader.body(), c.body) << c.name << ", " << step << " bytes a read";
+            } else {
+                EXPECT_FALSE(reader.fault().empty()) << c.name;
+            }
+        }
+    }
+}
+
+TEST(HttpAnswer, TheWebGatesReadingKeepsNoBodyAndTakesNoTransferCoding) {
+    auto reader = read("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 3, false);
+    EXPECT_EQ(reader.state(), State::Reading);
+    reader.closed();
+    EXPECT_TRUE(reader.delivered());
+    EXPECT_EQ(reader.body(), "");
+}

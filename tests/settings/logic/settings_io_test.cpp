@@ -348,3 +348,49 @@ TEST(SettingsSmtp, ReadBackAsWrittenAfterTheOtherValues) {
     RegKey odd = keyOf({{"SmtpSecurity", std::uint32_t{9}}});
     EXPECT_EQ(settings_io::readSmtp(odd, passwords)->SmtpSecurity, smtp::Security::None);
 }
+
+TEST(SettingsPhone, ReadBackAsWrittenWithThePasswordSealedAndKeptWhenItCannotBeOpened) {
+    MemoryKeyHolder keys;
+    PasswordProtection passwords(keys);
+    Settings s;
+    EXPECT_EQ(s.PhoneUser, "sms");
+    s.Gate = TGate::gtPhone;
+    s.PhoneUrl = "https://192.168.1.2:8443";
+    s.PhoneUser = cp1251::fromUtf8("иван");
+    s.PhonePass = kPassword;
+    s.PhoneCaFile = "/home/ivan/phone.pem";
+    RegKey key;
+    EXPECT_EQ(settings_io::write(key, s, passwords), "");
+    EXPECT_EQ(key.dword("Gate"), 3u);
+    ASSERT_TRUE(key.binary("PhonePass"));
+    EXPECT_EQ(key.binary("PhonePass")->find(kPassword), std::string::npos);
+    auto part = settings_io::readPhone(key, passwords);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->PhoneUrl, s.PhoneUrl);
+    EXPECT_EQ(part->PhoneUser, s.PhoneUser);
+    EXPECT_EQ(part->PhonePass, kPassword);
+    EXPECT_FALSE(part->KeptPhonePass);
+    EXPECT_EQ(part->PhoneCaFile, s.PhoneCaFile);
+    EXPECT_EQ(
+        settings_io::readMain(keyOf({{"LastPhone", std::string("1")}, {"Gate", std::uint32_t{3}}}))
+            ->Gate,
+        TGate::gtPhone);
+
+    // Another run, whose key cannot open it, keeps the sealed blob as it was.
+    MemoryKeyHolder otherKeys;
+    PasswordProtection other(otherKeys);
+    const auto sealed = key.binary("PhonePass");
+    auto unopened = settings_io::readPhone(key, other);
+    ASSERT_TRUE(unopened);
+    EXPECT_EQ(unopened->PhonePass, "");
+    EXPECT_EQ(unopened->KeptPhonePass, sealed);
+    s.PhonePass.clear();
+    s.KeptPhonePass = unopened->KeptPhonePass;
+    EXPECT_EQ(settings_io::write(key, s, other), "");
+    EXPECT_EQ(key.binary("PhonePass"), sealed);
+
+    EXPECT_FALSE(settings_io::readPhone(RegKey{}, passwords));
+    EXPECT_EQ(settings_io::readPhone(keyOf({{"PhoneUrl", std::string("http://p")}}), passwords)
+                  ->PhoneUser,
+              "sms");
+}

@@ -1,0 +1,191 @@
+#include "gates/logic/phone_access.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "common/cp1251.h"
+#include "common/trimmed.h"
+#include "net/logic/base64.h"
+#include "net/logic/tls_problem.h"
+
+namespace gates {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::size_t kMostShown = 200;
+
+bool isHostCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+           c == '.';
+}
+
+// What RFC 3986 allows in a path, percent-escapes included.
+bool isPathCharacter(char c) {
+    return isHostCharacter(c) ||
+           std::string_view("_~!$&'()*+,;=:@%/").find(c) != std::string_view::npos;
+}
+
+bool validHost(const std::string& host) {
+    if (host.find(':') != std::string::npos) {
+        // An IPv6 address, given in brackets.
+        return host.find_first_not_of("0123456789abcdefABCDEF:.") == std::string::npos;
+    }
+    return !host.empty() && std::all_of(host.begin(), host.end(), isHostCharacter);
+}
+
+// "host" or "host:port" as the Host header names the server.
+std::string hostHeader(const PhoneAddress& address) {
+    const HostPort& server = address.target.server;
+    std::string host =
+        server.host.find(':') == std::string::npos ? server.host : "[" + server.host + "]";
+    if (server.port != (address.target.tls ? 443 : 80)) {
+        host += ":" + std::to_string(server.port);
+    }
+    return host;
+}
+
+}  // namespace
+
+PhoneAccess phoneAccessOf(const Settings& s) {
+    return {s.PhoneUrl, s.PhoneUser, s.PhonePass, s.PhoneCaFile};
+}
+
+std::optional<PhoneAddress> phoneAddressOf(const PhoneAccess& access) {
+    std::string_view url = trimmed(access.url);
+    PhoneAddress address;
+    if (cp1251::startsWithIgnoringCase(url, "https://")) {
+        address.target.tls = true;
+        url.remove_prefix(8);
+    } else if (cp1251::startsWithIgnoringCase(url, "http://")) {
+        url.remove_prefix(7);
+    } else {
+        return std::nullopt;
+    }
+    std::size_t slash = url.find('/');
+    std::string_view authority = url.substr(0, slash);
+    std::string_view path = slash == std::string_view::npos ? "" : url.substr(slash);
+    if (authority.find('@') != std::string_view::npos ||
+        !std::all_of(path.begin(), path.end(), isPathCharacter)) {
+        return std::nullopt;
+    }
+    auto server = parseHostPort(authority, address.target.tls ? 443 : 80);
+    if (!server || !validHost(server->host)) {
+        return std::nullopt;
+    }
+    while (path.ends_with('/')) {
+        path.remove_suffix(1);
+    }
+    address.target.server = std::move(*server);
+    address.target.caFile = cp1251::toUtf8(access.caFile);
+    address.basePath = path;
+    return address;
+}
+
+std::optional<std::string> phoneAccessRefusal(const PhoneAccess& access) {
+    if (trimmed(access.url).empty()) {
+        return "Не указан адрес телефона. Укажите его в окне «Настройка телефона» (кнопка "
+               "«настройка телефона» в настройках)";
+    }
+    if (!phoneAddressOf(access)) {
+        return "Адрес телефона должен иметь вид http://адрес:порт или https://адрес:порт "
+               "(например, http://192.168.1.2:8080)";
+    }
+    if (access.user.find(':') != std::string::npos) {
+        return "Имя пользователя телефона не может содержать двоеточие";
+    }
+    return std::nullopt;
+}
+
+std::string phoneRequest(const PhoneAddress& address, const PhoneAccess& access,
+                         std::string_view method, std::string_view pathAndQuery,
+                         std::string_view body, bool authorized) {
+    std::string r;
+    r.reserve(256 + body.size());
+    r.append(method).append(" ").append(address.basePath).append(pathAndQuery);
+    r.append(" HTTP/1.1").append(kCrLf);
+    r.append("Host: ").append(hostHeader(address)).append(kCrLf);
+    if (authorized) {
+        r.append("Authorization: Basic ")
+            .append(
+                net::base64(cp1251::toUtf8(access.user) + ":" + cp1251::toUtf8(access.password)))
+            .append(kCrLf);
+    }
+    if (!body.empty()) {
+        r.append("Content-Type: application/json").append(kCrLf);
+        r.append("Content-Length: ").append(std::to_string(body.size())).append(kCrLf);
+    }
+    r.append("Connection: close").append(kCrLf);
+    r.append(kCrLf).append(body);
+    return r;
+}
+
+std::string noAnswerText(const net::HttpResult& result, const PhoneAccess& access) {
+    using Failure = net::HttpResult::Failure;
+    switch (result.failure) {
+        case Failure::Unreachable:
+            return "Телефон недоступен: проверьте адрес, что компьютер и телефон в одной сети и "
+                   "что сервер приложения на телефоне включён";
+        case Failure::ConnectTimeout:
+            return "Телефон не отвечает: время ожидания соединения истекло";
+        case Failure::Tls: {
+            std::string text = "Не удалось установить защищённое соединение с телефоном";
+            return result.detail.empty() ? text : text + ": " + result.detail;
+        }
+        case Failure::Certificate:
+            return "Сертификат телефона не прошёл проверку: " +
+                   net::certificateReason(result.certificate, result.detail);
+        case Failure::CaFile:
+            return "В файле доверенных сертификатов нет ни одного сертификата: " +
+                   cp1251::toUtf8(access.caFile);
+        case Failure::AnswerTimeout:
+            return "Телефон не ответил вовремя; сообщение могло уйти, проверьте телефон, прежде "
+                   "чем отправлять его снова";
+        case Failure::Broken:
+            return "Телефон прислал неполный или непонятный ответ; сообщение могло уйти, "
+                   "проверьте телефон, прежде чем отправлять его снова";
+        case Failure::NotWritten:
+        case Failure::Link:
+        case Failure::None:
+            break;
+    }
+    return "Соединение с телефоном прервано";
+}
+
+std::string printablePrefix(std::string_view utf8, std::size_t most) {
+    std::string out;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < utf8.size() && kept < most;) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : 4;
+        std::string_view character = utf8.substr(i, length);
+        i += length;
+        // Control characters: C0, DEL and C1 (U+0080..U+009F, lead byte C2).
+        bool control =
+            b < 0x20 || b == 0x7f ||
+            (b == 0xc2 && character.size() == 2 && static_cast<unsigned char>(character[1]) < 0xa0);
+        if (!control) {
+            out.append(character);
+            ++kept;
+        }
+    }
+    return out;
+}
+
+std::string errorAnswerText(const net::HttpResult& result) {
+    if (result.status == 401) {
+        return "Телефон не принял имя пользователя или пароль: проверьте их в окне «Настройка "
+               "телефона»";
+    }
+    std::string text = "Телефон ответил ошибкой " + std::to_string(result.status);
+    auto answer = nlohmann::json::parse(result.body, nullptr, false);
+    if (answer.is_object() && answer.contains("message") && answer["message"].is_string()) {
+        std::string message = printablePrefix(answer["message"].get<std::string>(), kMostShown);
+        if (!message.empty()) {
+            text += ": " + message;
+        }
+    }
+    return text;
+}
+
+}  // namespace gates

@@ -1,0 +1,155 @@
+#include "gates/logic/phone_gate.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "common/cp1251.h"
+#include "gates/logic/gsm_counts.h"
+#include "gates/logic/phone_access.h"
+
+namespace gates {
+
+namespace {
+
+// A number with more digits than this after "+" is no number (E.164).
+constexpr std::size_t kMostInternationalDigits = 15;
+
+std::string withLfBreaks(std::string text) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            text[out++] = text[i];
+        }
+    }
+    text.resize(out);
+    return text;
+}
+
+// The number without the blanks, dashes, dots and brackets people write in it.
+std::string numberOf(std::string_view typed) {
+    std::string number;
+    for (char c : typed) {
+        if (std::string_view(" \t-.()").find(c) == std::string_view::npos) {
+            number += c;
+        }
+    }
+    return number;
+}
+
+std::optional<std::string> numberRefusal(std::string_view typed) {
+    const std::string number = numberOf(typed);
+    const bool international = number.starts_with('+');
+    const std::string_view digits = std::string_view(number).substr(international ? 1 : 0);
+    if (number.find_first_of("0123456789") == std::string_view::npos) {
+        return "Номер телефона не содержит ни одной цифры";
+    }
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return "Номер телефона может содержать только цифры, «+» в начале, пробелы, дефисы, "
+               "точки и скобки";
+    }
+    if (international && digits.size() > kMostInternationalDigits) {
+        return "В международном номере после «+» может быть не больше 15 цифр";
+    }
+    return std::nullopt;
+}
+
+std::string messageBody(const std::string& utf8Text, const std::string& number) {
+    nlohmann::ordered_json body;
+    body["textMessage"]["text"] = utf8Text;
+    body["phoneNumbers"] = nlohmann::ordered_json::array({number});
+    body["withDeliveryReport"] = true;
+    return body.dump();
+}
+
+std::string stateWords(const std::string& state) {
+    static const std::pair<const char*, const char*> kWords[] = {
+        {"Pending", "ожидает отправки"}, {"Processed", "обработано"}, {"Sent", "отправлено"},
+        {"Delivered", "доставлено"},     {"Failed", "не отправлено"},
+    };
+    for (const auto& [name, words] : kWords) {
+        if (state == name) {
+            return words;
+        }
+    }
+    return printablePrefix(state, 40);
+}
+
+class PhoneGate final : public Gate {
+public:
+    explicit PhoneGate(PhoneAccess access) : access_(std::move(access)) {}
+
+    Counts count(const Outgoing& outgoing) const override {
+        std::u16string text = cp1251::decode(withLfBreaks(outgoing.text));
+        return phoneCounts(text);
+    }
+
+    std::optional<std::string> refusal(const Outgoing& outgoing) const override {
+        if (auto why = phoneAccessRefusal(access_)) {
+            return why;
+        }
+        if (auto why = numberRefusal(outgoing.number)) {
+            return why;
+        }
+        if (outgoing.text.empty()) {
+            return std::string("Нет текста сообщения");
+        }
+        return std::nullopt;
+    }
+
+    std::vector<Part> parts(const Outgoing& outgoing) const override {
+        return {Part{1, outgoing.text, {}}};
+    }
+
+    void send(const Outgoing& outgoing, std::span<const Part> parts,
+              SendContext& context) override {
+        auto address = phoneAddressOf(access_);
+        if (!address || parts.empty()) {
+            context.failed({phoneAccessRefusal(access_).value_or("Нет текста сообщения")});
+            return;
+        }
+        const std::string number = numberOf(outgoing.number);
+        // The app checks international numbers by default; a local one goes
+        // as the phone's own SMS app would send it.
+        const char* path =
+            number.starts_with('+') ? "/message" : "/message?skipPhoneValidation=true";
+        const std::string body =
+            messageBody(withLfBreaks(cp1251::toUtf8(parts.front().text)), number);
+        auto link = context.connection();
+        net::HttpResult result =
+            net::fetch(*link, address->target, phoneRequest(*address, access_, "POST", path, body),
+                       context.limits().http);
+        if (result.failure != net::HttpResult::Failure::None) {
+            context.failed({noAnswerText(result, access_)});
+            return;
+        }
+        if (result.status >= 300) {
+            context.failed({errorAnswerText(result)});
+            return;
+        }
+        auto answer = nlohmann::json::parse(result.body, nullptr, false);
+        if (result.status > 202 || !answer.is_object() || !answer.contains("id") ||
+            !answer["id"].is_string() || answer["id"].get<std::string>().empty()) {
+            context.failed(
+                {"Ответ телефона не похож на ответ приложения SMS Gateway: в нём нет "
+                 "номера сообщения; сообщение могло уйти, проверьте телефон"});
+            return;
+        }
+        const std::string id = printablePrefix(answer["id"].get<std::string>(), 100);
+        const std::string state =
+            answer.contains("state") && answer["state"].is_string() ? answer["state"] : "";
+        context.sent(parts.front());
+        context.note({kMessageIdNote, id,
+                      "Телефон принял SMS" + (state.empty() ? "" : ": " + stateWords(state))});
+    }
+
+private:
+    PhoneAccess access_;
+};
+
+}  // namespace
+
+std::unique_ptr<Gate> makePhoneGate(const Settings& settings, const std::string&) {
+    return std::make_unique<PhoneGate>(phoneAccessOf(settings));
+}
+
+}  // namespace gates

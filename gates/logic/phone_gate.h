@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gates/logic/gate.h"
+#include "settings/logic/settings.h"
+
+namespace gates {
+
+// The user's own Android phone running the SMS gateway app: the whole text
+// goes to it in one JSON request, and the phone cuts it into SMS itself.
+std::unique_ptr<Gate> makePhoneGate(const Settings& settings, const std::string& host);
+
+// The kind of the note that carries the id the phone gave the message.
+inline constexpr const char* kMessageIdNote = "message-id";
+
+}  // namespace gates

@@ -1,0 +1,87 @@
+#include "net/logic/http_fetch.h"
+
+#include "net/logic/http_answer.h"
+
+namespace net {
+
+namespace {
+
+using Failure = HttpResult::Failure;
+
+HttpResult failure(Failure why, std::string detail = {}) {
+    HttpResult result;
+    result.failure = why;
+    result.detail = std::move(detail);
+    return result;
+}
+
+HttpResult connected(ByteLink& link, const HttpTarget& target, const HttpLimits& limits) {
+    if (!link.connectTo(target.server.host, target.server.port, limits.connect)) {
+        return failure(link.error() == NetError::Timeout ? Failure::ConnectTimeout
+                                                         : Failure::Unreachable);
+    }
+    if (target.tls && !link.startTls({target.server.host, target.caFile}, limits.connect)) {
+        switch (link.error()) {
+            case NetError::Certificate: {
+                HttpResult result = failure(Failure::Certificate, link.tlsText());
+                result.certificate = link.certificateProblem();
+                return result;
+            }
+            case NetError::CaFile:
+                return failure(Failure::CaFile);
+            case NetError::Timeout:
+                return failure(Failure::ConnectTimeout);
+            default:
+                return failure(Failure::Tls, link.tlsText());
+        }
+    }
+    return {};
+}
+
+HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view request,
+                    const HttpLimits& limits) {
+    if (HttpResult result = connected(link, target, limits); result.failure != Failure::None) {
+        return result;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + limits.answer;
+    if (!link.writeAll(request, limits.answer)) {
+        return failure(link.error() == NetError::Timeout ? Failure::AnswerTimeout
+                                                         : Failure::NotWritten);
+    }
+    HttpAnswerReader answer({kMaxAnswerBody, true});
+    std::string bytes;
+    while (answer.state() == HttpAnswerReader::State::Reading) {
+        // Rounded up, so the limit never ends a wait early.
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return failure(Failure::AnswerTimeout);
+        }
+        bytes.clear();
+        if (link.readSome(bytes, left)) {
+            answer.feed(bytes);
+        } else if (link.error() == NetError::Closed) {
+            answer.closed();
+        } else if (link.error() != NetError::Timeout) {
+            return failure(Failure::Link);
+        }
+    }
+    if (answer.state() == HttpAnswerReader::State::Broken) {
+        return failure(Failure::Broken, answer.fault());
+    }
+    HttpResult result;
+    result.status = answer.status();
+    result.body = answer.body();
+    return result;
+}
+
+}  // namespace
+
+HttpResult fetch(ByteLink& link, const HttpTarget& target, std::string_view request,
+                 const HttpLimits& limits) {
+    HttpResult result = exchange(link, target, request, limits);
+    link.close();
+    return result;
+}
+
+}  // namespace net

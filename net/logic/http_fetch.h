@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "common/host_port.h"
+#include "net/logic/byte_link.h"
+#include "net/logic/time_limits.h"
+
+namespace net {
+
+// Where one request goes: the server, and for https the TLS peer (the
+// server's certificate is always verified).
+struct HttpTarget {
+    HostPort server;
+    bool tls = false;
+    std::string caFile;  // PEM authorities trusted beside the system's; may be empty
+};
+
+// The answer of one request, or where it went wrong.
+struct HttpResult {
+    enum class Failure {
+        None,
+        Unreachable,
+        ConnectTimeout,
+        Tls,
+        Certificate,
+        CaFile,
+        NotWritten,
+        AnswerTimeout,
+        Broken,  // the answer is no HTTP answer, or it was cut off
+        Link,    // the connection failed otherwise
+    };
+    Failure failure = Failure::None;
+    int status = 0;
+    std::string body;
+    // The broken answer's fault, or the TLS library's words.
+    std::string detail;
+    CertificateProblem certificate = CertificateProblem::None;
+};
+
+// The most of an answer's body that is kept: as much as its headers may take.
+inline constexpr std::size_t kMaxAnswerBody = 64 * 1024;
+
+// Connects, writes the request, reads the whole answer (Content-Length,
+// chunked or until the close) and closes, in blocking style, within limits.
+HttpResult fetch(ByteLink& link, const HttpTarget& target, std::string_view request,
+                 const HttpLimits& limits);
+
+}  // namespace net

@@ -1,0 +1,169 @@
+#include "settings/phone.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "gates/transport.h"
+#include "settings/field_row.h"
+#include "settings/logic/settings.h"
+#include "ui/controls.h"
+#include "ui/kept_password.h"
+#include "ui/look.h"
+#include "ui/session.h"
+#include "ui/win_text.h"
+
+TfmPhone::TfmPhone(Session& session, QWidget* owner)
+    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      session_(session) {
+    setObjectName(QStringLiteral("fmPhone"));
+    setWindowTitle(QStringLiteral("Настройка телефона"));
+    setFixedSize(331, 305);
+    setFont(controls::dialogFont());
+    look::paintWindow(this);
+
+    // A check left running when the dialog closes has nothing to tell.
+    connect(this, &QDialog::finished, this, [this] {
+        if (check_) {
+            check_->abort();
+        }
+    });
+
+    FormCreate();
+}
+
+TfmPhone::~TfmPhone() = default;
+
+void TfmPhone::FormCreate() {
+    RegKey key = session_.settingsStore.open();
+    if (auto part = settings_io::readPhone(key, session_.passwords)) {
+        held_ = std::move(*part);
+    }
+}
+
+void TfmPhone::buildControls() {
+    Label1 = fieldRow::label(this, "Label1", QStringLiteral("Адрес"), 16);
+    edUrl = fieldRow::box(this, "edUrl", fieldRow::kWideBox, 16);
+    edUrl->setPlaceholderText(QStringLiteral("http://192.168.1.2:8080"));
+    edUrl->setToolTip(
+        QStringLiteral("Адрес, который показывает приложение SMS Gateway на телефоне"));
+    Label2 = fieldRow::label(this, "Label2", QStringLiteral("Имя пользователя"), 48);
+    edUser = fieldRow::box(this, "edUser", fieldRow::kWideBox, 48);
+    Label3 = fieldRow::label(this, "Label3", QStringLiteral("Пароль"), 80);
+    edPassword = fieldRow::box(this, "edPassword", fieldRow::kWideBox, 80);
+    edPassword->setEchoMode(QLineEdit::Password);
+    edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    lbPassNotice = fieldRow::passwordNotice(this, 80);
+    keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
+    Label4 = fieldRow::label(this, "Label4", QStringLiteral("Файл сертификатов"), 128);
+    edCaFile = fieldRow::box(this, "edCaFile", fieldRow::kWideBox, 128);
+    edCaFile->setToolTip(
+        QStringLiteral("Для адреса https: сертификаты удостоверяющих центров (PEM), которым "
+                       "доверять помимо системных; можно не указывать"));
+
+    sbCheck = controls::flatButton(this, "sbCheck", QStringLiteral("Проверить"), QIcon(),
+                                   QRect(16, 160, 113, 30));
+    lbCheck = controls::whiteLabel(this, "lbCheck", QString(), QRect(16, 194, 297, 64));
+    lbCheck->setWordWrap(true);
+    lbCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
+                                        QRect(48, 264, 113, 30));
+    SpeedButton2 = controls::flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), QIcon(),
+                                        QRect(168, 264, 113, 30));
+
+    controls::tieLabel(Label1, edUrl);
+    controls::tieLabel(Label2, edUser);
+    controls::tieLabel(Label3, edPassword);
+    controls::tieLabel(Label4, edCaFile);
+    setTabOrder(edUrl, edUser);
+    setTabOrder(edUser, edPassword);
+    setTabOrder(edPassword, edCaFile);
+    // Then the buttons, top to bottom and left to right.
+    setTabOrder(edCaFile, sbCheck);
+    setTabOrder(sbCheck, SpeedButton1);
+    setTabOrder(SpeedButton1, SpeedButton2);
+    setKeyButtons(SpeedButton1, SpeedButton2);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TfmPhone::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TfmPhone::SpeedButton2Click);
+    connect(sbCheck, &QToolButton::clicked, this, &TfmPhone::sbCheckClick);
+
+    edUrl->setText(fromWin(held_.PhoneUrl));
+    edUser->setText(fromWin(held_.PhoneUser));
+    edPassword->setText(fromWin(held_.PhonePass));
+    edCaFile->setText(fromWin(held_.PhoneCaFile));
+    keptPass_->setBlob(held_.KeptPhonePass);
+    // The controls hold them now; no second copy of the password.
+    held_ = {};
+}
+
+settings_io::PhonePart TfmPhone::values() const {
+    if (!controlsBuilt()) {
+        return held_;
+    }
+    return {toWin(edUrl->text()), toWin(edUser->text()), toWin(edPassword->text()),
+            keptPass_->blob(), toWin(edCaFile->text())};
+}
+
+void TfmPhone::collect(Settings& settings) const {
+    settings_io::PhonePart live = values();
+    settings.PhoneUrl = std::move(live.PhoneUrl);
+    settings.PhoneUser = std::move(live.PhoneUser);
+    settings.PhonePass = std::move(live.PhonePass);
+    settings.KeptPhonePass = std::move(live.KeptPhonePass);
+    settings.PhoneCaFile = std::move(live.PhoneCaFile);
+}
+
+void TfmPhone::FormShow() {
+    snapshot_ = {edUrl->text(), edUser->text(), edPassword->text(), edCaFile->text()};
+    keptPass_->forgetEdits();
+    if (!check_) {
+        lbCheck->clear();
+    }
+}
+
+void TfmPhone::sbCheckClick() {
+    if (check_) {
+        return;
+    }
+    settings_io::PhonePart live = values();
+    gates::PhoneAccess access{std::move(live.PhoneUrl), std::move(live.PhoneUser),
+                              std::move(live.PhonePass), std::move(live.PhoneCaFile)};
+    gates::Transport* transport = session_.senders();
+    if (!transport) {
+        return;
+    }
+    sbCheck->setEnabled(false);
+    lbCheck->setText(QStringLiteral("Проверка..."));
+    check_ = std::make_unique<gates::PhoneCheck>(
+        std::move(access), [transport] { return transport->connection(); }, checkLimits_,
+        [this](std::string account) {
+            QMetaObject::invokeMethod(
+                this, [this, text = QString::fromStdString(account)] { checkDone(text); },
+                Qt::QueuedConnection);
+        });
+}
+
+void TfmPhone::checkDone(const QString& account) {
+    check_.reset();
+    sbCheck->setEnabled(true);
+    if (isVisible()) {
+        lbCheck->setText(account);
+    }
+    emit checkFinished();
+}
+
+void TfmPhone::SpeedButton1Click() {
+    accept();
+}
+
+void TfmPhone::SpeedButton2Click() {
+    edUrl->setText(snapshot_.url);
+    edUser->setText(snapshot_.user);
+    edPassword->setText(snapshot_.password);
+    edCaFile->setText(snapshot_.caFile);
+    keptPass_->forgetEdits();
+    reject();
+}

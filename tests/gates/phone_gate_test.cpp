@@ -1,0 +1,227 @@
+#include "gates/logic/phone_gate.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <future>
+
+#include "common/cp1251.h"
+#include "gates/logic/gate_table.h"
+#include "gates/phone_check.h"
+#include "gates/send_job.h"
+#include "net/tcp_connection.h"
+#include "servers/phone_server.h"
+#include "servers/test_certificates.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Short limits keep the slow phone quick.
+const net::HttpLimits kLimits{2s, 1500ms};
+
+// What the window would show of a send, in order.
+class Shown final : public gates::SendReport {
+public:
+    void started() override { events.push_back("started"); }
+    void progress(int sent, int total, int) override {
+        events.push_back(gates::progressText(sent, total));
+    }
+    void failed(const gates::SendFailure& failure) override {
+        events.push_back("failed: " + failure.message);
+    }
+    void noted(const gates::SendNote& note) override {
+        events.push_back("noted: " + note.kind + "=" + note.value + " " + note.shown);
+    }
+    void finished() override {
+        events.push_back("finished");
+        done = true;
+    }
+    std::vector<std::string> events;
+    bool done = false;
+};
+
+Settings phoneAt(const std::string& url, std::string password = "secret") {
+    Settings s;
+    s.Gate = TGate::gtPhone;
+    s.PhoneUrl = url;
+    s.PhonePass = std::move(password);
+    return s;
+}
+
+// The gate as the window runs it: made from its row, refused or sent by a
+// send job on its worker thread.
+std::vector<std::string> send(const Settings& s, const std::string& number,
+                              const std::string& text) {
+    auto gate = gates::makeGate(*gates::rowAt(gates::gateTable(), 3), s);
+    gates::Outgoing o{number, "", "", text, false};
+    if (auto why = gate->refusal(o)) {
+        return {"refused: " + *why};
+    }
+    auto parts = gate->parts(o);
+    Shown shown;
+    gates::SendLimits limits;
+    limits.http = kLimits;
+    gates::SendJob job(
+        std::move(gate), o, std::move(parts), [] { return std::make_shared<net::TcpConnection>(); },
+        limits, shown);
+    QElapsedTimer clock;
+    clock.start();
+    while (!shown.done && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return shown.events;
+}
+
+std::string url(const PhoneServer& phone, const char* scheme = "http",
+                const char* host = "127.0.0.1") {
+    return std::string(scheme) + "://" + host + ":" + std::to_string(phone.port());
+}
+
+std::vector<std::string> sentWith(const std::string& note) {
+    return {"started", "Отправлено 0 из 1", "Отправлено 1 из 1", note, "finished"};
+}
+
+std::vector<std::string> failedWith(const std::string& why) {
+    return {"started", "Отправлено 0 из 1", "failed: " + why, "finished"};
+}
+
+const char* kMaybeSent = "сообщение могло уйти, проверьте телефон, прежде чем отправлять его снова";
+
+}  // namespace
+
+TEST(PhoneSend, TheRequestReachesThePhoneByteForByteAndEachAnswerIsRead) {
+    PhoneServer phone({"--answers", "accepted,chunked,closed,400,500,html,drop,slow"});
+    ASSERT_TRUE(phone.running());
+    const Settings s = phoneAt(url(phone));
+    const std::string text = cp1251::fromUtf8("Привет,\r\nмир ✓");
+
+    EXPECT_EQ(send(s, "050 123-45-67", text),
+              sentWith("noted: message-id=msg-1 Телефон принял SMS: ожидает отправки"));
+    const std::string body =
+        R"({"textMessage":{"text":"Привет,\nмир ?"},"phoneNumbers":["0501234567"],"withDeliveryReport":true})";
+    ASSERT_EQ(phone.requests().size(), 1u);
+    EXPECT_EQ(phone.requests()[0],
+              "POST /message?skipPhoneValidation=true HTTP/1.1\r\nHost: 127.0.0.1:" +
+                  std::to_string(phone.port()) +
+                  "\r\nAuthorization: Basic c21zOnNlY3JldA==\r\nContent-Type: "
+                  "application/json\r\nContent-Length: " +
+                  std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+
+    EXPECT_EQ(send(s, "+380501234567", "chunked"),
+              sentWith("noted: message-id=msg-2 Телефон принял SMS: ожидает отправки"));
+    EXPECT_TRUE(phone.requests()[1].starts_with("POST /message HTTP/1.1\r\n"));
+    EXPECT_EQ(send(s, "+380501234567", "closed"),
+              sentWith("noted: message-id=msg-3 Телефон принял SMS: ожидает отправки"));
+    EXPECT_EQ(send(s, "+380501234567", "t"),
+              failedWith("Телефон ответил ошибкой 400: phone says 400"));
+    EXPECT_EQ(send(s, "+380501234567", "t"),
+              failedWith("Телефон ответил ошибкой 500: phone says 500"));
+    EXPECT_EQ(send(s, "+380501234567", "t"),
+              failedWith("Ответ телефона не похож на ответ приложения SMS Gateway: в нём нет "
+                         "номера сообщения; сообщение могло уйти, проверьте телефон"));
+    EXPECT_EQ(
+        send(s, "+380501234567", "t"),
+        failedWith(std::string("Телефон прислал неполный или непонятный ответ; ") + kMaybeSent));
+    EXPECT_EQ(send(s, "+380501234567", "t"),
+              failedWith(std::string("Телефон не ответил вовремя; ") + kMaybeSent));
+    // Nothing went twice.
+    EXPECT_EQ(phone.requests().size(), 8u);
+}
+
+TEST(PhoneSend, AWrongPasswordOrNoPhoneIsOneClearWord) {
+    PhoneServer phone;
+    ASSERT_TRUE(phone.running());
+    EXPECT_EQ(send(phoneAt(url(phone), "wrong"), "+1", "t"),
+              failedWith("Телефон не принял имя пользователя или пароль: проверьте их в окне "
+                         "«Настройка телефона»"));
+    // The app's own check of the request: a local number needs its flag.
+    EXPECT_EQ(phone.requests().size(), 1u);
+
+    std::uint16_t closedPort = 0;
+    {
+        PhoneServer gone;
+        closedPort = gone.port();
+    }
+    EXPECT_EQ(send(phoneAt("http://127.0.0.1:" + std::to_string(closedPort)), "+1", "t"),
+              failedWith("Телефон недоступен: проверьте адрес, что компьютер и телефон в одной "
+                         "сети и что сервер приложения на телефоне включён"));
+    EXPECT_EQ(send(phoneAt(""), "+1", "t"),
+              (std::vector<std::string>{
+                  "refused: Не указан адрес телефона. Укажите его в окне «Настройка телефона» "
+                  "(кнопка «настройка телефона» в настройках)"}));
+}
+
+TEST(PhoneSend, OverTlsTheCertificateIsAlwaysVerified) {
+    const auto& certificates = TestCertificates::get();
+    ASSERT_TRUE(certificates.made());
+    for (const char* name : {"good", "other"}) {
+        PhoneServer phone(certificates.tls(name));
+        ASSERT_TRUE(phone.running());
+        Settings s = phoneAt(url(phone, "https"));
+        if (std::string(name) == "good") {
+            // The system's authorities alone do not know the test CA.
+            EXPECT_EQ(send(s, "+1", "t"),
+                      failedWith("Сертификат телефона не прошёл проверку: сертификат выдан "
+                                 "неизвестным удостоверяющим центром"));
+        }
+        s.PhoneCaFile = certificates.caFile();
+        EXPECT_EQ(send(s, "+1", "t"),
+                  std::string(name) == "good"
+                      ? sentWith("noted: message-id=msg-1 Телефон принял SMS: ожидает отправки")
+                      : failedWith("Сертификат телефона не прошёл проверку: сертификат выдан "
+                                   "другому серверу"))
+            << name;
+        EXPECT_EQ(phone.requests().size(), std::string(name) == "good" ? 1u : 0u) << name;
+    }
+}
+
+TEST(PhoneCheckTest, SaysWhatItFound) {
+    const auto& certificates = TestCertificates::get();
+    ASSERT_TRUE(certificates.made());
+    PhoneServer phone;
+    PhoneServer secure(certificates.tls());
+    ASSERT_TRUE(phone.running() && secure.running());
+    auto check = [](gates::PhoneAccess access) {
+        net::TcpConnection health;
+        net::TcpConnection signIn;
+        return gates::checkPhone(access, health, signIn, kLimits);
+    };
+    const std::string at = "Телефон отвечает по адресу ";
+    EXPECT_EQ(check({url(phone), "sms", "secret", ""}),
+              at + url(phone) +
+                  "\nПриложение работает, версия 1.40.0\nВход выполнен: имя пользователя и "
+                  "пароль приняты");
+    EXPECT_EQ(check({url(phone), "sms", "wrong", ""}),
+              at + url(phone) +
+                  "\nПриложение работает, версия 1.40.0\nТелефон не принял имя пользователя или "
+                  "пароль: проверьте их в окне «Настройка телефона»");
+    EXPECT_EQ(check({url(secure, "https", "localhost"), "sms", "secret", certificates.caFile()}),
+              at + url(secure, "https", "localhost") +
+                  "\nСертификат телефона подтверждён, соединение защищено\nПриложение работает, "
+                  "версия 1.40.0\nВход выполнен: имя пользователя и пароль приняты");
+    EXPECT_EQ(check({"phone", "sms", "secret", ""}),
+              "Адрес телефона должен иметь вид http://адрес:порт или https://адрес:порт "
+              "(например, http://192.168.1.2:8080)");
+    const auto requests = phone.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0], "GET /health HTTP/1.1\r\nHost: 127.0.0.1:" +
+                               std::to_string(phone.port()) + "\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(requests[1], "GET /message/parlino-check HTTP/1.1\r\nHost: 127.0.0.1:" +
+                               std::to_string(phone.port()) +
+                               "\r\nAuthorization: Basic c21zOnNlY3JldA==\r\nConnection: "
+                               "close\r\n\r\n");
+
+    // On its thread, the account reaches the caller once.
+    std::promise<std::string> account;
+    {
+        gates::PhoneCheck running(
+            {url(phone), "sms", "secret", ""},
+            [] { return std::make_shared<net::TcpConnection>(); }, kLimits,
+            [&account](std::string text) { account.set_value(text); });
+        auto found = account.get_future();
+        ASSERT_EQ(found.wait_for(10s), std::future_status::ready);
+        EXPECT_TRUE(found.get().ends_with("Вход выполнен: имя пользователя и пароль приняты"));
+    }
+}

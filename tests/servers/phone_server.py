@@ -1,0 +1,194 @@
+#!/usr/bin/python3
+"""The SMS gateway app's local server, as its OpenAPI description has it.
+
+Prints the port on the first line of its output, then keeps the exact bytes
+of every request in the folder given as its first argument (N.req, in the
+order they came). Ends on SIGTERM, or after ten minutes should nobody stop it.
+
+  POST /message[?skipPhoneValidation=true]  Basic authorization; a JSON body
+      {"textMessage": {"text": ...}, "phoneNumbers": [...],
+       "withDeliveryReport": ...}; 202 {"id", "state", ...}
+  GET /message/{id}                         Basic authorization; 404 for an
+                                            unknown id
+  GET /health                               no authorization; 200
+Errors come as {"message": ...}: 400 for a request the app refuses, 401
+without the right credentials.
+
+Options after the folder:
+  --tls CERT KEY        TLS from the first byte
+  --user USER --password PASSWORD   the credentials (default sms / secret)
+  --answers A,B,...     how the next POST /message requests are answered:
+      accepted    202, Content-Length
+      chunked     202, chunked transfer coding
+      closed      202, the body up to the close
+      400 / 500   an error with a message
+      html        200 with an HTML page
+      slow        202 after five seconds
+      drop        the connection closed without an answer
+    after the list, "accepted".
+"""
+import argparse
+import base64
+import json
+import os
+import signal
+import socket
+import ssl
+import threading
+import time
+
+
+def answer(status, body, framing="length"):
+    reasons = {200: "OK", 202: "Accepted", 400: "Bad Request", 401: "Unauthorized",
+               404: "Not Found", 500: "Internal Server Error"}
+    head = f"HTTP/1.1 {status} {reasons.get(status, 'X')}\r\nContent-Type: application/json\r\n"
+    data = body.encode()
+    if framing == "chunked":
+        half = len(data) // 2
+        chunks = b"".join(b"%x\r\n%s\r\n" % (len(p), p) for p in (data[:half], data[half:]) if p)
+        return (head + "Transfer-Encoding: chunked\r\n\r\n").encode() + chunks + b"0\r\n\r\n"
+    if framing == "closed":
+        return (head + "Connection: close\r\n\r\n").encode() + data
+    return (head + f"Content-Length: {len(data)}\r\n\r\n").encode() + data
+
+
+def error(status, message):
+    return answer(status, json.dumps({"message": message}))
+
+
+class Phone:
+    def __init__(self, folder, user, password, answers):
+        self.folder = folder
+        self.credentials = "Basic " + base64.b64encode(f"{user}:{password}".encode()).decode()
+        self.answers = answers
+        self.count = 0
+        self.lock = threading.Lock()
+
+    def keep(self, raw):
+        with self.lock:
+            self.count += 1
+            path = os.path.join(self.folder, f"{self.count}.req")
+        with open(path + ".tmp", "wb") as f:
+            f.write(raw)
+        os.rename(path + ".tmp", path)
+
+    def next_answer(self):
+        with self.lock:
+            return self.answers.pop(0) if self.answers else "accepted"
+
+    def read_request(self, conn):
+        raw = b""
+        while b"\r\n\r\n" not in raw:
+            piece = conn.recv(4096)
+            if not piece:
+                return None
+            raw += piece
+        head, _, body = raw.partition(b"\r\n\r\n")
+        length = 0
+        for line in head.split(b"\r\n")[1:]:
+            name, _, value = line.partition(b":")
+            if name.strip().lower() == b"content-length":
+                length = int(value.strip())
+        while len(body) < length:
+            piece = conn.recv(4096)
+            if not piece:
+                break
+            body += piece
+        return head, body
+
+    def serve(self, conn):
+        with conn:
+            request = self.read_request(conn)
+            if request is None:
+                return
+            head, body = request
+            self.keep(head + b"\r\n\r\n" + body)
+            lines = head.decode("latin-1").split("\r\n")
+            method, target, version = (lines[0].split(" ") + ["", "", ""])[:3]
+            headers = {}
+            for line in lines[1:]:
+                name, _, value = line.partition(":")
+                headers[name.strip().lower()] = value.strip()
+            conn.sendall(self.respond(method, target, version, headers, body))
+
+    def respond(self, method, target, version, headers, body):
+        if version != "HTTP/1.1" or "host" not in headers:
+            return error(400, "bad request line or no Host")
+        path, _, query = target.partition("?")
+        if method == "GET" and path == "/health":
+            return answer(200, json.dumps({"status": "pass", "version": "1.40.0",
+                                           "checks": {}}))
+        if headers.get("authorization") != self.credentials:
+            return error(401, "Unauthorized")
+        if method == "GET" and path.startswith("/message/"):
+            return error(404, "message not found")
+        if method != "POST" or path != "/message" or query not in ("", "skipPhoneValidation=true"):
+            return error(404, "not found")
+        if headers.get("content-type") != "application/json":
+            return error(400, "content type must be application/json")
+        try:
+            message = json.loads(body.decode("utf-8"))
+            text = message["textMessage"]["text"]
+            numbers = message["phoneNumbers"]
+            assert isinstance(text, str) and text
+            assert isinstance(numbers, list) and numbers and all(isinstance(n, str) for n in numbers)
+            assert isinstance(message.get("withDeliveryReport", True), bool)
+        except (ValueError, KeyError, TypeError, AssertionError):
+            return error(400, "invalid request body")
+        if query == "" and not all(n.startswith("+") for n in numbers):
+            return error(400, "invalid phone number: not in international format")
+        kind = self.next_answer()
+        accepted = json.dumps({"id": f"msg-{self.count}", "state": "Pending",
+                               "isHashed": False, "isEncrypted": False,
+                               "recipients": [{"phoneNumber": n, "state": "Pending"}
+                                              for n in numbers]})
+        if kind == "drop":
+            return b""
+        if kind == "slow":
+            time.sleep(5)
+        if kind in ("400", "500"):
+            return error(int(kind), f"phone says {kind}")
+        if kind == "html":
+            page = b"<html><body>It works</body></html>"
+            return b"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: %d\r\n\r\n%s" % (
+                len(page), page)
+        return answer(202, accepted, {"chunked": "chunked", "closed": "closed"}.get(kind, "length"))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("folder")
+    parser.add_argument("--tls", nargs=2)
+    parser.add_argument("--user", default="sms")
+    parser.add_argument("--password", default="secret")
+    parser.add_argument("--answers", default="")
+    args = parser.parse_args()
+    phone = Phone(args.folder, args.user, args.password,
+                  [a for a in args.answers.split(",") if a])
+    context = None
+    if args.tls:
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(args.tls[0], args.tls[1])
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(16)
+    print(listener.getsockname()[1], flush=True)
+    signal.signal(signal.SIGTERM, lambda *_: os._exit(0))
+    signal.alarm(600)
+
+    def handle(conn):
+        try:
+            if context:
+                conn = context.wrap_socket(conn, server_side=True)
+            phone.serve(conn)
+        except (OSError, ssl.SSLError):
+            pass
+
+    while True:
+        conn, _ = listener.accept()
+        threading.Thread(target=handle, args=(conn,), daemon=True).start()
+
+
+if __name__ == "__main__":
+    main()
