@@ -4,14 +4,17 @@
 #include "app/font_config_preload.h"
 #include "app/program.h"
 #include "app/smsmain.h"
+#include "common/tr_mark.h"
 #include "platform/keychain_key_holder.h"
 #include "platform/logic/key_file_holder.h"
 #include "platform/qt_settings.h"
 #include "platform/quit_on_signal.h"
 #include "platform/single_instance.h"
+#include "settings/logic/settings_io.h"
 #include "ui/look.h"
 #include "ui/message_box_reporter.h"
 #include "ui/pictures.h"
+#include "ui/translations.h"
 
 int main(int argc, char** argv) {
     FontConfigPreload fontConfig;
@@ -31,6 +34,9 @@ int main(int argc, char** argv) {
     keepQtSettingsUnwritten();
 
     RegFileStore settingsStore(RegFileStore::defaultFile());
+    // Before any window or message: the choice takes effect at a start.
+    translations::install(
+        translations::startLanguage(settings_io::readLanguage(settingsStore.open())));
     SingleInstance instance(SingleInstance::defaultFolder(
         QString::fromStdString(settingsStore.file().parent_path().string())));
     MessageBoxReporter reporter;
@@ -38,7 +44,7 @@ int main(int argc, char** argv) {
         if (instance.askRunningCopyToShow()) {
             return 0;
         }
-        reporter.error("Программа уже запущена, но не отвечает");
+        reporter.error(PARLINO_TR_NOOP("Messages", "Программа уже запущена, но не отвечает"));
         return 1;
     }
     if (!instance.guarded()) {

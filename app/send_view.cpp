@@ -4,13 +4,14 @@
 
 #include "common/reporter.h"
 #include "ui/status_bar.h"
+#include "ui/translations.h"
 
 void SendView::started() {
     editor_->setEnabled(false);
 }
 
 void SendView::progress(int sent, int total, int) {
-    status_->setPanelText(2, QString::fromStdString(gates::progressText(sent, total)));
+    status_->setPanelText(2, translations::message(gates::progressText(sent, total)));
 }
 
 void SendView::failed(const gates::SendFailure& failure) {
@@ -19,7 +20,7 @@ void SendView::failed(const gates::SendFailure& failure) {
 
 void SendView::noted(const gates::SendNote& note) {
     if (!note.shown.empty()) {
-        status_->setPanelText(2, QString::fromStdString(note.shown));
+        status_->setPanelText(2, translations::message(note.shown));
     }
 }
 

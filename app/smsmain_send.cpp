@@ -6,13 +6,6 @@
 #include "ui/flat_button.h"
 #include "ui/session.h"
 
-namespace {
-
-const QString kSendCaption = QStringLiteral("Отправить");
-const QString kStopCaption = QStringLiteral("Остановить");
-
-}  // namespace
-
 void TfmMain::sbSendClick() {
     // Sends that Send cannot stop take no second one while they run.
     for (const auto& send : sends_) {
@@ -80,7 +73,7 @@ void TfmMain::showSendState() {
     const bool stoppable = std::any_of(sends_.begin(), sends_.end(), [](const Send& send) {
         return send.row->stoppable && !send.job->over();
     });
-    sbSend->setCaption(stoppable ? kStopCaption : kSendCaption);
+    sbSend->setCaption(stoppable ? tr("Остановить") : tr("Отправить"));
 }
 
 // Closing: every send gets a few seconds for the part in hand, then its

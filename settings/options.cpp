@@ -32,6 +32,10 @@ constexpr int kLaidOutGates = 3;
 constexpr int kGateItemHeight = 24;
 constexpr int kGateBoxBottom = 24 + 97;
 
+// The language row sits below the check boxes; what stood there moves down.
+constexpr int kLanguageRowTop = 288;
+constexpr int kLanguageRowHeight = 48;
+
 int extraHeight(std::span<const gates::GateRow> table) {
     return std::max(0, static_cast<int>(table.size()) - kLaidOutGates) * kGateItemHeight;
 }
@@ -44,8 +48,8 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
       session_(session),
       hostFile_(session.data.file("smtp.dat")) {
     setObjectName(QStringLiteral("fmOptions"));
-    setWindowTitle(QStringLiteral("Настройки"));
-    setFixedSize(346, 399 + extraHeight(session.gates));
+    setWindowTitle(tr("Настройки"));
+    setFixedSize(346, 399 + kLanguageRowHeight + extraHeight(session.gates));
     setFont(controls::dialogFont());
     look::paintWindow(this);
     held_.host = defaults::kSmtpHost;
@@ -67,6 +71,7 @@ void TfmOptions::FormCreate() {
                 held_.gateIndex = static_cast<int>(*part->Gate);
             }
         }
+        held_.language = static_cast<int>(settings_io::readLanguage(key));
     }
     if (auto lines = hostFile_.readLines()) {
         hosts_ = options_rules::hostsFromFile(std::move(*lines));
@@ -78,8 +83,7 @@ void TfmOptions::buildControls() {
     for (const auto& gate : session_.gates) {
         gateCaptions << QString::fromUtf8(gate.optionsCaption);
     }
-    rgGate = named(new RadioGroup(QStringLiteral("Отправлять SMS через "), gateCaptions, this),
-                   "rgGate");
+    rgGate = named(new RadioGroup(tr("Отправлять SMS через "), gateCaptions, this), "rgGate");
     rgGate->setGeometry(8, 24, 313, 97);
     look::whiteText(rgGate);
     for (int i = 0; i < static_cast<int>(gateCaptions.size()); ++i) {
@@ -97,28 +101,33 @@ void TfmOptions::buildControls() {
     keepCp1251(cbHost);
     cbHost->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
 
-    Label4 =
-        controls::whiteLabel(this, "Label4", QStringLiteral("Ваш E-Mail"), QRect(32, 176, 53, 13));
+    Label4 = controls::whiteLabel(this, "Label4", tr("Ваш E-Mail"), QRect(32, 176, 53, 13));
     edOt = controls::silverEdit(this, "edOt", QRect(107, 170, 171, 21));
     controls::tieLabel(Label5, cbHost);
     controls::tieLabel(Label4, edOt);
 
-    cbNumeric = controls::whiteCheckBox(this, "cbNumeric", QStringLiteral("Нумеровать сообщения"),
+    cbNumeric = controls::whiteCheckBox(this, "cbNumeric", tr("Нумеровать сообщения"),
                                         QRect(32, 216, 153, 17));
-    cbTray = controls::whiteCheckBox(this, "cbTray", QStringLiteral("Сворачивать в Трей"),
-                                     QRect(32, 240, 137, 17));
-    cbAutomatic = controls::whiteCheckBox(
-        this, "cbAutomatic", QStringLiteral("Автоматическая транслитерация перед отправкой"),
-        QRect(32, 264, 289, 17));
+    cbTray =
+        controls::whiteCheckBox(this, "cbTray", tr("Сворачивать в Трей"), QRect(32, 240, 137, 17));
+    cbAutomatic = controls::whiteCheckBox(this, "cbAutomatic",
+                                          tr("Автоматическая транслитерация перед отправкой"),
+                                          QRect(32, 264, 289, 17));
 
-    SpeedButton3 = flatButton(this, "SpeedButton3", QStringLiteral("настройка прокси"), QIcon(),
+    SpeedButton3 = flatButton(this, "SpeedButton3", tr("настройка прокси"), QIcon(),
                               QRect(120, 304, 169, 33), Qt::white, QStringLiteral("Arial"));
-    SpeedButton4 = flatButton(this, "SpeedButton4", QStringLiteral("вход на сервер"), QIcon(),
+    SpeedButton4 = flatButton(this, "SpeedButton4", tr("вход на сервер"), QIcon(),
                               QRect(8, 304, 109, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("Ok"), buttonIcons::ok(),
                               QRect(48, 352, 129, 30));
-    SpeedButton2 = flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), buttonIcons::cancel(),
+    SpeedButton2 = flatButton(this, "SpeedButton2", tr("Отмена"), buttonIcons::cancel(),
                               QRect(176, 352, 113, 30));
+    for (auto* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->y() >= kLanguageRowTop) {
+            control->move(control->x(), control->y() + kLanguageRowHeight);
+        }
+    }
+    buildLanguageRow();
 
     if (const int extra = extraHeight(session_.gates)) {
         rgGate->resize(rgGate->width(), rgGate->height() + extra);
@@ -135,7 +144,8 @@ void TfmOptions::buildControls() {
     setTabOrder(cbTray, cbNumeric);
     setTabOrder(cbNumeric, cbAutomatic);
     // Then the buttons, left to right and top to bottom.
-    setTabOrder(cbAutomatic, SpeedButton4);
+    setTabOrder(cbAutomatic, cbLanguage);
+    setTabOrder(cbLanguage, SpeedButton4);
     setTabOrder(SpeedButton4, SpeedButton3);
     setTabOrder(SpeedButton3, SpeedButton1);
     setTabOrder(SpeedButton1, SpeedButton2);
@@ -152,6 +162,21 @@ void TfmOptions::buildControls() {
     showValues(held_);
 }
 
+void TfmOptions::buildLanguageRow() {
+    lbLanguage = controls::whiteLabel(this, "lbLanguage", tr("Язык интерфейса"),
+                                      QRect(32, kLanguageRowTop + 4, 89, 13));
+    cbLanguage = named(new QComboBox(this), "cbLanguage");
+    cbLanguage->setGeometry(160, kLanguageRowTop, 121, 21);
+    look::paintBox(cbLanguage, look::silver());
+    // Each language by its own name, which its reader finds in any language.
+    cbLanguage->addItems(
+        {tr("системный"), tr("Русский"), tr("Українська"), QStringLiteral("English")});
+    controls::tieLabel(lbLanguage, cbLanguage);
+    lbLanguageNote = controls::whiteLabel(this, "lbLanguageNote",
+                                          tr("Язык сменится при следующем запуске программы"),
+                                          QRect(32, kLanguageRowTop + 26, 249, 13));
+}
+
 options_rules::OptionsValues TfmOptions::values() const {
     if (!controlsBuilt()) {
         return held_;
@@ -163,6 +188,7 @@ options_rules::OptionsValues TfmOptions::values() const {
     values.ownAddress = toWin(edOt->text());
     values.host = toWin(cbHost->currentText());
     values.automatic = cbAutomatic->isChecked();
+    values.language = cbLanguage->currentIndex();
     return values;
 }
 
@@ -172,6 +198,7 @@ void TfmOptions::showValues(const options_rules::OptionsValues& values) {
     cbTray->setChecked(values.tray);
     cbNumeric->setChecked(values.numbering);
     cbAutomatic->setChecked(values.automatic);
+    cbLanguage->setCurrentIndex(values.language);
     edOt->setText(fromWin(values.ownAddress));
     cbHost->setEditText(fromWin(values.host));
 }
@@ -206,6 +233,7 @@ void TfmOptions::collect(Settings& settings) const {
     settings.Tray = live.tray;
     settings.Numeric = live.numbering;
     settings.Automatic = live.automatic;
+    settings.Language = static_cast<LanguageChoice>(live.language);
     if (fmProxy_) {
         fmProxy_->collect(settings);
     }

@@ -18,7 +18,8 @@ class TfmSmtp;
 struct Session;
 struct Settings;
 
-// "Настройки": the gate, the SMTP host, the own address and the switches.
+// "Настройки": the gate, the SMTP host, the own address, the switches and
+// the language of the next start.
 // Once built, its controls hold the live values (the control pointers are
 // null until then); only the gate waits for "Ok". The gate and the tray
 // switch reach the main window by signals.
@@ -48,6 +49,9 @@ public:
     QCheckBox* cbNumeric = nullptr;
     QCheckBox* cbTray = nullptr;
     QCheckBox* cbAutomatic = nullptr;
+    QLabel* lbLanguage = nullptr;
+    QComboBox* cbLanguage = nullptr;
+    QLabel* lbLanguageNote = nullptr;
     QToolButton* SpeedButton3 = nullptr;
     QToolButton* SpeedButton4 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
@@ -71,6 +75,7 @@ protected:
 
 private:
     void FormCreate();
+    void buildLanguageRow();
     // The live values: the controls' once built, the held ones until then.
     options_rules::OptionsValues values() const;
     void showValues(const options_rules::OptionsValues& values);

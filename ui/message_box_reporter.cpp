@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/translations.h"
+
 void MessageBoxReporter::report(const Report& report) {
     if (report.beep) {
         QApplication::beep();
@@ -10,7 +12,7 @@ void MessageBoxReporter::report(const Report& report) {
     QMessageBox::Icon icon = report.icon == Icon::Error     ? QMessageBox::Critical
                              : report.icon == Icon::Warning ? QMessageBox::Warning
                                                             : QMessageBox::Information;
-    QMessageBox box(icon, QString::fromStdString(report.title), QString::fromStdString(report.text),
+    QMessageBox box(icon, translations::message(report.title), translations::message(report.text),
                     QMessageBox::Ok, owner_);
     // A screen reader names the box by what it says, not by its title.
     box.setAccessibleName(box.text());

@@ -19,6 +19,7 @@ struct OptionsValues {
     std::string ownAddress;
     std::string host;
     bool automatic = false;
+    int language = 0;  // LanguageChoice
 };
 
 // The host list as the host box shows it, from the lines of smtp.dat.

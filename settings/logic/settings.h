@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/logic/smtp_login.h"
+#include "settings/logic/language.h"
 
 // The sending route; its value is the Options dialog's item index and the
 // stored "Gate".
@@ -39,6 +40,8 @@ struct Settings {
     std::string SmtpPass;
     std::optional<std::string> KeptSmtpPass;  // as KeptPass
     std::string SmtpCaFile;
+    // "Язык интерфейса", taken at the next start.
+    LanguageChoice Language = LanguageChoice::System;
 };
 
 // What the Options dialog shows until settings have been saved once, and the

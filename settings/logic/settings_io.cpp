@@ -103,6 +103,11 @@ std::optional<OptionsPart> readOptions(const RegKey& key) {
     return part;
 }
 
+LanguageChoice readLanguage(const RegKey& key) {
+    const std::uint32_t value = key.dword("Language").value_or(0);
+    return value <= 3 ? static_cast<LanguageChoice>(value) : LanguageChoice::System;
+}
+
 std::optional<ProxyPart> readProxy(const RegKey& key, PasswordProtection& passwords) {
     if (!key.has("Proxy")) {
         return std::nullopt;
@@ -162,6 +167,7 @@ std::string write(RegKey& key, const Settings& s, PasswordProtection& passwords)
     key.set("SmtpUser", s.SmtpUser);
     note(writePassword(key, "SmtpPass", s.SmtpPass, s.KeptSmtpPass, passwords), kSmtpPassNotSaved);
     key.set("SmtpCaFile", s.SmtpCaFile);
+    key.set("Language", static_cast<std::uint32_t>(s.Language));
     return notice;
 }
 

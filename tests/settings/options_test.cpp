@@ -126,17 +126,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"cbAutomatic",
                                 {32, 264, 289, 17},
                                 "Автоматическая транслитерация перед отправкой"},
-                      Placement{"SpeedButton3", {120, 304, 169, 33}, "настройка прокси"},
-                      Placement{"SpeedButton4", {8, 304, 109, 33}, "вход на сервер"},
-                      Placement{"SpeedButton1", {48, 352, 129, 30}, "Ok"},
-                      Placement{"SpeedButton2", {176, 352, 113, 30}, "Отмена"}),
+                      // The language row below the check boxes moves the buttons down.
+                      Placement{"lbLanguage", {32, 292, 89, 13}, "Язык интерфейса"},
+                      Placement{"cbLanguage", {160, 288, 121, 21}, "системный"},
+                      Placement{"lbLanguageNote",
+                                {32, 314, 249, 13},
+                                "Язык сменится при следующем запуске программы"},
+                      Placement{"SpeedButton3", {120, 352, 169, 33}, "настройка прокси"},
+                      Placement{"SpeedButton4", {8, 352, 109, 33}, "вход на сервер"},
+                      Placement{"SpeedButton1", {48, 400, 129, 30}, "Ok"},
+                      Placement{"SpeedButton2", {176, 400, 113, 30}, "Отмена"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsDialog, IsAFixedBlueWindowWithSilverBoxesAndTheGateItems) {
     start();
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Настройки"));
-    EXPECT_EQ(options->minimumSize(), QSize(346, 399));
-    EXPECT_EQ(options->maximumSize(), QSize(346, 399));
+    EXPECT_EQ(options->minimumSize(), QSize(346, 447));
+    EXPECT_EQ(options->maximumSize(), QSize(346, 447));
     EXPECT_EQ(options->palette().color(QPalette::Window), QColor(58, 110, 165));
     EXPECT_EQ(options->cbHost->palette().color(QPalette::Base), QColor(192, 192, 192));
     EXPECT_EQ(options->edOt->palette().color(QPalette::Base), QColor(192, 192, 192));
