@@ -12,37 +12,35 @@
 // patterns() to translate it and its pieces.
 namespace composed {
 
-#define PARLINO_MESSAGE(text) PARLINO_TR_NOOP("Messages", text)
-
-inline constexpr const char* kAboutFile = PARLINO_MESSAGE("%1 «%2»: %3");
-inline constexpr const char* kDetail = PARLINO_MESSAGE("%1: %2");
+inline constexpr const char* kAboutFile = PARLINO_TR_NOOP("Messages", "%1 «%2»: %3");
+inline constexpr const char* kDetail = PARLINO_TR_NOOP("Messages", "%1: %2");
 inline constexpr const char* kNoWriteRight =
-    PARLINO_MESSAGE("Нет права на запись в файл «%1»; он оставлен как был");
+    PARLINO_TR_NOOP("Messages", "Нет права на запись в файл «%1»; он оставлен как был");
 inline constexpr const char* kUnreadAtStart =
-    PARLINO_MESSAGE("Файл «%1» не удалось прочитать при запуске; он оставлен как был");
+    PARLINO_TR_NOOP("Messages", "Файл «%1» не удалось прочитать при запуске; он оставлен как был");
 inline constexpr const char* kSettingsFileKept =
-    PARLINO_MESSAGE("Файл настроек «%1» %2; он сохранён как «%3»");
-inline constexpr const char* kSettingsUnread =
-    PARLINO_MESSAGE("Не прочитаны значения настроек: %1; для них взяты значения по умолчанию");
-inline constexpr const char* kNotContacts = PARLINO_MESSAGE("%1 — не файл с контактами.");
+    PARLINO_TR_NOOP("Messages", "Файл настроек «%1» %2; он сохранён как «%3»");
+inline constexpr const char* kSettingsUnread = PARLINO_TR_NOOP(
+    "Messages", "Не прочитаны значения настроек: %1; для них взяты значения по умолчанию");
+inline constexpr const char* kNotContacts =
+    PARLINO_TR_NOOP("Messages", "%1 — не файл с контактами.");
 inline constexpr const char* kContactsTooBig =
-    PARLINO_MESSAGE("Файл %1 слишком велик для файла контактов: больше %2 МБ.");
-inline constexpr const char* kBookFull = PARLINO_MESSAGE(
-    "Телефонная книга вмещает %1 контактов. Из файла «%2» не загружено "
-    "контактов: %3, первый из них — «%4». Файл будет целиком сохранён рядом как "
-    "«%5» перед первой записью книги.");
-inline constexpr const char* kExportOverBook =
-    PARLINO_MESSAGE("«%1» — файл самой телефонной книги. Выберите для экспорта другое имя.");
+    PARLINO_TR_NOOP("Messages", "Файл %1 слишком велик для файла контактов: больше %2 МБ.");
+inline constexpr const char* kBookFull =
+    PARLINO_TR_NOOP("Messages",
+                    "Телефонная книга вмещает %1 контактов. Из файла «%2» не загружено "
+                    "контактов: %3, первый из них — «%4». Файл будет целиком сохранён рядом как "
+                    "«%5» перед первой записью книги.");
+inline constexpr const char* kExportOverBook = PARLINO_TR_NOOP(
+    "Messages", "«%1» — файл самой телефонной книги. Выберите для экспорта другое имя.");
 inline constexpr const char* kImportOverLimit =
-    PARLINO_MESSAGE("Не поместилось (в книге не больше %1 контактов)");
+    PARLINO_TR_NOOP("Messages", "Не поместилось (в книге не больше %1 контактов)");
 inline constexpr const char* kImportUnreadable =
-    PARLINO_MESSAGE("%1 (первая такая запись — в строке %2).");
+    PARLINO_TR_NOOP("Messages", "%1 (первая такая запись — в строке %2).");
 inline constexpr const char* kConnected =
-    PARLINO_MESSAGE("Соединение с сервером %1:%2 установлено");
-inline constexpr const char* kModuleMissing = PARLINO_MESSAGE("не найден файл %1 в %2");
-inline constexpr const char* kProgress = PARLINO_MESSAGE("Отправлено %1 из %2");
-
-#undef PARLINO_MESSAGE
+    PARLINO_TR_NOOP("Messages", "Соединение с сервером %1:%2 установлено");
+inline constexpr const char* kModuleMissing = PARLINO_TR_NOOP("Messages", "не найден файл %1 в %2");
+inline constexpr const char* kProgress = PARLINO_TR_NOOP("Messages", "Отправлено %1 из %2");
 
 // pattern with "%1" to "%9" replaced by the pieces in order.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);

@@ -19,6 +19,7 @@
 #include "ui/look.h"
 #include "ui/radio_group.h"
 #include "ui/session.h"
+#include "ui/translations.h"
 #include "ui/win_text.h"
 
 using controls::flatButton;
@@ -81,7 +82,7 @@ void TfmOptions::FormCreate() {
 void TfmOptions::buildControls() {
     QStringList gateCaptions;
     for (const auto& gate : session_.gates) {
-        gateCaptions << QString::fromUtf8(gate.optionsCaption);
+        gateCaptions << translations::message(gate.optionsCaption);
     }
     rgGate = named(new RadioGroup(tr("Отправлять SMS через "), gateCaptions, this), "rgGate");
     rgGate->setGeometry(8, 24, 313, 97);
@@ -169,8 +170,8 @@ void TfmOptions::buildLanguageRow() {
     cbLanguage->setGeometry(160, kLanguageRowTop, 121, 21);
     look::paintBox(cbLanguage, look::silver());
     // Each language by its own name, which its reader finds in any language.
-    cbLanguage->addItems(
-        {tr("системный"), tr("Русский"), tr("Українська"), QStringLiteral("English")});
+    cbLanguage->addItems({tr("системный"), QStringLiteral("Русский"), QStringLiteral("Українська"),
+                          QStringLiteral("English")});
     controls::tieLabel(lbLanguage, cbLanguage);
     lbLanguageNote = controls::whiteLabel(this, "lbLanguageNote",
                                           tr("Язык сменится при следующем запуске программы"),

@@ -14,6 +14,7 @@
 #include "ui/look.h"
 #include "ui/radio_group.h"
 #include "ui/session.h"
+#include "ui/translations.h"
 #include "ui/win_text.h"
 
 namespace {
@@ -173,7 +174,7 @@ void TfmSmtp::sbCheckClick() {
         host_, std::move(access), gates::fromName(ownAddress_), transport->connection(),
         checkTimeouts_, transport->localHostName(), [this](std::string account) {
             QMetaObject::invokeMethod(
-                this, [this, text = QString::fromStdString(account)] { checkDone(text); },
+                this, [this, text = translations::message(account)] { checkDone(text); },
                 Qt::QueuedConnection);
         });
 }

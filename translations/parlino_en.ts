@@ -1,584 +1,635 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
     <name>Messages</name>
     <message>
         <source>Ошибка при загрузке программы</source>
-        <translation type="unfinished"></translation>
+        <translation>The program could not be loaded</translation>
     </message>
     <message>
         <source>Программа уже запущена, но не отвечает</source>
-        <translation type="unfinished"></translation>
+        <translation>The program is already running but does not answer</translation>
     </message>
     <message>
         <source>Пароль прокси-сервера не сохранён: ключ для его защиты недоступен</source>
-        <translation type="unfinished"></translation>
+        <translation>The proxy server password was not saved: the key that protects it is out of reach</translation>
     </message>
     <message>
         <source>Пароль SMTP-сервера не сохранён: ключ для его защиты недоступен</source>
-        <translation type="unfinished"></translation>
+        <translation>The SMTP server password was not saved: the key that protects it is out of reach</translation>
     </message>
     <message>
         <source>Импорт контактов завершён.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact import finished.</translation>
     </message>
     <message>
         <source>Добавлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Added</translation>
     </message>
     <message>
         <source>Уже были в книге</source>
-        <translation type="unfinished"></translation>
+        <translation>Already in the book</translation>
     </message>
     <message>
         <source>Не удалось прочитать</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not be read</translation>
     </message>
     <message>
         <source>Импорт контактов</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact import</translation>
     </message>
     <message>
         <source>Не удается открыть файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file</translation>
     </message>
     <message>
         <source>Адрес отправителя и тема слишком длинные: в SMS не остаётся места для текста. Сократите адрес или тему.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sender address and the subject are too long: no room is left in the SMS for the text. Shorten the address or the subject.</translation>
     </message>
     <message>
         <source>Номер, адрес оператора, адрес отправителя или тема содержат перевод строки или нулевой символ. Сообщение не отправлено.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number, the operator address, the sender address or the subject holds a line break or a null character. The message was not sent.</translation>
     </message>
     <message>
         <source>Шлюз Kyivstar, UMS, Well-Com, Golden Telekom</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyivstar, UMS, Well-Com, Golden Telekom gateway</translation>
     </message>
     <message>
         <source>Шлюз Orbis_Site (по всему миру 2 SMS на один номер)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbis_Site gateway (worldwide, 2 SMS per number)</translation>
     </message>
     <message>
         <source>Порт SMTP-сервера должен быть числом от 1 до 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>The SMTP server port must be a number from 1 to 65535</translation>
     </message>
     <message>
         <source>Сертификат сервера не прошёл проверку</source>
-        <translation type="unfinished"></translation>
+        <translation>The server certificate failed verification</translation>
     </message>
     <message>
         <source>В файле доверенных сертификатов нет ни одного сертификата</source>
-        <translation type="unfinished"></translation>
+        <translation>The trusted certificates file holds no certificate</translation>
     </message>
     <message>
         <source>Не удалось установить защищённое соединение с сервером</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not set up a secure connection with the server</translation>
     </message>
     <message>
         <source>Сервер не предлагает STARTTLS; без шифрования письма не отправляются</source>
-        <translation type="unfinished"></translation>
+        <translation>The server does not offer STARTTLS; mail is not sent without encryption</translation>
     </message>
     <message>
         <source>Сервер отказал в STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>The server refused STARTTLS</translation>
     </message>
     <message>
         <source>Сервер не предлагает вход по паролю (AUTH PLAIN или AUTH LOGIN) по защищённому соединению</source>
-        <translation type="unfinished"></translation>
+        <translation>The server does not offer password sign-in (AUTH PLAIN or AUTH LOGIN) over a secure connection</translation>
     </message>
     <message>
         <source>Сервер отказал во входе</source>
-        <translation type="unfinished"></translation>
+        <translation>The server refused the sign-in</translation>
     </message>
     <message>
         <source>Произошла ошибка при соеденение с сервером</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while connecting to the server</translation>
     </message>
     <message>
         <source>Произошла ошибка при отправке SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while sending the SMS</translation>
     </message>
     <message>
         <source>Произошла ошибка при отсоеденение от сервера</source>
-        <translation type="unfinished"></translation>
+        <translation>An error occurred while disconnecting from the server</translation>
     </message>
     <message>
         <source>Адрес отправителя содержит перевод строки или нулевой символ</source>
-        <translation type="unfinished"></translation>
+        <translation>The sender address holds a line break or a null character</translation>
     </message>
     <message>
         <source>Сертификат сервера подтверждён, соединение защищено</source>
-        <translation type="unfinished"></translation>
+        <translation>The server certificate is verified, the connection is secure</translation>
     </message>
     <message>
         <source>Вход на сервер выполнен</source>
-        <translation type="unfinished"></translation>
+        <translation>Signed in to the server</translation>
     </message>
     <message>
         <source>Не удалось загрузить модуль отправки</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not load the sending module</translation>
     </message>
     <message>
         <source>Не удается записать файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file</translation>
     </message>
     <message>
         <source>Не удается создать папку</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the folder</translation>
     </message>
     <message>
         <source>Не удается прочитать файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the file</translation>
     </message>
     <message>
         <source>Не удается сохранить копию файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save a copy of the file</translation>
     </message>
     <message>
         <source>Ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>испорчен</source>
-        <translation type="unfinished"></translation>
+        <translation>is damaged</translation>
     </message>
     <message>
         <source>прочитан не полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>was read only in part</translation>
     </message>
     <message>
         <source>не удалось прочитать</source>
-        <translation type="unfinished"></translation>
+        <translation>could not be read</translation>
     </message>
     <message>
         <source>Адрес шлюза содержит недопустимые символы (перевод строки или нулевой символ)</source>
-        <translation type="unfinished"></translation>
+        <translation>The gateway address holds characters it may not (a line break or a null character)</translation>
     </message>
     <message>
         <source>Адрес прокси-сервера содержит недопустимые символы (перевод строки или нулевой символ)</source>
-        <translation type="unfinished"></translation>
+        <translation>The proxy server address holds characters it may not (a line break or a null character)</translation>
     </message>
     <message>
         <source>Имя пользователя прокси содержит недопустимые символы (перевод строки или нулевой символ)</source>
-        <translation type="unfinished"></translation>
+        <translation>The proxy user name holds characters it may not (a line break or a null character)</translation>
     </message>
     <message>
         <source>Имя пользователя прокси не может содержать двоеточие</source>
-        <translation type="unfinished"></translation>
+        <translation>The proxy user name may not hold a colon</translation>
     </message>
     <message>
         <source>Пароль передаётся только по защищённому соединению: выберите STARTTLS или SSL/TLS в настройке SMTP</source>
-        <translation type="unfinished"></translation>
+        <translation>A password is sent only over a secure connection: choose STARTTLS or SSL/TLS in the SMTP settings</translation>
     </message>
     <message>
         <source>срок действия сертификата истёк</source>
-        <translation type="unfinished"></translation>
+        <translation>the certificate has expired</translation>
     </message>
     <message>
         <source>срок действия сертификата ещё не начался</source>
-        <translation type="unfinished"></translation>
+        <translation>the certificate is not valid yet</translation>
     </message>
     <message>
         <source>сертификат выдан другому серверу</source>
-        <translation type="unfinished"></translation>
+        <translation>the certificate was issued to another server</translation>
     </message>
     <message>
         <source>сертификат выдан неизвестным удостоверяющим центром</source>
-        <translation type="unfinished"></translation>
+        <translation>the certificate was issued by an unknown certificate authority</translation>
     </message>
     <message>
         <source>сертификат не подтверждён</source>
-        <translation type="unfinished"></translation>
+        <translation>the certificate is not verified</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: %3</source>
+        <translation>%1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Нет права на запись в файл «%1»; он оставлен как был</source>
+        <translation>No right to write the file “%1”; it was left as it was</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не удалось прочитать при запуске; он оставлен как был</source>
+        <translation>The file “%1” could not be read at start-up; it was left as it was</translation>
+    </message>
+    <message>
+        <source>Файл настроек «%1» %2; он сохранён как «%3»</source>
+        <translation>The settings file “%1” %2; it was kept as “%3”</translation>
+    </message>
+    <message>
+        <source>Не прочитаны значения настроек: %1; для них взяты значения по умолчанию</source>
+        <translation>Settings values not read: %1; their defaults are used</translation>
+    </message>
+    <message>
+        <source>%1 — не файл с контактами.</source>
+        <translation>%1 is not a contacts file.</translation>
+    </message>
+    <message>
+        <source>Файл %1 слишком велик для файла контактов: больше %2 МБ.</source>
+        <translation>The file %1 is too large for a contacts file: over %2 MB.</translation>
+    </message>
+    <message>
+        <source>Телефонная книга вмещает %1 контактов. Из файла «%2» не загружено контактов: %3, первый из них — «%4». Файл будет целиком сохранён рядом как «%5» перед первой записью книги.</source>
+        <translation>The phone book holds %1 contacts. Contacts not loaded from the file “%2”: %3, the first of them “%4”. The whole file will be kept beside it as “%5” before the book is first written.</translation>
+    </message>
+    <message>
+        <source>«%1» — файл самой телефонной книги. Выберите для экспорта другое имя.</source>
+        <translation>“%1” is the phone book’s own file. Choose another name for the export.</translation>
+    </message>
+    <message>
+        <source>Не поместилось (в книге не больше %1 контактов)</source>
+        <translation>Did not fit (the book holds at most %1 contacts)</translation>
+    </message>
+    <message>
+        <source>%1 (первая такая запись — в строке %2).</source>
+        <translation>%1 (the first such record is on line %2).</translation>
+    </message>
+    <message>
+        <source>Соединение с сервером %1:%2 установлено</source>
+        <translation>Connected to the server %1:%2</translation>
+    </message>
+    <message>
+        <source>не найден файл %1 в %2</source>
+        <translation>the file %1 was not found in %2</translation>
+    </message>
+    <message>
+        <source>Отправлено %1 из %2</source>
+        <translation>Sent %1 of %2</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Не удается создать файл блокировки ни в «%1», ни в «%2»; если запустить программу ещё раз, копии перепишут настройки и историю друг друга</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the lock file in “%1” or in “%2”; if the program is started again, the copies will overwrite each other’s settings and history</translation>
     </message>
 </context>
 <context>
     <name>TfmAbout</name>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
 </context>
 <context>
     <name>TfmAdd</name>
     <message>
         <source>Добавить</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Имя</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Телефон</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>Телефон</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <source>Оператор</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <source>Тема</source>
-        <translation type="unfinished"></translation>
+        <translation>Subject</translation>
     </message>
     <message>
         <source>  Отправлять кирилицу?  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Send Cyrillic?  </translation>
     </message>
     <message>
         <source>Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Да</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Рисунок телефона</source>
-        <translation type="unfinished"></translation>
+        <translation>Telephone picture</translation>
     </message>
     <message>
         <source>Телефонный аппарат, украшение окна</source>
-        <translation type="unfinished"></translation>
+        <translation>A telephone set, the window’s decoration</translation>
     </message>
     <message>
         <source>Открыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Сохранить</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Транслитерация</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliterate</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Сообщение</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Символов</source>
-        <translation type="unfinished"></translation>
+        <translation>Characters</translation>
     </message>
     <message>
         <source>SMS-Сообщений</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS messages</translation>
     </message>
     <message>
         <source>Состояние</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <source>Символов: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Characters: %1</translation>
     </message>
     <message>
         <source>SMS-Сообщений: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS messages: %1</translation>
     </message>
     <message>
         <source>Отправить</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
 </context>
 <context>
     <name>TfmOptions</name>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Отправлять SMS через </source>
-        <translation type="unfinished"></translation>
+        <translation>Send SMS through </translation>
     </message>
     <message>
         <source>Ваш E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Your e-mail</translation>
     </message>
     <message>
         <source>Нумеровать сообщения</source>
-        <translation type="unfinished"></translation>
+        <translation>Number the messages</translation>
     </message>
     <message>
         <source>Сворачивать в Трей</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimise to the tray</translation>
     </message>
     <message>
         <source>Автоматическая транслитерация перед отправкой</source>
-        <translation type="unfinished"></translation>
+        <translation>Transliterate automatically before sending</translation>
     </message>
     <message>
         <source>настройка прокси</source>
-        <translation type="unfinished"></translation>
+        <translation>proxy settings</translation>
     </message>
     <message>
         <source>вход на сервер</source>
-        <translation type="unfinished"></translation>
+        <translation>server sign-in</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Язык интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>системный</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Русский</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Українська</source>
-        <translation type="unfinished"></translation>
+        <translation>system</translation>
     </message>
     <message>
         <source>Язык сменится при следующем запуске программы</source>
-        <translation type="unfinished"></translation>
+        <translation>The language changes at the next start</translation>
     </message>
 </context>
 <context>
     <name>TfmPBook</name>
     <message>
         <source>Телефонная книга</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone book</translation>
     </message>
     <message>
         <source>Контакты</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts</translation>
     </message>
     <message>
         <source>добавить</source>
-        <translation type="unfinished"></translation>
+        <translation>add</translation>
     </message>
     <message>
         <source>удалить</source>
-        <translation type="unfinished"></translation>
+        <translation>delete</translation>
     </message>
     <message>
         <source>изменить</source>
-        <translation type="unfinished"></translation>
+        <translation>edit</translation>
     </message>
     <message>
         <source>поиск</source>
-        <translation type="unfinished"></translation>
+        <translation>search</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Имя</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Телефон</source>
-        <translation type="unfinished"></translation>
+        <translation>Phone</translation>
     </message>
     <message>
         <source>Адрес электронной почты</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail address</translation>
     </message>
     <message>
         <source>Импорт…</source>
-        <translation type="unfinished"></translation>
+        <translation>Import…</translation>
     </message>
     <message>
         <source>Экспорт…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export…</translation>
     </message>
     <message>
         <source>Контакты не экспортированы. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The contacts were not exported. %1</translation>
     </message>
     <message>
         <source>В телефонной книге уже %1 контактов, больше она не вмещает. Чтобы добавить новый, удалите ненужный.</source>
-        <translation type="unfinished"></translation>
+        <translation>The phone book already holds %1 contacts, as many as it can. To add a new one, delete one you no longer need.</translation>
     </message>
     <message>
         <source>Добавить</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Правка</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Телефонная книга не сохранена. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The phone book was not saved. %1</translation>
     </message>
 </context>
 <context>
     <name>TfmProxy</name>
     <message>
         <source>Настройка прокси</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy settings</translation>
     </message>
     <message>
         <source>Прокси-сервер</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy server</translation>
     </message>
     <message>
         <source>Порт</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Имя пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>User name</translation>
     </message>
     <message>
         <source>Пароль</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TfmSearch</name>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Что искать</source>
-        <translation type="unfinished"></translation>
+        <translation>What to look for</translation>
     </message>
     <message>
         <source>по имени</source>
-        <translation type="unfinished"></translation>
+        <translation>by name</translation>
     </message>
     <message>
         <source>по E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>by e-mail</translation>
     </message>
     <message>
         <source>Искать</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TfmSmtp</name>
     <message>
         <source>Настройка SMTP</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP settings</translation>
     </message>
     <message>
         <source>Шифрование</source>
-        <translation type="unfinished"></translation>
+        <translation>Encryption</translation>
     </message>
     <message>
         <source>Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Порт</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Имя пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>User name</translation>
     </message>
     <message>
         <source>Пароль</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Файл сертификатов</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificates file</translation>
     </message>
     <message>
         <source>Сертификаты удостоверяющих центров (PEM), которым доверять помимо системных; можно не указывать</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificate authorities (PEM) to trust besides the system’s; may be left empty</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <translation type="unfinished"></translation>
+        <translation>Check</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Проверка...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking...</translation>
     </message>
 </context>
 <context>
     <name>TitlePicture</name>
     <message>
         <source>SMS с вашего компьютера</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS from your computer</translation>
     </message>
     <message>
         <source>Версия %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Программа: команда Parlino</source>
-        <translation type="unfinished"></translation>
+        <translation>Program: the Parlino team</translation>
     </message>
     <message>
         <source>Огонь и картинка — своими руками</source>
-        <translation type="unfinished"></translation>
+        <translation>Fire and picture: handmade</translation>
     </message>
     <message>
         <source>Щёлкните по огню, чтобы закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Click the fire to close</translation>
     </message>
 </context>
 <context>
     <name>fieldRow</name>
     <message>
         <source>Сохранённый пароль недоступен</source>
-        <translation type="unfinished"></translation>
+        <translation>The saved password is out of reach</translation>
     </message>
 </context>
 </TS>

@@ -1,584 +1,635 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="uk" sourcelanguage="ru">
 <context>
     <name>Messages</name>
     <message>
         <source>Ошибка при загрузке программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка під час завантаження програми</translation>
     </message>
     <message>
         <source>Программа уже запущена, но не отвечает</source>
-        <translation type="unfinished"></translation>
+        <translation>Програму вже запущено, але вона не відповідає</translation>
     </message>
     <message>
         <source>Пароль прокси-сервера не сохранён: ключ для его защиты недоступен</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль проксі-сервера не збережено: ключ для його захисту недоступний</translation>
     </message>
     <message>
         <source>Пароль SMTP-сервера не сохранён: ключ для его защиты недоступен</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль SMTP-сервера не збережено: ключ для його захисту недоступний</translation>
     </message>
     <message>
         <source>Импорт контактов завершён.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт контактів завершено.</translation>
     </message>
     <message>
         <source>Добавлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Додано</translation>
     </message>
     <message>
         <source>Уже были в книге</source>
-        <translation type="unfinished"></translation>
+        <translation>Вже були в книзі</translation>
     </message>
     <message>
         <source>Не удалось прочитать</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати</translation>
     </message>
     <message>
         <source>Импорт контактов</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт контактів</translation>
     </message>
     <message>
         <source>Не удается открыть файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити файл</translation>
     </message>
     <message>
         <source>Адрес отправителя и тема слишком длинные: в SMS не остаётся места для текста. Сократите адрес или тему.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса відправника й тема задовгі: в SMS не лишається місця для тексту. Скоротіть адресу або тему.</translation>
     </message>
     <message>
         <source>Номер, адрес оператора, адрес отправителя или тема содержат перевод строки или нулевой символ. Сообщение не отправлено.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер, адреса оператора, адреса відправника або тема містять переведення рядка або нульовий символ. Повідомлення не надіслано.</translation>
     </message>
     <message>
         <source>Шлюз Kyivstar, UMS, Well-Com, Golden Telekom</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз Kyivstar, UMS, Well-Com, Golden Telekom</translation>
     </message>
     <message>
         <source>Шлюз Orbis_Site (по всему миру 2 SMS на один номер)</source>
-        <translation type="unfinished"></translation>
+        <translation>Шлюз Orbis_Site (по всьому світу 2 SMS на один номер)</translation>
     </message>
     <message>
         <source>Порт SMTP-сервера должен быть числом от 1 до 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт SMTP-сервера має бути числом від 1 до 65535</translation>
     </message>
     <message>
         <source>Сертификат сервера не прошёл проверку</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертифікат сервера не пройшов перевірку</translation>
     </message>
     <message>
         <source>В файле доверенных сертификатов нет ни одного сертификата</source>
-        <translation type="unfinished"></translation>
+        <translation>У файлі довірених сертифікатів немає жодного сертифіката</translation>
     </message>
     <message>
         <source>Не удалось установить защищённое соединение с сервером</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося встановити захищене з’єднання з сервером</translation>
     </message>
     <message>
         <source>Сервер не предлагает STARTTLS; без шифрования письма не отправляются</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не пропонує STARTTLS; без шифрування листи не надсилаються</translation>
     </message>
     <message>
         <source>Сервер отказал в STARTTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер відмовив у STARTTLS</translation>
     </message>
     <message>
         <source>Сервер не предлагает вход по паролю (AUTH PLAIN или AUTH LOGIN) по защищённому соединению</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не пропонує вхід за паролем (AUTH PLAIN або AUTH LOGIN) через захищене з’єднання</translation>
     </message>
     <message>
         <source>Сервер отказал во входе</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер відмовив у вході</translation>
     </message>
     <message>
         <source>Произошла ошибка при соеденение с сервером</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталася помилка під час з’єднання з сервером</translation>
     </message>
     <message>
         <source>Произошла ошибка при отправке SMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталася помилка під час надсилання SMS</translation>
     </message>
     <message>
         <source>Произошла ошибка при отсоеденение от сервера</source>
-        <translation type="unfinished"></translation>
+        <translation>Сталася помилка під час від’єднання від сервера</translation>
     </message>
     <message>
         <source>Адрес отправителя содержит перевод строки или нулевой символ</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса відправника містить переведення рядка або нульовий символ</translation>
     </message>
     <message>
         <source>Сертификат сервера подтверждён, соединение защищено</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертифікат сервера підтверджено, з’єднання захищене</translation>
     </message>
     <message>
         <source>Вход на сервер выполнен</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід на сервер виконано</translation>
     </message>
     <message>
         <source>Не удалось загрузить модуль отправки</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити модуль надсилання</translation>
     </message>
     <message>
         <source>Не удается записать файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати файл</translation>
     </message>
     <message>
         <source>Не удается создать папку</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити теку</translation>
     </message>
     <message>
         <source>Не удается прочитать файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати файл</translation>
     </message>
     <message>
         <source>Не удается сохранить копию файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зберегти копію файлу</translation>
     </message>
     <message>
         <source>Ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>испорчен</source>
-        <translation type="unfinished"></translation>
+        <translation>пошкоджено</translation>
     </message>
     <message>
         <source>прочитан не полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>прочитано не повністю</translation>
     </message>
     <message>
         <source>не удалось прочитать</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося прочитати</translation>
     </message>
     <message>
         <source>Адрес шлюза содержит недопустимые символы (перевод строки или нулевой символ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса шлюзу містить неприпустимі символи (переведення рядка або нульовий символ)</translation>
     </message>
     <message>
         <source>Адрес прокси-сервера содержит недопустимые символы (перевод строки или нулевой символ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса проксі-сервера містить неприпустимі символи (переведення рядка або нульовий символ)</translation>
     </message>
     <message>
         <source>Имя пользователя прокси содержит недопустимые символы (перевод строки или нулевой символ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я користувача проксі містить неприпустимі символи (переведення рядка або нульовий символ)</translation>
     </message>
     <message>
         <source>Имя пользователя прокси не может содержать двоеточие</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я користувача проксі не може містити двокрапку</translation>
     </message>
     <message>
         <source>Пароль передаётся только по защищённому соединению: выберите STARTTLS или SSL/TLS в настройке SMTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль передається лише через захищене з’єднання: оберіть STARTTLS або SSL/TLS у налаштуванні SMTP</translation>
     </message>
     <message>
         <source>срок действия сертификата истёк</source>
-        <translation type="unfinished"></translation>
+        <translation>строк дії сертифіката минув</translation>
     </message>
     <message>
         <source>срок действия сертификата ещё не начался</source>
-        <translation type="unfinished"></translation>
+        <translation>строк дії сертифіката ще не почався</translation>
     </message>
     <message>
         <source>сертификат выдан другому серверу</source>
-        <translation type="unfinished"></translation>
+        <translation>сертифікат видано іншому серверу</translation>
     </message>
     <message>
         <source>сертификат выдан неизвестным удостоверяющим центром</source>
-        <translation type="unfinished"></translation>
+        <translation>сертифікат видано невідомим центром сертифікації</translation>
     </message>
     <message>
         <source>сертификат не подтверждён</source>
-        <translation type="unfinished"></translation>
+        <translation>сертифікат не підтверджено</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: %3</source>
+        <translation>%1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Нет права на запись в файл «%1»; он оставлен как был</source>
+        <translation>Немає права на запис у файл «%1»; його залишено як був</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не удалось прочитать при запуске; он оставлен как был</source>
+        <translation>Файл «%1» не вдалося прочитати під час запуску; його залишено як був</translation>
+    </message>
+    <message>
+        <source>Файл настроек «%1» %2; он сохранён как «%3»</source>
+        <translation>Файл налаштувань «%1»: %2; його збережено як «%3»</translation>
+    </message>
+    <message>
+        <source>Не прочитаны значения настроек: %1; для них взяты значения по умолчанию</source>
+        <translation>Не прочитано значення налаштувань: %1; для них узято типові значення</translation>
+    </message>
+    <message>
+        <source>%1 — не файл с контактами.</source>
+        <translation>%1 — не файл із контактами.</translation>
+    </message>
+    <message>
+        <source>Файл %1 слишком велик для файла контактов: больше %2 МБ.</source>
+        <translation>Файл %1 завеликий для файлу контактів: понад %2 МБ.</translation>
+    </message>
+    <message>
+        <source>Телефонная книга вмещает %1 контактов. Из файла «%2» не загружено контактов: %3, первый из них — «%4». Файл будет целиком сохранён рядом как «%5» перед первой записью книги.</source>
+        <translation>Телефонна книга вміщує %1 контактів. З файлу «%2» не завантажено контактів: %3, перший із них — «%4». Файл буде цілком збережено поруч як «%5» перед першим записом книги.</translation>
+    </message>
+    <message>
+        <source>«%1» — файл самой телефонной книги. Выберите для экспорта другое имя.</source>
+        <translation>«%1» — файл самої телефонної книги. Оберіть для експорту іншу назву.</translation>
+    </message>
+    <message>
+        <source>Не поместилось (в книге не больше %1 контактов)</source>
+        <translation>Не вмістилося (у книзі не більше %1 контактів)</translation>
+    </message>
+    <message>
+        <source>%1 (первая такая запись — в строке %2).</source>
+        <translation>%1 (перший такий запис — у рядку %2).</translation>
+    </message>
+    <message>
+        <source>Соединение с сервером %1:%2 установлено</source>
+        <translation>З’єднання з сервером %1:%2 встановлено</translation>
+    </message>
+    <message>
+        <source>не найден файл %1 в %2</source>
+        <translation>не знайдено файл %1 у %2</translation>
+    </message>
+    <message>
+        <source>Отправлено %1 из %2</source>
+        <translation>Надіслано %1 з %2</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Не удается создать файл блокировки ни в «%1», ни в «%2»; если запустить программу ещё раз, копии перепишут настройки и историю друг друга</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити файл блокування ні в «%1», ні в «%2»; якщо запустити програму ще раз, копії перепишуть налаштування та історію одна одної</translation>
     </message>
 </context>
 <context>
     <name>TfmAbout</name>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
 </context>
 <context>
     <name>TfmAdd</name>
     <message>
         <source>Добавить</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Имя</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я</translation>
     </message>
     <message>
         <source>Телефон</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>TfmMain</name>
     <message>
         <source>Телефон</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>Оператор</source>
-        <translation type="unfinished"></translation>
+        <translation>Оператор</translation>
     </message>
     <message>
         <source>Тема</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>  Отправлять кирилицу?  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Надсилати кирилицю?  </translation>
     </message>
     <message>
         <source>Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
     <message>
         <source>Да</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>Рисунок телефона</source>
-        <translation type="unfinished"></translation>
+        <translation>Малюнок телефону</translation>
     </message>
     <message>
         <source>Телефонный аппарат, украшение окна</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефонний апарат, прикраса вікна</translation>
     </message>
     <message>
         <source>Открыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Сохранить</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Транслитерация</source>
-        <translation type="unfinished"></translation>
+        <translation>Транслітерація</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Сообщение</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомлення</translation>
     </message>
     <message>
         <source>Символов</source>
-        <translation type="unfinished"></translation>
+        <translation>Символів</translation>
     </message>
     <message>
         <source>SMS-Сообщений</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-повідомлень</translation>
     </message>
     <message>
         <source>Состояние</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Символов: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Символів: %1</translation>
     </message>
     <message>
         <source>SMS-Сообщений: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS-повідомлень: %1</translation>
     </message>
     <message>
         <source>Отправить</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
 </context>
 <context>
     <name>TfmOptions</name>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Отправлять SMS через </source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилати SMS через </translation>
     </message>
     <message>
         <source>Ваш E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш e-mail</translation>
     </message>
     <message>
         <source>Нумеровать сообщения</source>
-        <translation type="unfinished"></translation>
+        <translation>Нумерувати повідомлення</translation>
     </message>
     <message>
         <source>Сворачивать в Трей</source>
-        <translation type="unfinished"></translation>
+        <translation>Згортати в трей</translation>
     </message>
     <message>
         <source>Автоматическая транслитерация перед отправкой</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматична транслітерація перед надсиланням</translation>
     </message>
     <message>
         <source>настройка прокси</source>
-        <translation type="unfinished"></translation>
+        <translation>налаштування проксі</translation>
     </message>
     <message>
         <source>вход на сервер</source>
-        <translation type="unfinished"></translation>
+        <translation>вхід на сервер</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Язык интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова інтерфейсу</translation>
     </message>
     <message>
         <source>системный</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Русский</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Українська</source>
-        <translation type="unfinished"></translation>
+        <translation>системна</translation>
     </message>
     <message>
         <source>Язык сменится при следующем запуске программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова зміниться під час наступного запуску</translation>
     </message>
 </context>
 <context>
     <name>TfmPBook</name>
     <message>
         <source>Телефонная книга</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефонна книга</translation>
     </message>
     <message>
         <source>Контакты</source>
-        <translation type="unfinished"></translation>
+        <translation>Контакти</translation>
     </message>
     <message>
         <source>добавить</source>
-        <translation type="unfinished"></translation>
+        <translation>додати</translation>
     </message>
     <message>
         <source>удалить</source>
-        <translation type="unfinished"></translation>
+        <translation>видалити</translation>
     </message>
     <message>
         <source>изменить</source>
-        <translation type="unfinished"></translation>
+        <translation>змінити</translation>
     </message>
     <message>
         <source>поиск</source>
-        <translation type="unfinished"></translation>
+        <translation>пошук</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>Имя</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я</translation>
     </message>
     <message>
         <source>Телефон</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>Адрес электронной почты</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса електронної пошти</translation>
     </message>
     <message>
         <source>Импорт…</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт…</translation>
     </message>
     <message>
         <source>Экспорт…</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт…</translation>
     </message>
     <message>
         <source>Контакты не экспортированы. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Контакти не експортовано. %1</translation>
     </message>
     <message>
         <source>В телефонной книге уже %1 контактов, больше она не вмещает. Чтобы добавить новый, удалите ненужный.</source>
-        <translation type="unfinished"></translation>
+        <translation>У телефонній книзі вже %1 контактів, більше вона не вміщує. Щоб додати новий, видаліть непотрібний.</translation>
     </message>
     <message>
         <source>Добавить</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Правка</source>
-        <translation type="unfinished"></translation>
+        <translation>Редагування</translation>
     </message>
     <message>
         <source>Телефонная книга не сохранена. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефонну книгу не збережено. %1</translation>
     </message>
 </context>
 <context>
     <name>TfmProxy</name>
     <message>
         <source>Настройка прокси</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування проксі</translation>
     </message>
     <message>
         <source>Прокси-сервер</source>
-        <translation type="unfinished"></translation>
+        <translation>Проксі-сервер</translation>
     </message>
     <message>
         <source>Порт</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Имя пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я користувача</translation>
     </message>
     <message>
         <source>Пароль</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>TfmSearch</name>
     <message>
         <source>Поиск</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук</translation>
     </message>
     <message>
         <source>Что искать</source>
-        <translation type="unfinished"></translation>
+        <translation>Що шукати</translation>
     </message>
     <message>
         <source>по имени</source>
-        <translation type="unfinished"></translation>
+        <translation>за ім’ям</translation>
     </message>
     <message>
         <source>по E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>за e-mail</translation>
     </message>
     <message>
         <source>Искать</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Відміна</translation>
     </message>
 </context>
 <context>
     <name>TfmSmtp</name>
     <message>
         <source>Настройка SMTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування SMTP</translation>
     </message>
     <message>
         <source>Шифрование</source>
-        <translation type="unfinished"></translation>
+        <translation>Шифрування</translation>
     </message>
     <message>
         <source>Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
     <message>
         <source>Порт</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Имя пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я користувача</translation>
     </message>
     <message>
         <source>Пароль</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Файл сертификатов</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл сертифікатів</translation>
     </message>
     <message>
         <source>Сертификаты удостоверяющих центров (PEM), которым доверять помимо системных; можно не указывать</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертифікати центрів сертифікації (PEM), яким довіряти окрім системних; можна не вказувати</translation>
     </message>
     <message>
         <source>Проверить</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Проверка...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка...</translation>
     </message>
 </context>
 <context>
     <name>TitlePicture</name>
     <message>
         <source>SMS с вашего компьютера</source>
-        <translation type="unfinished"></translation>
+        <translation>SMS з вашого комп’ютера</translation>
     </message>
     <message>
         <source>Версия %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія %1</translation>
     </message>
     <message>
         <source>Программа: команда Parlino</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма: команда Parlino</translation>
     </message>
     <message>
         <source>Огонь и картинка — своими руками</source>
-        <translation type="unfinished"></translation>
+        <translation>Вогонь і малюнок — власноруч</translation>
     </message>
     <message>
         <source>Щёлкните по огню, чтобы закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть по вогню, щоб закрити</translation>
     </message>
 </context>
 <context>
     <name>fieldRow</name>
     <message>
         <source>Сохранённый пароль недоступен</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережений пароль недоступний</translation>
     </message>
 </context>
 </TS>

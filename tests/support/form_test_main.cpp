@@ -5,6 +5,7 @@
 
 #include "platform/qt_settings.h"
 #include "ui/look.h"
+#include "ui/translations.h"
 
 // Form tests drive the real windows on the offscreen platform; the window
 // manager's tests on the display they are given.
@@ -21,5 +22,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Parlino"));
     QApplication::setFont(look::applicationFont());
     keepQtSettingsUnwritten();
+    // As the program on a Russian desktop; a test of another language installs its own.
+    translations::install(QStringLiteral("ru"));
     return RUN_ALL_TESTS();
 }
