@@ -10,7 +10,6 @@
 #include "platform/qt_settings.h"
 #include "platform/quit_on_signal.h"
 #include "platform/single_instance.h"
-#include "settings/logic/settings_io.h"
 #include "ui/look.h"
 #include "ui/message_box_reporter.h"
 #include "ui/pictures.h"
@@ -35,8 +34,7 @@ int main(int argc, char** argv) {
 
     RegFileStore settingsStore(RegFileStore::defaultFile());
     // Before any window or message: the choice takes effect at a start.
-    translations::install(
-        translations::startLanguage(settings_io::readLanguage(settingsStore.open())));
+    translations::installChosen(settingsStore.open());
     SingleInstance instance(SingleInstance::defaultFolder(
         QString::fromStdString(settingsStore.file().parent_path().string())));
     MessageBoxReporter reporter;

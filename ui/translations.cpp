@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/composed.h"
+#include "settings/logic/settings_io.h"
 
 namespace translations {
 namespace {
@@ -109,6 +110,10 @@ void install(const QString& language) {
              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
     QLocale::setDefault(QLocale(language));
+}
+
+void installChosen(const RegKey& key) {
+    install(startLanguage(settings_io::readLanguage(key)));
 }
 
 QString message(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <string>
 
+#include "platform/logic/reg_key.h"
 #include "settings/logic/language.h"
 
 namespace translations {
@@ -10,6 +11,10 @@ namespace translations {
 // The language the windows speak at this start: the stored choice, or the
 // desktop's languages for the system's.
 QString startLanguage(LanguageChoice stored);
+
+// Installs the language the settings key has chosen, as each start does
+// before any window or message.
+void installChosen(const RegKey& key);
 
 // Makes the program's texts and Qt's own dialogs and menus speak language
 // ("ru", "uk" or "en"), replacing what an earlier call installed.
