@@ -2,7 +2,8 @@
 # Installs what building, running and testing Parlino needs, from Debian's
 # packages. Idempotent: apt-get runs only when something is missing.
 # "setup.sh deb" adds what building the Debian package needs, "setup.sh
-# bench" what the benchmarks need.
+# bench" what the benchmarks need, "setup.sh screenshots" what taking the
+# screenshots needs.
 set -euo pipefail
 
 packages=(
@@ -25,6 +26,10 @@ packages=(
 # themes and a window manager, and profile it.
 if [ "${1:-}" = bench ]; then
   packages+=(adwaita-icon-theme hicolor-icon-theme linux-perf valgrind)
+fi
+# scripts/screenshots.sh takes its pictures with xwd and ImageMagick.
+if [ "${1:-}" = screenshots ]; then
+  packages+=(x11-apps imagemagick)
 fi
 if [ "${1:-}" = deb ]; then
   packages+=(dpkg-dev file desktop-file-utils appstream lintian)
