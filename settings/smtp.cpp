@@ -174,7 +174,8 @@ void TfmSmtp::sbCheckClick() {
         host_, std::move(access), gates::fromName(ownAddress_), transport->connection(),
         checkTimeouts_, transport->localHostName(), [this](std::string account) {
             QMetaObject::invokeMethod(
-                this, [this, text = translations::message(account)] { checkDone(text); },
+                this,
+                [this, account = std::move(account)] { checkDone(translations::message(account)); },
                 Qt::QueuedConnection);
         });
 }
