@@ -48,10 +48,10 @@ Factory find(const TransportLoader::Places& places, std::string& reason) {
         if (std::filesystem::exists(file, ec)) {
             return open(file, reason);
         }
-        searched += (searched.empty() ? " " : ", ") + inQuotes(folder);
+        searched += (searched.empty() ? "" : ", ") + inQuotes(folder);
     }
-    reason = composed::fill(composed::kModuleMissing,
-                            {inQuotes(TransportLoader::kFileName), searched.substr(1)});
+    reason =
+        composed::fill(composed::kModuleMissing, {inQuotes(TransportLoader::kFileName), searched});
     return nullptr;
 }
 
