@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench deb clean
+.PHONY: run test build setup bench deb tsan clean
 
 setup:
 	bash scripts/setup.sh
@@ -18,13 +18,22 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
-# The plain logic's benchmarks, then the whole program against a bare Qt window.
+# The gates, the sockets and the send job under ThreadSanitizer, in a build
+# of their own.
+tsan: setup
+	cmake -S . -B $(BUILD)-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPARLINO_SANITIZE=thread
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target parlino_net_tests
+	cd $(BUILD)-tsan && TSAN_OPTIONS="halt_on_error=0" ctest -L net --output-on-failure -j $(JOBS) --timeout 300
+
+# The plain logic's benchmarks, then the whole program against a bare Qt window,
+# the senders, and the command beside msmtp.
 bench: build
 	bash scripts/setup.sh bench
 	$(BUILD)/bench/parlino_bench
 	bash bench/whole_program.sh $(BUILD)
 	$(BUILD)/bench/parlino_http_bench --benchmark_report_aggregates_only=true
 	bash bench/smtp_send.sh $(BUILD)
+	bash bench/command_send.sh $(BUILD)
 
 # The Debian package, parlino_<version>_<arch>.deb in $(BUILD)/, checked by
 # lintian: an error or a warning fails the build.
@@ -37,4 +46,4 @@ deb: build
 	lintian --fail-on error,warning --display-info $(BUILD)/parlino_*.deb
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-tsan

@@ -13,7 +13,7 @@
 #include "ui/look.h"
 #include "ui/message_box_reporter.h"
 #include "ui/pictures.h"
-#include "ui/translations.h"
+#include "translations/translations.h"
 
 int main(int argc, char** argv) {
     FontConfigPreload fontConfig;
@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         reporter.error(error);
     }
     Session session(std::move(data), reporter, settingsStore, passwords);
+    session.soleCopy = instance.guarded();
 
     Program program(session);
     reporter.setOwner(program.fmMain());

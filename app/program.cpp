@@ -31,6 +31,9 @@ Program::Program(Session& session) {
     fmSmtp_ = new TfmSmtp(session, main);
     fmOptions_->setSmtp(fmSmtp_);
     main->setDialogs({fmOptions_, fmAbout_, fmPBook_});
+    if (!session.endRequested) {
+        main->openJournal();
+    }
     // The dialogs fit theirs when first shown.
     look::fitCaptions(main);
     // Told once, when every window has read its part of the settings; a run that

@@ -4,7 +4,7 @@
 
 #include "common/reporter.h"
 #include "ui/status_bar.h"
-#include "ui/translations.h"
+#include "translations/translations.h"
 
 void SendView::started() {
     editor_->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -20,6 +21,7 @@
 
 #include "about/about.h"
 #include "app/key_release_filter.h"
+#include "app/logic/history_file.h"
 #include "app/logic/message_file.h"
 #include "app/logic/number_completion.h"
 #include "app/logic/transliteration.h"
@@ -156,6 +158,7 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmMain::SpeedButton1Click);
     connect(sbSend, &QToolButton::clicked, this, &TfmMain::sbSendClick);
     connect(edSabject, &QLineEdit::textChanged, this, &TfmMain::mmOutputChange);
+    connect(cbProvide, &QComboBox::currentIndexChanged, this, &TfmMain::showGatewayNotice);
     connect(rgKir, &RadioGroup::clicked, this, &TfmMain::rgKirClick);
     new KeyReleaseFilter(edTel, [this](int key) { edTelKeyUp(key); });
 }
@@ -231,6 +234,10 @@ void TfmMain::FormCreate() {
     if (auto history = fileio::readLines(session_.data.file("telephone.dat"))) {
         numberHistory_.load(*history);
     }
+    // Only advice: without the file no gateway is known to be closed.
+    if (auto closings = fileio::readLines(session_.data.file("gateways.dat"))) {
+        gateways_ = GatewayList(*closings);
+    }
     if (auto operators = fileio::readLines(session_.data.file("operator.dat"))) {
         operatorList_ = OperatorList(std::move(*operators));
         for (const auto& name : operatorList_.sortedNames()) {
@@ -271,6 +278,25 @@ void TfmMain::selectOperator(const std::string& name) {
     cbProvide->setCurrentIndex(found ? static_cast<int>(*found) : -1);
 }
 
+GatewayNotice TfmMain::gatewayNotice() const {
+    // Only a gate that mails the operator's gateway goes through it.
+    if (gateRow().fields.operatorBox != gates::Shown::Yes) {
+        return {};
+    }
+    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    return gateways_.noticeFor(outgoing().operatorDomain, today);
+}
+
+void TfmMain::showGatewayNotice() {
+    const QString notice = QString::fromStdString(gatewayNotice().text);
+    if (!notice.isEmpty()) {
+        sbrStatus->setPanelText(2, notice);
+    } else if (!shownNotice_.isEmpty() && sbrStatus->panelText(2) == shownNotice_) {
+        sbrStatus->setPanelText(2, QString());
+    }
+    shownNotice_ = notice;
+}
+
 const gates::GateRow& TfmMain::gateRow() const {
     // The stored gate is checked when read; a test's table may lack it.
     const gates::GateRow* row = gates::rowAt(session_.gates, static_cast<int>(gate_));
@@ -289,6 +315,7 @@ void TfmMain::LayoutForGate() {
     apply(cbProvide, fields.operatorBox);
     apply(edSabject, fields.subjectBox);
     apply(Label3, fields.subjectLabel);
+    showGatewayNotice();
 }
 
 Settings TfmMain::currentSettings() const {
@@ -507,8 +534,9 @@ void TfmMain::FormCloseQuery() {
     if (dialogs_.options && !dialogs_.options->saveHostList(&error)) {
         note(error);
     }
-    if (!fileio::writeLines(session_.data.file("telephone.dat"), numberHistory_.entries(),
-                            &error)) {
+    // The command may have added numbers meanwhile: they are merged, not replaced.
+    if (!history_file::remember(session_.data.file("telephone.dat"), numberHistory_.entries(),
+                                &error)) {
         note(error);
     }
     if (!report.empty()) {

@@ -10,6 +10,9 @@
 #include "app/send_view.h"
 #include "gates/logic/gate_table.h"
 #include "gates/send_job.h"
+#include "journal/logic/journal.h"
+#include "journal/logic/send_recorder.h"
+#include "settings/logic/gateway_list.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings.h"
 #include "ui/flat_button.h"
@@ -68,6 +71,9 @@ public:
     void setHttpLimits(const net::HttpLimits& limits) { limits_.http = limits; }
     // A send has started and is not over yet.
     bool sending() const;
+    // At start-up: a journal kept from earlier runs is checked and its old
+    // records removed; a new one is made at the first send.
+    void openJournal();
 
     TGate gate() const { return gate_; }
     void setGate(TGate gate) {
@@ -140,11 +146,23 @@ private:
     std::string SaveSettings();
     void ApplicationMinimize();
     void selectOperator(const std::string& name);
+    // What is known against the chosen operator's gateway today, when the
+    // current gate sends through it.
+    GatewayNotice gatewayNotice() const;
+    void showGatewayNotice();
     const gates::GateRow& gateRow() const;
     void startSend(const gates::GateRow& row);
     void showSendState();
     void endSends();
     void reportFileError(const std::string& text);
+    std::filesystem::path journalFile() const;
+    // The journal the send is recorded in, or null when it is not kept.
+    journal::Journal* journalForSend(const Settings& settings);
+    std::unique_ptr<journal::SendRecorder> recorderFor(const Settings& settings,
+                                                       const gates::GateRow& row,
+                                                       const gates::Outgoing& composed,
+                                                       const std::vector<gates::Part>& parts,
+                                                       gates::SendReport& shown);
 
     Session& session_;
     Dialogs dialogs_;
@@ -155,6 +173,9 @@ private:
     Settings kept_;
     NumberHistory numberHistory_;
     OperatorList operatorList_;
+    GatewayList gateways_;
+    // The notice status panel 2 shows, until a send or another operator replaces it.
+    QString shownNotice_;
     bool closed_ = false;
     bool hiddenInTray_ = false;
     QFileDialog* odOpen_ = nullptr;
@@ -166,9 +187,12 @@ private:
     std::unique_ptr<gates::Gate> counting_;
     struct Send {
         const gates::GateRow* row;
-        // Outlives the job, whose reports it shows.
+        // Outlive the job, whose reports they show and record.
         std::unique_ptr<SendView> view;
+        std::unique_ptr<journal::SendRecorder> recorder;
         std::unique_ptr<gates::SendJob> job;
     };
+    // Outlives the sends, whose recorders write into it to the end.
+    std::unique_ptr<journal::Journal> journal_;
     std::vector<Send> sends_;
 };

@@ -2,9 +2,19 @@
 #include <QApplication>
 
 #include "app/smsmain.h"
+#include "common/tr_mark.h"
 #include "gates/transport.h"
 #include "ui/flat_button.h"
 #include "ui/session.h"
+
+namespace {
+
+// Asked through the reporter, which shows it in the language of the run.
+constexpr const char* kClosedGatewayQuestion = PARLINO_TR_NOOP(
+    "Messages",
+    "Шлюз оператора закрыт: сообщение, скорее всего, не будет доставлено. Отправить всё равно?");
+
+}  // namespace
 
 void TfmMain::sbSendClick() {
     // Sends that Send cannot stop take no second one while they run.
@@ -32,10 +42,14 @@ void TfmMain::sbSendClick() {
 // Everything the send uses is taken here, once: what the user changes while
 // it runs touches no part already cut.
 void TfmMain::startSend(const gates::GateRow& row) {
-    std::unique_ptr<gates::Gate> gate = gates::makeGate(row, currentSettings());
+    const Settings settings = currentSettings();
+    std::unique_ptr<gates::Gate> gate = gates::makeGate(row, settings);
     gates::Outgoing composed = outgoing();
     if (auto why = gate->refusal(composed)) {
         session_.reporter.warning(*why);
+        return;
+    }
+    if (gatewayNotice().closed && !session_.reporter.ask(kClosedGatewayQuestion)) {
         return;
     }
     std::vector<gates::Part> parts = gate->parts(composed);
@@ -56,10 +70,12 @@ void TfmMain::startSend(const gates::GateRow& row) {
     limits.localHostName = transport->localHostName();
     auto view = std::make_unique<SendView>(mmOutput, sbrStatus, session_.reporter,
                                            [this] { showSendState(); });
+    auto recorder = recorderFor(settings, row, composed, parts, *view);
+    gates::SendReport& report = recorder ? static_cast<gates::SendReport&>(*recorder) : *view;
     auto job = std::make_unique<gates::SendJob>(
         std::move(gate), std::move(composed), std::move(parts),
-        [transport] { return transport->connection(); }, std::move(limits), *view);
-    sends_.push_back({&row, std::move(view), std::move(job)});
+        [transport] { return transport->connection(); }, std::move(limits), report);
+    sends_.push_back({&row, std::move(view), std::move(recorder), std::move(job)});
     showSendState();
 }
 

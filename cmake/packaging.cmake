@@ -35,6 +35,7 @@ install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RE
 # The manual pages in docs/man/, one a line; a page's section is its name's last part.
 set(PARLINO_MANUAL_PAGES
     parlino.1
+    parlino-send.1
 )
 foreach(page IN LISTS PARLINO_MANUAL_PAGES)
     configure_file(docs/man/${page}.in ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
@@ -52,7 +53,9 @@ endforeach()
 configure_file(resources/${PARLINO_APP_ID}.metainfo.xml.in
     ${CMAKE_BINARY_DIR}/${PARLINO_APP_ID}.metainfo.xml @ONLY)
 
-install(TARGETS parlino RUNTIME DESTINATION bin)
+install(TARGETS parlino parlino-send RUNTIME DESTINATION bin)
+install(FILES resources/parlino-send.bash-completion
+        DESTINATION share/bash-completion/completions RENAME parlino-send)
 install(TARGETS parlino_transport LIBRARY DESTINATION ${PARLINO_MODULE_DIR})
 install(DIRECTORY data/ DESTINATION share/parlino)
 install(FILES resources/${PARLINO_APP_ID}.desktop DESTINATION share/applications)

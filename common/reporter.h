@@ -4,11 +4,9 @@
 
 #include "common/tr_mark.h"
 
-#include "common/tr_mark.h"
-
 // The one way the program tells the user of a failure, or of how a command
-// went. Forms and senders call it; the Qt side shows a message box, tests
-// capture what would be shown. Texts are UTF-8.
+// went, and asks before a step the user may not want. Forms and senders call it; the Qt side shows
+// a message box, tests capture what would be shown. Texts are UTF-8.
 class Reporter {
 public:
     enum class Icon { Error, Warning, Information };
@@ -22,6 +20,9 @@ public:
 
     virtual ~Reporter() = default;
     virtual void report(const Report& report) = 0;
+    // A question with the buttons Yes and No, No the default: true for Yes.
+    // Where no one can be asked, the answer is No.
+    virtual bool ask(const std::string& /*question*/) { return false; }
 
     // Start-up failures: error icon, no beep.
     void error(const std::string& text) { report({Icon::Error, false, kErrorTitle, text}); }
@@ -29,4 +30,5 @@ public:
     void warning(const std::string& text) { report({Icon::Warning, true, kErrorTitle, text}); }
 
     static inline const std::string kErrorTitle = PARLINO_TR_NOOP("Messages", "Ошибка");
+    static inline const std::string kQuestionTitle = PARLINO_TR_NOOP("Messages", "Подтверждение");
 };

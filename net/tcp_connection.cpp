@@ -5,6 +5,10 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+#include "common/cp1251.h"
 
 namespace net {
 
@@ -51,6 +55,14 @@ CertificateProblem problemOf(const QSslError& error) {
 }  // namespace
 
 TcpConnection::TcpConnection() = default;
+
+std::string TcpConnection::lookupName(const std::string& host) const {
+    auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(host.begin(), host.end(), ascii)) {
+        return host;
+    }
+    return QUrl::toAce(QString::fromStdString(cp1251::toUtf8(host))).toStdString();
+}
 
 TcpConnection::~TcpConnection() {
     close();
@@ -100,6 +112,10 @@ bool TcpConnection::connectTo(const std::string& host, std::uint16_t port, Durat
     error_ = NetError::None;
     // The socket belongs to the thread that connects, and goes with close().
     close();
+    const std::string name = lookupName(host);
+    if (name.empty()) {
+        return fail(NetError::Unreachable);
+    }
     socket_ = std::make_unique<QSslSocket>();
     // Mail and gateway servers are reached directly; the web gates speak to
     // their HTTP proxy themselves.
@@ -111,7 +127,7 @@ bool TcpConnection::connectTo(const std::string& host, std::uint16_t port, Durat
     QObject::connect(socket_.get(), &QAbstractSocket::connected, &loop, &QEventLoop::quit);
     QObject::connect(socket_.get(), &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
     slice.start();
-    socket_->connectToHost(QString::fromStdString(host), port);
+    socket_->connectToHost(QString::fromStdString(name), port);
     while (socket_->state() != QAbstractSocket::ConnectedState) {
         NetError error = NetError::None;
         if (aborted_.load()) {
@@ -151,7 +167,7 @@ bool TcpConnection::startTls(const TlsPeer& peer, Duration timeout) {
     }
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
     socket_->setSslConfiguration(config);
-    socket_->setPeerVerifyName(QString::fromStdString(peer.name));
+    socket_->setPeerVerifyName(QString::fromStdString(lookupName(peer.name)));
 
     // Certificate errors are never ignored: the socket aborts the handshake
     // after telling them.

@@ -38,6 +38,10 @@ public:
     // NetError::Aborted within a short moment.
     void abort() override;
 
+    // ASCII names as they are, others from Windows-1251 into their IDNA
+    // (ACE) form: what connectTo() looks up and startTls() checks.
+    std::string lookupName(const std::string& host) const override;
+
     NetError error() const override { return error_; }
     // After a Tls or Certificate failure: why, in the TLS library's words
     // and, for a certificate, as a problem of its own.

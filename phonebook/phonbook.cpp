@@ -22,7 +22,7 @@
 #include "ui/look.h"
 #include "ui/session.h"
 #include "ui/tool_bar.h"
-#include "ui/translations.h"
+#include "translations/translations.h"
 #include "ui/win_text.h"
 
 namespace {

@@ -19,21 +19,26 @@ void onSignal(int) {
 
 }  // namespace
 
-void quitOnTerminationSignals(QObject* parent) {
-    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+void onSignals(QObject* parent, std::initializer_list<int> numbers, std::function<void()> act) {
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
     }
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, parent);
-    QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, parent, [act = std::move(act)] {
         char bytes[16];
         while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
         }
-        QCoreApplication::quit();
+        act();
     });
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGHUP, &action, nullptr);
+    for (int number : numbers) {
+        ::sigaction(number, &action, nullptr);
+    }
+}
+
+void quitOnTerminationSignals(QObject* parent) {
+    onSignals(parent, {SIGTERM, SIGHUP}, [] { QCoreApplication::quit(); });
 }

@@ -13,7 +13,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev libxkbcommon-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsodium-dev qtkeychain-qt6-dev libfontconfig-dev
+  libsodium-dev qtkeychain-qt6-dev libfontconfig-dev libsqlite3-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth
   openbox x11-utils xdotool
@@ -23,9 +23,9 @@ packages=(
   python3-aiosmtpd openssl
 )
 # The benchmarks measure the program as users run it, with a desktop's icon
-# themes and a window manager, and profile it.
+# themes and a window manager, and profile it; the command is timed beside msmtp.
 if [ "${1:-}" = bench ]; then
-  packages+=(adwaita-icon-theme hicolor-icon-theme linux-perf valgrind)
+  packages+=(adwaita-icon-theme hicolor-icon-theme linux-perf valgrind msmtp)
 fi
 # scripts/screenshots.sh takes its pictures with xwd and ImageMagick.
 if [ "${1:-}" = screenshots ]; then

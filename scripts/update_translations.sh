@@ -19,5 +19,5 @@ cd "$root"
 # The plain layer marks its texts with PARLINO_TR_NOOP, lupdate's QT_TRANSLATE_NOOP.
 exec "$lupdate" -silent -locations none -extensions cpp,h \
   -tr-function-alias QT_TRANSLATE_NOOP+=PARLINO_TR_NOOP -I "$root" "${options[@]}" \
-  app ui settings phonebook about gates common platform net \
+  app ui settings phonebook about gates common platform net cli journal \
   -ts "${files[@]}"

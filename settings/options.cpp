@@ -19,7 +19,7 @@
 #include "ui/look.h"
 #include "ui/radio_group.h"
 #include "ui/session.h"
-#include "ui/translations.h"
+#include "translations/translations.h"
 #include "ui/win_text.h"
 
 using controls::flatButton;
@@ -32,9 +32,11 @@ namespace {
 constexpr int kLaidOutGates = 3;
 constexpr int kGateItemHeight = 24;
 constexpr int kGateBoxBottom = 24 + 97;
+// The journal's row, below the switches.
+constexpr int kJournalRowHeight = 24;
 
-// The language row sits below the check boxes; what stood there moves down.
-constexpr int kLanguageRowTop = 288;
+// The language row and its note, below the journal's.
+constexpr int kLanguageRowTop = 288 + kJournalRowHeight;
 constexpr int kLanguageRowHeight = 48;
 
 int extraHeight(std::span<const gates::GateRow> table) {
@@ -50,7 +52,7 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
       hostFile_(session.data.file("smtp.dat")) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(tr("Настройки"));
-    setFixedSize(346, 399 + kLanguageRowHeight + extraHeight(session.gates));
+    setFixedSize(346, 399 + kJournalRowHeight + kLanguageRowHeight + extraHeight(session.gates));
     setFont(controls::dialogFont());
     look::paintWindow(this);
     held_.host = defaults::kSmtpHost;
@@ -71,6 +73,8 @@ void TfmOptions::FormCreate() {
             if (part->Gate) {
                 held_.gateIndex = static_cast<int>(*part->Gate);
             }
+            held_.journal = part->Journal;
+            held_.journalDays = part->JournalDays;
         }
         held_.language = static_cast<int>(settings_io::readLanguage(key));
     }
@@ -115,19 +119,22 @@ void TfmOptions::buildControls() {
                                           tr("Автоматическая транслитерация перед отправкой"),
                                           QRect(32, 264, 289, 17));
 
+    cbJournal = controls::whiteCheckBox(this, "cbJournal", tr("Вести журнал"),
+                                        QRect(32, 288, 105, 17));
+    Label6 = controls::whiteLabel(this, "Label6", tr("Хранить журнал"), QRect(148, 290, 80, 13));
+    cbJournalDays = named(new QComboBox(this), "cbJournalDays");
+    cbJournalDays->setGeometry(236, 284, 85, 21);
+    look::paintBox(cbJournalDays, look::silver());
+
+    const int below = kJournalRowHeight + kLanguageRowHeight;
     SpeedButton3 = flatButton(this, "SpeedButton3", tr("настройка прокси"), QIcon(),
-                              QRect(120, 304, 169, 33), Qt::white, QStringLiteral("Arial"));
+                              QRect(120, 304 + below, 169, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton4 = flatButton(this, "SpeedButton4", tr("вход на сервер"), QIcon(),
-                              QRect(8, 304, 109, 33), Qt::white, QStringLiteral("Arial"));
+                              QRect(8, 304 + below, 109, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("Ok"), buttonIcons::ok(),
-                              QRect(48, 352, 129, 30));
+                              QRect(48, 352 + below, 129, 30));
     SpeedButton2 = flatButton(this, "SpeedButton2", tr("Отмена"), buttonIcons::cancel(),
-                              QRect(176, 352, 113, 30));
-    for (auto* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control->y() >= kLanguageRowTop) {
-            control->move(control->x(), control->y() + kLanguageRowHeight);
-        }
-    }
+                              QRect(176, 352 + below, 113, 30));
     buildLanguageRow();
 
     if (const int extra = extraHeight(session_.gates)) {
@@ -144,8 +151,10 @@ void TfmOptions::buildControls() {
     setTabOrder(edOt, cbTray);
     setTabOrder(cbTray, cbNumeric);
     setTabOrder(cbNumeric, cbAutomatic);
+    setTabOrder(cbAutomatic, cbJournal);
+    setTabOrder(cbJournal, cbJournalDays);
+    setTabOrder(cbJournalDays, cbLanguage);
     // Then the buttons, left to right and top to bottom.
-    setTabOrder(cbAutomatic, cbLanguage);
     setTabOrder(cbLanguage, SpeedButton4);
     setTabOrder(SpeedButton4, SpeedButton3);
     setTabOrder(SpeedButton3, SpeedButton1);
@@ -189,6 +198,8 @@ options_rules::OptionsValues TfmOptions::values() const {
     values.ownAddress = toWin(edOt->text());
     values.host = toWin(cbHost->currentText());
     values.automatic = cbAutomatic->isChecked();
+    values.journal = cbJournal->isChecked();
+    values.journalDays = cbJournalDays->currentData().toUInt();
     values.language = cbLanguage->currentIndex();
     return values;
 }
@@ -202,6 +213,17 @@ void TfmOptions::showValues(const options_rules::OptionsValues& values) {
     cbLanguage->setCurrentIndex(values.language);
     edOt->setText(fromWin(values.ownAddress));
     cbHost->setEditText(fromWin(values.host));
+    cbJournal->setChecked(values.journal);
+    fillJournalDays(values.journalDays);
+}
+
+void TfmOptions::fillJournalDays(std::uint32_t days) {
+    cbJournalDays->clear();
+    for (std::uint32_t choice : options_rules::journalDayChoices(days)) {
+        cbJournalDays->addItem(QString::fromStdString(options_rules::journalDaysCaption(choice)),
+                               choice);
+    }
+    cbJournalDays->setCurrentIndex(cbJournalDays->findData(days));
 }
 
 void TfmOptions::setGate(TGate gate) {
@@ -234,6 +256,8 @@ void TfmOptions::collect(Settings& settings) const {
     settings.Tray = live.tray;
     settings.Numeric = live.numbering;
     settings.Automatic = live.automatic;
+    settings.Journal = live.journal;
+    settings.JournalDays = live.journalDays;
     settings.Language = static_cast<LanguageChoice>(live.language);
     if (fmProxy_) {
         fmProxy_->collect(settings);

@@ -49,6 +49,9 @@ public:
     QCheckBox* cbNumeric = nullptr;
     QCheckBox* cbTray = nullptr;
     QCheckBox* cbAutomatic = nullptr;
+    QCheckBox* cbJournal = nullptr;
+    QLabel* Label6 = nullptr;
+    QComboBox* cbJournalDays = nullptr;
     QLabel* lbLanguage = nullptr;
     QComboBox* cbLanguage = nullptr;
     QLabel* lbLanguageNote = nullptr;
@@ -80,6 +83,7 @@ private:
     options_rules::OptionsValues values() const;
     void showValues(const options_rules::OptionsValues& values);
     void fillHostBox();
+    void fillJournalDays(std::uint32_t days);
     void applyGate(int itemIndex);
     bool numberingEnabled(int itemIndex) const;
 

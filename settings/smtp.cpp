@@ -14,7 +14,7 @@
 #include "ui/look.h"
 #include "ui/radio_group.h"
 #include "ui/session.h"
-#include "ui/translations.h"
+#include "translations/translations.h"
 #include "ui/win_text.h"
 
 namespace {

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
-#include "ui/translations.h"
+#include "translations/translations.h"
 
 void MessageBoxReporter::report(const Report& report) {
     if (report.beep) {
@@ -17,4 +18,15 @@ void MessageBoxReporter::report(const Report& report) {
     // A screen reader names the box by what it says, not by its title.
     box.setAccessibleName(box.text());
     box.exec();
+}
+
+bool MessageBoxReporter::ask(const std::string& question) {
+    QMessageBox box(QMessageBox::Question, translations::message(kQuestionTitle),
+                    translations::message(question), QMessageBox::Yes | QMessageBox::No, owner_);
+    // The program's own words: Qt's translation of its buttons may not be installed.
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBoxReporter", "Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBoxReporter", "Нет"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }

@@ -12,6 +12,7 @@ class MessageBoxReporter : public Reporter {
 public:
     void setOwner(QWidget* owner) { owner_ = owner; }
     void report(const Report& report) override;
+    bool ask(const std::string& question) override;
 
 private:
     QPointer<QWidget> owner_;

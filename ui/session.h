@@ -39,4 +39,6 @@ struct Session {
     // Set at start-up when a required data file is missing: the program then
     // ends before its message loop, writing nothing.
     bool endRequested = false;
+    // This copy holds the one-instance lock: it alone may set a broken shared file aside.
+    bool soleCopy = false;
 };

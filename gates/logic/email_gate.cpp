@@ -12,6 +12,10 @@ constexpr const char* kNoRoom =
     PARLINO_TR_NOOP("Messages",
                     "Адрес отправителя и тема слишком длинные: в SMS не остаётся места для текста. "
                     "Сократите адрес или тему.");
+constexpr const char* kNoOperator = PARLINO_TR_NOOP(
+    "Messages",
+    "Не выбран оператор или для него не указан адрес шлюза: выберите оператора получателя. "
+    "Сообщение не отправлено.");
 constexpr const char* kBadCharacters = PARLINO_TR_NOOP(
     "Messages",
     "Номер, адрес оператора, адрес отправителя или тема содержат перевод строки или "
@@ -31,6 +35,10 @@ std::optional<std::string> EmailGate::refusal(const Outgoing& o) const {
     if (breaksALine(o.number) || breaksALine(o.operatorDomain) || breaksALine(ownAddress_) ||
         breaksALine(o.subject)) {
         return kBadCharacters;
+    }
+    // Mail to "number@" goes nowhere, and a server would say so only after the whole dialogue.
+    if (o.operatorDomain.empty()) {
+        return kNoOperator;
     }
     if (emailPartLength(ownAddress_, o.subject) < 1) {
         return kNoRoom;
@@ -57,7 +65,8 @@ void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext
     auto server = smtpServer(smtpHost_, access_);
     if (!server || !session.open(*server, login, fromName(ownAddress_))) {
         session.drop();
-        context.failed({server ? openingFailure(session.error(), login) : kConnectFailure});
+        context.failed({server ? openingFailure(session.error(), login) : kConnectFailure,
+                        session.error().text});
         return;
     }
     for (const Part& part : parts) {
@@ -69,7 +78,7 @@ void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext
         }
         if (!session.sendMessage(ownAddress_, recipient,
                                  partEmail(ownAddress_, recipient, part.text, part.subject))) {
-            context.failed({kSendFailure});
+            context.failed({kSendFailure, session.error().text});
             // The user has had the sending error; a failing goodbye adds nothing.
             context.over();
             session.quit();

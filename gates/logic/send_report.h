@@ -10,6 +10,7 @@ namespace gates {
 // A failure ends a send; message is the Russian UTF-8 text the user is shown.
 struct SendFailure {
     std::string message;
+    std::string detail = {};  // the server's own words, where it gave any
 
     bool operator==(const SendFailure&) const = default;
 };

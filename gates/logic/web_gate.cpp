@@ -1,11 +1,32 @@
 #include "gates/logic/web_gate.h"
 
+#include <algorithm>
+
 #include "gates/logic/sms_counts.h"
 #include "gates/logic/web_form.h"
 #include "net/logic/http_exchange.h"
 #include "settings/logic/settings.h"
 
 namespace gates {
+
+namespace {
+
+// A Cyrillic gateway name goes into the request as the resolver knows it,
+// in its IDNA form.
+net::HttpPost onWire(net::HttpPost post, SendContext& context) {
+    auto gateway = parseHostPort(post.gateway, net::kHttpPort);
+    auto plain = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (!gateway || std::all_of(gateway->host.begin(), gateway->host.end(), plain)) {
+        return post;
+    }
+    std::string name = context.connection()->lookupName(gateway->host);
+    if (!name.empty()) {
+        post.gateway = hostInUrl(name) + ":" + std::to_string(gateway->port);
+    }
+    return post;
+}
+
+}  // namespace
 
 int WebGate::partLength(const Outgoing& outgoing) const {
     return partLengthAfter(reserve(outgoing));
@@ -25,17 +46,20 @@ std::vector<Part> WebGate::parts(const Outgoing& outgoing) const {
 }
 
 void WebGate::send(const Outgoing& outgoing, std::span<const Part> parts, SendContext& context) {
-    const net::HttpPost post = this->post();
+    const net::HttpPost post = onWire(this->post(), context);
     const auto target = net::connectTarget(post);
     net::HttpClientHeaders headers;
     net::addExtraHeaderLines(headers);
     net::HttpPoster http([&context] { return context.connection(); }, context.limits().http);
     for (const Part& part : parts) {
+        if (context.stopRequested()) {
+            return;
+        }
         auto outcome =
             target ? http.post(*target, net::requestBytes(headers, post, formBody(outgoing, part)))
                    : net::HttpExchange::Outcome::Failed;
         if (outcome == net::HttpExchange::Outcome::Failed) {
-            context.failed({kWebSendFailure});
+            context.failed({kWebSendFailure, http.lastFault()});
             return;
         }
         context.sent(part);

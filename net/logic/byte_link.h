@@ -53,6 +53,10 @@ public:
     // NetError::Aborted within a short moment.
     virtual void abort() = 0;
 
+    // The name the resolver is asked for and a certificate must carry, for a
+    // host as the settings hold it (Windows-1251); empty when it has none.
+    virtual std::string lookupName(const std::string& host) const { return host; }
+
     virtual NetError error() const = 0;
     // After a Tls or Certificate failure: why, in the TLS library's words
     // and, for a certificate, as a problem of its own.

@@ -34,9 +34,8 @@ std::uint16_t portOf(std::string_view text) {
 
 // The gateway as an absolute address names it: its port only when not 80, so
 // the proxy reaches a gateway on another port.
-std::string hostInUrl(const HostPort& gateway) {
-    std::string host =
-        gateway.host.find(':') == std::string::npos ? gateway.host : "[" + gateway.host + "]";
+std::string authorityOf(const HostPort& gateway) {
+    std::string host = hostInUrl(gateway.host);
     if (gateway.port != kHttpPort) {
         host += ":" + std::to_string(gateway.port);
     }
@@ -60,6 +59,10 @@ std::optional<std::string> refusalOf(const HttpPost& post) {
         return PARLINO_TR_NOOP(
             "Messages",
             "Адрес шлюза содержит недопустимые символы (перевод строки или нулевой символ)");
+    }
+    if (!parseHostPort(post.gateway, kHttpPort)) {
+        return "Адрес шлюза должен быть именем узла, адресом IPv4 или адресом IPv6 в квадратных "
+               "скобках, после двоеточия может стоять порт от 1 до 65535";
     }
     if (breaksALine(post.proxy.host)) {
         return PARLINO_TR_NOOP(
@@ -92,7 +95,7 @@ std::string requestBytes(const HttpClientHeaders& headers, const HttpPost& post,
                          std::string_view body) {
     HostPort gateway = gatewayOf(post);
     bool viaProxy = !post.proxy.host.empty();
-    std::string target = viaProxy ? "http://" + hostInUrl(gateway) + post.path : post.path;
+    std::string target = viaProxy ? "http://" + authorityOf(gateway) + post.path : post.path;
 
     std::string r;
     r.reserve(512 + body.size());
@@ -100,7 +103,7 @@ std::string requestBytes(const HttpClientHeaders& headers, const HttpPost& post,
     r.append("Accept: ").append(headers.accept).append(kCrLf);
     r.append("Content-Type: ").append(headers.contentTypePost).append(kCrLf);
     r.append("User-Agent: ").append(headers.agent).append(kCrLf);
-    r.append("Host: ").append(gateway.host).append(kCrLf);
+    r.append("Host: ").append(hostInUrl(gateway.host)).append(kCrLf);
     r.append("Pragma: no-cache").append(kCrLf);
     r.append("Content-Length: ").append(std::to_string(body.size())).append(kCrLf);
     if (viaProxy && !post.proxy.user.empty()) {

@@ -40,8 +40,9 @@ struct HttpPost {
 
 inline constexpr std::uint16_t kHttpPort = 80;
 
-// A Russian text saying why the post must not be made (a host or the proxy
-// user name that would break the request's lines), or nothing.
+// A Russian text saying why the post must not be made (a gateway that names
+// no host and port, a host or the proxy user name that would break the
+// request's lines), or nothing.
 std::optional<std::string> refusalOf(const HttpPost& post);
 
 // Where the client connects: the proxy when one is set (the port of a

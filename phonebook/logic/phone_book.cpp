@@ -200,3 +200,25 @@ void TPhoneBook::DeleteEntry(int k) {
     --Count;
     Modified = true;
 }
+
+std::string TPhoneBook::nameOf(std::string_view tel) const {
+    auto digits = [](std::string_view text) {
+        std::string out;
+        for (char c : text) {
+            if (c >= '0' && c <= '9') {
+                out += c;
+            }
+        }
+        return out;
+    };
+    const std::string wanted = digits(tel);
+    if (wanted.empty()) {
+        return {};
+    }
+    for (int k = 1; k < Count; ++k) {
+        if (digits(entry(k).Tel) == wanted) {
+            return entry(k).Name;
+        }
+    }
+    return {};
+}

@@ -47,6 +47,9 @@ public:
     void DeleteEntry(int k);
 
     bool full() const { return Count == kMaxEntries; }
+    // The name of the first contact with the number, or empty. Numbers match
+    // on their digits alone, so that "+38 (050) 123" finds "+38050123".
+    std::string nameOf(std::string_view tel) const;
     const TPhoneEntry& entry(int k) const { return Records[static_cast<std::size_t>(k - 1)]; }
     // The file the book was loaded from, or empty.
     const std::filesystem::path& file() const { return file_; }

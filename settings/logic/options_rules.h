@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,16 @@ struct OptionsValues {
     std::string ownAddress;
     std::string host;
     bool automatic = false;
+    bool journal = true;
+    std::uint32_t journalDays = 0;  // 0: always
     int language = 0;  // LanguageChoice
 };
+
+// The choices of "Хранить журнал", with the stored one among them, ascending
+// after 0 (always).
+std::vector<std::uint32_t> journalDayChoices(std::uint32_t stored);
+// "всегда", or the days with their word: "1 день", "3 дня", "30 дней".
+std::string journalDaysCaption(std::uint32_t days);
 
 // The host list as the host box shows it, from the lines of smtp.dat.
 std::vector<std::string> hostsFromFile(std::vector<std::string> lines);

@@ -40,6 +40,9 @@ struct Settings {
     std::string SmtpPass;
     std::optional<std::string> KeptSmtpPass;  // as KeptPass
     std::string SmtpCaFile;
+    // The journal of sent messages: kept at all, and for how many days (0: always).
+    bool Journal = true;
+    std::uint32_t JournalDays = 0;
     // "Язык интерфейса", taken at the next start.
     LanguageChoice Language = LanguageChoice::System;
 };

@@ -100,6 +100,8 @@ std::optional<OptionsPart> readOptions(const RegKey& key) {
     part.Numeric = boolean(key, "Numeric");
     part.Automatic = boolean(key, "Automatic");
     part.Gate = gateFrom(key.dword("Gate"));
+    part.Journal = key.dword("Journal").value_or(1) != 0;
+    part.JournalDays = key.dword("JournalDays").value_or(0);
     return part;
 }
 
@@ -140,6 +142,43 @@ std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& password
     return part;
 }
 
+Settings readAll(const RegKey& key, PasswordProtection& passwords) {
+    Settings s;
+    s.KyivstarHost = readKyivstarHost(key);
+    s.OrbisHost = readOrbisHost(key);
+    s.Email = defaults::kEmail;
+    s.SMTP = defaults::kSmtpHost;
+    if (auto main = readMain(key)) {
+        s.LastPhone = main->LastPhone;
+        s.Provide = main->Provide;
+        s.Gate = main->Gate.value_or(s.Gate);
+        s.Tray = main->Tray;
+        s.LastS = main->LastS.value_or("");
+    }
+    if (auto options = readOptions(key)) {
+        s.Email = options->Email;
+        s.SMTP = options->SMTP;
+        s.Numeric = options->Numeric;
+        s.Automatic = options->Automatic;
+    }
+    if (auto proxy = readProxy(key, passwords)) {
+        s.Proxy = proxy->Proxy;
+        s.Port = proxy->Port;
+        s.User = proxy->User;
+        s.Pass = proxy->Pass;
+        s.KeptPass = proxy->KeptPass;
+    }
+    if (auto part = readSmtp(key, passwords)) {
+        s.SmtpSecurity = part->SmtpSecurity;
+        s.SmtpPort = part->SmtpPort;
+        s.SmtpUser = part->SmtpUser;
+        s.SmtpPass = part->SmtpPass;
+        s.KeptSmtpPass = part->KeptSmtpPass;
+        s.SmtpCaFile = part->SmtpCaFile;
+    }
+    return s;
+}
+
 std::string write(RegKey& key, const Settings& s, PasswordProtection& passwords) {
     std::string notice;
     auto note = [&notice](bool kept, const char* text) {
@@ -167,6 +206,8 @@ std::string write(RegKey& key, const Settings& s, PasswordProtection& passwords)
     key.set("SmtpUser", s.SmtpUser);
     note(writePassword(key, "SmtpPass", s.SmtpPass, s.KeptSmtpPass, passwords), kSmtpPassNotSaved);
     key.set("SmtpCaFile", s.SmtpCaFile);
+    key.set("Journal", dword(s.Journal));
+    key.set("JournalDays", s.JournalDays);
     key.set("Language", static_cast<std::uint32_t>(s.Language));
     return notice;
 }

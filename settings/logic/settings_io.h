@@ -37,6 +37,9 @@ struct OptionsPart {
     bool Numeric = false;
     bool Automatic = false;
     std::optional<TGate> Gate;
+    // On unless stored off.
+    bool Journal = true;
+    std::uint32_t JournalDays = 0;
 };
 std::optional<OptionsPart> readOptions(const RegKey& key);
 
@@ -68,8 +71,13 @@ struct SmtpPart {
 };
 std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& passwords);
 
+// Every part as the windows read them at start-up, with the values they show
+// for what is not stored: the settings a send made now would use.
+Settings readAll(const RegKey& key, PasswordProtection& passwords);
+
 // All thirteen values in their order, then KyivstarHost and OrbisHost, then
-// SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile, then Language.
+// SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile, then Journal and
+// JournalDays, then Language.
 // "Pass" and "SmtpPass" only ever in protected form: a kept blob as it was,
 // an empty password as an empty blob. A password that cannot be protected
 // (no master key to be had) is dropped rather than stored in the clear, and

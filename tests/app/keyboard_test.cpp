@@ -138,11 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
              QStringList{"edTel"} + kMainButtons + QStringList{"mmOutput"}},
         // Numbering is disabled at the e-mail gate.
         Walk{"OptionsAtTheEmailGate", [](Program& p) { return optionsAtGate(p, TGate::gtEmail); },
-             QStringList{"rgGate", "cbHost", "edOt", "cbTray", "cbAutomatic", "cbLanguage"} +
+             QStringList{"rgGate", "cbHost", "edOt", "cbTray", "cbAutomatic", "cbJournal",
+                         "cbJournalDays", "cbLanguage"} +
                  kOptionsButtons},
         Walk{"OptionsAtAWebGate", [](Program& p) { return optionsAtGate(p, TGate::gtOrbis); },
              QStringList{"rgGate", "cbHost", "edOt", "cbTray", "cbNumeric", "cbAutomatic",
-                         "cbLanguage"} +
+                         "cbJournal", "cbJournalDays", "cbLanguage"} +
                  kOptionsButtons},
         Walk{"Proxy",
              [](Program& p) -> QWidget* {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,10 +46,13 @@ TEST_F(OwnGateWindow, OptionsOffersItAsAFourthChoice) {
     TfmOptions& options = *fixture.program->fmOptions();
     ASSERT_NE(options.rgGate->item(3), nullptr);
     EXPECT_EQ(options.rgGate->item(3)->text(), QStringLiteral("Проверочный шлюз"));
-    EXPECT_EQ(options.height(), 447 + 24);
+    // The gate's item, the journal's row and the language's.
+    EXPECT_EQ(options.height(), 399 + 24 + 24 + 48);
     EXPECT_EQ(options.rgGate->height(), 97 + 24);
     EXPECT_EQ(options.cbHost->y(), 137 + 24);
-    EXPECT_EQ(options.SpeedButton1->y(), 400 + 24);
+    EXPECT_EQ(options.SpeedButton1->y(), 352 + 24 + 24 + 48);
+    EXPECT_EQ(options.cbJournal->y(), 288 + 24);
+    EXPECT_EQ(options.cbLanguage->y(), 312 + 24);
     EXPECT_EQ(fixture.program->fmMain()->gate(), static_cast<TGate>(3));
 }
 

@@ -306,4 +306,80 @@ TEST_F(EmailSend, RefusedBeforeConnecting) {
     EXPECT_EQ(server.connections(), 0);
 }
 
+TEST_F(EmailSend, WithoutAnOperatorsDomainNothingConnects) {
+    fixture.writeData("operator.dat", "UMC=sms.umc.com.ua\r\nNobody\r\nBlank=  \r\n");
+    ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
+    TfmMain& main = start(server.address());
+    setParts(main, 1);
+    for (const char* name : {"", "Nobody", "Blank"}) {
+        SCOPED_TRACE(name);
+        fixture.reporter.reports.clear();
+        main.cbProvide->setCurrentIndex(main.cbProvide->findText(QString::fromUtf8(name)));
+        QTest::mouseClick(main.sbSend, Qt::LeftButton);
+        EXPECT_EQ(main.sbSend->text(), kSend);
+        ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+        EXPECT_TRUE(fixture.reporter.reports[0].beep);
+        EXPECT_NE(fixture.reporter.reports[0].text.find("выберите оператора"), std::string::npos);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(server.connections(), 0);
+}
+
+TEST_F(EmailSend, AClosedGatewayIsToldAndAskedAbout) {
+    fixture.writeData("operator.dat",
+                      "UMC=sms.umc.com.ua\r\nGone=gone.example\r\nNever=never.example\r\n"
+                      "Later=later.example\r\n");
+    fixture.writeData("gateways.dat",
+                      "; where each entry comes from\r\ngone.example=2001-02-03\r\n"
+                      "never.example=closed\r\nLATER.example=2999-12-31\r\n");
+    ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
+    TfmMain& main = start(server.address());
+    setParts(main, 1);
+    auto choose = [&main](const char* name) {
+        main.cbProvide->setCurrentIndex(main.cbProvide->findText(QString::fromUtf8(name)));
+        return progress(main).toStdString();
+    };
+    EXPECT_EQ(progress(main), QString());
+    EXPECT_EQ(choose("Gone"), "Шлюз оператора закрыт с 03.02.2001");
+    EXPECT_EQ(choose("UMC"), "");
+    EXPECT_EQ(choose("Never"), "Шлюз оператора закрыт");
+    EXPECT_EQ(choose("Later"), "Шлюз оператора закроется 31.12.2999");
+
+    // A gateway that is still open goes without a question.
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(waitIdle(main));
+    expectIdle(main, "Отправлено 1 из 1");
+    EXPECT_TRUE(fixture.reporter.questions.empty());
+
+    const std::string question =
+        "Шлюз оператора закрыт: сообщение, скорее всего, не будет доставлено. Отправить всё "
+        "равно?";
+    choose("Gone");
+    const int before = server.connections();
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    EXPECT_EQ(fixture.reporter.questions, std::vector<std::string>{question});
+    EXPECT_EQ(main.sbSend->text(), kSend);
+    EXPECT_EQ(progress(main).toStdString(), "Шлюз оператора закрыт с 03.02.2001");
+    QTest::qWait(50);
+    EXPECT_EQ(server.connections(), before);
+
+    fixture.reporter.answer = true;
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(waitIdle(main));
+    expectIdle(main, "Отправлено 1 из 1");
+    EXPECT_EQ(fixture.reporter.questions.size(), 2u);
+    EXPECT_EQ(server.connections(), before + 1);
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+
+    // A web gate does not go through the operator's gateway.
+    choose("UMC");
+    choose("Gone");
+    main.setGate(TGate::gtKyivstar);
+    main.LayoutForGate();
+    EXPECT_EQ(progress(main), QString());
+    main.setGate(TGate::gtEmail);
+    main.LayoutForGate();
+    EXPECT_EQ(progress(main).toStdString(), "Шлюз оператора закрыт с 03.02.2001");
+}
+
 }  // namespace

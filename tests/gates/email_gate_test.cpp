@@ -117,17 +117,7 @@ TEST(EmailSend, FaultRowsOverASocket) {
         SCOPED_TRACE(c.name);
         ScriptedServer server(c.greeting, smtp_faults::script(c));
         auto events = send(mailOf(server.address(), std::string(139 * smtp_faults::kParts, 'a')));
-        std::vector<std::string> tail;
-        if (!c.message.empty()) {
-            tail.push_back("failed: " + c.message);
-        }
-        tail.push_back("finished");
-        ASSERT_GE(events.size(), tail.size() + 1);
-        EXPECT_EQ(
-            std::vector<std::string>(events.end() - static_cast<long>(tail.size()), events.end()),
-            tail);
-        EXPECT_EQ(events[events.size() - tail.size() - 1],
-                  gates::progressText(c.partsOut, smtp_faults::kParts));
+        smtp_faults::expectReported(events, c);
         EXPECT_GE(server.bodies().size(), static_cast<std::size_t>(c.partsOut));
         EXPECT_TRUE(server.waitForClientClose()) << "the connection stays open";
     }

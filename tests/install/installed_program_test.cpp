@@ -224,6 +224,33 @@ TEST_F(InstalledProgram, ShipsTheCopyrightAndTheChangelog) {
     EXPECT_EQ(text, fileio::readFile(packaging / "changelog"));
 }
 
+// The command finds its module and data where the package puts them, and bash
+// completes its gates from the installed completion.
+TEST_F(InstalledProgram, TheCommandRunsInstalledAndCompletes) {
+    const fs::path command = prefix() / "bin" / "parlino-send";
+    const fs::path completion = prefix() / "share/bash-completion/completions/parlino-send";
+    ASSERT_TRUE(fs::exists(command));
+    ASSERT_TRUE(fs::exists(completion));
+    fs::create_directories(root.path() / "home");
+    std::string output;
+    EXPECT_EQ(
+        run("env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY -u QT_QPA_PLATFORM HOME='" +
+                (root.path() / "home").string() + "' XDG_CONFIG_HOME='" + configHome().string() +
+                "' XDG_DATA_HOME='" + dataHome().string() + "' '" + command.string() +
+                "' --dry-run --operator UMC --text hello 0501234567 2>/dev/null",
+            &output),
+        0)
+        << output;
+    EXPECT_NE(output.find("RCPT TO:<0501234567@sms.umc.com.ua>\r\n"), std::string::npos) << output;
+    EXPECT_FALSE(fs::exists(userData())) << "a dry run writes nothing";
+    EXPECT_EQ(
+        run("bash -c 'source \"" + completion.string() + "\"; COMP_WORDS=(\"" + command.string() +
+                "\" --gate \"\"); COMP_CWORD=2; _parlino_send; echo ${COMPREPLY[*]}'",
+            &output),
+        0);
+    EXPECT_EQ(output, "email kyivstar orbis\n");
+}
+
 // Every program has its page, and man reads each without a warning.
 TEST_F(InstalledProgram, ShipsAManualPageForEveryProgram) {
     for (const auto& program : fs::directory_iterator(prefix() / "bin")) {

@@ -90,3 +90,26 @@ TEST(TcpConnection, AStalledTlsHandshakeRunsOutOfTimeOrIsAborted) {
     EXPECT_EQ(d.error(), NetError::Aborted);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
+
+namespace {
+
+TEST(TcpConnection, LooksUpACyrillicHostInItsIdnaForm) {
+    struct Case {
+        std::string host;  // as the settings hold it, Windows-1251
+        std::string name;
+    };
+    const Case cases[] = {
+        {"mail.Example.com", "mail.Example.com"},
+        {"::1", "::1"},
+        {"127.0.0.1", "127.0.0.1"},
+        {"\xef\xee\xf7\xf2\xe0.\xf0\xf4", "xn--80a1acny.xn--p1ai"},  // почта.рф
+        {"\xcf\xce\xd7\xd2\xc0.\xd0\xd4", "xn--80a1acny.xn--p1ai"},  // ПОЧТА.РФ
+        {"smtp.\xef\xee\xf7\xf2\xe0.example", "smtp.xn--80a1acny.example"},
+    };
+    const TcpConnection connection;
+    for (const auto& c : cases) {
+        EXPECT_EQ(connection.lookupName(c.host), c.name) << c.name;
+    }
+}
+
+}  // namespace

@@ -35,8 +35,8 @@ CaptureServer::Answer CaptureServer::status(int code) {
     return reply("HTTP/1.0 " + std::to_string(code) + " Test\r\nContent-Length: 2\r\n\r\nok");
 }
 
-CaptureServer::CaptureServer() : fallback_(status(200)) {
-    LoopbackListener listener = listenOnLoopback(64);
+CaptureServer::CaptureServer(bool ipv6) : ipv6_(ipv6), fallback_(status(200)) {
+    LoopbackListener listener = listenOnLoopback(64, ipv6);
     listener_ = listener.fd;
     port_ = listener.port;
     acceptor_ = std::thread([this] { acceptLoop(); });
@@ -52,7 +52,7 @@ CaptureServer::~CaptureServer() {
 }
 
 std::string CaptureServer::address() const {
-    return "127.0.0.1:" + std::to_string(port_);
+    return (ipv6_ ? "[::1]:" : "127.0.0.1:") + std::to_string(port_);
 }
 
 void CaptureServer::script(std::vector<Answer> answers) {

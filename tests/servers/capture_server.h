@@ -44,13 +44,14 @@ public:
         return answer;
     }
 
-    CaptureServer();
+    // On ::1 instead of 127.0.0.1 when ipv6 is set.
+    explicit CaptureServer(bool ipv6 = false);
     ~CaptureServer();
     CaptureServer(const CaptureServer&) = delete;
     CaptureServer& operator=(const CaptureServer&) = delete;
 
     std::uint16_t port() const { return port_; }
-    // "127.0.0.1:port", as a host setting names it.
+    // "127.0.0.1:port" or "[::1]:port", as a host setting names it.
     std::string address() const;
 
     // The answers of the next connections, in order; after them, `fallback`.
@@ -69,6 +70,7 @@ private:
     void serve(int fd, Answer answer);
     std::string readRequest(int fd);
 
+    bool ipv6_ = false;
     int listener_ = -1;
     std::uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-// A socket listening on 127.0.0.1 at a port the system picks. Throws when
+// A socket listening on 127.0.0.1 (or ::1) at a port the system picks. Throws when
 // none can be had, so that a test never waits on a server that is not there.
 struct LoopbackListener {
     int fd = -1;
     std::uint16_t port = 0;
 };
 
-LoopbackListener listenOnLoopback(int backlog);
+LoopbackListener listenOnLoopback(int backlog, bool ipv6 = false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -106,6 +108,22 @@ inline smtp_script::Script script(const Case& c) {
         }
         return smtp_script::willing(r);
     };
+}
+
+// What a send of the case's three parts reported, as a recording context
+// writes it down: the progress of the parts the server took, then the
+// case's message, if any, and the end.
+inline void expectReported(const std::vector<std::string>& events, const Case& c) {
+    std::vector<std::string> tail;
+    if (!c.message.empty()) {
+        tail.push_back("failed: " + c.message);
+    }
+    tail.push_back("finished");
+    ASSERT_GE(events.size(), tail.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(events.end() - static_cast<long>(tail.size()), events.end()),
+              tail);
+    EXPECT_EQ(events[events.size() - tail.size() - 1],
+              "Отправлено " + std::to_string(c.partsOut) + " из " + std::to_string(kParts));
 }
 
 }  // namespace smtp_faults

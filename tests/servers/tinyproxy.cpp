@@ -100,11 +100,19 @@ void Tinyproxy::start(const std::string& user, const std::string& password) {
 }
 
 Tinyproxy::~Tinyproxy() {
-    if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
+    if (pid_ <= 0) {
+        return;
     }
+    // A SIGTERM that comes while tinyproxy is still starting can go unheeded.
+    ::kill(pid_, SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
 }
 
 std::string Tinyproxy::log() const {

@@ -126,23 +126,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"cbAutomatic",
                                 {32, 264, 289, 17},
                                 "Автоматическая транслитерация перед отправкой"},
-                      // The language row below the check boxes moves the buttons down.
-                      Placement{"lbLanguage", {32, 292, 89, 13}, "Язык интерфейса"},
-                      Placement{"cbLanguage", {160, 288, 121, 21}, "системный"},
+                      Placement{"cbJournal", {32, 288, 105, 17}, "Вести журнал"},
+                      Placement{"Label6", {148, 290, 80, 13}, "Хранить журнал"},
+                      Placement{"cbJournalDays", {236, 284, 85, 21}, "всегда"},
+                      // The language row below the journal's moves the buttons down.
+                      Placement{"lbLanguage", {32, 316, 89, 13}, "Язык интерфейса"},
+                      Placement{"cbLanguage", {160, 312, 121, 21}, "системный"},
                       Placement{"lbLanguageNote",
-                                {32, 314, 249, 13},
+                                {32, 338, 249, 13},
                                 "Язык сменится при следующем запуске программы"},
-                      Placement{"SpeedButton3", {120, 352, 169, 33}, "настройка прокси"},
-                      Placement{"SpeedButton4", {8, 352, 109, 33}, "вход на сервер"},
-                      Placement{"SpeedButton1", {48, 400, 129, 30}, "Ok"},
-                      Placement{"SpeedButton2", {176, 400, 113, 30}, "Отмена"}),
+                      Placement{"SpeedButton3", {120, 376, 169, 33}, "настройка прокси"},
+                      Placement{"SpeedButton4", {8, 376, 109, 33}, "вход на сервер"},
+                      Placement{"SpeedButton1", {48, 424, 129, 30}, "Ok"},
+                      Placement{"SpeedButton2", {176, 424, 113, 30}, "Отмена"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsDialog, IsAFixedBlueWindowWithSilverBoxesAndTheGateItems) {
     start();
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Настройки"));
-    EXPECT_EQ(options->minimumSize(), QSize(346, 447));
-    EXPECT_EQ(options->maximumSize(), QSize(346, 447));
+    EXPECT_EQ(options->minimumSize(), QSize(346, 471));
+    EXPECT_EQ(options->maximumSize(), QSize(346, 471));
     EXPECT_EQ(options->palette().color(QPalette::Window), QColor(58, 110, 165));
     EXPECT_EQ(options->cbHost->palette().color(QPalette::Base), QColor(192, 192, 192));
     EXPECT_EQ(options->edOt->palette().color(QPalette::Base), QColor(192, 192, 192));
@@ -344,6 +347,8 @@ TEST_F(OptionsDialog, CancelPutsBackWhatTheDialogShowedWhenItOpened) {
         tick(options->cbTray);
         type(options->edOt, QStringLiteral("second@example.org"));
         type(options->cbHost->lineEdit(), QStringLiteral("smtp.second.org"));
+        tick(options->cbJournal);
+        options->cbJournalDays->setCurrentIndex(options->cbJournalDays->findData(7u));
         EXPECT_EQ(main->currentSettings().Email, "second@example.org");
         click(options->SpeedButton2);
     });
@@ -364,6 +369,9 @@ TEST_F(OptionsDialog, CancelPutsBackWhatTheDialogShowedWhenItOpened) {
     EXPECT_EQ(live.SMTP, "localhost");
     EXPECT_FALSE(live.Numeric);
     EXPECT_FALSE(live.Automatic);
+    EXPECT_TRUE(live.Journal);
+    EXPECT_EQ(live.JournalDays, 0u);
+    EXPECT_EQ(options->cbJournalDays->currentText(), QStringLiteral("всегда"));
 }
 
 class OptionsAfterCloseBox : public OptionsDialog, public ::testing::WithParamInterface<bool> {};
@@ -499,6 +507,8 @@ TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPasswor
         tick(options->cbTray);
         type(options->edOt, QStringLiteral("me@mail.ru"));
         type(options->cbHost->lineEdit(), QStringLiteral("smtp.example.org"));
+        tick(options->cbJournal);
+        options->cbJournalDays->setCurrentIndex(options->cbJournalDays->findData(30u));
         whileModal(
             *proxy, [&] { click(options->SpeedButton3); },
             [&] {
@@ -529,6 +539,8 @@ TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPasswor
     EXPECT_EQ(key.dword("Tray"), 1u);
     EXPECT_EQ(key.dword("Numeric"), 1u);
     EXPECT_EQ(key.dword("Automatic"), 1u);
+    EXPECT_EQ(key.dword("Journal"), 0u);
+    EXPECT_EQ(key.dword("JournalDays"), 30u);
     auto blob = key.binary("Pass");
     ASSERT_TRUE(blob);
     EXPECT_EQ(fixture.passwords.unprotect(*blob), toWin(password));
@@ -546,6 +558,8 @@ TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPasswor
     EXPECT_TRUE(options->cbNumeric->isChecked());
     EXPECT_TRUE(options->cbTray->isChecked());
     EXPECT_TRUE(options->cbAutomatic->isChecked());
+    EXPECT_FALSE(options->cbJournal->isChecked());
+    EXPECT_EQ(options->cbJournalDays->currentText(), QStringLiteral("30 дней"));
     EXPECT_EQ(options->edOt->text(), QStringLiteral("me@mail.ru"));
     EXPECT_EQ(options->cbHost->currentText(), QStringLiteral("smtp.example.org"));
     EXPECT_TRUE(hostItems().contains(QStringLiteral("smtp.example.org")));

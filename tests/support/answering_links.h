@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/host_port.h"
-#include "net/logic/byte_link.h"
+#include "support/fake_link.h"
 
 // HTTP peers in memory: each new link takes the next answer of a list (the
 // last one again when the list runs out), hands it over whole once the
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    class Link final : public net::ByteLink {
+    class Link final : public FakeLink {
     public:
         Link(AnsweringLinks& owner, std::string answer)
             : owner_(owner), answer_(std::move(answer)) {}
@@ -46,7 +46,6 @@ private:
             owner_.asked_.push_back({{host, port}, {}});
             return true;
         }
-        bool startTls(const net::TlsPeer&, Duration) override { return fail(net::NetError::Tls); }
         bool writeAll(std::string_view bytes, Duration) override {
             owner_.asked_[index_].request += bytes;
             return true;
@@ -59,25 +58,13 @@ private:
             out += answer_;
             return true;
         }
-        void close() override {}
         void abort() override {}
-        net::NetError error() const override { return error_; }
-        const std::string& tlsText() const override { return none_; }
-        net::CertificateProblem certificateProblem() const override {
-            return net::CertificateProblem::None;
-        }
 
     private:
-        bool fail(net::NetError error) {
-            error_ = error;
-            return false;
-        }
         AnsweringLinks& owner_;
         std::string answer_;
         std::size_t index_ = 0;
         bool answered_ = false;
-        net::NetError error_ = net::NetError::None;
-        std::string none_;
     };
 
     std::string nextAnswer() {

@@ -5,8 +5,8 @@
 
 #include "common/reporter.h"
 
-// Keeps what the user would have been told instead of showing it; whileShown,
-// when set, runs where the user would be looking at the box.
+// Keeps what the user would have been told or asked instead of showing it;
+// whileShown, when set, runs where the user would be looking at the box.
 class CapturingReporter : public Reporter {
 public:
     void report(const Report& report) override {
@@ -15,6 +15,12 @@ public:
             whileShown();
         }
     }
+    bool ask(const std::string& question) override {
+        questions.push_back(question);
+        return answer;
+    }
     std::vector<Report> reports;
     std::function<void()> whileShown;
+    std::vector<std::string> questions;
+    bool answer = false;  // what the user answers every question
 };

@@ -5,7 +5,7 @@
 
 #include "platform/qt_settings.h"
 #include "ui/look.h"
-#include "ui/translations.h"
+#include "translations/translations.h"
 
 // Form tests drive the real windows on the offscreen platform; the window
 // manager's tests on the display they are given.

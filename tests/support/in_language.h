@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/translations.h"
+#include "translations/translations.h"
 
 // The windows of a test speak language; Russian again after it, as the
 // test run starts.

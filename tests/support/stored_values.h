@@ -7,9 +7,10 @@
 
 // The values every close writes, in the order it writes them.
 inline const std::vector<std::string> kStoredValueNames = {
-    "LastPhone", "Email",        "SMTP",     "Provide",  "Gate",     "LastS",      "Tray",
-    "Numeric",   "Proxy",        "Port",     "User",     "Pass",     "Automatic",  "KyivstarHost",
-    "OrbisHost", "SmtpSecurity", "SmtpPort", "SmtpUser", "SmtpPass", "SmtpCaFile", "Language"};
+    "LastPhone", "Email",        "SMTP",      "Provide",      "Gate",     "LastS",
+    "Tray",      "Numeric",      "Proxy",     "Port",         "User",     "Pass",
+    "Automatic", "KyivstarHost", "OrbisHost", "SmtpSecurity", "SmtpPort", "SmtpUser",
+    "SmtpPass",  "SmtpCaFile",   "Journal",   "JournalDays",  "Language"};
 
 inline std::vector<std::string> valueNames(const RegKey& key) {
     std::vector<std::string> names;

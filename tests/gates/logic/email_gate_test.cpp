@@ -80,6 +80,10 @@ TEST(EmailGate, RefusesWhatWouldBreakAProtocolLine) {
     EXPECT_TRUE(gateFor("a@b\r\nRSET").refusal(message("", "x")));
     EXPECT_TRUE(gateFor(std::string(160, 'a')).refusal(message("", "x")));
     EXPECT_FALSE(gate.refusal(message("Hello", "text")));
+    // Without the operator's domain the mail would go to "number@".
+    auto noOperator = message("Hello", "text");
+    noOperator.operatorDomain.clear();
+    EXPECT_TRUE(gate.refusal(noOperator));
 }
 
 // Every row of the fault table, the server's bytes split as the row says.
@@ -88,17 +92,7 @@ TEST(EmailGate, FaultTableInMemory) {
         SCOPED_TRACE(c.name);
         ScriptedLink link(c.greeting, smtp_faults::script(c));
         auto events = sendOver(link, message("Hello", std::string(139 * smtp_faults::kParts, 'a')));
-        std::vector<std::string> tail;
-        if (!c.message.empty()) {
-            tail.push_back("failed: " + c.message);
-        }
-        tail.push_back("finished");
-        ASSERT_GE(events.size(), tail.size() + 1);
-        EXPECT_EQ(
-            std::vector<std::string>(events.end() - static_cast<long>(tail.size()), events.end()),
-            tail);
-        EXPECT_EQ(events[events.size() - tail.size() - 1],
-                  gates::progressText(c.partsOut, smtp_faults::kParts));
+        smtp_faults::expectReported(events, c);
         EXPECT_GE(link.bodies(), static_cast<std::size_t>(c.partsOut));
         EXPECT_TRUE(link.closedByClient());
     }

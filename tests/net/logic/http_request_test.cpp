@@ -65,6 +65,25 @@ TEST(HttpRequest, BytesOnTheWireDirectAndThroughAProxy) {
     }
 }
 
+TEST(HttpRequest, AnIpv6GatewayIsBracketedInTheHostLineAndTheProxiedTarget) {
+    struct Case {
+        HttpPost post;
+        std::string requestLine;
+    };
+    const Case cases[] = {
+        {{"[::1]", "/p", {}}, "POST /p HTTP/1.0\r\n"},
+        {{"[::1]:43081", "/p", {}}, "POST /p HTTP/1.0\r\n"},
+        {{"[::1]", "/p", {"proxy.lan", "3128", "", ""}}, "POST http://[::1]/p HTTP/1.0\r\n"},
+        {{"[::1]:43081", "/p", {"[::1]:3128", "", "", ""}},
+         "POST http://[::1]:43081/p HTTP/1.0\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string request = requestBytes(runHeaders(), c.post, "");
+        EXPECT_TRUE(request.starts_with(c.requestLine)) << request;
+        EXPECT_NE(request.find("\r\nHost: [::1]\r\n"), std::string::npos) << request;
+    }
+}
+
 TEST(HttpRequest, ExtraHeaderLinesAreAddedOncePerRun) {
     HttpClientHeaders headers;
     addExtraHeaderLines(headers);
@@ -99,7 +118,7 @@ TEST(HttpRequest, ConnectsToTheProxyWhenOneIsSetAndItsOwnPortWins) {
     }
 }
 
-TEST(HttpRequest, HostsAndUserNamesThatWouldBreakALineAreRefused) {
+TEST(HttpRequest, HostsThatAreNoHostsAndUserNamesThatWouldBreakALineAreRefused) {
     const std::string nul("a\0b", 3);
     const HttpPost refused[] = {
         {"gw\r\nX-Evil: 1", "/p", {}},
@@ -109,6 +128,12 @@ TEST(HttpRequest, HostsAndUserNamesThatWouldBreakALineAreRefused) {
         {"gw", "/p", {"proxy", "3128", "bob\r", ""}},
         {"gw", "/p", {"proxy", "3128", "bo" + nul, ""}},
         {"gw", "/p", {"proxy", "3128", "bob:x", ""}},
+        {"127.0.0.1:99999", "/p", {}},
+        {"127.0.0.1:99999", "/p", {"proxy", "3128", "", ""}},
+        {"sms gw/x y", "/p", {"proxy", "3128", "", ""}},
+        {"gw/cgi-bin", "/p", {}},
+        {"::1", "/p", {"proxy", "3128", "", ""}},
+        {"", "/p", {"proxy", "3128", "", ""}},
     };
     for (const auto& post : refused) {
         auto refusal = refusalOf(post);

@@ -112,6 +112,20 @@ TEST(SettingsOptions, ReadTheOwnAddressUnderAnyLetterCase) {
     EXPECT_EQ(options->Email, "me@example.com");
 }
 
+// A key of a run before the journal keeps it, for always; a stored choice stands.
+TEST(SettingsOptions, TheJournalIsOnAndKeptForAlwaysUnlessStoredOtherwise) {
+    auto earlier = settings_io::readOptions(keyOf({{"LastPhone", std::string("1")}}));
+    ASSERT_TRUE(earlier);
+    EXPECT_TRUE(earlier->Journal);
+    EXPECT_EQ(earlier->JournalDays, 0u);
+    auto chosen = settings_io::readOptions(keyOf({{"LastPhone", std::string("1")},
+                                                  {"Journal", std::uint32_t{0}},
+                                                  {"JournalDays", std::uint32_t{90}}}));
+    ASSERT_TRUE(chosen);
+    EXPECT_FALSE(chosen->Journal);
+    EXPECT_EQ(chosen->JournalDays, 90u);
+}
+
 struct ProxyCase {
     const char* name;
     RegKey key;

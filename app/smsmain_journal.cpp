@@ -1,0 +1,79 @@
+// The main window's part in the journal of sent messages.
+#include <ctime>
+
+#include "app/smsmain.h"
+#include "common/cp1251.h"
+#include "phonebook/phonbook.h"
+#include "ui/session.h"
+
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+
+}  // namespace
+
+std::filesystem::path TfmMain::journalFile() const {
+    return journal::fileIn(session_.data);
+}
+
+void TfmMain::openJournal() {
+    const Settings settings = currentSettings();
+    std::error_code ec;
+    if (!settings.Journal || !std::filesystem::exists(journalFile(), ec)) {
+        return;
+    }
+    journal_ = std::make_unique<journal::Journal>(
+        journalFile(), journal::Journal::Options{.mayRepair = session_.soleCopy});
+    std::string notice = journal_->notice();
+    if (settings.JournalDays > 0 && journal_->writable()) {
+        const std::int64_t cutoff =
+            static_cast<std::int64_t>(std::time(nullptr)) - settings.JournalDays * kSecondsPerDay;
+        std::string error;
+        if (!journal_->removeBefore(cutoff, &error)) {
+            notice += (notice.empty() ? "" : "\n") + error;
+        }
+    }
+    if (!notice.empty()) {
+        session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, notice});
+    }
+}
+
+journal::Journal* TfmMain::journalForSend(const Settings& settings) {
+    if (!settings.Journal) {
+        return nullptr;
+    }
+    if (!journal_) {
+        journal_ = std::make_unique<journal::Journal>(journalFile(), journal::Journal::Options{});
+        if (!journal_->notice().empty()) {
+            session_.reporter.warning(journal_->notice());
+        }
+    }
+    return journal_.get();
+}
+
+std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(const Settings& settings,
+                                                            const gates::GateRow& row,
+                                                            const gates::Outgoing& composed,
+                                                            const std::vector<gates::Part>& parts,
+                                                            gates::SendReport& shown) {
+    journal::Journal* kept = journalForSend(settings);
+    if (!kept) {
+        return nullptr;
+    }
+    journal::Entry entry;
+    entry.time = static_cast<std::int64_t>(std::time(nullptr));
+    entry.number = cp1251::toUtf8(composed.number);
+    if (dialogs_.phoneBook) {
+        entry.name = cp1251::toUtf8(dialogs_.phoneBook->book().nameOf(composed.number));
+    }
+    entry.gate = row.name;
+    entry.operatorDomain = cp1251::toUtf8(composed.operatorDomain);
+    entry.subject = cp1251::toUtf8(composed.subject);
+    entry.text = cp1251::toUtf8(composed.text);
+    entry.parts = parts;
+    std::vector<std::string> secrets = {cp1251::toUtf8(settings.Pass),
+                                        cp1251::toUtf8(settings.SmtpPass)};
+    return std::make_unique<journal::SendRecorder>(
+        *kept, std::move(entry), std::move(secrets), shown,
+        [this](const std::string& why) { session_.reporter.warning(why); });
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "gates/logic/gate_table.h"
+
+// The command's arguments. Texts stay as given (UTF-8); what is not given
+// falls back to the stored settings.
+namespace cli {
+
+struct Request {
+    std::optional<std::string> gate;  // a row's name
+    std::optional<std::string> operatorName;
+    std::optional<std::string> subject;
+    std::optional<bool> cyrillic;
+    bool translit = false;
+    std::optional<std::string> text;
+    bool dryRun = false;
+    bool quiet = false;
+    bool json = false;
+    std::string number;
+};
+
+struct ShowHelp {};
+struct ShowVersion {};
+// A Russian message saying what is wrong.
+struct UsageError {
+    std::string message;
+};
+
+using Parsed = std::variant<Request, ShowHelp, ShowVersion, UsageError>;
+
+// args without the program's name. "--name=value" and "--name value" both
+// work; "--" ends the options.
+Parsed parse(const std::vector<std::string>& args, std::span<const gates::GateRow> table);
+
+std::string helpText(std::span<const gates::GateRow> table);
+
+}  // namespace cli

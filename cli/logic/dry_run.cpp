@@ -1,0 +1,182 @@
+#include "cli/logic/dry_run.h"
+
+#include <memory>
+
+#include "common/cp1251.h"
+
+namespace cli {
+
+namespace {
+
+constexpr const char* kHttpAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+constexpr const char* kEhloAnswer = "250-dry-run\r\n250-STARTTLS\r\n250 AUTH PLAIN LOGIN\r\n";
+
+struct Transcript {
+    std::string text;
+
+    void mark(const std::string& line) {
+        if (!text.empty() && text.back() != '\n') {
+            text += '\n';
+        }
+        text += kMarker + line + "\n";
+    }
+};
+
+// Header lines whose value is a secret.
+std::string maskedHeaders(std::string_view request) {
+    std::string out;
+    std::size_t at = 0;
+    const std::size_t headEnd = request.find("\r\n\r\n");
+    while (at < request.size()) {
+        std::size_t end = request.find("\r\n", at);
+        end = end == std::string_view::npos ? request.size() : end + 2;
+        std::string_view line = request.substr(at, end - at);
+        if (at < headEnd && (cp1251::startsWithIgnoringCase(line, "Authorization:") ||
+                             cp1251::startsWithIgnoringCase(line, "Proxy-Authorization:"))) {
+            out += std::string(line.substr(0, line.find(':'))) + ": ***\r\n";
+        } else {
+            out += line;
+        }
+        at = end;
+    }
+    return out;
+}
+
+// A server that takes everything: SMTP when the gate reads first, HTTP when
+// it writes first.
+class WillingLink final : public net::ByteLink {
+public:
+    explicit WillingLink(std::shared_ptr<Transcript> transcript)
+        : transcript_(std::move(transcript)) {}
+
+    bool connectTo(const std::string& host, std::uint16_t port, Duration) override {
+        transcript_->mark("соединение с " + host + ":" + std::to_string(port));
+        return true;
+    }
+    bool startTls(const net::TlsPeer& peer, Duration) override {
+        transcript_->mark("TLS с " + peer.name +
+                          ": дальше шифровано; что пойдёт, решают предложения сервера");
+        return true;
+    }
+    bool writeAll(std::string_view bytes, Duration) override {
+        if (mode_ == Mode::Unknown) {
+            mode_ = Mode::Http;
+        }
+        if (mode_ == Mode::Http) {
+            transcript_->text += maskedHeaders(bytes);
+            pending_ += kHttpAnswer;
+        } else {
+            answerSmtp(bytes);
+        }
+        return true;
+    }
+    bool readSome(std::string& out, Duration) override {
+        if (mode_ == Mode::Unknown) {
+            mode_ = Mode::Smtp;
+            pending_ += "220 dry-run ESMTP\r\n";
+        }
+        if (pending_.empty()) {
+            error_ = net::NetError::Closed;
+            return false;
+        }
+        out += pending_;
+        pending_.clear();
+        return true;
+    }
+    void close() override {}
+    void abort() override {}
+    net::NetError error() const override { return error_; }
+    const std::string& tlsText() const override { return none_; }
+    net::CertificateProblem certificateProblem() const override { return {}; }
+
+private:
+    enum class Mode { Unknown, Smtp, Http };
+
+    void answerSmtp(std::string_view bytes) {
+        if (inData_) {
+            inData_ = false;
+            transcript_->text += bytes;
+            pending_ += "250 queued\r\n";
+            return;
+        }
+        if (loginLines_ > 0) {
+            --loginLines_;
+            transcript_->text += "***\r\n";
+            pending_ += loginLines_ > 0 ? "334 UGFzc3dvcmQ6\r\n" : "235 accepted\r\n";
+            return;
+        }
+        auto is = [bytes](std::string_view verb) {
+            return cp1251::startsWithIgnoringCase(bytes, verb);
+        };
+        if (is("AUTH PLAIN ")) {
+            transcript_->text += "AUTH PLAIN ***\r\n";
+            pending_ += "235 accepted\r\n";
+            return;
+        }
+        transcript_->text += bytes;
+        if (is("AUTH LOGIN")) {
+            loginLines_ = 2;
+            pending_ += "334 VXNlcm5hbWU6\r\n";
+        } else if (is("EHLO")) {
+            pending_ += kEhloAnswer;
+        } else if (is("STARTTLS")) {
+            pending_ += "220 go ahead\r\n";
+        } else if (is("DATA")) {
+            inData_ = true;
+            pending_ += "354 go ahead\r\n";
+        } else if (is("QUIT")) {
+            pending_ += "221 bye\r\n";
+        } else {
+            pending_ += "250 ok\r\n";
+        }
+    }
+
+    std::shared_ptr<Transcript> transcript_;
+    Mode mode_ = Mode::Unknown;
+    std::string pending_;
+    bool inData_ = false;
+    int loginLines_ = 0;
+    net::NetError error_ = net::NetError::None;
+    std::string none_;
+};
+
+class DryRunContext final : public gates::SendContext {
+public:
+    DryRunContext(std::shared_ptr<Transcript> transcript, int total,
+                  const gates::SendLimits& limits)
+        : transcript_(std::move(transcript)), total_(total), limits_(limits) {}
+
+    bool stopRequested() const override { return false; }
+    void sent(const gates::Part& part) override {
+        transcript_->mark("часть " + std::to_string(part.label) + " (" + std::to_string(++sent_) +
+                          " из " + std::to_string(total_) + ") ушла бы");
+    }
+    void failed(const gates::SendFailure& failure) override {
+        transcript_->mark("ошибка: " + failure.message);
+    }
+    void over() override {}
+    void note(const gates::SendNote&) override {}
+    std::shared_ptr<net::ByteLink> connection() override {
+        return std::make_shared<WillingLink>(transcript_);
+    }
+    const gates::SendLimits& limits() const override { return limits_; }
+
+private:
+    std::shared_ptr<Transcript> transcript_;
+    int total_;
+    int sent_ = 0;
+    const gates::SendLimits& limits_;
+};
+
+}  // namespace
+
+std::string dryRun(gates::Gate& gate, const gates::Outgoing& outgoing,
+                   std::span<const gates::Part> parts, const gates::SendLimits& limits) {
+    auto transcript = std::make_shared<Transcript>();
+    DryRunContext context(transcript, static_cast<int>(parts.size()), limits);
+    gate.send(outgoing, parts, context);
+    transcript->mark("конец: ничего не отправлено");
+    return std::move(transcript->text);
+}
+
+}  // namespace cli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "gates/logic/gate.h"
+
+// A send that goes nowhere: the gate talks to links that answer as a willing
+// server would, and what it writes is kept, secrets masked, in sending order.
+namespace cli {
+
+// Marks a line of the transcript that is no byte the gate wrote.
+inline constexpr const char* kMarker = "### ";
+
+// The gate's own bytes between marker lines; a marker after bytes that end
+// without a line break starts on a line of its own. AUTH arguments and
+// Authorization and Proxy-Authorization values read "***".
+std::string dryRun(gates::Gate& gate, const gates::Outgoing& outgoing,
+                   std::span<const gates::Part> parts, const gates::SendLimits& limits);
+
+}  // namespace cli

@@ -1,0 +1,61 @@
+#include "cli/logic/terminal_report.h"
+
+namespace cli {
+
+void TerminalReport::progress(int sent, int total, int) {
+    result_.sent = sent;
+    result_.total = total;
+    if (quiet_) {
+        return;
+    }
+    const std::string text = gates::progressText(sent, total);
+    if (terminal_) {
+        std::fprintf(out_, "\r%s\033[K", text.c_str());
+        lineOpen_ = true;
+    } else {
+        std::fprintf(out_, "%s\n", text.c_str());
+    }
+    std::fflush(out_);
+}
+
+void TerminalReport::failed(const gates::SendFailure& failure) {
+    endLine();
+    const auto index = static_cast<std::size_t>(result_.sent);
+    if (!result_.failedPart && index < labels_.size()) {
+        result_.failedPart = labels_[index];
+        result_.failure = failure.message;
+        result_.detail = failure.detail;
+        std::fprintf(out_, "parlino-send: часть %d не отправлена: %s\n", labels_[index],
+                     failure.message.c_str());
+    } else {
+        std::fprintf(out_, "parlino-send: %s\n", failure.message.c_str());
+    }
+    // Some messages quote the server already.
+    if (!failure.detail.empty() && failure.message.find(failure.detail) == std::string::npos) {
+        std::fprintf(out_, "parlino-send: ответ сервера: %s\n", failure.detail.c_str());
+    }
+    std::fflush(out_);
+}
+
+void TerminalReport::noted(const gates::SendNote& note) {
+    result_.notes.emplace_back(note.kind, note.value);
+    if (!quiet_ && !note.shown.empty()) {
+        endLine();
+        std::fprintf(out_, "%s\n", note.shown.c_str());
+        std::fflush(out_);
+    }
+}
+
+void TerminalReport::finished() {
+    endLine();
+    over_ = true;
+}
+
+void TerminalReport::endLine() {
+    if (lineOpen_) {
+        std::fputc('\n', out_);
+        lineOpen_ = false;
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "cli/logic/send_result.h"
+#include "gates/logic/gate.h"
+
+// A send's reports on standard error: on a terminal one progress line
+// rewritten in place, elsewhere a line each; nothing but failures when quiet.
+namespace cli {
+
+class TerminalReport final : public gates::SendReport {
+public:
+    TerminalReport(std::FILE* out, bool terminal, bool quiet, std::vector<int> labels,
+                   SendResult& result)
+        : out_(out),
+          terminal_(terminal),
+          quiet_(quiet),
+          labels_(std::move(labels)),
+          result_(result) {}
+
+    void started() override {}
+    void progress(int sent, int total, int label) override;
+    void failed(const gates::SendFailure& failure) override;
+    void noted(const gates::SendNote& note) override;
+    void finished() override;
+
+    bool over() const { return over_; }
+
+private:
+    void endLine();
+
+    std::FILE* out_;
+    bool terminal_;
+    bool quiet_;
+    std::vector<int> labels_;  // the parts' labels in sending order
+    SendResult& result_;
+    bool lineOpen_ = false;
+    bool over_ = false;
+};
+
+}  // namespace cli

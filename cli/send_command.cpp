@@ -1,0 +1,257 @@
+#include "cli/send_command.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+
+#include "app/logic/history_file.h"
+#include "app/logic/transliteration.h"
+#include "cli/logic/dry_run.h"
+#include "cli/logic/exit_status.h"
+#include "cli/logic/message_input.h"
+#include "cli/logic/terminal_report.h"
+#include "common/cp1251.h"
+#include "common/data_folder.h"
+#include "common/file_io.h"
+#include "gates/send_job.h"
+#include "gates/transport.h"
+#include "gates/transport_loader.h"
+#include "platform/keychain_key_holder.h"
+#include "platform/logic/key_file_holder.h"
+#include "platform/logic/password_protection.h"
+#include "platform/logic/reg_file_store.h"
+#include "platform/quit_on_signal.h"
+#include "settings/logic/operator_list.h"
+#include "settings/logic/settings_io.h"
+
+namespace {
+
+// A run that ends before sending, with its exit status and what it says.
+struct Stop {
+    int status;
+    std::string message;
+};
+
+void say(const std::string& message) {
+    std::fprintf(stderr, "parlino-send: %s\n", message.c_str());
+}
+
+std::string keyUnreachable(const char* whose, const std::filesystem::path& keyFile) {
+    return std::string("сохранённый пароль ") + whose +
+           " не открыть: ключ его защиты недоступен (служба паролей рабочего стола не "
+           "отвечает, файл ключа " +
+           keyFile.string() +
+           " не найден). Запустите команду в сеансе рабочего стола (с его "
+           "DBUS_SESSION_BUS_ADDRESS) или держите ключ в этом файле с правами 0600. "
+           "С пустым паролем сообщение не отправляется.";
+}
+
+const gates::GateRow& chosenRow(const cli::Request& request, const Settings& settings) {
+    const auto table = gates::gateTable();
+    if (request.gate) {
+        for (const auto& row : table) {
+            if (*request.gate == row.name) {
+                return row;
+            }
+        }
+    }
+    const gates::GateRow* stored = gates::rowAt(table, static_cast<int>(settings.Gate));
+    return stored ? *stored : table.front();
+}
+
+std::optional<std::vector<std::string>> dataLines(const DataFolder& data, const char* name,
+                                                  Stop& stop) {
+    std::string error;
+    auto lines = fileio::readLines(data.file(name), &error);
+    if (!lines) {
+        stop = {cli::kDataFile, error};
+    }
+    return lines;
+}
+
+std::optional<std::string> readMessage(const cli::Request& request, Stop& stop) {
+    std::string bytes;
+    if (request.text) {
+        bytes = *request.text;
+    } else if (::isatty(STDIN_FILENO)) {
+        stop = {cli::kBadUsage,
+                "нет текста сообщения: задайте --text или подайте его на "
+                "стандартный ввод"};
+        return std::nullopt;
+    } else {
+        bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    }
+    cli::MessageInput input = cli::messageFrom(bytes);
+    if (input.replaced > 0) {
+        say("предупреждение: символов, которых нет в кодировке Windows-1251, заменено на «?»: " +
+            std::to_string(input.replaced));
+    }
+    if (input.text.empty()) {
+        stop = {cli::kBadUsage, "пустое сообщение не отправляется"};
+        return std::nullopt;
+    }
+    return std::move(input.text);
+}
+
+// What the gate is to send, or why not.
+struct Prepared {
+    const gates::GateRow* row = nullptr;
+    std::unique_ptr<gates::Gate> gate;
+    gates::Outgoing outgoing;
+    std::vector<gates::Part> parts;
+};
+
+std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& data, Stop& stop) {
+    RegFileStore store(RegFileStore::defaultFile());
+    RegKey key = store.open();
+    if (std::string notice = store.unreadNotice(); !notice.empty()) {
+        say("предупреждение: " + notice);
+    }
+    KeychainKeyHolder keychain;
+    const std::filesystem::path keyFile = store.file().parent_path() / "master.key";
+    KeyFileHolder keyFileHolder(keyFile);
+    FallbackKeyHolder holder(keychain, keyFileHolder);
+    PasswordProtection passwords(holder);
+    const Settings settings = settings_io::readAll(key, passwords);
+
+    Prepared p;
+    p.row = &chosenRow(request, settings);
+    // The key is the same for both: a password it sealed is never sent empty.
+    if (settings.KeptPass && !settings.Proxy.empty()) {
+        stop = {cli::kBadUsage, keyUnreachable("прокси-сервера", keyFile)};
+        return std::nullopt;
+    }
+    if (settings.KeptSmtpPass && p.row->host == &Settings::SMTP) {
+        stop = {cli::kBadUsage, keyUnreachable("SMTP-сервера", keyFile)};
+        return std::nullopt;
+    }
+
+    gates::Outgoing& o = p.outgoing;
+    o.number = cp1251::fromUtf8(request.number);
+    o.subject = request.subject ? cp1251::fromUtf8(*request.subject) : std::string();
+    o.cyrillic = request.cyrillic.value_or(false);
+    if (p.row->fields.operatorBox == gates::Shown::Yes) {
+        auto lines = dataLines(data, "operator.dat", stop);
+        if (!lines) {
+            return std::nullopt;
+        }
+        const OperatorList operators(std::move(*lines));
+        const std::string name =
+            request.operatorName ? cp1251::fromUtf8(*request.operatorName) : settings.Provide;
+        auto domain = name.empty() ? std::nullopt : operators.domainOf(name);
+        if (!domain) {
+            std::string known;
+            for (const auto& each : operators.sortedNames()) {
+                known += (known.empty() ? "" : ", ") + cp1251::toUtf8(each);
+            }
+            stop = {cli::kBadUsage,
+                    (name.empty() ? std::string("не выбран оператор")
+                                  : "неизвестный оператор: " + cp1251::toUtf8(name)) +
+                        " (--operator: " + known + ")"};
+            return std::nullopt;
+        }
+        o.operatorDomain = gates::operatorDomainOf(*domain);
+    }
+    auto text = readMessage(request, stop);
+    if (!text) {
+        return std::nullopt;
+    }
+    o.text = std::move(*text);
+    if (request.translit || settings.Automatic) {
+        auto table = dataLines(data, "trans.dat", stop);
+        if (!table) {
+            return std::nullopt;
+        }
+        o.text = TransliterationTable(*table).apply(o.text);
+    }
+    p.gate = gates::makeGate(*p.row, settings);
+    if (auto why = p.gate->refusal(o)) {
+        stop = {cli::kBadUsage, *why};
+        return std::nullopt;
+    }
+    p.parts = p.gate->parts(o);
+    if (p.parts.empty()) {
+        stop = {cli::kBadUsage, "сообщение не помещается ни в одну SMS этого шлюза"};
+        return std::nullopt;
+    }
+    return p;
+}
+
+void printJson(const cli::Request& request, const cli::SendResult& result) {
+    if (request.json) {
+        std::printf("%s\n", cli::toJson(result).c_str());
+    }
+}
+
+}  // namespace
+
+int sendCommand(const cli::Request& request) {
+    const DataFolder data =
+        DataFolder::forProgram(QCoreApplication::applicationDirPath().toStdString());
+    Stop stop{cli::kAllSent, {}};
+    std::optional<Prepared> p = prepare(request, data, stop);
+    if (!p) {
+        say(stop.message);
+        return stop.status;
+    }
+    gates::TransportLoader loader;
+    std::string why;
+    gates::Transport* transport = loader.transport(why);
+    if (!transport) {
+        say(why);
+        return cli::kPartFailed;
+    }
+    gates::SendLimits limits;
+    limits.localHostName = transport->localHostName();
+
+    cli::SendResult result;
+    result.gate = p->row->name;
+    result.total = static_cast<int>(p->parts.size());
+    if (request.dryRun) {
+        result.dryRun = true;
+        const std::string transcript = cli::dryRun(*p->gate, p->outgoing, p->parts, limits);
+        std::fwrite(transcript.data(), 1, transcript.size(), stdout);
+        printJson(request, result);
+        return cli::kAllSent;
+    }
+
+    std::string error;
+    if (!data.copyWrittenFiles(&error) ||
+        !history_file::remember(data.file("telephone.dat"), {p->outgoing.number}, &error)) {
+        say("предупреждение: " + error);
+    }
+    std::vector<int> labels;
+    for (const auto& part : p->parts) {
+        labels.push_back(part.label);
+    }
+    cli::TerminalReport report(stderr, ::isatty(STDERR_FILENO) != 0, request.quiet,
+                               std::move(labels), result);
+    QEventLoop loop;
+    gates::SendJob job(
+        std::move(p->gate), p->outgoing, p->parts, [transport] { return transport->connection(); },
+        limits, report);
+    // As the window's Stop: the part in hand finishes, then the gate says goodbye.
+    onSignals(&loop, {SIGINT, SIGTERM}, [&job, &result] {
+        result.stopped = true;
+        job.stop();
+    });
+    while (!report.over()) {
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    job.close(gates::SendJob::kCloseGrace);
+    QCoreApplication::processEvents();
+    printJson(request, result);
+    if (result.failedPart) {
+        return cli::kPartFailed;
+    }
+    if (result.sent < result.total) {
+        say("отправка остановлена: " + gates::progressText(result.sent, result.total));
+        return cli::kPartFailed;
+    }
+    return cli::kAllSent;
+}

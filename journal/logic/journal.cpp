@@ -1,0 +1,500 @@
+#include "journal/logic/journal.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <thread>
+
+#include "common/file_io.h"
+
+namespace journal {
+namespace {
+
+// Each step takes the schema one version up; the journal's version is the
+// number of steps it has had.
+constexpr std::array<const char*, Journal::kVersion> kSteps = {
+    "CREATE TABLE sends(id INTEGER PRIMARY KEY, time_utc INTEGER NOT NULL, number TEXT NOT NULL,"
+    " name TEXT NOT NULL, gate TEXT NOT NULL, operator TEXT NOT NULL, subject TEXT NOT NULL,"
+    " text TEXT NOT NULL, result TEXT NOT NULL DEFAULT '');"
+    "CREATE TABLE parts(send_id INTEGER NOT NULL REFERENCES sends(id) ON DELETE CASCADE,"
+    " position INTEGER NOT NULL, label INTEGER NOT NULL, text BLOB NOT NULL,"
+    " subject BLOB NOT NULL, confirmed INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY(send_id, position)) WITHOUT ROWID;",
+    "ALTER TABLE sends ADD COLUMN message_id TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE sends ADD COLUMN delivery_state TEXT NOT NULL DEFAULT '';"
+    "CREATE INDEX sends_time ON sends(time_utc);",
+};
+
+bool corrupt(int code) {
+    code &= 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+std::string reasonOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "журнал занят другой программой";
+        case SQLITE_FULL:
+            return "на диске нет места";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+            return "нет права записи";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return "файл повреждён";
+        case SQLITE_IOERR:
+            return "ошибка ввода-вывода";
+        default:
+            return sqlite3_errstr(code);
+    }
+}
+
+std::string quoted(const std::filesystem::path& file) {
+    return "«" + file.string() + "»";
+}
+
+std::string column(sqlite3_stmt* statement, int index) {
+    const auto* bytes = sqlite3_column_blob(statement, index);
+    const int size = sqlite3_column_bytes(statement, index);
+    return bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size))
+                 : std::string();
+}
+
+}  // namespace
+
+// A prepared statement, finalised with its scope.
+class Journal::Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        code_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, std::int64_t value) {
+        keep(sqlite3_bind_int64(statement_, index, value));
+        return *this;
+    }
+    Statement& bind(int index, const std::string& text) {
+        keep(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                               SQLITE_STATIC));
+        return *this;
+    }
+    Statement& bindBlob(int index, const std::string& bytes) {
+        keep(sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()),
+                               SQLITE_STATIC));
+        return *this;
+    }
+    // SQLITE_ROW, SQLITE_DONE or the first error met.
+    int step() {
+        if (code_ == SQLITE_OK || code_ == SQLITE_ROW) {
+            code_ = sqlite3_step(statement_);
+        }
+        return code_;
+    }
+    // step() for a statement that returns no row; SQLITE_DONE becomes SQLITE_OK.
+    int run() {
+        const int code = step();
+        return code == SQLITE_DONE ? SQLITE_OK : code;
+    }
+    void reset() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        code_ = SQLITE_OK;
+    }
+    sqlite3_stmt* get() const { return statement_; }
+
+private:
+    void keep(int code) {
+        if (code_ == SQLITE_OK) {
+            code_ = code;
+        }
+    }
+
+    sqlite3_stmt* statement_ = nullptr;
+    int code_ = SQLITE_OK;
+};
+
+Journal::Journal(std::filesystem::path file, const Options& options)
+    : file_(std::move(file)), options_(options) {
+    const bool alone = takeLock();
+    // SQLite gives its -wal and -shm files the journal's own mode.
+    if (int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) {
+            ::fchmod(fd, st.st_mode & 0700);
+        }
+        ::close(fd);
+    }
+    if (!connect(false)) {
+        return;
+    }
+    if (options_.mayRepair) {
+        if (auto sound = isSound(); sound && !*sound) {
+            if (!alone) {
+                readOnly_ = true;
+                notice_ = "Журнал " + quoted(file_) +
+                          " повреждён; до конца работы он открыт только для чтения";
+                return;
+            }
+            if (!setAside() || !connect(false)) {
+                return;
+            }
+        }
+    }
+    if (alone) {
+        ::flock(lockFd_, LOCK_SH);
+    }
+    prepareSchema();
+}
+
+Journal::~Journal() {
+    disconnect();
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+    }
+}
+
+// Every process that has the journal open holds its lock shared; a window
+// that may repair it asks for it alone first.
+bool Journal::takeLock() {
+    std::filesystem::path lock = file_;
+    lock += ".lock";
+    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ < 0) {
+        return false;
+    }
+    if (options_.mayRepair && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+        return true;
+    }
+    // A repairing window holds it only for its check.
+    const auto until = std::chrono::steady_clock::now() + options_.busyTimeout;
+    while (::flock(lockFd_, LOCK_SH | LOCK_NB) != 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+bool Journal::connect(bool readOnly) {
+    disconnect();
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    int code = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+    if (code != SQLITE_OK && !readOnly) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                               nullptr);
+    }
+    if (code != SQLITE_OK) {
+        notice_ = "Журнал " + quoted(file_) + " не открыт: " + reasonOf(code);
+        disconnect();
+        return false;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, static_cast<int>(options_.busyTimeout.count()));
+    readOnly_ = readOnly || sqlite3_db_readonly(db_, "main") == 1;
+    return true;
+}
+
+void Journal::disconnect() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+// Nothing when the check itself could not run.
+std::optional<bool> Journal::isSound() {
+    Statement check(db_, "PRAGMA quick_check");
+    const int code = check.step();
+    if (code == SQLITE_ROW) {
+        return column(check.get(), 0) == "ok";
+    }
+    if (corrupt(code)) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+// The file and its -wal and -shm move together, so that the copy opens as it was.
+bool Journal::setAside() {
+    // Closing would otherwise fold the -wal into the file and delete it.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    disconnect();
+    std::string error;
+    auto kept = fileio::moveAside(file_, &error);
+    if (!kept) {
+        notice_ = "Журнал " + quoted(file_) + " повреждён и не отложен: " + error;
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path from = file_, to = *kept;
+        from += suffix;
+        to += suffix;
+        std::error_code ignored;
+        std::filesystem::rename(from, to, ignored);
+    }
+    if (int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) {
+        ::close(fd);
+    }
+    notice_ = "Журнал " + quoted(file_) + " был повреждён; он сохранён как " + quoted(*kept) +
+              ", начат новый журнал";
+    return true;
+}
+
+bool Journal::prepareSchema() {
+    Statement read(db_, "PRAGMA user_version");
+    int code = read.step();
+    if (code != SQLITE_ROW) {
+        if (corrupt(code)) {
+            readOnly_ = true;
+            notice_ = "Журнал " + quoted(file_) +
+                      " повреждён; до конца работы он открыт только для чтения";
+        } else {
+            notice_ = "Журнал " + quoted(file_) + " не открыт: " + reasonOf(code);
+            disconnect();
+        }
+        return false;
+    }
+    version_ = sqlite3_column_int(read.get(), 0);
+    read.reset();
+    if (version_ > kVersion) {
+        // Never changed, not even its journal mode.
+        connect(true);
+        notice_ = "Журнал " + quoted(file_) +
+                  " записан более новой версией программы; он открыт только для чтения";
+        return false;
+    }
+    if (readOnly_) {
+        notice_ = "Журнал " + quoted(file_) + " открыт только для чтения: нет права записи";
+        return version_ == kVersion;
+    }
+    std::string error;
+    if (!execute("PRAGMA journal_mode=WAL", &error) || !execute("PRAGMA foreign_keys=ON", &error) ||
+        (version_ < kVersion && !migrate(&error))) {
+        readOnly_ = true;
+        notice_ = error;
+        return false;
+    }
+    return true;
+}
+
+bool Journal::migrate(std::string* error) {
+    if (!execute("BEGIN IMMEDIATE", error)) {
+        return false;
+    }
+    // Another process may have migrated it meanwhile.
+    Statement read(db_, "PRAGMA user_version");
+    int code = read.step();
+    int from = code == SQLITE_ROW ? sqlite3_column_int(read.get(), 0) : kVersion + 1;
+    read.reset();
+    bool ok = code == SQLITE_ROW && from <= kVersion;
+    for (int step = from; ok && step < kVersion; ++step) {
+        ok = execute(kSteps[static_cast<std::size_t>(step)], error);
+    }
+    const std::string setVersion = "PRAGMA user_version=" + std::to_string(kVersion);
+    if (ok && execute(setVersion.c_str(), error) && execute("COMMIT", error)) {
+        version_ = kVersion;
+        return true;
+    }
+    if (code != SQLITE_ROW) {
+        failure(code, error);
+    } else if (from > kVersion && error) {
+        *error = "Журнал " + quoted(file_) +
+                 " записан более новой версией программы; он открыт только для чтения";
+    }
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+bool Journal::execute(const char* sql, std::string* error) {
+    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    return code == SQLITE_OK || failure(code, error);
+}
+
+bool Journal::writing(std::string* error) const {
+    if (writable()) {
+        return true;
+    }
+    if (error) {
+        *error =
+            db_ ? "Журнал " + quoted(file_) + " не записан: он открыт только для чтения" : notice_;
+    }
+    return false;
+}
+
+// Always false: the reason goes to error, and corruption closes the journal
+// to writing.
+bool Journal::failure(int code, std::string* error) const {
+    if (corrupt(code) && !readOnly_) {
+        readOnly_ = true;
+        if (error) {
+            *error = "Журнал " + quoted(file_) +
+                     " повреждён; до конца работы он открыт только для чтения";
+        }
+        return false;
+    }
+    if (error) {
+        *error = "Журнал " + quoted(file_) + " не записан: " + reasonOf(code);
+    }
+    return false;
+}
+
+std::optional<std::int64_t> Journal::add(const Entry& entry, std::string* error) {
+    if (!writing(error) || !execute("BEGIN IMMEDIATE", error)) {
+        return std::nullopt;
+    }
+    Statement send(db_,
+                   "INSERT INTO sends(time_utc, number, name, gate, operator, subject, text, "
+                   "result, message_id, delivery_state) VALUES(?,?,?,?,?,?,?,?,?,?)");
+    send.bind(1, entry.time)
+        .bind(2, entry.number)
+        .bind(3, entry.name)
+        .bind(4, entry.gate)
+        .bind(5, entry.operatorDomain)
+        .bind(6, entry.subject)
+        .bind(7, entry.text)
+        .bind(8, entry.result)
+        .bind(9, entry.messageId)
+        .bind(10, entry.deliveryState);
+    int code = send.run();
+    const std::int64_t id = sqlite3_last_insert_rowid(db_);
+    Statement part(db_,
+                   "INSERT INTO parts(send_id, position, label, text, subject, confirmed) "
+                   "VALUES(?,?,?,?,?,?)");
+    for (std::size_t i = 0; code == SQLITE_OK && i < entry.parts.size(); ++i) {
+        const gates::Part& p = entry.parts[i];
+        part.bind(1, id)
+            .bind(2, static_cast<std::int64_t>(i))
+            .bind(3, p.label)
+            .bindBlob(4, p.text)
+            .bindBlob(5, p.subject)
+            .bind(6, entry.confirmed.count(p.label) ? 1 : 0);
+        code = part.run();
+        part.reset();
+    }
+    if (code == SQLITE_OK && execute("COMMIT", error)) {
+        return id;
+    }
+    if (code != SQLITE_OK) {
+        failure(code, error);
+    }
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return std::nullopt;
+}
+
+bool Journal::confirm(std::int64_t id, int label, std::string* error) {
+    if (!writing(error)) {
+        return false;
+    }
+    Statement update(db_, "UPDATE parts SET confirmed = 1 WHERE send_id = ? AND label = ?");
+    const int code = update.bind(1, id).bind(2, label).run();
+    return code == SQLITE_OK || failure(code, error);
+}
+
+bool Journal::finish(std::int64_t id, const std::string& result, std::string* error) {
+    if (!writing(error)) {
+        return false;
+    }
+    Statement update(db_, "UPDATE sends SET result = ? WHERE id = ?");
+    const int code = update.bind(1, result).bind(2, id).run();
+    return code == SQLITE_OK || failure(code, error);
+}
+
+bool Journal::note(std::int64_t id, const gates::SendNote& note, std::string* error) {
+    const char* sql = note.kind == kMessageIdNote ? "UPDATE sends SET message_id = ? WHERE id = ?"
+                      : note.kind == kDeliveryNote
+                          ? "UPDATE sends SET delivery_state = ? WHERE id = ?"
+                          : nullptr;
+    if (!sql) {
+        return true;
+    }
+    if (!writing(error)) {
+        return false;
+    }
+    Statement update(db_, sql);
+    const int code = update.bind(1, note.value).bind(2, id).run();
+    return code == SQLITE_OK || failure(code, error);
+}
+
+std::optional<int> Journal::removeBefore(std::int64_t time, std::string* error) {
+    if (!writing(error)) {
+        return std::nullopt;
+    }
+    Statement remove(db_, "DELETE FROM sends WHERE time_utc < ?");
+    const int code = remove.bind(1, time).run();
+    if (code != SQLITE_OK) {
+        failure(code, error);
+        return std::nullopt;
+    }
+    return sqlite3_changes(db_);
+}
+
+std::vector<Entry> Journal::entries(std::string* error) const {
+    std::vector<Entry> out;
+    if (!db_ || version_ != kVersion) {
+        return out;
+    }
+    Statement sends(db_,
+                    "SELECT id, time_utc, number, name, gate, operator, subject, text, result, "
+                    "message_id, delivery_state FROM sends ORDER BY id");
+    Statement parts(db_,
+                    "SELECT label, text, subject, confirmed FROM parts WHERE send_id = ? "
+                    "ORDER BY position");
+    int code;
+    while ((code = sends.step()) == SQLITE_ROW) {
+        sqlite3_stmt* row = sends.get();
+        Entry entry;
+        entry.id = sqlite3_column_int64(row, 0);
+        entry.time = sqlite3_column_int64(row, 1);
+        entry.number = column(row, 2);
+        entry.name = column(row, 3);
+        entry.gate = column(row, 4);
+        entry.operatorDomain = column(row, 5);
+        entry.subject = column(row, 6);
+        entry.text = column(row, 7);
+        entry.result = column(row, 8);
+        entry.messageId = column(row, 9);
+        entry.deliveryState = column(row, 10);
+        parts.bind(1, entry.id);
+        while ((code = parts.step()) == SQLITE_ROW) {
+            sqlite3_stmt* p = parts.get();
+            const int label = sqlite3_column_int(p, 0);
+            entry.parts.push_back({label, column(p, 1), column(p, 2)});
+            if (sqlite3_column_int(p, 3) != 0) {
+                entry.confirmed.insert(label);
+            }
+        }
+        parts.reset();
+        if (code != SQLITE_DONE) {
+            break;
+        }
+        out.push_back(std::move(entry));
+    }
+    if (code != SQLITE_DONE) {
+        failure(code, error);
+    }
+    return out;
+}
+
+std::optional<std::int64_t> Journal::count(std::string* error) const {
+    if (!db_ || version_ != kVersion) {
+        return std::nullopt;
+    }
+    Statement count(db_, "SELECT count(*) FROM sends");
+    const int code = count.step();
+    if (code != SQLITE_ROW) {
+        failure(code, error);
+        return std::nullopt;
+    }
+    return sqlite3_column_int64(count.get(), 0);
+}
+
+}  // namespace journal

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/data_folder.h"
+#include "gates/logic/gate.h"
+
+struct sqlite3;
+
+// The journal of sent messages: an SQLite database that the window and the
+// command-line sender write at once (WAL, a busy timeout). Every failure is a
+// Russian UTF-8 text; none of them stops a send.
+namespace journal {
+
+// The notes whose values a record keeps.
+inline constexpr const char* kMessageIdNote = "message-id";
+inline constexpr const char* kDeliveryNote = "delivery";
+
+// The results of a send as stored; a running send has none yet.
+inline constexpr const char* kSent = "отправлено";
+inline constexpr const char* kStopped = "остановлено";
+inline std::string failedResult(const std::string& message) {
+    return "ошибка: " + message;
+}
+
+// One send. Texts are UTF-8 but for the parts, kept in the bytes that went
+// out (Windows-1251), so that they can be sent again exactly.
+struct Entry {
+    std::int64_t id = 0;
+    std::int64_t time = 0;  // seconds since the epoch, UTC
+    std::string number;
+    std::string name;  // the phone book's, or empty
+    std::string gate;  // the gate row's name
+    std::string operatorDomain;
+    std::string subject;
+    std::string text;
+    std::vector<gates::Part> parts;
+    std::set<int> confirmed;  // labels of the parts the server took
+    std::string result;
+    std::string messageId;
+    std::string deliveryState;
+
+    bool operator==(const Entry&) const = default;
+};
+
+// Where the program and the command-line sender keep it: beside the other
+// files the program writes.
+inline std::filesystem::path fileIn(const DataFolder& data) {
+    return data.userFolder() / "journal.sqlite";
+}
+
+class Journal {
+public:
+    static constexpr int kVersion = 2;
+
+    struct Options {
+        // Only the one running window may set a corrupt file aside, and only
+        // while no other process has the journal open.
+        bool mayRepair = false;
+        std::chrono::milliseconds busyTimeout{2000};
+    };
+
+    // Opens the journal, creating it (mode 0600) when missing. A newer
+    // version's journal, or one found corrupt and not set aside, is opened
+    // read-only; notice() then says so.
+    Journal(std::filesystem::path file, const Options& options);
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    bool open() const { return db_ != nullptr; }
+    bool writable() const { return db_ && !readOnly_; }
+    // What the user must be told of the opening, or empty.
+    const std::string& notice() const { return notice_; }
+    int version() const { return version_; }
+
+    // Each returns false with the reason in error; corruption found makes
+    // the journal read-only from then on.
+    std::optional<std::int64_t> add(const Entry& entry, std::string* error = nullptr);
+    bool confirm(std::int64_t id, int label, std::string* error = nullptr);
+    bool finish(std::int64_t id, const std::string& result, std::string* error = nullptr);
+    bool note(std::int64_t id, const gates::SendNote& note, std::string* error = nullptr);
+    // Removes the records older than time; how many went, or nothing.
+    std::optional<int> removeBefore(std::int64_t time, std::string* error = nullptr);
+
+    // Every record, oldest first.
+    std::vector<Entry> entries(std::string* error = nullptr) const;
+    std::optional<std::int64_t> count(std::string* error = nullptr) const;
+
+private:
+    class Statement;
+
+    bool connect(bool readOnly);
+    void disconnect();
+    bool takeLock();
+    std::optional<bool> isSound();
+    bool setAside();
+    bool prepareSchema();
+    bool migrate(std::string* error);
+    bool execute(const char* sql, std::string* error);
+    bool writing(std::string* error) const;
+    bool failure(int code, std::string* error) const;
+
+    std::filesystem::path file_;
+    Options options_;
+    sqlite3* db_ = nullptr;
+    int lockFd_ = -1;
+    int version_ = 0;
+    std::string notice_;
+    // Corruption found by a reader makes the journal read-only as well.
+    mutable bool readOnly_ = false;
+};
+
+}  // namespace journal

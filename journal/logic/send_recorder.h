@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gates/logic/send_report.h"
+#include "journal/logic/journal.h"
+
+namespace journal {
+
+// Records one send in the journal while every report goes on to the one
+// that shows it. The journal failing changes nothing of the send: the reason
+// is told once, when the send is over.
+class SendRecorder : public gates::SendReport {
+public:
+    // secrets: texts never to be stored (the passwords), as UTF-8.
+    SendRecorder(Journal& journal, Entry entry, std::vector<std::string> secrets,
+                 gates::SendReport& shown, std::function<void(const std::string&)> unwritten);
+    // A send the program's close cut short, before it was over, is kept as stopped.
+    ~SendRecorder() override;
+    SendRecorder(const SendRecorder&) = delete;
+    SendRecorder& operator=(const SendRecorder&) = delete;
+
+    void started() override;
+    void progress(int sent, int total, int label) override;
+    void failed(const gates::SendFailure& failure) override;
+    void noted(const gates::SendNote& note) override;
+    void finished() override;
+
+private:
+    Journal& journal_;
+    Entry entry_;
+    std::vector<std::string> secrets_;
+    gates::SendReport& shown_;
+    std::function<void(const std::string&)> unwritten_;
+    std::optional<std::int64_t> id_;
+    std::optional<std::string> failure_;
+    bool finished_ = false;
+    std::string error_;
+};
+
+// The text with every secret and every Authorization value masked.
+std::string scrubbed(std::string text, const std::vector<std::string>& secrets);
+
+}  // namespace journal

@@ -1,0 +1,62 @@
+#include "cli/logic/dry_run.h"
+
+#include <gtest/gtest.h>
+
+#include "gates/logic/email_gate.h"
+#include "gates/logic/web_gates.h"
+
+namespace {
+
+gates::Outgoing message() {
+    gates::Outgoing o;
+    o.number = "0501234567";
+    o.operatorDomain = "sms.example.net";
+    o.text = "hello";
+    return o;
+}
+
+std::string transcriptOf(gates::Gate& gate) {
+    const auto o = message();
+    const auto parts = gate.parts(o);
+    gates::SendLimits limits;
+    limits.localHostName = "box.example.org";
+    return cli::dryRun(gate, o, parts, limits);
+}
+
+// With TLS and sign-in the plan is shown, the secret never.
+TEST(DryRun, SignInIsPlannedAndItsSecretMasked) {
+    gates::EmailGate gate("me@example.org", "mail.example.org",
+                          {smtp::Security::StartTls, "", "me@example.org", "hunter2", ""});
+    const std::string t = transcriptOf(gate);
+    EXPECT_EQ(t.substr(0, t.find("RSET")),
+              "### соединение с mail.example.org:587\n"
+              "EHLO box.example.org\r\n"
+              "STARTTLS\r\n"
+              "### TLS с mail.example.org: дальше шифровано; что пойдёт, решают предложения "
+              "сервера\n"
+              "EHLO box.example.org\r\n"
+              "AUTH PLAIN ***\r\n");
+    EXPECT_EQ(t.find("aHVudGVyMg"), std::string::npos);
+    EXPECT_EQ(t.find("hunter2"), std::string::npos);
+    EXPECT_TRUE(
+        t.ends_with("### часть 1 (1 из 1) ушла бы\nQUIT\r\n### конец: ничего не "
+                    "отправлено\n"))
+        << t;
+}
+
+TEST(DryRun, ProxyAuthorizationIsMasked) {
+    Settings settings;
+    settings.Proxy = "proxy.example.org";
+    settings.Port = "3128";
+    settings.User = "relay";
+    settings.Pass = "s3cret";
+    auto gate = gates::makeOrbisGate(settings, "sms.example.net");
+    const std::string t = transcriptOf(*gate);
+    EXPECT_NE(t.find("### соединение с proxy.example.org:3128\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\r\nProxy-Authorization: ***\r\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("cmVsYXk6czNjcmV0"), std::string::npos) << t;
+    // The body ends without a line break; the marker after it starts a line of its own.
+    EXPECT_NE(t.find("mes=hello\n### часть 1 (1 из 1) ушла бы\n"), std::string::npos) << t;
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QProcess>
+#include <atomic>
+#include <thread>
+
+#include "cli/send_command_fixture.h"
+#include "common/file_io.h"
+#include "servers/capture_server.h"
+#include "servers/mail_sink.h"
+#include "servers/scripted_server.h"
+#include "servers/tinyproxy.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using smtp_script::Answer;
+using smtp_script::Received;
+
+RegKey emailSettings(const std::string& server) {
+    RegKey key;
+    key.set("EMail", std::string("alerts@example.org"));
+    key.set("SMTP", server);
+    key.set("Provide", std::string("UMC"));
+    key.set("Gate", std::uint32_t{0});
+    return key;
+}
+
+// The bytes the client wrote, as the scripted server saw them.
+std::string wireOf(const std::vector<Received>& received) {
+    std::string wire;
+    for (const auto& r : received) {
+        wire += r.body ? r.text + ".\r\n" : r.text + "\r\n";
+    }
+    return wire;
+}
+
+std::string joined(const std::vector<std::string>& pieces) {
+    std::string all;
+    for (const auto& piece : pieces) {
+        all += piece;
+    }
+    return all;
+}
+
+std::string longText(int characters) {
+    std::string text;
+    for (int i = 0; text.size() < static_cast<std::size_t>(characters); ++i) {
+        text += "word" + std::to_string(i) + " ";
+    }
+    return text.substr(0, static_cast<std::size_t>(characters));
+}
+
+TEST(SendCommand, LinksNoWidgetGuiOrXLibrary) {
+    QProcess ldd;
+    ldd.start("ldd", {PARLINO_SEND});
+    ASSERT_TRUE(ldd.waitForFinished(10'000));
+    const std::string libraries = ldd.readAllStandardOutput().toStdString();
+    ASSERT_NE(libraries.find("libQt6Core"), std::string::npos) << libraries;
+    for (const char* banned : {"libQt6Widgets", "libQt6Gui", "libX11", "libxcb", "libQt6Network"}) {
+        EXPECT_EQ(libraries.find(banned), std::string::npos) << banned << "\n" << libraries;
+    }
+}
+
+TEST(SendCommand, HelpListsEveryGateRow) {
+    SendCommand command;
+    auto run = command.run({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* name : {"email", "kyivstar", "orbis"}) {
+        EXPECT_NE(run.out.find(std::string(name) + "  "), std::string::npos) << name;
+    }
+}
+
+// The plain dialogue: what the dry run shows is what the server then receives.
+TEST(SendCommand, EmailDryRunIsWhatTheServerReceives) {
+    ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
+    SendCommand command;
+    command.store(emailSettings(server.address()));
+    const std::vector<std::string> args = {"--text", longText(300), "--subject", "Тема",
+                                           "0501234567"};
+    auto args1 = args;
+    args1.insert(args1.begin(), "--dry-run");
+    auto dry = command.run(args1);
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    EXPECT_EQ(server.connections(), 0);
+    EXPECT_FALSE(std::filesystem::exists(command.folder() / "home/data"));
+
+    auto sent = command.run(args);
+    ASSERT_EQ(sent.status, 0) << sent.err;
+    ASSERT_TRUE(server.waitForClientClose());
+    EXPECT_EQ(joined(transcriptPieces(dry.out)), wireOf(server.received()));
+    EXPECT_EQ(server.bodies().size(), 3u);
+}
+
+TEST(SendCommand, EmailThroughTheMailSink) {
+    MailSink sink;
+    ASSERT_TRUE(sink.running());
+    SendCommand command;
+    command.store(emailSettings(sink.address()));
+    auto run = command.run({"--json", "--operator", "Киевстар", "0671112233"}, "Сервер упал\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "{\"gate\":\"email\",\"sent\":1,\"total\":1,\"dryRun\":false,"
+              "\"stopped\":false}\n");
+    EXPECT_NE(run.err.find("Отправлено 1 из 1"), std::string::npos) << run.err;
+    auto mails = sink.mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"0671112233@sms.kyivstar.net"});
+    EXPECT_NE(mails[0].content.find("\xD1\xE5\xF0\xE2\xE5\xF0 \xF3\xEF\xE0\xEB"),
+              std::string::npos);
+    // The number joins the history as the window's Send does.
+    auto history = fileio::readLines(command.dataFile("telephone.dat"));
+    ASSERT_TRUE(history);
+    EXPECT_NE(std::find(history->begin(), history->end(), "0671112233"), history->end());
+}
+
+// Each web gate: every part a post of its own, the dry run's bytes those received.
+TEST(SendCommand, WebGatesDryRunIsWhatTheGatewayReceives) {
+    for (const char* gate : {"kyivstar", "orbis"}) {
+        SCOPED_TRACE(gate);
+        CaptureServer gateway;
+        gateway.setFallback(CaptureServer::status(200));
+        SendCommand command;
+        RegKey key;
+        key.set("KyivstarHost", gateway.address());
+        key.set("OrbisHost", gateway.address());
+        command.store(key);
+        const std::vector<std::string> args = {"--gate", gate, "--text", longText(250),
+                                               "0501234567"};
+        auto args1 = args;
+        args1.push_back("--dry-run");
+        auto dry = command.run(args1);
+        ASSERT_EQ(dry.status, 0) << dry.err;
+        EXPECT_EQ(gateway.connections(), 0u);
+        auto sent = command.run(args);
+        ASSERT_EQ(sent.status, 0) << sent.err;
+        auto requests = gateway.requests();
+        auto pieces = transcriptPieces(dry.out);
+        ASSERT_EQ(pieces.size(), requests.size());
+        ASSERT_GE(requests.size(), 2u);
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            EXPECT_EQ(pieces[i], requests[i].ends_with('\n') ? requests[i] : requests[i] + "\n");
+        }
+    }
+}
+
+TEST(SendCommand, WebGateThroughTheProxyKeepsItsPasswordOutOfTheDryRun) {
+    TempFolder proxyFolder;
+    Tinyproxy proxy(proxyFolder.path(), "relay", "s3cret-pass");
+    if (!proxy.running()) {
+        GTEST_SKIP() << "tinyproxy did not start";
+    }
+    CaptureServer gateway;
+    gateway.setFallback(CaptureServer::status(200));
+    SendCommand command;
+    RegKey key;
+    key.set("OrbisHost", gateway.address());
+    key.set("Proxy", std::string("127.0.0.1"));
+    key.set("Port", std::to_string(proxy.port()));
+    key.set("User", std::string("relay"));
+    key.set("Pass", RegKey::Binary{command.sealed("s3cret-pass")});
+    command.store(key);
+    auto dry = command.run({"--gate", "orbis", "--dry-run", "--text", "hi", "0501234567"});
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    EXPECT_NE(dry.out.find("Proxy-Authorization: ***\r\n"), std::string::npos) << dry.out;
+    EXPECT_EQ(dry.out.find("cmVsYXk6czNjcmV0LXBhc3M"), std::string::npos) << dry.out;
+    auto sent = command.run({"--gate", "orbis", "--text", "hi", "0501234567"});
+    ASSERT_EQ(sent.status, 0) << sent.err;
+    ASSERT_EQ(gateway.requests().size(), 1u);
+    EXPECT_NE(gateway.requests()[0].find("mes=hi"), std::string::npos);
+}
+
+TEST(SendCommand, ExitStatusesAndTheirMessages) {
+    // The second of three parts refused by the server.
+    std::atomic<int> bodies{0};
+    ScriptedServer server(ScriptedServer::greeting220(), [&bodies](const Received& r) {
+        if (r.body && ++bodies == 2) {
+            return Answer{"554 rejected by policy\r\n"};
+        }
+        return ScriptedServer::willing(r);
+    });
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::function<void(SendCommand&)> setUp;
+        int status;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"bad option", {"--bogus", "050"}, {}, 2, "Неизвестный параметр: --bogus"},
+        {"unknown gate", {"--gate", "pigeon", "050"}, {}, 2, "Неизвестный шлюз: pigeon"},
+        {"unknown operator",
+         {"--operator", "Nowhere", "--text", "x", "050"},
+         {},
+         2,
+         "неизвестный оператор: Nowhere"},
+        {"no number", {"--text", "x"}, {}, 2, "Не указан номер телефона"},
+        {"empty text", {"--text", "", "050"}, {}, 2, "пустое сообщение не отправляется"},
+        {"part 2 of 3 refused",
+         {"--text", longText(330), "050"},
+         {},
+         1,
+         "часть 2 не отправлена: Произошла ошибка при отправке SMS\n"
+         "parlino-send: ответ сервера: 554 rejected by policy"},
+        {"operator.dat missing",
+         {"--text", "x", "050"},
+         [](SendCommand& c) { std::filesystem::remove(c.dataFile("operator.dat")); },
+         3,
+         "operator.dat"},
+        {"trans.dat missing",
+         {"--translit", "--text", "x", "050"},
+         [](SendCommand& c) { std::filesystem::remove(c.dataFile("trans.dat")); },
+         3,
+         "trans.dat"},
+        {"key out of reach",
+         {"--text", "x", "050"},
+         [&server](SendCommand& c) {
+             RegKey key = emailSettings(server.address());
+             key.set("SmtpSecurity", std::uint32_t{0});
+             key.set("SmtpUser", std::string("me"));
+             key.set("SmtpPass", RegKey::Binary{std::string(60, '\x17')});
+             c.store(key);
+         },
+         2,
+         "ключ его защиты недоступен"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SendCommand command;
+        command.store(emailSettings(server.address()));
+        if (c.setUp) {
+            c.setUp(command);
+        }
+        auto run = command.run(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(bodies.load(), 2);
+}
+
+// SIGTERM as the window's Stop: the part in hand goes out, QUIT follows.
+TEST(SendCommand, TerminationDuringPartTwoOfFiveStopsAfterIt) {
+    std::atomic<qint64> pid{0};
+    std::atomic<int> bodies{0};
+    ScriptedServer server(ScriptedServer::greeting220(), [&](const Received& r) {
+        if (r.body && ++bodies == 2) {
+            return Answer{"250 queued\r\n", false, false, false, [&pid] {
+                              ::kill(static_cast<pid_t>(pid.load()), SIGTERM);
+                              // The command takes the signal before the part's answer.
+                              std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                          }};
+        }
+        return ScriptedServer::willing(r);
+    });
+    SendCommand command;
+    command.store(emailSettings(server.address()));
+    auto run = command.run({"--json", "--text", longText(600), "050"}, {},
+                           [&pid](QProcess& p) { pid = p.processId(); });
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("\"sent\":2,\"total\":5"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("отправка остановлена: Отправлено 2 из 5"), std::string::npos)
+        << run.err;
+    ASSERT_TRUE(server.waitForClientClose());
+    EXPECT_EQ(server.bodies().size(), 2u);
+    EXPECT_EQ(server.commands().back(), "QUIT");
+}
+
+}  // namespace
