@@ -31,6 +31,7 @@
 #include "platform/taskbar_button.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
+#include "translations/translations.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/flat_button.h"
@@ -288,7 +289,7 @@ GatewayNotice TfmMain::gatewayNotice() const {
 }
 
 void TfmMain::showGatewayNotice() {
-    const QString notice = QString::fromStdString(gatewayNotice().text);
+    const QString notice = translations::message(gatewayNotice().text);
     if (!notice.isEmpty()) {
         sbrStatus->setPanelText(2, notice);
     } else if (!shownNotice_.isEmpty() && sbrStatus->panelText(2) == shownNotice_) {

@@ -24,10 +24,42 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 std::span<const char* const> patterns() {
     // The general ones last: they would take any message apart.
-    static const char* const all[] = {
-        kBookFull,       kSettingsUnread,   kUnreadAtStart,   kNoWriteRight,     kExportOverBook,
-        kContactsTooBig, kSettingsFileKept, kImportOverLimit, kImportUnreadable, kConnected,
-        kNotContacts,    kModuleMissing,    kProgress,        kAboutFile,        kDetail};
+    static const char* const all[] = {kBookFull,
+                                      kSettingsUnread,
+                                      kUnreadAtStart,
+                                      kNoWriteRight,
+                                      kExportOverBook,
+                                      kContactsTooBig,
+                                      kSettingsFileKept,
+                                      kImportOverLimit,
+                                      kImportUnreadable,
+                                      kConnected,
+                                      kCommandKeyUnreachable,
+                                      kCommandReplaced,
+                                      kJournalNewer,
+                                      kJournalSetAside,
+                                      kJournalCorrupt,
+                                      kJournalNoWriteRight,
+                                      kJournalReadOnly,
+                                      kJournalNotSetAside,
+                                      kJournalNotOpened,
+                                      kJournalNotWritten,
+                                      kCommandUnknownOperator,
+                                      kCommandNoOperator,
+                                      kExtraArgument,
+                                      kUnknownGate,
+                                      kNoValue,
+                                      kUnknownOption,
+                                      kGatewayClosedSince,
+                                      kGatewayClosing,
+                                      kCommandStopped,
+                                      kCommandSays,
+                                      kHelpGate,
+                                      kNotContacts,
+                                      kModuleMissing,
+                                      kProgress,
+                                      kAboutFile,
+                                      kDetail};
     return all;
 }
 

@@ -14,12 +14,12 @@
 #include "settings/logic/settings_io.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
+#include "translations/translations.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/look.h"
 #include "ui/radio_group.h"
 #include "ui/session.h"
-#include "translations/translations.h"
 #include "ui/win_text.h"
 
 using controls::flatButton;
@@ -119,8 +119,8 @@ void TfmOptions::buildControls() {
                                           tr("Автоматическая транслитерация перед отправкой"),
                                           QRect(32, 264, 289, 17));
 
-    cbJournal = controls::whiteCheckBox(this, "cbJournal", tr("Вести журнал"),
-                                        QRect(32, 288, 105, 17));
+    cbJournal =
+        controls::whiteCheckBox(this, "cbJournal", tr("Вести журнал"), QRect(32, 288, 105, 17));
     Label6 = controls::whiteLabel(this, "Label6", tr("Хранить журнал"), QRect(148, 290, 80, 13));
     cbJournalDays = named(new QComboBox(this), "cbJournalDays");
     cbJournalDays->setGeometry(236, 284, 85, 21);
@@ -217,11 +217,20 @@ void TfmOptions::showValues(const options_rules::OptionsValues& values) {
     fillJournalDays(values.journalDays);
 }
 
+QString TfmOptions::journalDaysCaption(std::uint32_t days) const {
+    const QString russian = QString::fromStdString(options_rules::journalDaysCaption(days));
+    if (days == 0) {
+        return translations::message(russian.toStdString());
+    }
+    // The rule counts in Russian; a translation counts by its own plural forms.
+    const QString counted = tr("%n дней", "the journal kept for", static_cast<int>(days));
+    return counted == QStringLiteral("%1 дней").arg(days) ? russian : counted;
+}
+
 void TfmOptions::fillJournalDays(std::uint32_t days) {
     cbJournalDays->clear();
     for (std::uint32_t choice : options_rules::journalDayChoices(days)) {
-        cbJournalDays->addItem(QString::fromStdString(options_rules::journalDaysCaption(choice)),
-                               choice);
+        cbJournalDays->addItem(journalDaysCaption(choice), choice);
     }
     cbJournalDays->setCurrentIndex(cbJournalDays->findData(days));
 }

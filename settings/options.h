@@ -83,6 +83,7 @@ private:
     options_rules::OptionsValues values() const;
     void showValues(const options_rules::OptionsValues& values);
     void fillHostBox();
+    QString journalDaysCaption(std::uint32_t days) const;
     void fillJournalDays(std::uint32_t days);
     void applyGate(int itemIndex);
     bool numberingEnabled(int itemIndex) const;

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Ошибка при загрузке программы</source>
@@ -251,6 +262,230 @@
         <source>Отправлено %1 из %2</source>
         <translation>Sent %1 of %2</translation>
     </message>
+    <message>
+        <source>Шлюз оператора закрыт: сообщение, скорее всего, не будет доставлено. Отправить всё равно?</source>
+        <translation>The operator&apos;s gateway is closed: the message will most likely not be delivered. Send it anyway?</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закрыт</source>
+        <translation>The operator&apos;s gateway is closed</translation>
+    </message>
+    <message>
+        <source>всегда</source>
+        <translation>always</translation>
+    </message>
+    <message>
+        <source>Не выбран оператор или для него не указан адрес шлюза: выберите оператора получателя. Сообщение не отправлено.</source>
+        <translation>No operator is chosen, or no gateway address is given for it: choose the recipient&apos;s operator. The message was not sent.</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закрыт с %1</source>
+        <translation>The operator&apos;s gateway has been closed since %1</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закроется %1</source>
+        <translation>The operator&apos;s gateway closes on %1</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» повреждён; до конца работы он открыт только для чтения</source>
+        <translation>The journal “%1” is damaged; until the program closes it is open for reading only</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не открыт: %2</source>
+        <translation>The journal “%1” was not opened: %2</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» повреждён и не отложен: %2</source>
+        <translation>The journal “%1” is damaged and could not be set aside: %2</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» был повреждён; он сохранён как «%2», начат новый журнал</source>
+        <translation>The journal “%1” was damaged; it was kept as “%2” and a new journal was started</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» записан более новой версией программы; он открыт только для чтения</source>
+        <translation>The journal “%1” was written by a newer version of the program; it is open for reading only</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» открыт только для чтения: нет права записи</source>
+        <translation>The journal “%1” is open for reading only: no right to write it</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не записан: он открыт только для чтения</source>
+        <translation>The journal “%1” was not written: it is open for reading only</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не записан: %2</source>
+        <translation>The journal “%1” was not written: %2</translation>
+    </message>
+    <message>
+        <source>предупреждение: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>предупреждение: символов, которых нет в кодировке Windows-1251, заменено на «?»: %1</source>
+        <translation>warning: characters missing from the Windows-1251 encoding replaced by “?”: %1</translation>
+    </message>
+    <message>
+        <source>отправка остановлена: %1</source>
+        <translation>sending stopped: %1</translation>
+    </message>
+    <message>
+        <source>неизвестный оператор: %1 (--operator: %2)</source>
+        <translation>unknown operator: %1 (--operator: %2)</translation>
+    </message>
+    <message>
+        <source>не выбран оператор (--operator: %1)</source>
+        <translation>no operator chosen (--operator: %1)</translation>
+    </message>
+    <message>
+        <source>сохранённый пароль %1 не открыть: ключ его защиты недоступен (служба паролей рабочего стола не отвечает, файл ключа %2 не найден). Запустите команду в сеансе рабочего стола (с его DBUS_SESSION_BUS_ADDRESS) или держите ключ в этом файле с правами 0600. С пустым паролем сообщение не отправляется.</source>
+        <translation>the saved %1 password cannot be opened: the key that protects it is out of reach (the desktop&apos;s password service does not answer, the key file %2 was not found). Run the command in a desktop session (with its DBUS_SESSION_BUS_ADDRESS) or keep the key in that file with mode 0600. No message is sent with an empty password.</translation>
+    </message>
+    <message>
+        <source>Параметру %1 не задано значение</source>
+        <translation>The option %1 has no value</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Неизвестный шлюз: %1 (есть: %2)</source>
+        <translation>Unknown gate: %1 (there are: %2)</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент: %1 (номер указывается один)</source>
+        <translation>Extra argument: %1 (give one number only)</translation>
+    </message>
+    <message>
+        <source>                        %1  %2</source>
+        <translation>                        %1  %2</translation>
+    </message>
+    <message>
+        <source>Подтверждение</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Адрес шлюза должен быть именем узла, адресом IPv4 или адресом IPv6 в квадратных скобках, после двоеточия может стоять порт от 1 до 65535</source>
+        <translation>The gateway address must be a host name, an IPv4 address or an IPv6 address in square brackets, optionally followed by a colon and a port from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>Не указан номер телефона</source>
+        <translation>No phone number given</translation>
+    </message>
+    <message>
+        <source>Использование: parlino-send [параметры] НОМЕР [&lt; сообщение.txt]</source>
+        <translation>Usage: parlino-send [options] NUMBER [&lt; message.txt]</translation>
+    </message>
+    <message>
+        <source>Отправляет SMS через шлюзы и с настройками программы Parlino.</source>
+        <translation>Sends an SMS through the gateways and with the settings of the Parlino program.</translation>
+    </message>
+    <message>
+        <source>Текст берётся из --text или со стандартного ввода (UTF-8 или Windows-1251).</source>
+        <translation>The text comes from --text or from standard input (UTF-8 or Windows-1251).</translation>
+    </message>
+    <message>
+        <source>  --gate ИМЯ          шлюз (по умолчанию из настроек):</source>
+        <translation>  --gate NAME         the gate (by default from the settings):</translation>
+    </message>
+    <message>
+        <source>  --operator ИМЯ      оператор из operator.dat (по умолчанию из настроек)</source>
+        <translation>  --operator NAME     an operator of operator.dat (by default from the settings)</translation>
+    </message>
+    <message>
+        <source>  --subject ТЕКСТ     тема письма</source>
+        <translation>  --subject TEXT      the mail&apos;s subject</translation>
+    </message>
+    <message>
+        <source>  --cyrillic          отправлять кириллицу</source>
+        <translation>  --cyrillic          send Cyrillic</translation>
+    </message>
+    <message>
+        <source>  --no-cyrillic       не отправлять кириллицу (по умолчанию)</source>
+        <translation>  --no-cyrillic       do not send Cyrillic (the default)</translation>
+    </message>
+    <message>
+        <source>  --translit          транслитерировать текст перед отправкой</source>
+        <translation>  --translit          transliterate the text before sending</translation>
+    </message>
+    <message>
+        <source>  --text ТЕКСТ        текст сообщения вместо стандартного ввода</source>
+        <translation>  --text TEXT         the message text instead of standard input</translation>
+    </message>
+    <message>
+        <source>  --dry-run           показать, что ушло бы на сервер, ничего не отправляя</source>
+        <translation>  --dry-run           show what would go to the server, sending nothing</translation>
+    </message>
+    <message>
+        <source>  --quiet             не показывать ход отправки</source>
+        <translation>  --quiet             do not show the progress</translation>
+    </message>
+    <message>
+        <source>  --json              напечатать итог одним объектом JSON</source>
+        <translation>  --json              print the outcome as one JSON object</translation>
+    </message>
+    <message>
+        <source>  --help              эта справка</source>
+        <translation>  --help              this help</translation>
+    </message>
+    <message>
+        <source>  --version           версия программы</source>
+        <translation>  --version           the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>Код выхода: 0 все части отправлены; 1 часть не отправлена или отправка</source>
+        <translation>Exit status: 0 every part sent; 1 a part not sent or the sending</translation>
+    </message>
+    <message>
+        <source>остановлена; 2 неверные параметры или настройки; 3 нет нужного файла данных.</source>
+        <translation>stopped; 2 wrong options or settings; 3 a needed data file missing.</translation>
+    </message>
+    <message>
+        <source>Подробнее: parlino-send --help</source>
+        <translation>More: parlino-send --help</translation>
+    </message>
+    <message>
+        <source>нет текста сообщения: задайте --text или подайте его на стандартный ввод</source>
+        <translation>no message text: give --text or feed it to standard input</translation>
+    </message>
+    <message>
+        <source>пустое сообщение не отправляется</source>
+        <translation>an empty message is not sent</translation>
+    </message>
+    <message>
+        <source>прокси-сервера</source>
+        <translation>proxy server</translation>
+    </message>
+    <message>
+        <source>SMTP-сервера</source>
+        <translation>SMTP server</translation>
+    </message>
+    <message>
+        <source>сообщение не помещается ни в одну SMS этого шлюза</source>
+        <translation>the message fits in no SMS of this gate</translation>
+    </message>
+    <message>
+        <source>журнал занят другой программой</source>
+        <translation>the journal is in use by another program</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>нет права записи</source>
+        <translation>no right to write</translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -429,6 +664,22 @@
     <message>
         <source>Язык сменится при следующем запуске программы</source>
         <translation>The language changes at the next start</translation>
+    </message>
+    <message>
+        <source>Вести журнал</source>
+        <translation>Keep a journal</translation>
+    </message>
+    <message>
+        <source>Хранить журнал</source>
+        <translation>Keep for</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дней</source>
+        <comment>the journal kept for</comment>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
     </message>
 </context>
 <context>

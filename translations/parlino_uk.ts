@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru">
 <context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Да</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Ні</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Ошибка при загрузке программы</source>
@@ -251,6 +262,230 @@
         <source>Отправлено %1 из %2</source>
         <translation>Надіслано %1 з %2</translation>
     </message>
+    <message>
+        <source>Шлюз оператора закрыт: сообщение, скорее всего, не будет доставлено. Отправить всё равно?</source>
+        <translation>Шлюз оператора закрито: повідомлення, найімовірніше, не буде доставлено. Надіслати все одно?</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закрыт</source>
+        <translation>Шлюз оператора закрито</translation>
+    </message>
+    <message>
+        <source>всегда</source>
+        <translation>завжди</translation>
+    </message>
+    <message>
+        <source>Не выбран оператор или для него не указан адрес шлюза: выберите оператора получателя. Сообщение не отправлено.</source>
+        <translation>Оператора не вибрано або для нього не вказано адресу шлюзу: виберіть оператора одержувача. Повідомлення не надіслано.</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закрыт с %1</source>
+        <translation>Шлюз оператора закрито з %1</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закроется %1</source>
+        <translation>Шлюз оператора закриється %1</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» повреждён; до конца работы он открыт только для чтения</source>
+        <translation>Журнал «%1» пошкоджено; до кінця роботи його відкрито лише для читання</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не открыт: %2</source>
+        <translation>Журнал «%1» не відкрито: %2</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» повреждён и не отложен: %2</source>
+        <translation>Журнал «%1» пошкоджено, і його не вдалося відкласти: %2</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» был повреждён; он сохранён как «%2», начат новый журнал</source>
+        <translation>Журнал «%1» було пошкоджено; його збережено як «%2», розпочато новий журнал</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» записан более новой версией программы; он открыт только для чтения</source>
+        <translation>Журнал «%1» записано новішою версією програми; його відкрито лише для читання</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» открыт только для чтения: нет права записи</source>
+        <translation>Журнал «%1» відкрито лише для читання: немає права на запис</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не записан: он открыт только для чтения</source>
+        <translation>Журнал «%1» не записано: його відкрито лише для читання</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не записан: %2</source>
+        <translation>Журнал «%1» не записано: %2</translation>
+    </message>
+    <message>
+        <source>предупреждение: %1</source>
+        <translation>попередження: %1</translation>
+    </message>
+    <message>
+        <source>предупреждение: символов, которых нет в кодировке Windows-1251, заменено на «?»: %1</source>
+        <translation>попередження: символів, яких немає в кодуванні Windows-1251, замінено на «?»: %1</translation>
+    </message>
+    <message>
+        <source>отправка остановлена: %1</source>
+        <translation>надсилання зупинено: %1</translation>
+    </message>
+    <message>
+        <source>неизвестный оператор: %1 (--operator: %2)</source>
+        <translation>невідомий оператор: %1 (--operator: %2)</translation>
+    </message>
+    <message>
+        <source>не выбран оператор (--operator: %1)</source>
+        <translation>оператора не вибрано (--operator: %1)</translation>
+    </message>
+    <message>
+        <source>сохранённый пароль %1 не открыть: ключ его защиты недоступен (служба паролей рабочего стола не отвечает, файл ключа %2 не найден). Запустите команду в сеансе рабочего стола (с его DBUS_SESSION_BUS_ADDRESS) или держите ключ в этом файле с правами 0600. С пустым паролем сообщение не отправляется.</source>
+        <translation>збережений пароль %1 не відкрити: ключ його захисту недоступний (служба паролів робочого столу не відповідає, файл ключа %2 не знайдено). Запустіть команду в сеансі робочого столу (з його DBUS_SESSION_BUS_ADDRESS) або тримайте ключ у цьому файлі з правами 0600. З порожнім паролем повідомлення не надсилається.</translation>
+    </message>
+    <message>
+        <source>Параметру %1 не задано значение</source>
+        <translation>Параметру %1 не задано значення</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр: %1</source>
+        <translation>Невідомий параметр: %1</translation>
+    </message>
+    <message>
+        <source>Неизвестный шлюз: %1 (есть: %2)</source>
+        <translation>Невідомий шлюз: %1 (є: %2)</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент: %1 (номер указывается один)</source>
+        <translation>Зайвий аргумент: %1 (номер вказується один)</translation>
+    </message>
+    <message>
+        <source>                        %1  %2</source>
+        <translation>                        %1  %2</translation>
+    </message>
+    <message>
+        <source>Подтверждение</source>
+        <translation>Підтвердження</translation>
+    </message>
+    <message>
+        <source>Адрес шлюза должен быть именем узла, адресом IPv4 или адресом IPv6 в квадратных скобках, после двоеточия может стоять порт от 1 до 65535</source>
+        <translation>Адреса шлюзу має бути іменем вузла, адресою IPv4 або адресою IPv6 у квадратних дужках, після двокрапки може стояти порт від 1 до 65535</translation>
+    </message>
+    <message>
+        <source>Не указан номер телефона</source>
+        <translation>Не вказано номер телефону</translation>
+    </message>
+    <message>
+        <source>Использование: parlino-send [параметры] НОМЕР [&lt; сообщение.txt]</source>
+        <translation>Використання: parlino-send [параметри] НОМЕР [&lt; повідомлення.txt]</translation>
+    </message>
+    <message>
+        <source>Отправляет SMS через шлюзы и с настройками программы Parlino.</source>
+        <translation>Надсилає SMS через шлюзи та з налаштуваннями програми Parlino.</translation>
+    </message>
+    <message>
+        <source>Текст берётся из --text или со стандартного ввода (UTF-8 или Windows-1251).</source>
+        <translation>Текст береться з --text або зі стандартного введення (UTF-8 або Windows-1251).</translation>
+    </message>
+    <message>
+        <source>  --gate ИМЯ          шлюз (по умолчанию из настроек):</source>
+        <translation>  --gate ІМ&apos;Я         шлюз (типово з налаштувань):</translation>
+    </message>
+    <message>
+        <source>  --operator ИМЯ      оператор из operator.dat (по умолчанию из настроек)</source>
+        <translation>  --operator ІМ&apos;Я     оператор з operator.dat (типово з налаштувань)</translation>
+    </message>
+    <message>
+        <source>  --subject ТЕКСТ     тема письма</source>
+        <translation>  --subject ТЕКСТ     тема листа</translation>
+    </message>
+    <message>
+        <source>  --cyrillic          отправлять кириллицу</source>
+        <translation>  --cyrillic          надсилати кирилицю</translation>
+    </message>
+    <message>
+        <source>  --no-cyrillic       не отправлять кириллицу (по умолчанию)</source>
+        <translation>  --no-cyrillic       не надсилати кирилицю (типово)</translation>
+    </message>
+    <message>
+        <source>  --translit          транслитерировать текст перед отправкой</source>
+        <translation>  --translit          транслітерувати текст перед надсиланням</translation>
+    </message>
+    <message>
+        <source>  --text ТЕКСТ        текст сообщения вместо стандартного ввода</source>
+        <translation>  --text ТЕКСТ        текст повідомлення замість стандартного введення</translation>
+    </message>
+    <message>
+        <source>  --dry-run           показать, что ушло бы на сервер, ничего не отправляя</source>
+        <translation>  --dry-run           показати, що пішло б на сервер, нічого не надсилаючи</translation>
+    </message>
+    <message>
+        <source>  --quiet             не показывать ход отправки</source>
+        <translation>  --quiet             не показувати перебіг надсилання</translation>
+    </message>
+    <message>
+        <source>  --json              напечатать итог одним объектом JSON</source>
+        <translation>  --json              надрукувати підсумок одним об&apos;єктом JSON</translation>
+    </message>
+    <message>
+        <source>  --help              эта справка</source>
+        <translation>  --help              ця довідка</translation>
+    </message>
+    <message>
+        <source>  --version           версия программы</source>
+        <translation>  --version           версія програми</translation>
+    </message>
+    <message>
+        <source>Код выхода: 0 все части отправлены; 1 часть не отправлена или отправка</source>
+        <translation>Код виходу: 0 усі частини надіслано; 1 частину не надіслано або надсилання</translation>
+    </message>
+    <message>
+        <source>остановлена; 2 неверные параметры или настройки; 3 нет нужного файла данных.</source>
+        <translation>зупинено; 2 хибні параметри чи налаштування; 3 немає потрібного файлу даних.</translation>
+    </message>
+    <message>
+        <source>Подробнее: parlino-send --help</source>
+        <translation>Докладніше: parlino-send --help</translation>
+    </message>
+    <message>
+        <source>нет текста сообщения: задайте --text или подайте его на стандартный ввод</source>
+        <translation>немає тексту повідомлення: задайте --text або подайте його на стандартне введення</translation>
+    </message>
+    <message>
+        <source>пустое сообщение не отправляется</source>
+        <translation>порожнє повідомлення не надсилається</translation>
+    </message>
+    <message>
+        <source>прокси-сервера</source>
+        <translation>проксі-сервера</translation>
+    </message>
+    <message>
+        <source>SMTP-сервера</source>
+        <translation>сервера SMTP</translation>
+    </message>
+    <message>
+        <source>сообщение не помещается ни в одну SMS этого шлюза</source>
+        <translation>повідомлення не вміщається в жодне SMS цього шлюзу</translation>
+    </message>
+    <message>
+        <source>журнал занят другой программой</source>
+        <translation>журнал зайнятий іншою програмою</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>на диску немає місця</translation>
+    </message>
+    <message>
+        <source>нет права записи</source>
+        <translation>немає права на запис</translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>файл пошкоджено</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>помилка введення-виведення</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -429,6 +664,23 @@
     <message>
         <source>Язык сменится при следующем запуске программы</source>
         <translation>Мова зміниться під час наступного запуску</translation>
+    </message>
+    <message>
+        <source>Вести журнал</source>
+        <translation>Вести журнал</translation>
+    </message>
+    <message>
+        <source>Хранить журнал</source>
+        <translation>Зберігати</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дней</source>
+        <comment>the journal kept for</comment>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дні</numerusform>
+            <numerusform>%n днів</numerusform>
+        </translation>
     </message>
 </context>
 <context>

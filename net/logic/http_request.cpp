@@ -61,8 +61,10 @@ std::optional<std::string> refusalOf(const HttpPost& post) {
             "Адрес шлюза содержит недопустимые символы (перевод строки или нулевой символ)");
     }
     if (!parseHostPort(post.gateway, kHttpPort)) {
-        return "Адрес шлюза должен быть именем узла, адресом IPv4 или адресом IPv6 в квадратных "
-               "скобках, после двоеточия может стоять порт от 1 до 65535";
+        return PARLINO_TR_NOOP(
+            "Messages",
+            "Адрес шлюза должен быть именем узла, адресом IPv4 или адресом IPv6 в квадратных "
+            "скобках, после двоеточия может стоять порт от 1 до 65535");
     }
     if (breaksALine(post.proxy.host)) {
         return PARLINO_TR_NOOP(

@@ -34,9 +34,10 @@ const QStringList kKeptNames = {QStringLiteral("Email"), QStringLiteral("SMTP"),
                                 QStringLiteral("Ok")};
 // Ukrainian words spelt as the Russian ones.
 const QStringList kSameInUkrainian = {
-    QStringLiteral("Телефон"), QStringLiteral("Оператор"),
-    QStringLiteral("Тема"),    QStringLiteral("Порт"),
-    QStringLiteral("Пароль"),  QStringLiteral("Шлюз Kyivstar, UMS, Well-Com, Golden Telekom")};
+    QStringLiteral("Телефон"),     QStringLiteral("Оператор"),
+    QStringLiteral("Тема"),        QStringLiteral("Порт"),
+    QStringLiteral("Пароль"),      QStringLiteral("Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
+    QStringLiteral("Вести журнал")};
 
 bool hasLetters(const QString& text) {
     return text.contains(QRegularExpression(QStringLiteral("\\p{L}")));
@@ -62,7 +63,8 @@ QStringList faultsOf(const QString& file, const QStringList& same) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString text = xml.readElementText();
+            // A counted text holds its plural forms, run together here.
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             const QString where = context + QStringLiteral(" \"") + source + QStringLiteral("\"");
             if (!type.isEmpty()) {
                 faults << where + QStringLiteral(": ") + type;
