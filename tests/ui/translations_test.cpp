@@ -138,6 +138,12 @@ TEST(Translations, APlainMessageIsTranslatedWithItsPieces) {
          "не більше 99 контактів): 0.\nНе вдалося прочитати: 1 (перший такий запис — у рядку "
          "7)."},
         {"Ответ сервера: 550", "Ответ сервера: 550", "Ответ сервера: 550"},
+        {composed::fill(composed::kGatewayClosedSince, {"05.01.2026"}),
+         "The operator's gateway has been closed since 05.01.2026",
+         "Шлюз оператора закрито з 05.01.2026"},
+        {composed::fill(composed::kJournalNotOpened, {"/tmp/Журнал 1", "на диске нет места"}),
+         "The journal “/tmp/Журнал 1” was not opened: the disk is full",
+         "Журнал «/tmp/Журнал 1» не відкрито: на диску немає місця"},
     };
     for (const auto& [language, pick] :
          {std::pair{"en", &Message::english}, std::pair{"uk", &Message::ukrainian}}) {
@@ -201,6 +207,25 @@ INSTANTIATE_TEST_SUITE_P(
               "Пароль SMTP-сервера не збережено: ключ для його захисту недоступний", "Помилка",
               "Зберегти як"}),
     [](const auto& info) { return std::string(info.param.language); });
+
+// The journal's days count by each language's plural forms.
+TEST(Translations, TheJournalDaysCountInTheLanguage) {
+    for (const auto& [language, shown] :
+         {std::pair{"ru", QStringList{"всегда", "7 дней", "30 дней", "90 дней", "365 дней"}},
+          std::pair{"en", QStringList{"always", "7 days", "30 days", "90 days", "365 days"}},
+          std::pair{"uk", QStringList{"завжди", "7 днів", "30 днів", "90 днів", "365 днів"}}}) {
+        InLanguage in(language);
+        ProgramFixture fixture;
+        fixture.start();
+        TfmOptions* options = fixture.program->fmOptions();
+        options->ensureControls();
+        QStringList items;
+        for (int i = 0; i < options->cbJournalDays->count(); ++i) {
+            items << options->cbJournalDays->itemText(i);
+        }
+        EXPECT_EQ(items, shown) << language;
+    }
+}
 
 // The choice is written at close and takes effect only at the next start.
 TEST(Translations, TheLanguageChosenInOptionsSpeaksFromTheNextStart) {
