@@ -41,8 +41,12 @@ struct Stop {
 };
 
 // In the language of the run, as the window would show it.
+std::string inLanguage(const std::string& text) {
+    return translations::message(text).toStdString();
+}
+
 void say(const std::string& message) {
-    std::fprintf(stderr, "parlino-send: %s\n", translations::message(message).toUtf8().constData());
+    std::fprintf(stderr, "parlino-send: %s\n", inLanguage(message).c_str());
 }
 
 std::string keyUnreachable(const char* whose, const std::filesystem::path& keyFile) {
@@ -215,7 +219,8 @@ int sendCommand(const cli::Request& request) {
     result.total = static_cast<int>(p->parts.size());
     if (request.dryRun) {
         result.dryRun = true;
-        const std::string transcript = cli::dryRun(*p->gate, p->outgoing, p->parts, limits);
+        const std::string transcript =
+            cli::dryRun(*p->gate, p->outgoing, p->parts, limits, inLanguage);
         std::fwrite(transcript.data(), 1, transcript.size(), stdout);
         printJson(request, result);
         return cli::kAllSent;
@@ -231,7 +236,7 @@ int sendCommand(const cli::Request& request) {
         labels.push_back(part.label);
     }
     cli::TerminalReport report(stderr, ::isatty(STDERR_FILENO) != 0, request.quiet,
-                               std::move(labels), result);
+                               std::move(labels), result, inLanguage);
     QEventLoop loop;
     gates::SendJob job(
         std::move(p->gate), p->outgoing, p->parts, [transport] { return transport->connection(); },

@@ -85,6 +85,14 @@ inline constexpr const char* kUnknownGate =
     PARLINO_TR_NOOP("Messages", "Неизвестный шлюз: %1 (есть: %2)");
 inline constexpr const char* kExtraArgument =
     PARLINO_TR_NOOP("Messages", "Лишний аргумент: %1 (номер указывается один)");
+inline constexpr const char* kPartNotSent =
+    PARLINO_TR_NOOP("Messages", "часть %1 не отправлена: %2");
+inline constexpr const char* kServerSaid = PARLINO_TR_NOOP("Messages", "ответ сервера: %1");
+inline constexpr const char* kDryConnection = PARLINO_TR_NOOP("Messages", "соединение с %1:%2");
+inline constexpr const char* kDryTls = PARLINO_TR_NOOP(
+    "Messages", "TLS с %1: дальше шифровано; что пойдёт, решают предложения сервера");
+inline constexpr const char* kDryPart = PARLINO_TR_NOOP("Messages", "часть %1 (%2 из %3) ушла бы");
+inline constexpr const char* kDryFailure = PARLINO_TR_NOOP("Messages", "ошибка: %1");
 inline constexpr const char* kHelpGate =
     PARLINO_TR_NOOP("Messages", "                        %1  %2");
 

@@ -486,6 +486,34 @@
         <source>ошибка ввода-вывода</source>
         <translation>input/output error</translation>
     </message>
+    <message>
+        <source>часть %1 не отправлена: %2</source>
+        <translation>part %1 was not sent: %2</translation>
+    </message>
+    <message>
+        <source>ответ сервера: %1</source>
+        <translation>the server answered: %1</translation>
+    </message>
+    <message>
+        <source>соединение с %1:%2</source>
+        <translation>connection to %1:%2</translation>
+    </message>
+    <message>
+        <source>TLS с %1: дальше шифровано; что пойдёт, решают предложения сервера</source>
+        <translation>TLS with %1: encrypted from here on; what goes depends on what the server offers</translation>
+    </message>
+    <message>
+        <source>часть %1 (%2 из %3) ушла бы</source>
+        <translation>part %1 (%2 of %3) would have gone</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>конец: ничего не отправлено</source>
+        <translation>end: nothing was sent</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

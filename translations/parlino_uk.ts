@@ -486,6 +486,34 @@
         <source>ошибка ввода-вывода</source>
         <translation>помилка введення-виведення</translation>
     </message>
+    <message>
+        <source>часть %1 не отправлена: %2</source>
+        <translation>частину %1 не надіслано: %2</translation>
+    </message>
+    <message>
+        <source>ответ сервера: %1</source>
+        <translation>відповідь сервера: %1</translation>
+    </message>
+    <message>
+        <source>соединение с %1:%2</source>
+        <translation>з&apos;єднання з %1:%2</translation>
+    </message>
+    <message>
+        <source>TLS с %1: дальше шифровано; что пойдёт, решают предложения сервера</source>
+        <translation>TLS з %1: далі зашифровано; що піде, залежить від пропозицій сервера</translation>
+    </message>
+    <message>
+        <source>часть %1 (%2 из %3) ушла бы</source>
+        <translation>частина %1 (%2 з %3) пішла б</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>помилка: %1</translation>
+    </message>
+    <message>
+        <source>конец: ничего не отправлено</source>
+        <translation>кінець: нічого не надіслано</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -275,19 +275,21 @@ TEST(SendCommand, SpeaksTheLanguageChosenForTheWindow) {
         const char* said;
         const char* more;
         const char* help;
+        const char* dryEnd;
     };
     const Case cases[] = {
         {1, "Неизвестный параметр: --bogus", "Подробнее: parlino-send --help",
-         "  --quiet             не показывать ход отправки"},
+         "  --quiet             не показывать ход отправки", "### конец: ничего не отправлено"},
         {2, "Невідомий параметр: --bogus", "Докладніше: parlino-send --help",
-         "  --quiet             не показувати перебіг надсилання"},
+         "  --quiet             не показувати перебіг надсилання",
+         "### кінець: нічого не надіслано"},
         {3, "Unknown option: --bogus", "More: parlino-send --help",
-         "  --quiet             do not show the progress"},
+         "  --quiet             do not show the progress", "### end: nothing was sent"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         SendCommand command;
-        RegKey key;
+        RegKey key = emailSettings("127.0.0.1:9");
         key.set("Language", c.language);
         command.store(key);
         const auto bad = command.run({"--bogus"});
@@ -297,5 +299,9 @@ TEST(SendCommand, SpeaksTheLanguageChosenForTheWindow) {
         const auto help = command.run({"--help"});
         EXPECT_NE(help.out.find(c.help), std::string::npos) << help.out;
         EXPECT_NE(help.out.find("  email  "), std::string::npos) << help.out;
+        // The markers of the dry run; the gate's bytes stay as they are.
+        const auto dry = command.run({"--dry-run", "--text", "hi", "0501234567"});
+        EXPECT_NE(dry.out.find(c.dryEnd), std::string::npos) << dry.out << dry.err;
+        EXPECT_NE(dry.out.find("DATA\r\n"), std::string::npos) << dry.out;
     }
 }
