@@ -10,10 +10,10 @@
 #include "platform/qt_settings.h"
 #include "platform/quit_on_signal.h"
 #include "platform/single_instance.h"
+#include "translations/translations.h"
 #include "ui/look.h"
 #include "ui/message_box_reporter.h"
 #include "ui/pictures.h"
-#include "translations/translations.h"
 
 int main(int argc, char** argv) {
     FontConfigPreload fontConfig;

@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 
 #include "common/reporter.h"
-#include "ui/status_bar.h"
 #include "translations/translations.h"
+#include "ui/status_bar.h"
 
 void SendView::started() {
     editor_->setEnabled(false);

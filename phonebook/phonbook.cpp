@@ -16,13 +16,13 @@
 #include "phonebook/logic/contact_export.h"
 #include "phonebook/logic/contact_import.h"
 #include "phonebook/searchphone.h"
+#include "translations/translations.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/flat_style.h"
 #include "ui/look.h"
 #include "ui/session.h"
 #include "ui/tool_bar.h"
-#include "translations/translations.h"
 #include "ui/win_text.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
+#include "translations/translations.h"
 #include "ui/controls.h"
 #include "ui/kept_password.h"
 #include "ui/look.h"
 #include "ui/radio_group.h"
 #include "ui/session.h"
-#include "translations/translations.h"
 #include "ui/win_text.h"
 
 namespace {

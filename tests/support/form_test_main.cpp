@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 #include "platform/qt_settings.h"
-#include "ui/look.h"
 #include "translations/translations.h"
+#include "ui/look.h"
 
 // Form tests drive the real windows on the offscreen platform; the window
 // manager's tests on the display they are given.
