@@ -1,5 +1,6 @@
 #include "about/title_picture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 
@@ -34,18 +35,20 @@ QImage titlePicture() {
 
     p.setFont(titleFont(14, true));
     p.setPen(yellow);
-    p.drawText(QRect(0, 76, 315, 20), Qt::AlignCenter, QStringLiteral("SMS с вашего компьютера"));
-    p.drawText(QRect(0, 98, 315, 20), Qt::AlignCenter,
-               QStringLiteral("Версия %1").arg(QLatin1String(kVersion)));
+    p.drawText(QRect(0, 76, 315, 20), Qt::AlignCenter,
+               QCoreApplication::translate("TitlePicture", "SMS с вашего компьютера"));
+    p.drawText(
+        QRect(0, 98, 315, 20), Qt::AlignCenter,
+        QCoreApplication::translate("TitlePicture", "Версия %1").arg(QLatin1String(kVersion)));
 
     p.setFont(titleFont(12, true));
     p.setPen(red);
     p.drawText(QRect(0, 134, 315, 18), Qt::AlignCenter,
-               QStringLiteral("Программа: команда Parlino"));
+               QCoreApplication::translate("TitlePicture", "Программа: команда Parlino"));
     p.setPen(yellow);
     p.drawText(QRect(0, 152, 315, 18), Qt::AlignCenter,
-               QStringLiteral("Огонь и картинка — своими руками"));
+               QCoreApplication::translate("TitlePicture", "Огонь и картинка — своими руками"));
     p.drawText(QRect(0, 170, 315, 18), Qt::AlignCenter,
-               QStringLiteral("Щёлкните по огню, чтобы закрыть"));
+               QCoreApplication::translate("TitlePicture", "Щёлкните по огню, чтобы закрыть"));
     return picture;
 }

@@ -4,11 +4,13 @@
 #include "app/font_config_preload.h"
 #include "app/program.h"
 #include "app/smsmain.h"
+#include "common/tr_mark.h"
 #include "platform/keychain_key_holder.h"
 #include "platform/logic/key_file_holder.h"
 #include "platform/qt_settings.h"
 #include "platform/quit_on_signal.h"
 #include "platform/single_instance.h"
+#include "translations/translations.h"
 #include "ui/look.h"
 #include "ui/message_box_reporter.h"
 #include "ui/pictures.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
     keepQtSettingsUnwritten();
 
     RegFileStore settingsStore(RegFileStore::defaultFile());
+    // Before any window or message: the choice takes effect at a start.
+    translations::installChosen(settingsStore.open());
     SingleInstance instance(SingleInstance::defaultFolder(
         QString::fromStdString(settingsStore.file().parent_path().string())));
     MessageBoxReporter reporter;
@@ -38,7 +42,7 @@ int main(int argc, char** argv) {
         if (instance.askRunningCopyToShow()) {
             return 0;
         }
-        reporter.error("Программа уже запущена, но не отвечает");
+        reporter.error(PARLINO_TR_NOOP("Messages", "Программа уже запущена, но не отвечает"));
         return 1;
     }
     if (!instance.guarded()) {

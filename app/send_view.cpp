@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "common/reporter.h"
+#include "translations/translations.h"
 #include "ui/status_bar.h"
 
 void SendView::started() {
@@ -10,7 +11,7 @@ void SendView::started() {
 }
 
 void SendView::progress(int sent, int total, int) {
-    status_->setPanelText(2, QString::fromStdString(gates::progressText(sent, total)));
+    status_->setPanelText(2, translations::message(gates::progressText(sent, total)));
 }
 
 void SendView::failed(const gates::SendFailure& failure) {
@@ -19,7 +20,7 @@ void SendView::failed(const gates::SendFailure& failure) {
 
 void SendView::noted(const gates::SendNote& note) {
     if (!note.shown.empty()) {
-        status_->setPanelText(2, QString::fromStdString(note.shown));
+        status_->setPanelText(2, translations::message(note.shown));
     }
 }
 

@@ -31,6 +31,7 @@
 #include "platform/taskbar_button.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
+#include "translations/translations.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/flat_button.h"
@@ -120,24 +121,23 @@ TfmMain::~TfmMain() {
 }
 
 void TfmMain::buildTopPanel(QWidget* panel) {
-    FlatButton* phoneBook = controls::flatButton(panel, "SpeedButton1", QStringLiteral("Телефон"),
+    FlatButton* phoneBook = controls::flatButton(panel, "SpeedButton1", tr("Телефон"),
                                                  buttonIcons::phoneBook(), QRect(8, 16, 73, 22));
     phoneBook->setIconSize(QSize(12, 12));
     phoneBook->bindKeys({QKeySequence(Qt::CTRL | Qt::Key_B)});
     SpeedButton1 = phoneBook;
     edTel = controls::silverEdit(panel, "edTel", QRect(83, 16, 98, 21));
     // The button beside it says what the box holds.
-    edTel->setAccessibleName(QStringLiteral("Телефон"));
+    edTel->setAccessibleName(tr("Телефон"));
     cbProvide = named(new QComboBox(panel), "cbProvide");
     cbProvide->setGeometry(206, 16, 195, 21);
-    cbProvide->setAccessibleName(QStringLiteral("Оператор"));
+    cbProvide->setAccessibleName(tr("Оператор"));
     look::paintBox(cbProvide, look::silver());
     cbProvide->setStyle(FlatStyle::shared());
-    Label3 = controls::whiteLabel(panel, "Label3", QStringLiteral("Тема"), QRect(40, 52, 27, 13));
+    Label3 = controls::whiteLabel(panel, "Label3", tr("Тема"), QRect(40, 52, 27, 13));
     edSabject = controls::silverEdit(panel, "edSabject", QRect(83, 45, 318, 21));
     controls::tieLabel(Label3, edSabject);
-    rgKir = named(new RadioGroup(QStringLiteral("  Отправлять кирилицу?  "),
-                                 {QStringLiteral("Нет"), QStringLiteral("Да")}, panel),
+    rgKir = named(new RadioGroup(tr("  Отправлять кирилицу?  "), {tr("Нет"), tr("Да")}, panel),
                   "rgKir");
     rgKir->setGeometry(24, 48, 193, 65);
     look::whiteText(rgKir);
@@ -150,8 +150,8 @@ void TfmMain::buildTopPanel(QWidget* panel) {
         {QKeySequence(Qt::CTRL | Qt::Key_Enter), QKeySequence(Qt::CTRL | Qt::Key_Return)});
     showSendState();
     imTel = named(new QLabel(panel), "imTel");
-    imTel->setAccessibleName(QStringLiteral("Рисунок телефона"));
-    imTel->setAccessibleDescription(QStringLiteral("Телефонный аппарат, украшение окна"));
+    imTel->setAccessibleName(tr("Рисунок телефона"));
+    imTel->setAccessibleDescription(tr("Телефонный аппарат, украшение окна"));
     imTel->setGeometry(552, 4, 73, 113);
     imTel->setAlignment(Qt::AlignCenter);
     imTel->setPixmap(pictures::telephone());
@@ -166,18 +166,17 @@ void TfmMain::buildTopPanel(QWidget* panel) {
 
 void TfmMain::buildToolBar(QWidget* bar) {
     const toolBar::Button buttons[] = {
-        {&sbOpen, "sbOpen", QStringLiteral("Открыть"), buttonIcons::open(), 0, 112,
-         [this] { sbOpenClick(); }, Qt::CTRL | Qt::Key_O},
-        {&sbSave, "sbSave", QStringLiteral("Сохранить"), buttonIcons::save(), 112, 112,
+        {&sbOpen, "sbOpen", tr("Открыть"), buttonIcons::open(), 0, 112, [this] { sbOpenClick(); },
+         Qt::CTRL | Qt::Key_O},
+        {&sbSave, "sbSave", tr("Сохранить"), buttonIcons::save(), 112, 112,
          [this] { sbSaveClick(); }, Qt::CTRL | Qt::Key_S},
-        {&sbTrans, "sbTrans", QStringLiteral("Транслитерация"), buttonIcons::transliterate(), 224,
-         121, [this] { sbTransClick(); }, Qt::CTRL | Qt::Key_T},
-        {&sbOptions, "sbOptions", QStringLiteral("Настройки"), buttonIcons::settings(), 345, 112,
+        {&sbTrans, "sbTrans", tr("Транслитерация"), buttonIcons::transliterate(), 224, 121,
+         [this] { sbTransClick(); }, Qt::CTRL | Qt::Key_T},
+        {&sbOptions, "sbOptions", tr("Настройки"), buttonIcons::settings(), 345, 112,
          [this] { sbOptionsClick(); }, Qt::CTRL | Qt::Key_Comma},
         // Bound while disabled: F1 does nothing until there is help to show.
-        {&sbHelp, "sbHelp", QStringLiteral("Помощь"), buttonIcons::help(), 457, 104, nullptr,
-         Qt::Key_F1},
-        {&sbAbout, "sbAbout", QStringLiteral("О программе"), buttonIcons::about(), 561, 112,
+        {&sbHelp, "sbHelp", tr("Помощь"), buttonIcons::help(), 457, 104, nullptr, Qt::Key_F1},
+        {&sbAbout, "sbAbout", tr("О программе"), buttonIcons::about(), 561, 112,
          [this] { sbAboutClick(); }},
     };
     toolBar::addButtons(bar, {4, 39}, buttons, this);
@@ -190,33 +189,31 @@ void TfmMain::buildEditor(QWidget* panel) {
     mmOutput->setGeometry(0, 0, panel->width(), panel->height() - kStatusHeight);
     mmOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mmOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mmOutput->setAccessibleName(QStringLiteral("Сообщение"));
+    mmOutput->setAccessibleName(tr("Сообщение"));
     // Tab moves on to the next control; a message has no use for tab characters.
     mmOutput->setTabChangesFocus(true);
     look::paintBox(mmOutput, look::infoYellow());
     keepCp1251(mmOutput);
-    sbrStatus = named(new StatusBar({200, 150},
-                                    {QStringLiteral("Символов"), QStringLiteral("SMS-Сообщений"),
-                                     QStringLiteral("Состояние")},
-                                    panel),
-                      "sbrStatus");
+    sbrStatus = named(
+        new StatusBar({200, 150}, {tr("Символов"), tr("SMS-Сообщений"), tr("Состояние")}, panel),
+        "sbrStatus");
     sbrStatus->setGeometry(0, panel->height() - kStatusHeight, panel->width(), kStatusHeight);
-    sbrStatus->setPanelText(0, QStringLiteral("Символов: 0"));
-    sbrStatus->setPanelText(1, QStringLiteral("SMS-Сообщений: 0"));
+    sbrStatus->setPanelText(0, tr("Символов: %1").arg(0));
+    sbrStatus->setPanelText(1, tr("SMS-Сообщений: %1").arg(0));
     connect(mmOutput, &QPlainTextEdit::textChanged, this, &TfmMain::mmOutputChange);
 }
 
 void TfmMain::buildTray() {
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    N1 = PopupMenu1->addAction(QStringLiteral("Открыть"));
+    N1 = PopupMenu1->addAction(tr("Открыть"));
     N1->setObjectName(QStringLiteral("N1"));
     QFont bold = N1->font();
     bold.setBold(true);
     N1->setFont(bold);
     PopupMenu1->setDefaultAction(N1);
-    N3 = PopupMenu1->addAction(QStringLiteral("Отправить"));
+    N3 = PopupMenu1->addAction(tr("Отправить"));
     N3->setObjectName(QStringLiteral("N3"));
-    N2 = PopupMenu1->addAction(QStringLiteral("Закрыть"));
+    N2 = PopupMenu1->addAction(tr("Закрыть"));
     N2->setObjectName(QStringLiteral("N2"));
     connect(N1, &QAction::triggered, this, &TfmMain::N1Click);
     connect(N3, &QAction::triggered, this, &TfmMain::sbSendClick);
@@ -292,7 +289,7 @@ GatewayNotice TfmMain::gatewayNotice() const {
 }
 
 void TfmMain::showGatewayNotice() {
-    const QString notice = QString::fromStdString(gatewayNotice().text);
+    const QString notice = translations::message(gatewayNotice().text);
     if (!notice.isEmpty()) {
         sbrStatus->setPanelText(2, notice);
     } else if (!shownNotice_.isEmpty() && sbrStatus->panelText(2) == shownNotice_) {
@@ -351,9 +348,8 @@ void TfmMain::mmOutputChange() {
         counting_ = gates::makeGate(gateRow(), currentSettings());
     }
     const gates::Counts counts = counting_->count(outgoing());
-    sbrStatus->setPanelText(0, QStringLiteral("Символов: ") + QString::number(counts.characters));
-    sbrStatus->setPanelText(1,
-                            QStringLiteral("SMS-Сообщений: ") + QString::number(counts.messages));
+    sbrStatus->setPanelText(0, tr("Символов: %1").arg(counts.characters));
+    sbrStatus->setPanelText(1, tr("SMS-Сообщений: %1").arg(counts.messages));
 }
 
 void TfmMain::rgKirClick() {

@@ -2,16 +2,17 @@
 #include <QApplication>
 
 #include "app/smsmain.h"
+#include "common/tr_mark.h"
 #include "gates/transport.h"
 #include "ui/flat_button.h"
 #include "ui/session.h"
 
 namespace {
 
-const QString kSendCaption = QStringLiteral("Отправить");
-const QString kStopCaption = QStringLiteral("Остановить");
-const std::string kClosedGatewayQuestion =
-    "Шлюз оператора закрыт: сообщение, скорее всего, не будет доставлено. Отправить всё равно?";
+// Asked through the reporter, which shows it in the language of the run.
+constexpr const char* kClosedGatewayQuestion = PARLINO_TR_NOOP(
+    "Messages",
+    "Шлюз оператора закрыт: сообщение, скорее всего, не будет доставлено. Отправить всё равно?");
 
 }  // namespace
 
@@ -88,7 +89,7 @@ void TfmMain::showSendState() {
     const bool stoppable = std::any_of(sends_.begin(), sends_.end(), [](const Send& send) {
         return send.row->stoppable && !send.job->over();
     });
-    sbSend->setCaption(stoppable ? kStopCaption : kSendCaption);
+    sbSend->setCaption(stoppable ? tr("Остановить") : tr("Отправить"));
 }
 
 // Closing: every send gets a few seconds for the part in hand, then its

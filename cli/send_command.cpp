@@ -15,9 +15,11 @@
 #include "cli/logic/exit_status.h"
 #include "cli/logic/message_input.h"
 #include "cli/logic/terminal_report.h"
+#include "common/composed.h"
 #include "common/cp1251.h"
 #include "common/data_folder.h"
 #include "common/file_io.h"
+#include "common/tr_mark.h"
 #include "gates/send_job.h"
 #include "gates/transport.h"
 #include "gates/transport_loader.h"
@@ -28,6 +30,7 @@
 #include "platform/quit_on_signal.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings_io.h"
+#include "translations/translations.h"
 
 namespace {
 
@@ -37,18 +40,17 @@ struct Stop {
     std::string message;
 };
 
+// In the language of the run, as the window would show it.
+std::string inLanguage(const std::string& text) {
+    return translations::message(text).toStdString();
+}
+
 void say(const std::string& message) {
-    std::fprintf(stderr, "parlino-send: %s\n", message.c_str());
+    std::fprintf(stderr, "parlino-send: %s\n", inLanguage(message).c_str());
 }
 
 std::string keyUnreachable(const char* whose, const std::filesystem::path& keyFile) {
-    return std::string("сохранённый пароль ") + whose +
-           " не открыть: ключ его защиты недоступен (служба паролей рабочего стола не "
-           "отвечает, файл ключа " +
-           keyFile.string() +
-           " не найден). Запустите команду в сеансе рабочего стола (с его "
-           "DBUS_SESSION_BUS_ADDRESS) или держите ключ в этом файле с правами 0600. "
-           "С пустым паролем сообщение не отправляется.";
+    return composed::fill(composed::kCommandKeyUnreachable, {whose, keyFile.string()});
 }
 
 const gates::GateRow& chosenRow(const cli::Request& request, const Settings& settings) {
@@ -80,19 +82,19 @@ std::optional<std::string> readMessage(const cli::Request& request, Stop& stop) 
         bytes = *request.text;
     } else if (::isatty(STDIN_FILENO)) {
         stop = {cli::kBadUsage,
-                "нет текста сообщения: задайте --text или подайте его на "
-                "стандартный ввод"};
+                PARLINO_TR_NOOP("Messages",
+                                "нет текста сообщения: задайте --text или подайте его на "
+                                "стандартный ввод")};
         return std::nullopt;
     } else {
         bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     }
     cli::MessageInput input = cli::messageFrom(bytes);
     if (input.replaced > 0) {
-        say("предупреждение: символов, которых нет в кодировке Windows-1251, заменено на «?»: " +
-            std::to_string(input.replaced));
+        say(composed::fill(composed::kCommandReplaced, {std::to_string(input.replaced)}));
     }
     if (input.text.empty()) {
-        stop = {cli::kBadUsage, "пустое сообщение не отправляется"};
+        stop = {cli::kBadUsage, PARLINO_TR_NOOP("Messages", "пустое сообщение не отправляется")};
         return std::nullopt;
     }
     return std::move(input.text);
@@ -110,7 +112,7 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     RegFileStore store(RegFileStore::defaultFile());
     RegKey key = store.open();
     if (std::string notice = store.unreadNotice(); !notice.empty()) {
-        say("предупреждение: " + notice);
+        say(composed::fill(composed::kCommandSays, {notice}));
     }
     KeychainKeyHolder keychain;
     const std::filesystem::path keyFile = store.file().parent_path() / "master.key";
@@ -123,11 +125,13 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     p.row = &chosenRow(request, settings);
     // The key is the same for both: a password it sealed is never sent empty.
     if (settings.KeptPass && !settings.Proxy.empty()) {
-        stop = {cli::kBadUsage, keyUnreachable("прокси-сервера", keyFile)};
+        stop = {cli::kBadUsage,
+                keyUnreachable(PARLINO_TR_NOOP("Messages", "прокси-сервера"), keyFile)};
         return std::nullopt;
     }
     if (settings.KeptSmtpPass && p.row->host == &Settings::SMTP) {
-        stop = {cli::kBadUsage, keyUnreachable("SMTP-сервера", keyFile)};
+        stop = {cli::kBadUsage,
+                keyUnreachable(PARLINO_TR_NOOP("Messages", "SMTP-сервера"), keyFile)};
         return std::nullopt;
     }
 
@@ -149,10 +153,10 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
             for (const auto& each : operators.sortedNames()) {
                 known += (known.empty() ? "" : ", ") + cp1251::toUtf8(each);
             }
-            stop = {cli::kBadUsage,
-                    (name.empty() ? std::string("не выбран оператор")
-                                  : "неизвестный оператор: " + cp1251::toUtf8(name)) +
-                        " (--operator: " + known + ")"};
+            stop = {cli::kBadUsage, name.empty()
+                                        ? composed::fill(composed::kCommandNoOperator, {known})
+                                        : composed::fill(composed::kCommandUnknownOperator,
+                                                         {cp1251::toUtf8(name), known})};
             return std::nullopt;
         }
         o.operatorDomain = gates::operatorDomainOf(*domain);
@@ -176,7 +180,8 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     }
     p.parts = p.gate->parts(o);
     if (p.parts.empty()) {
-        stop = {cli::kBadUsage, "сообщение не помещается ни в одну SMS этого шлюза"};
+        stop = {cli::kBadUsage,
+                PARLINO_TR_NOOP("Messages", "сообщение не помещается ни в одну SMS этого шлюза")};
         return std::nullopt;
     }
     return p;
@@ -214,7 +219,8 @@ int sendCommand(const cli::Request& request) {
     result.total = static_cast<int>(p->parts.size());
     if (request.dryRun) {
         result.dryRun = true;
-        const std::string transcript = cli::dryRun(*p->gate, p->outgoing, p->parts, limits);
+        const std::string transcript =
+            cli::dryRun(*p->gate, p->outgoing, p->parts, limits, inLanguage);
         std::fwrite(transcript.data(), 1, transcript.size(), stdout);
         printJson(request, result);
         return cli::kAllSent;
@@ -223,14 +229,14 @@ int sendCommand(const cli::Request& request) {
     std::string error;
     if (!data.copyWrittenFiles(&error) ||
         !history_file::remember(data.file("telephone.dat"), {p->outgoing.number}, &error)) {
-        say("предупреждение: " + error);
+        say(composed::fill(composed::kCommandSays, {error}));
     }
     std::vector<int> labels;
     for (const auto& part : p->parts) {
         labels.push_back(part.label);
     }
     cli::TerminalReport report(stderr, ::isatty(STDERR_FILENO) != 0, request.quiet,
-                               std::move(labels), result);
+                               std::move(labels), result, inLanguage);
     QEventLoop loop;
     gates::SendJob job(
         std::move(p->gate), p->outgoing, p->parts, [transport] { return transport->connection(); },
@@ -250,7 +256,8 @@ int sendCommand(const cli::Request& request) {
         return cli::kPartFailed;
     }
     if (result.sent < result.total) {
-        say("отправка остановлена: " + gates::progressText(result.sent, result.total));
+        say(composed::fill(composed::kCommandStopped,
+                           {gates::progressText(result.sent, result.total)}));
         return cli::kPartFailed;
     }
     return cli::kAllSent;

@@ -72,7 +72,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Parlino counts the characters and SMS parts of a message as you type, cuts\n"
     "the text into parts and delivers them by e-mail to the operator's\n"
     "e-mail-to-SMS gateway over SMTP, or as form posts to web SMS gateways,\n"
-    "directly or through an HTTP proxy. Its window is in Russian.")
+    "directly or through an HTTP proxy. Its windows speak English, Ukrainian\n"
+    "and Russian.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -80,5 +81,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${PARLINO_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION comm)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own translations, which make the standard dialogs speak the program's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package_folders.cmake)
 include(CPack)

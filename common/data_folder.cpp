@@ -1,5 +1,7 @@
 #include "common/data_folder.h"
 
+#include "common/tr_mark.h"
+
 #include <unistd.h>
 
 #include <array>
@@ -42,7 +44,7 @@ bool copyIfMissing(const std::filesystem::path& from, const std::filesystem::pat
     if (::link(staged.c_str(), to.c_str()) != 0 && errno != EEXIST) {
         // A file system without hard links: the check and the rename are not one step there.
         if (!isPresent(to) && ::rename(staged.c_str(), to.c_str()) != 0) {
-            *error = describe("Не удается записать файл", to, errno);
+            *error = describe(PARLINO_TR_NOOP("Messages", "Не удается записать файл"), to, errno);
             ok = false;
         }
     }

@@ -1,5 +1,7 @@
 #include "common/file_io.h"
 
+#include "common/composed.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,11 +24,11 @@ constexpr int kMaxCopies = 1000;
 constexpr int kMaxLinks = 40;
 
 std::string describe(const char* what, const std::filesystem::path& path, int err) {
-    return std::string(what) + " «" + path.string() + "»: " + std::strerror(err);
+    return composed::fill(composed::kAboutFile, {what, path.string(), std::strerror(err)});
 }
 
 std::string cannotWrite(const std::filesystem::path& path, int err) {
-    return describe("Не удается записать файл", path, err ? err : EIO);
+    return describe(PARLINO_TR_NOOP("Messages", "Не удается записать файл"), path, err ? err : EIO);
 }
 
 void setError(std::string* error, std::string text) {
@@ -230,7 +232,8 @@ bool makeFolders(const std::filesystem::path& folder, unsigned mode, std::string
         }
         if (err != 0) {
             if (error) {
-                *error = describe("Не удается создать папку", whole, err);
+                *error =
+                    describe(PARLINO_TR_NOOP("Messages", "Не удается создать папку"), whole, err);
             }
             return false;
         }
@@ -241,7 +244,8 @@ bool makeFolders(const std::filesystem::path& folder, unsigned mode, std::string
 std::optional<std::string> readFile(const std::filesystem::path& path, std::string* error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        setError(error, describe("Не удается открыть файл", path, errno));
+        setError(error,
+                 describe(PARLINO_TR_NOOP("Messages", "Не удается открыть файл"), path, errno));
         return std::nullopt;
     }
     std::string content;
@@ -254,7 +258,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path, std::stri
         if (n < 0) {
             int err = errno;
             ::close(fd);
-            setError(error, describe("Не удается прочитать файл", path, err));
+            setError(error,
+                     describe(PARLINO_TR_NOOP("Messages", "Не удается прочитать файл"), path, err));
             return std::nullopt;
         }
         if (n == 0) {
@@ -285,7 +290,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     // Renaming over a file needs only the folder's permission; the file's own must hold too.
     if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        setError(error, "Нет права на запись в файл «" + path.string() + "»; он оставлен как был");
+        setError(error, composed::fill(composed::kNoWriteRight, {path.string()}));
         return false;
     }
 
@@ -345,7 +350,8 @@ std::optional<std::filesystem::path> keepCopy(const std::filesystem::path& path,
         ::close(fd);
     }
     if (!kept) {
-        setError(error, describe("Не удается сохранить копию файла", path, ok ? EEXIST : err));
+        setError(error, describe(PARLINO_TR_NOOP("Messages", "Не удается сохранить копию файла"),
+                                 path, ok ? EEXIST : err));
         return std::nullopt;
     }
     flushFolder(folderOf(path));
@@ -375,7 +381,8 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path
             break;
         }
     }
-    setError(error, describe("Не удается сохранить копию файла", path, err));
+    setError(error,
+             describe(PARLINO_TR_NOOP("Messages", "Не удается сохранить копию файла"), path, err));
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "common/loaded_file.h"
 
+#include "common/composed.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -25,5 +27,5 @@ bool LoadedFile::writeLines(const std::vector<std::string>& lines, std::string* 
 }
 
 std::string leftUnread(const std::filesystem::path& path) {
-    return "Файл «" + path.string() + "» не удалось прочитать при запуске; он оставлен как был";
+    return composed::fill(composed::kUnreadAtStart, {path.string()});
 }

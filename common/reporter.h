@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/tr_mark.h"
+
 // The one way the program tells the user of a failure, or of how a command
 // went, and asks before a step the user may not want. Forms and senders call it; the Qt side shows
 // a message box, tests capture what would be shown. Texts are UTF-8.
@@ -27,6 +29,6 @@ public:
     // Senders and commands: a beep first, then the exclamation icon.
     void warning(const std::string& text) { report({Icon::Warning, true, kErrorTitle, text}); }
 
-    static inline const std::string kErrorTitle = "Ошибка";
-    static inline const std::string kQuestionTitle = "Подтверждение";
+    static inline const std::string kErrorTitle = PARLINO_TR_NOOP("Messages", "Ошибка");
+    static inline const std::string kQuestionTitle = PARLINO_TR_NOOP("Messages", "Подтверждение");
 };

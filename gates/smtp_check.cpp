@@ -1,5 +1,7 @@
 #include "gates/smtp_check.h"
 
+#include "common/composed.h"
+
 #include "common/cp1251.h"
 
 namespace gates {
@@ -11,7 +13,8 @@ std::string checkSmtp(const std::string& host, const SmtpAccess& access, const s
     }
     // The own address goes into the HELO line, so it may not end it early.
     if (breaksALine(userId)) {
-        return "Адрес отправителя содержит перевод строки или нулевой символ";
+        return PARLINO_TR_NOOP("Messages",
+                               "Адрес отправителя содержит перевод строки или нулевой символ");
     }
     const net::SmtpLogin login = loginOf(access);
     auto server = smtpServer(host, access);
@@ -19,13 +22,15 @@ std::string checkSmtp(const std::string& host, const SmtpAccess& access, const s
         session.drop();
         return server ? openingFailure(session.error(), login) : kConnectFailure;
     }
-    std::string account = "Соединение с сервером " + cp1251::toUtf8(server->host) + ":" +
-                          std::to_string(server->port) + " установлено";
+    std::string account = composed::fill(
+        composed::kConnected, {cp1251::toUtf8(server->host), std::to_string(server->port)});
     if (access.security != smtp::Security::None) {
-        account += "\nСертификат сервера подтверждён, соединение защищено";
+        account +=
+            std::string("\n") +
+            PARLINO_TR_NOOP("Messages", "Сертификат сервера подтверждён, соединение защищено");
     }
     if (!access.user.empty()) {
-        account += "\nВход на сервер выполнен";
+        account += std::string("\n") + PARLINO_TR_NOOP("Messages", "Вход на сервер выполнен");
     }
     if (!session.quit()) {
         account += std::string("\n") + kDisconnectFailure;

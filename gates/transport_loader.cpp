@@ -1,5 +1,7 @@
 #include "gates/transport_loader.h"
 
+#include "common/composed.h"
+
 #include <dlfcn.h>
 
 #include <QCoreApplication>
@@ -46,9 +48,10 @@ Factory find(const TransportLoader::Places& places, std::string& reason) {
         if (std::filesystem::exists(file, ec)) {
             return open(file, reason);
         }
-        searched += (searched.empty() ? " " : ", ") + inQuotes(folder);
+        searched += (searched.empty() ? "" : ", ") + inQuotes(folder);
     }
-    reason = "не найден файл " + inQuotes(TransportLoader::kFileName) + " в" + searched;
+    reason =
+        composed::fill(composed::kModuleMissing, {inQuotes(TransportLoader::kFileName), searched});
     return nullptr;
 }
 
@@ -68,7 +71,9 @@ Transport* TransportLoader::transport(std::string& why) {
     std::string reason;
     Factory factory = find(*places_, reason);
     if (!factory) {
-        why = "Не удалось загрузить модуль отправки: " + reason;
+        why = composed::fill(
+            composed::kDetail,
+            {PARLINO_TR_NOOP("Messages", "Не удалось загрузить модуль отправки"), reason});
         return nullptr;
     }
     transport_ = factory();

@@ -36,7 +36,7 @@ TfmAdd::TfmAdd(QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("fmAdd"));
-    setWindowTitle(QStringLiteral("Добавить"));
+    setWindowTitle(tr("Добавить"));
     setFixedSize(308, 151);
     move(280, 274);
     setFont(controls::dialogFont());
@@ -44,8 +44,8 @@ TfmAdd::TfmAdd(QWidget* owner)
 }
 
 void TfmAdd::buildControls() {
-    Label1 = caption(this, "Label1", QStringLiteral("Имя"), 16);
-    Label2 = caption(this, "Label2", QStringLiteral("Телефон"), 48);
+    Label1 = caption(this, "Label1", tr("Имя"), 16);
+    Label2 = caption(this, "Label2", tr("Телефон"), 48);
     Label3 = caption(this, "Label3", QStringLiteral("E-Mail"), 80);
     edName = box(this, "edName", 16);
     edTel = box(this, "edTel", 48);
@@ -60,8 +60,7 @@ void TfmAdd::buildControls() {
     BitBtn1->setGeometry(64, 112, 89, 25);
     BitBtn1->setDefault(true);
     BitBtn1->setEnabled(false);
-    BitBtn2 =
-        named(new QPushButton(buttonIcons::cancel(), QStringLiteral("Отмена"), this), "BitBtn2");
+    BitBtn2 = named(new QPushButton(buttonIcons::cancel(), tr("Отмена"), this), "BitBtn2");
     BitBtn2->setGeometry(168, 112, 89, 25);
     // Only OK may be pressed by Enter.
     BitBtn2->setAutoDefault(false);

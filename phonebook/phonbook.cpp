@@ -16,6 +16,7 @@
 #include "phonebook/logic/contact_export.h"
 #include "phonebook/logic/contact_import.h"
 #include "phonebook/searchphone.h"
+#include "translations/translations.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/flat_style.h"
@@ -56,7 +57,7 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
       session_(session),
       askFileName_(runFileDialog) {
     setObjectName(QStringLiteral("fmPBook"));
-    setWindowTitle(QStringLiteral("Телефонная книга"));
+    setWindowTitle(tr("Телефонная книга"));
     setWindowIcon(buttonIcons::phoneBook());
     resize(508, 440);
     QFont font = look::applicationFont();
@@ -83,7 +84,7 @@ void TfmPBook::buildControls() {
     pick->setContext(Qt::WidgetShortcut);
     connect(pick, &QShortcut::activated, this, &TfmPBook::sgTableDblClick);
     sgTable->setTabKeyNavigation(false);
-    sgTable->setAccessibleName(QStringLiteral("Контакты"));
+    sgTable->setAccessibleName(tr("Контакты"));
     QWidget* previous = sgTable;
     for (QWidget* button : {sbStatic, sbAbout, sbClear, sbSeting, sbExit}) {
         setTabOrder(previous, button);
@@ -97,16 +98,15 @@ void TfmPBook::buildToolBar() {
     ToolBar1 = named(new QFrame(this), "ToolBar1");
     ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
     const toolBar::Button buttons[] = {
-        {&sbStatic, "sbStatic", QStringLiteral("добавить"), buttonIcons::add(), 0, 96,
+        {&sbStatic, "sbStatic", tr("добавить"), buttonIcons::add(), 0, 96,
          [this] { sbStaticClick(); }, Qt::Key_Insert},
-        {&sbAbout, "sbAbout", QStringLiteral("удалить"), buttonIcons::remove(), 96, 104,
+        {&sbAbout, "sbAbout", tr("удалить"), buttonIcons::remove(), 96, 104,
          [this] { sbAboutClick(); }, Qt::Key_Delete},
-        {&sbClear, "sbClear", QStringLiteral("изменить"), buttonIcons::edit(), 200, 97,
+        {&sbClear, "sbClear", tr("изменить"), buttonIcons::edit(), 200, 97,
          [this] { sbClearClick(); }, Qt::Key_F2},
-        {&sbSeting, "sbSeting", QStringLiteral("поиск"), buttonIcons::search(), 297, 104,
+        {&sbSeting, "sbSeting", tr("поиск"), buttonIcons::search(), 297, 104,
          [this] { sbSetingClick(); }, Qt::CTRL | Qt::Key_F},
-        {&sbExit, "sbExit", QStringLiteral("Выход"), buttonIcons::exit(), 401, 97,
-         [this] { sbExitClick(); }},
+        {&sbExit, "sbExit", tr("Выход"), buttonIcons::exit(), 401, 97, [this] { sbExitClick(); }},
     };
     toolBar::addButtons(ToolBar1, {3, 25, 11}, buttons, this);
 }
@@ -145,14 +145,13 @@ void TfmPBook::buildGrid() {
     }
     table->setCurrentCell(0, 0);
     connect(table, &QTableWidget::cellDoubleClicked, this, &TfmPBook::sgTableDblClick);
-    table->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Телефон"),
-                                      QStringLiteral("Адрес электронной почты")});
+    table->setHorizontalHeaderLabels({tr("Имя"), tr("Телефон"), tr("Адрес электронной почты")});
     sgTable = table;
 }
 
 void TfmPBook::buildContextMenu() {
-    miImport = named(new QAction(QStringLiteral("Импорт…"), sgTable), "miImport");
-    miExport = named(new QAction(QStringLiteral("Экспорт…"), sgTable), "miExport");
+    miImport = named(new QAction(tr("Импорт…"), sgTable), "miImport");
+    miExport = named(new QAction(tr("Экспорт…"), sgTable), "miExport");
     connect(miImport, &QAction::triggered, this, &TfmPBook::miImportClick);
     connect(miExport, &QAction::triggered, this, &TfmPBook::miExportClick);
     sgTable->addActions({miImport, miExport});
@@ -211,7 +210,8 @@ void TfmPBook::miExportClick() {
                                                      : contact_export::Format::VCard);
     std::string error;
     if (!contact_export::write(book_, path, format, &error)) {
-        session_.reporter.warning("Контакты не экспортированы. " + error);
+        session_.reporter.warning(
+            tr("Контакты не экспортированы. %1").arg(translations::message(error)).toStdString());
     }
 }
 
@@ -282,14 +282,14 @@ void TfmPBook::FormResize() {
 
 void TfmPBook::sbStaticClick() {
     if (book_.full()) {
-        session_.reporter.warning("В телефонной книге уже " +
-                                  std::to_string(TPhoneBook::kMaxContacts) +
-                                  " контактов, больше она не вмещает. Чтобы добавить новый, "
-                                  "удалите ненужный.");
+        session_.reporter.warning(tr("В телефонной книге уже %1 контактов, больше она не "
+                                     "вмещает. Чтобы добавить новый, удалите ненужный.")
+                                      .arg(TPhoneBook::kMaxContacts)
+                                      .toStdString());
         return;
     }
     TfmAdd& add = *dialogs_.add;
-    add.setWindowTitle(QStringLiteral("Добавить"));
+    add.setWindowTitle(tr("Добавить"));
     if (add.exec() != Accepted) {
         return;
     }
@@ -321,7 +321,7 @@ void TfmPBook::sbClearClick() {
     add.edName->setText(fromWin(entry.Name));
     add.edEmail->setText(fromWin(entry.Email));
     add.edTel->setText(fromWin(entry.Tel));
-    add.setWindowTitle(QStringLiteral("Правка"));
+    add.setWindowTitle(tr("Правка"));
     if (add.exec() == Accepted) {
         book_.ChangeEntry(k, toWin(add.edName->text()), toWin(add.edEmail->text()),
                           toWin(add.edTel->text()));
@@ -365,7 +365,9 @@ void TfmPBook::closeSteps() {
     if (book_.Modified) {
         std::string error;
         if (!book_.Save(&error)) {
-            session_.reporter.warning("Телефонная книга не сохранена. " + error);
+            session_.reporter.warning(tr("Телефонная книга не сохранена. %1")
+                                          .arg(translations::message(error))
+                                          .toStdString());
         }
     }
     dialogs_.search->hide();

@@ -30,7 +30,7 @@ TfmSearch::TfmSearch(QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("fmSearch"));
-    setWindowTitle(QStringLiteral("Поиск"));
+    setWindowTitle(tr("Поиск"));
     setFixedSize(337, 90);
     setFont(controls::dialogFont());
     look::paintWindow(this);
@@ -39,17 +39,15 @@ TfmSearch::TfmSearch(QWidget* owner)
 void TfmSearch::buildControls() {
     edSearch = controls::silverEdit(this, "edSearch", QRect(24, 16, 209, 21));
     look::paintBox(edSearch, look::scrollBarGrey());
-    edSearch->setAccessibleName(QStringLiteral("Что искать"));
-    rbName = choice(this, "rbName", QStringLiteral("по имени"), 48);
-    rbEmail = choice(this, "rbEmail", QStringLiteral("по E-Mail"), 144);
+    edSearch->setAccessibleName(tr("Что искать"));
+    rbName = choice(this, "rbName", tr("по имени"), 48);
+    rbEmail = choice(this, "rbEmail", tr("по E-Mail"), 144);
     rbName->setChecked(true);
 
-    SpeedButton1 =
-        controls::flatButton(this, "SpeedButton1", QStringLiteral("Искать"), buttonIcons::search(),
-                             QRect(248, 16, 73, 25), Qt::white, QStringLiteral("Arial"));
-    SpeedButton2 =
-        controls::flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), buttonIcons::cancel(),
-                             QRect(248, 48, 73, 22), Qt::white, QStringLiteral("Arial"));
+    SpeedButton1 = controls::flatButton(this, "SpeedButton1", tr("Искать"), buttonIcons::search(),
+                                        QRect(248, 16, 73, 25), Qt::white, QStringLiteral("Arial"));
+    SpeedButton2 = controls::flatButton(this, "SpeedButton2", tr("Отмена"), buttonIcons::cancel(),
+                                        QRect(248, 48, 73, 22), Qt::white, QStringLiteral("Arial"));
     setKeyButtons(SpeedButton1, SpeedButton2);
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmSearch::BitBtn1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmSearch::BitBtn2Click);

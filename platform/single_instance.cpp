@@ -70,10 +70,9 @@ QString SingleInstance::fallbackFolder() {
 }
 
 QString SingleInstance::unguardedNotice() const {
-    return QStringLiteral(
-               "Не удается создать файл блокировки ни в «%1», ни в «%2»; если "
-               "запустить программу ещё раз, копии перепишут настройки и историю "
-               "друг друга")
+    return tr("Не удается создать файл блокировки ни в «%1», ни в «%2»; если "
+              "запустить программу ещё раз, копии перепишут настройки и историю "
+              "друг друга")
         .arg(folder_, fallbackFolder());
 }
 

@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the program's windows under a virtual X
-# display: the main window, "Настройки", "Настройка прокси", "Настройка SMTP"
-# and "О программе".
-# Needs xvfb-run, xdotool, xwd and ImageMagick's convert.
-# Usage: scripts/screenshots.sh [program] [output folder]
+# display: in Russian the main window, "Настройки", "Настройка прокси",
+# "Настройка SMTP" and "О программе"; in English or Ukrainian the main window
+# and the Options as main_LANG.png and options_LANG.png.
+# Needs xvfb-run, xdotool, xwd and ImageMagick's convert (scripts/setup.sh screenshots).
+# Usage: scripts/screenshots.sh [program] [output folder] [ru|en|uk]
 set -euo pipefail
 program=$(realpath "${1:-build/parlino}")
 out=$(realpath -m "${2:-docs/screenshots}")
+language=${3:-ru}
 mkdir -p "$out"
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$out"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$out" "$language"
 fi
+case "$language" in
+  ru) options_title="Настройки" suffix="" ;;
+  en) options_title="Settings" suffix="_en" ;;
+  uk) options_title="Налаштування" suffix="_uk" ;;
+  *) echo "no language \"$language\"" >&2; exit 1 ;;
+esac
 
 home=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
-HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" "$program" &
+# The desktop's language decides the program's.
+HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" LANGUAGE="$language" "$program" &
 pid=$!
 
 window() {  # waits for a window of the program by its title
@@ -43,19 +52,24 @@ click() {  # window id, x, y inside its client area
 }
 
 main=$(window "SMS")
-shot "$main" main.png
+shot "$main" "main$suffix.png"
 click "$main" 400 145            # "Настройки" in the tool bar
-options=$(window "Настройки")
-shot "$options" options.png
-click "$options" 204 320          # "настройка прокси"
+options=$(window "$options_title")
+shot "$options" "options$suffix.png"
+if [ "$language" != ru ]; then
+  click "$options" 232 415        # "Отмена"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  exit 0
+fi
+click "$options" 204 368          # "настройка прокси"
 proxy=$(window "Настройка прокси")
 shot "$proxy" proxy.png
 click "$proxy" 224 183          # "Отмена"
-click "$options" 62 320           # "вход на сервер"
+click "$options" 62 368           # "вход на сервер"
 smtp=$(window "Настройка SMTP")
 shot "$smtp" smtp.png
 click "$smtp" 224 363             # "Отмена"
-click "$options" 232 367          # "Отмена"
+click "$options" 232 415          # "Отмена"
 click "$main" 615 145            # "О программе"
 about=$(window "О программе")
 sleep 1                           # the fire takes a moment to rise

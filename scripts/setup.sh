@@ -2,13 +2,15 @@
 # Installs what building, running and testing Parlino needs, from Debian's
 # packages. Idempotent: apt-get runs only when something is missing.
 # "setup.sh deb" adds what building the Debian package needs, "setup.sh
-# bench" what the benchmarks need.
+# bench" what the benchmarks need, "setup.sh screenshots" what taking the
+# screenshots needs.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev libxkbcommon-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsodium-dev qtkeychain-qt6-dev libfontconfig-dev libsqlite3-dev
@@ -25,6 +27,10 @@ packages=(
 # themes and a window manager, and profile it; the command is timed beside msmtp.
 if [ "${1:-}" = bench ]; then
   packages+=(adwaita-icon-theme hicolor-icon-theme linux-perf valgrind msmtp)
+fi
+# scripts/screenshots.sh takes its pictures with xwd and ImageMagick.
+if [ "${1:-}" = screenshots ]; then
+  packages+=(x11-apps imagemagick)
 fi
 if [ "${1:-}" = deb ]; then
   packages+=(dpkg-dev file desktop-file-utils appstream lintian)

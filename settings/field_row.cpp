@@ -1,5 +1,6 @@
 #include "settings/field_row.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -23,9 +24,10 @@ QLineEdit* box(QWidget* parent, const char* name, int width, int top) {
 }
 
 QLabel* passwordNotice(QWidget* parent, int boxTop) {
-    return controls::whiteLabel(parent, "lbPassNotice",
-                                QStringLiteral("Сохранённый пароль недоступен"),
-                                QRect(kBoxLeft, boxTop + 23, 180, 16));
+    return controls::whiteLabel(
+        parent, "lbPassNotice",
+        QCoreApplication::translate("fieldRow", "Сохранённый пароль недоступен"),
+        QRect(kBoxLeft, boxTop + 23, 180, 16));
 }
 
 }  // namespace fieldRow

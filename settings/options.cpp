@@ -15,6 +15,7 @@
 #include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
+#include "translations/translations.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/look.h"
@@ -37,6 +38,10 @@ constexpr int kJournalRowHeight = 24;
 // The row of "настройка телефона" under the other two buttons.
 constexpr int kPhoneRowHeight = 40;
 
+// The language row and its note, below the journal's.
+constexpr int kLanguageRowTop = 288 + kJournalRowHeight;
+constexpr int kLanguageRowHeight = 48;
+
 int extraHeight(std::span<const gates::GateRow> table) {
     return std::max(0, static_cast<int>(table.size()) - kLaidOutGates) * kGateItemHeight;
 }
@@ -49,8 +54,9 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
       session_(session),
       hostFile_(session.data.file("smtp.dat")) {
     setObjectName(QStringLiteral("fmOptions"));
-    setWindowTitle(QStringLiteral("Настройки"));
-    setFixedSize(346, 399 + kJournalRowHeight + kPhoneRowHeight + extraHeight(session.gates));
+    setWindowTitle(tr("Настройки"));
+    setFixedSize(346, 399 + kJournalRowHeight + kLanguageRowHeight + kPhoneRowHeight +
+                          extraHeight(session.gates));
     setFont(controls::dialogFont());
     look::paintWindow(this);
     held_.host = defaults::kSmtpHost;
@@ -74,6 +80,7 @@ void TfmOptions::FormCreate() {
             held_.journal = part->Journal;
             held_.journalDays = part->JournalDays;
         }
+        held_.language = static_cast<int>(settings_io::readLanguage(key));
     }
     if (auto lines = hostFile_.readLines()) {
         hosts_ = options_rules::hostsFromFile(std::move(*lines));
@@ -83,10 +90,9 @@ void TfmOptions::FormCreate() {
 void TfmOptions::buildControls() {
     QStringList gateCaptions;
     for (const auto& gate : session_.gates) {
-        gateCaptions << QString::fromUtf8(gate.optionsCaption);
+        gateCaptions << translations::message(gate.optionsCaption);
     }
-    rgGate = named(new RadioGroup(QStringLiteral("Отправлять SMS через "), gateCaptions, this),
-                   "rgGate");
+    rgGate = named(new RadioGroup(tr("Отправлять SMS через "), gateCaptions, this), "rgGate");
     rgGate->setGeometry(8, 24, 313, 97);
     look::whiteText(rgGate);
     for (int i = 0; i < static_cast<int>(gateCaptions.size()); ++i) {
@@ -104,40 +110,39 @@ void TfmOptions::buildControls() {
     keepCp1251(cbHost);
     cbHost->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
 
-    Label4 =
-        controls::whiteLabel(this, "Label4", QStringLiteral("Ваш E-Mail"), QRect(32, 176, 53, 13));
+    Label4 = controls::whiteLabel(this, "Label4", tr("Ваш E-Mail"), QRect(32, 176, 53, 13));
     edOt = controls::silverEdit(this, "edOt", QRect(107, 170, 171, 21));
     controls::tieLabel(Label5, cbHost);
     controls::tieLabel(Label4, edOt);
 
-    cbNumeric = controls::whiteCheckBox(this, "cbNumeric", QStringLiteral("Нумеровать сообщения"),
+    cbNumeric = controls::whiteCheckBox(this, "cbNumeric", tr("Нумеровать сообщения"),
                                         QRect(32, 216, 153, 17));
-    cbTray = controls::whiteCheckBox(this, "cbTray", QStringLiteral("Сворачивать в Трей"),
-                                     QRect(32, 240, 137, 17));
-    cbAutomatic = controls::whiteCheckBox(
-        this, "cbAutomatic", QStringLiteral("Автоматическая транслитерация перед отправкой"),
-        QRect(32, 264, 289, 17));
+    cbTray =
+        controls::whiteCheckBox(this, "cbTray", tr("Сворачивать в Трей"), QRect(32, 240, 137, 17));
+    cbAutomatic = controls::whiteCheckBox(this, "cbAutomatic",
+                                          tr("Автоматическая транслитерация перед отправкой"),
+                                          QRect(32, 264, 289, 17));
 
-    cbJournal = controls::whiteCheckBox(this, "cbJournal", QStringLiteral("Вести журнал"),
-                                        QRect(32, 288, 105, 17));
-    Label6 = controls::whiteLabel(this, "Label6", QStringLiteral("Хранить журнал"),
-                                  QRect(148, 290, 80, 13));
+    cbJournal =
+        controls::whiteCheckBox(this, "cbJournal", tr("Вести журнал"), QRect(32, 288, 105, 17));
+    Label6 = controls::whiteLabel(this, "Label6", tr("Хранить журнал"), QRect(148, 290, 80, 13));
     cbJournalDays = named(new QComboBox(this), "cbJournalDays");
     cbJournalDays->setGeometry(236, 284, 85, 21);
     look::paintBox(cbJournalDays, look::silver());
 
-    const int below = kJournalRowHeight;
-    SpeedButton3 = flatButton(this, "SpeedButton3", QStringLiteral("настройка прокси"), QIcon(),
+    const int below = kJournalRowHeight + kLanguageRowHeight;
+    SpeedButton3 = flatButton(this, "SpeedButton3", tr("настройка прокси"), QIcon(),
                               QRect(120, 304 + below, 169, 33), Qt::white, QStringLiteral("Arial"));
-    SpeedButton4 = flatButton(this, "SpeedButton4", QStringLiteral("вход на сервер"), QIcon(),
+    SpeedButton4 = flatButton(this, "SpeedButton4", tr("вход на сервер"), QIcon(),
                               QRect(8, 304 + below, 109, 33), Qt::white, QStringLiteral("Arial"));
-    sbPhone = flatButton(this, "sbPhone", QStringLiteral("настройка телефона"), QIcon(),
+    sbPhone = flatButton(this, "sbPhone", tr("настройка телефона"), QIcon(),
                          QRect(8, 304 + below + kPhoneRowHeight, 169, 33), Qt::white,
                          QStringLiteral("Arial"));
     SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("Ok"), buttonIcons::ok(),
                               QRect(48, 352 + below + kPhoneRowHeight, 129, 30));
-    SpeedButton2 = flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), buttonIcons::cancel(),
+    SpeedButton2 = flatButton(this, "SpeedButton2", tr("Отмена"), buttonIcons::cancel(),
                               QRect(176, 352 + below + kPhoneRowHeight, 113, 30));
+    buildLanguageRow();
 
     if (const int extra = extraHeight(session_.gates)) {
         rgGate->resize(rgGate->width(), rgGate->height() + extra);
@@ -155,8 +160,9 @@ void TfmOptions::buildControls() {
     setTabOrder(cbNumeric, cbAutomatic);
     setTabOrder(cbAutomatic, cbJournal);
     setTabOrder(cbJournal, cbJournalDays);
+    setTabOrder(cbJournalDays, cbLanguage);
     // Then the buttons, left to right and top to bottom.
-    setTabOrder(cbJournalDays, SpeedButton4);
+    setTabOrder(cbLanguage, SpeedButton4);
     setTabOrder(SpeedButton4, SpeedButton3);
     setTabOrder(SpeedButton3, sbPhone);
     setTabOrder(sbPhone, SpeedButton1);
@@ -175,6 +181,21 @@ void TfmOptions::buildControls() {
     showValues(held_);
 }
 
+void TfmOptions::buildLanguageRow() {
+    lbLanguage = controls::whiteLabel(this, "lbLanguage", tr("Язык интерфейса"),
+                                      QRect(32, kLanguageRowTop + 4, 89, 13));
+    cbLanguage = named(new QComboBox(this), "cbLanguage");
+    cbLanguage->setGeometry(160, kLanguageRowTop, 121, 21);
+    look::paintBox(cbLanguage, look::silver());
+    // Each language by its own name, which its reader finds in any language.
+    cbLanguage->addItems({tr("системный"), QStringLiteral("Русский"), QStringLiteral("Українська"),
+                          QStringLiteral("English")});
+    controls::tieLabel(lbLanguage, cbLanguage);
+    lbLanguageNote = controls::whiteLabel(this, "lbLanguageNote",
+                                          tr("Язык сменится при следующем запуске программы"),
+                                          QRect(32, kLanguageRowTop + 26, 249, 13));
+}
+
 options_rules::OptionsValues TfmOptions::values() const {
     if (!controlsBuilt()) {
         return held_;
@@ -188,6 +209,7 @@ options_rules::OptionsValues TfmOptions::values() const {
     values.automatic = cbAutomatic->isChecked();
     values.journal = cbJournal->isChecked();
     values.journalDays = cbJournalDays->currentData().toUInt();
+    values.language = cbLanguage->currentIndex();
     return values;
 }
 
@@ -197,17 +219,27 @@ void TfmOptions::showValues(const options_rules::OptionsValues& values) {
     cbTray->setChecked(values.tray);
     cbNumeric->setChecked(values.numbering);
     cbAutomatic->setChecked(values.automatic);
+    cbLanguage->setCurrentIndex(values.language);
     edOt->setText(fromWin(values.ownAddress));
     cbHost->setEditText(fromWin(values.host));
     cbJournal->setChecked(values.journal);
     fillJournalDays(values.journalDays);
 }
 
+QString TfmOptions::journalDaysCaption(std::uint32_t days) const {
+    const QString russian = QString::fromStdString(options_rules::journalDaysCaption(days));
+    if (days == 0) {
+        return translations::message(russian.toStdString());
+    }
+    // The rule counts in Russian; a translation counts by its own plural forms.
+    const QString counted = tr("%n дней", "the journal kept for", static_cast<int>(days));
+    return counted == QStringLiteral("%1 дней").arg(days) ? russian : counted;
+}
+
 void TfmOptions::fillJournalDays(std::uint32_t days) {
     cbJournalDays->clear();
     for (std::uint32_t choice : options_rules::journalDayChoices(days)) {
-        cbJournalDays->addItem(QString::fromStdString(options_rules::journalDaysCaption(choice)),
-                               choice);
+        cbJournalDays->addItem(journalDaysCaption(choice), choice);
     }
     cbJournalDays->setCurrentIndex(cbJournalDays->findData(days));
 }
@@ -244,6 +276,7 @@ void TfmOptions::collect(Settings& settings) const {
     settings.Automatic = live.automatic;
     settings.Journal = live.journal;
     settings.JournalDays = live.journalDays;
+    settings.Language = static_cast<LanguageChoice>(live.language);
     if (fmProxy_) {
         fmProxy_->collect(settings);
     }

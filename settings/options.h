@@ -19,7 +19,8 @@ class TfmSmtp;
 struct Session;
 struct Settings;
 
-// "Настройки": the gate, the SMTP host, the own address and the switches.
+// "Настройки": the gate, the SMTP host, the own address, the switches and
+// the language of the next start.
 // Once built, its controls hold the live values (the control pointers are
 // null until then); only the gate waits for "Ok". The gate and the tray
 // switch reach the main window by signals.
@@ -54,6 +55,9 @@ public:
     QCheckBox* cbJournal = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* cbJournalDays = nullptr;
+    QLabel* lbLanguage = nullptr;
+    QComboBox* cbLanguage = nullptr;
+    QLabel* lbLanguageNote = nullptr;
     QToolButton* SpeedButton3 = nullptr;
     QToolButton* SpeedButton4 = nullptr;
     QToolButton* sbPhone = nullptr;
@@ -79,10 +83,12 @@ protected:
 
 private:
     void FormCreate();
+    void buildLanguageRow();
     // The live values: the controls' once built, the held ones until then.
     options_rules::OptionsValues values() const;
     void showValues(const options_rules::OptionsValues& values);
     void fillHostBox();
+    QString journalDaysCaption(std::uint32_t days) const;
     void fillJournalDays(std::uint32_t days);
     void applyGate(int itemIndex);
     bool numberingEnabled(int itemIndex) const;

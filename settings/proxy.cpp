@@ -28,7 +28,7 @@ TfmProxy::TfmProxy(Session& session, QWidget* owner)
                                Qt::WindowCloseButtonHint),
       session_(session) {
     setObjectName(QStringLiteral("fmProxy"));
-    setWindowTitle(QStringLiteral("Настройка прокси"));
+    setWindowTitle(tr("Настройка прокси"));
     setFixedSize(331, 225);
     setFont(controls::dialogFont());
     look::paintWindow(this);
@@ -43,13 +43,13 @@ void TfmProxy::FormCreate() {
 }
 
 void TfmProxy::buildControls() {
-    Label1 = fieldRow::label(this, "Label1", QStringLiteral("Прокси-сервер"), kProxyRow);
+    Label1 = fieldRow::label(this, "Label1", tr("Прокси-сервер"), kProxyRow);
     edProxy = fieldRow::box(this, "edProxy", fieldRow::kWideBox, kProxyRow);
-    Label2 = fieldRow::label(this, "Label2", QStringLiteral("Порт"), kPortRow);
+    Label2 = fieldRow::label(this, "Label2", tr("Порт"), kPortRow);
     edPort = fieldRow::box(this, "edPort", 43, kPortRow);
-    Label3 = fieldRow::label(this, "Label3", QStringLiteral("Имя пользователя"), kUserRow);
+    Label3 = fieldRow::label(this, "Label3", tr("Имя пользователя"), kUserRow);
     edUser = fieldRow::box(this, "edUser", fieldRow::kWideBox, kUserRow);
-    Label4 = fieldRow::label(this, "Label4", QStringLiteral("Пароль"), kPasswordRow);
+    Label4 = fieldRow::label(this, "Label4", tr("Пароль"), kPasswordRow);
     edPassword = fieldRow::box(this, "edPassword", fieldRow::kWideBox, kPasswordRow);
     controls::tieLabel(Label1, edProxy);
     controls::tieLabel(Label2, edPort);
@@ -62,8 +62,8 @@ void TfmProxy::buildControls() {
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 168, 113, 30));
-    SpeedButton2 = controls::flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), QIcon(),
-                                        QRect(168, 168, 113, 30));
+    SpeedButton2 =
+        controls::flatButton(this, "SpeedButton2", tr("Отмена"), QIcon(), QRect(168, 168, 113, 30));
 
     setTabOrder(edProxy, edPort);
     setTabOrder(edPort, edUser);

@@ -9,6 +9,7 @@
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
+#include "translations/translations.h"
 #include "ui/controls.h"
 #include "ui/kept_password.h"
 #include "ui/look.h"
@@ -30,7 +31,7 @@ TfmSmtp::TfmSmtp(Session& session, QWidget* owner)
                                Qt::WindowCloseButtonHint),
       session_(session) {
     setObjectName(QStringLiteral("fmSmtp"));
-    setWindowTitle(QStringLiteral("Настройка SMTP"));
+    setWindowTitle(tr("Настройка SMTP"));
     setFixedSize(331, 393);
     setFont(controls::dialogFont());
     look::paintWindow(this);
@@ -56,9 +57,8 @@ void TfmSmtp::FormCreate() {
 
 void TfmSmtp::buildControls() {
     rgSecurity = controls::named(
-        new RadioGroup(
-            QStringLiteral("Шифрование"),
-            {QStringLiteral("Нет"), QStringLiteral("STARTTLS"), QStringLiteral("SSL/TLS")}, this),
+        new RadioGroup(tr("Шифрование"),
+                       {tr("Нет"), QStringLiteral("STARTTLS"), QStringLiteral("SSL/TLS")}, this),
         "rgSecurity");
     rgSecurity->setGeometry(16, 8, 297, 89);
     look::whiteText(rgSecurity);
@@ -66,36 +66,36 @@ void TfmSmtp::buildControls() {
         look::whiteText(rgSecurity->item(i));
     }
 
-    Label1 = fieldRow::label(this, "Label1", QStringLiteral("Порт"), 108);
+    Label1 = fieldRow::label(this, "Label1", tr("Порт"), 108);
     edPort = fieldRow::box(this, "edPort", 43, 108);
-    Label2 = fieldRow::label(this, "Label2", QStringLiteral("Имя пользователя"), 140);
+    Label2 = fieldRow::label(this, "Label2", tr("Имя пользователя"), 140);
     edUser = fieldRow::box(this, "edUser", fieldRow::kWideBox, 140);
-    Label3 = fieldRow::label(this, "Label3", QStringLiteral("Пароль"), 172);
+    Label3 = fieldRow::label(this, "Label3", tr("Пароль"), 172);
     edPassword = fieldRow::box(this, "edPassword", fieldRow::kWideBox, 172);
     edPassword->setEchoMode(QLineEdit::Password);
     edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     lbPassNotice = fieldRow::passwordNotice(this, 172);
     keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
-    Label4 = fieldRow::label(this, "Label4", QStringLiteral("Файл сертификатов"), 220);
+    Label4 = fieldRow::label(this, "Label4", tr("Файл сертификатов"), 220);
     edCaFile = fieldRow::box(this, "edCaFile", fieldRow::kWideBox, 220);
     controls::tieLabel(Label1, edPort);
     controls::tieLabel(Label2, edUser);
     controls::tieLabel(Label3, edPassword);
     controls::tieLabel(Label4, edCaFile);
     edCaFile->setToolTip(
-        QStringLiteral("Сертификаты удостоверяющих центров (PEM), которым доверять помимо "
-                       "системных; можно не указывать"));
+        tr("Сертификаты удостоверяющих центров (PEM), которым доверять помимо "
+           "системных; можно не указывать"));
 
-    sbCheck = controls::flatButton(this, "sbCheck", QStringLiteral("Проверить"), QIcon(),
-                                   QRect(16, 252, 113, 30));
+    sbCheck =
+        controls::flatButton(this, "sbCheck", tr("Проверить"), QIcon(), QRect(16, 252, 113, 30));
     lbCheck = controls::whiteLabel(this, "lbCheck", QString(), QRect(16, 286, 297, 52));
     lbCheck->setWordWrap(true);
     lbCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 348, 113, 30));
-    SpeedButton2 = controls::flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), QIcon(),
-                                        QRect(168, 348, 113, 30));
+    SpeedButton2 =
+        controls::flatButton(this, "SpeedButton2", tr("Отмена"), QIcon(), QRect(168, 348, 113, 30));
 
     setTabOrder(rgSecurity->item(2), edPort);
     setTabOrder(edPort, edUser);
@@ -169,12 +169,13 @@ void TfmSmtp::sbCheckClick() {
         return;
     }
     sbCheck->setEnabled(false);
-    lbCheck->setText(QStringLiteral("Проверка..."));
+    lbCheck->setText(tr("Проверка..."));
     check_ = std::make_unique<gates::SmtpCheck>(
         host_, std::move(access), gates::fromName(ownAddress_), transport->connection(),
         checkTimeouts_, transport->localHostName(), [this](std::string account) {
             QMetaObject::invokeMethod(
-                this, [this, text = QString::fromStdString(account)] { checkDone(text); },
+                this,
+                [this, account = std::move(account)] { checkDone(translations::message(account)); },
                 Qt::QueuedConnection);
         });
 }

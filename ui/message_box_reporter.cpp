@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "translations/translations.h"
+
 void MessageBoxReporter::report(const Report& report) {
     if (report.beep) {
         QApplication::beep();
@@ -11,7 +13,7 @@ void MessageBoxReporter::report(const Report& report) {
     QMessageBox::Icon icon = report.icon == Icon::Error     ? QMessageBox::Critical
                              : report.icon == Icon::Warning ? QMessageBox::Warning
                                                             : QMessageBox::Information;
-    QMessageBox box(icon, QString::fromStdString(report.title), QString::fromStdString(report.text),
+    QMessageBox box(icon, translations::message(report.title), translations::message(report.text),
                     QMessageBox::Ok, owner_);
     // A screen reader names the box by what it says, not by its title.
     box.setAccessibleName(box.text());
@@ -19,11 +21,11 @@ void MessageBoxReporter::report(const Report& report) {
 }
 
 bool MessageBoxReporter::ask(const std::string& question) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(kQuestionTitle),
-                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, owner_);
-    // Qt's own words would be English here: no translation of it is loaded.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
+    QMessageBox box(QMessageBox::Question, translations::message(kQuestionTitle),
+                    translations::message(question), QMessageBox::Yes | QMessageBox::No, owner_);
+    // The program's own words: Qt's translation of its buttons may not be installed.
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBoxReporter", "Да"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBoxReporter", "Нет"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

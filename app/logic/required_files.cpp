@@ -1,5 +1,7 @@
 #include "app/logic/required_files.h"
 
+#include "common/tr_mark.h"
+
 #include <unistd.h>
 
 namespace {
@@ -23,7 +25,7 @@ bool opens(const std::filesystem::path& file, int access) {
 bool checkRequiredDataFiles(const DataFolder& data, Reporter& reporter) {
     for (const RequiredFile& required : kRequiredFiles) {
         if (!opens(data.file(required.name), required.access)) {
-            reporter.error("Ошибка при загрузке программы");
+            reporter.error(PARLINO_TR_NOOP("Messages", "Ошибка при загрузке программы"));
             return false;
         }
     }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/composed.h"
+#include "common/tr_mark.h"
+
 namespace cli {
 
 namespace {
@@ -84,55 +87,84 @@ Parsed parse(const std::vector<std::string>& args, std::span<const gates::GateRo
             } else if (i + 1 < args.size()) {
                 request.*option.field = args[++i];
             } else {
-                return UsageError{"Параметру " + name + " не задано значение"};
+                return UsageError{composed::fill(composed::kNoValue, {name})};
             }
         }
         if (!known) {
-            return UsageError{"Неизвестный параметр: " + arg};
+            return UsageError{composed::fill(composed::kUnknownOption, {arg})};
         }
     }
     if (request.gate && !std::any_of(table.begin(), table.end(), [&](const gates::GateRow& row) {
             return *request.gate == row.name;
         })) {
-        return UsageError{"Неизвестный шлюз: " + *request.gate + " (есть: " + gateNames(table) +
-                          ")"};
+        return UsageError{
+            composed::fill(composed::kUnknownGate, {*request.gate, gateNames(table)})};
     }
     if (numbers.empty() || numbers.front().empty()) {
-        return UsageError{"Не указан номер телефона"};
+        return UsageError{PARLINO_TR_NOOP("Messages", "Не указан номер телефона")};
     }
     if (numbers.size() > 1) {
-        return UsageError{"Лишний аргумент: " + numbers[1] + " (номер указывается один)"};
+        return UsageError{composed::fill(composed::kExtraArgument, {numbers[1]})};
     }
     request.number = numbers.front();
     return request;
 }
 
 std::string helpText(std::span<const gates::GateRow> table) {
+    // One marked text a line: the command translates the help line by line.
     std::string text =
-        "Использование: parlino-send [параметры] НОМЕР [< сообщение.txt]\n"
-        "Отправляет SMS через шлюзы и с настройками программы Parlino.\n"
-        "Текст берётся из --text или со стандартного ввода (UTF-8 или Windows-1251).\n"
-        "\n"
-        "  --gate ИМЯ          шлюз (по умолчанию из настроек):\n";
+        std::string(PARLINO_TR_NOOP(
+            "Messages", "Использование: parlino-send [параметры] НОМЕР [< сообщение.txt]")) +
+        "\n" +
+        std::string(PARLINO_TR_NOOP(
+            "Messages", "Отправляет SMS через шлюзы и с настройками программы Parlino.")) +
+        "\n" +
+        std::string(PARLINO_TR_NOOP(
+            "Messages",
+            "Текст берётся из --text или со стандартного ввода (UTF-8 или Windows-1251).")) +
+        "\n" + "\n" +
+        std::string(
+            PARLINO_TR_NOOP("Messages", "  --gate ИМЯ          шлюз (по умолчанию из настроек):")) +
+        "\n";
     for (const auto& row : table) {
-        text +=
-            "                        " + std::string(row.name) + "  " + row.optionsCaption + "\n";
+        text += composed::fill(composed::kHelpGate, {row.name, row.optionsCaption}) + "\n";
     }
     text +=
-        "  --operator ИМЯ      оператор из operator.dat (по умолчанию из настроек)\n"
-        "  --subject ТЕКСТ     тема письма\n"
-        "  --cyrillic          отправлять кириллицу\n"
-        "  --no-cyrillic       не отправлять кириллицу (по умолчанию)\n"
-        "  --translit          транслитерировать текст перед отправкой\n"
-        "  --text ТЕКСТ        текст сообщения вместо стандартного ввода\n"
-        "  --dry-run           показать, что ушло бы на сервер, ничего не отправляя\n"
-        "  --quiet             не показывать ход отправки\n"
-        "  --json              напечатать итог одним объектом JSON\n"
-        "  --help              эта справка\n"
-        "  --version           версия программы\n"
-        "\n"
-        "Код выхода: 0 все части отправлены; 1 часть не отправлена или отправка\n"
-        "остановлена; 2 неверные параметры или настройки; 3 нет нужного файла данных.\n";
+        std::string(PARLINO_TR_NOOP(
+            "Messages",
+            "  --operator ИМЯ      оператор из operator.dat (по умолчанию из настроек)")) +
+        "\n" + std::string(PARLINO_TR_NOOP("Messages", "  --subject ТЕКСТ     тема письма")) +
+        "\n" +
+        std::string(PARLINO_TR_NOOP("Messages", "  --cyrillic          отправлять кириллицу")) +
+        "\n" +
+        std::string(PARLINO_TR_NOOP(
+            "Messages", "  --no-cyrillic       не отправлять кириллицу (по умолчанию)")) +
+        "\n" +
+        std::string(PARLINO_TR_NOOP(
+            "Messages", "  --translit          транслитерировать текст перед отправкой")) +
+        "\n" +
+        std::string(PARLINO_TR_NOOP(
+            "Messages", "  --text ТЕКСТ        текст сообщения вместо стандартного ввода")) +
+        "\n" +
+        std::string(PARLINO_TR_NOOP(
+            "Messages",
+            "  --dry-run           показать, что ушло бы на сервер, ничего не отправляя")) +
+        "\n" +
+        std::string(
+            PARLINO_TR_NOOP("Messages", "  --quiet             не показывать ход отправки")) +
+        "\n" +
+        std::string(PARLINO_TR_NOOP("Messages",
+                                    "  --json              напечатать итог одним объектом JSON")) +
+        "\n" + std::string(PARLINO_TR_NOOP("Messages", "  --help              эта справка")) +
+        "\n" + std::string(PARLINO_TR_NOOP("Messages", "  --version           версия программы")) +
+        "\n" + "\n" +
+        std::string(PARLINO_TR_NOOP(
+            "Messages", "Код выхода: 0 все части отправлены; 1 часть не отправлена или отправка")) +
+        "\n" +
+        std::string(PARLINO_TR_NOOP(
+            "Messages",
+            "остановлена; 2 неверные параметры или настройки; 3 нет нужного файла данных.")) +
+        "\n";
     return text;
 }
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "common/composed.h"
 #include "common/cp1251.h"
+#include "common/tr_mark.h"
 
 namespace cli {
 
@@ -13,12 +15,13 @@ constexpr const char* kEhloAnswer = "250-dry-run\r\n250-STARTTLS\r\n250 AUTH PLA
 
 struct Transcript {
     std::string text;
+    std::function<std::string(const std::string&)> words;
 
     void mark(const std::string& line) {
         if (!text.empty() && text.back() != '\n') {
             text += '\n';
         }
-        text += kMarker + line + "\n";
+        text += kMarker + (words ? words(line) : line) + "\n";
     }
 };
 
@@ -50,12 +53,11 @@ public:
         : transcript_(std::move(transcript)) {}
 
     bool connectTo(const std::string& host, std::uint16_t port, Duration) override {
-        transcript_->mark("соединение с " + host + ":" + std::to_string(port));
+        transcript_->mark(composed::fill(composed::kDryConnection, {host, std::to_string(port)}));
         return true;
     }
     bool startTls(const net::TlsPeer& peer, Duration) override {
-        transcript_->mark("TLS с " + peer.name +
-                          ": дальше шифровано; что пойдёт, решают предложения сервера");
+        transcript_->mark(composed::fill(composed::kDryTls, {peer.name}));
         return true;
     }
     bool writeAll(std::string_view bytes, Duration) override {
@@ -148,11 +150,12 @@ public:
 
     bool stopRequested() const override { return false; }
     void sent(const gates::Part& part) override {
-        transcript_->mark("часть " + std::to_string(part.label) + " (" + std::to_string(++sent_) +
-                          " из " + std::to_string(total_) + ") ушла бы");
+        transcript_->mark(composed::fill(
+            composed::kDryPart,
+            {std::to_string(part.label), std::to_string(++sent_), std::to_string(total_)}));
     }
     void failed(const gates::SendFailure& failure) override {
-        transcript_->mark("ошибка: " + failure.message);
+        transcript_->mark(composed::fill(composed::kDryFailure, {failure.message}));
     }
     void over() override {}
     void note(const gates::SendNote&) override {}
@@ -171,11 +174,13 @@ private:
 }  // namespace
 
 std::string dryRun(gates::Gate& gate, const gates::Outgoing& outgoing,
-                   std::span<const gates::Part> parts, const gates::SendLimits& limits) {
+                   std::span<const gates::Part> parts, const gates::SendLimits& limits,
+                   const std::function<std::string(const std::string&)>& words) {
     auto transcript = std::make_shared<Transcript>();
+    transcript->words = words;
     DryRunContext context(transcript, static_cast<int>(parts.size()), limits);
     gate.send(outgoing, parts, context);
-    transcript->mark("конец: ничего не отправлено");
+    transcript->mark(PARLINO_TR_NOOP("Messages", "конец: ничего не отправлено"));
     return std::move(transcript->text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -14,8 +15,10 @@ inline constexpr const char* kMarker = "### ";
 
 // The gate's own bytes between marker lines; a marker after bytes that end
 // without a line break starts on a line of its own. AUTH arguments and
-// Authorization and Proxy-Authorization values read "***".
+// Authorization and Proxy-Authorization values read "***". words gives a
+// marker's text as the user reads it.
 std::string dryRun(gates::Gate& gate, const gates::Outgoing& outgoing,
-                   std::span<const gates::Part> parts, const gates::SendLimits& limits);
+                   std::span<const gates::Part> parts, const gates::SendLimits& limits,
+                   const std::function<std::string(const std::string&)>& words = {});
 
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "cli/logic/terminal_report.h"
 
+#include "common/composed.h"
+
 namespace cli {
 
 void TerminalReport::progress(int sent, int total, int) {
@@ -8,7 +10,8 @@ void TerminalReport::progress(int sent, int total, int) {
     if (quiet_) {
         return;
     }
-    const std::string text = gates::progressText(sent, total);
+    const std::string text =
+        words_ ? words_(gates::progressText(sent, total)) : gates::progressText(sent, total);
     if (terminal_) {
         std::fprintf(out_, "\r%s\033[K", text.c_str());
         lineOpen_ = true;
@@ -25,14 +28,14 @@ void TerminalReport::failed(const gates::SendFailure& failure) {
         result_.failedPart = labels_[index];
         result_.failure = failure.message;
         result_.detail = failure.detail;
-        std::fprintf(out_, "parlino-send: часть %d не отправлена: %s\n", labels_[index],
-                     failure.message.c_str());
+        say(composed::fill(composed::kPartNotSent,
+                           {std::to_string(labels_[index]), failure.message}));
     } else {
-        std::fprintf(out_, "parlino-send: %s\n", failure.message.c_str());
+        say(failure.message);
     }
     // Some messages quote the server already.
     if (!failure.detail.empty() && failure.message.find(failure.detail) == std::string::npos) {
-        std::fprintf(out_, "parlino-send: ответ сервера: %s\n", failure.detail.c_str());
+        say(composed::fill(composed::kServerSaid, {failure.detail}));
     }
     std::fflush(out_);
 }
@@ -41,7 +44,7 @@ void TerminalReport::noted(const gates::SendNote& note) {
     result_.notes.emplace_back(note.kind, note.value);
     if (!quiet_ && !note.shown.empty()) {
         endLine();
-        std::fprintf(out_, "%s\n", note.shown.c_str());
+        std::fprintf(out_, "%s\n", (words_ ? words_(note.shown) : note.shown).c_str());
         std::fflush(out_);
     }
 }
@@ -49,6 +52,10 @@ void TerminalReport::noted(const gates::SendNote& note) {
 void TerminalReport::finished() {
     endLine();
     over_ = true;
+}
+
+void TerminalReport::say(const std::string& text) {
+    std::fprintf(out_, "parlino-send: %s\n", (words_ ? words_(text) : text).c_str());
 }
 
 void TerminalReport::endLine() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "cli/logic/send_result.h"
@@ -12,13 +14,17 @@ namespace cli {
 
 class TerminalReport final : public gates::SendReport {
 public:
+    // A text of the plain layer as the user reads it (UTF-8).
+    using Words = std::function<std::string(const std::string&)>;
+
     TerminalReport(std::FILE* out, bool terminal, bool quiet, std::vector<int> labels,
-                   SendResult& result)
+                   SendResult& result, Words words = {})
         : out_(out),
           terminal_(terminal),
           quiet_(quiet),
           labels_(std::move(labels)),
-          result_(result) {}
+          result_(result),
+          words_(std::move(words)) {}
 
     void started() override {}
     void progress(int sent, int total, int label) override;
@@ -30,12 +36,14 @@ public:
 
 private:
     void endLine();
+    void say(const std::string& text);
 
     std::FILE* out_;
     bool terminal_;
     bool quiet_;
     std::vector<int> labels_;  // the parts' labels in sending order
     SendResult& result_;
+    Words words_;
     bool lineOpen_ = false;
     bool over_ = false;
 };

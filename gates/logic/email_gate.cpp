@@ -1,5 +1,6 @@
 #include "gates/logic/email_gate.h"
 
+#include "common/tr_mark.h"
 #include "gates/logic/email_parts.h"
 #include "gates/logic/sms_counts.h"
 
@@ -8,14 +9,17 @@ namespace gates {
 namespace {
 
 constexpr const char* kNoRoom =
-    "Адрес отправителя и тема слишком длинные: в SMS не остаётся места для текста. "
-    "Сократите адрес или тему.";
-constexpr const char* kNoOperator =
+    PARLINO_TR_NOOP("Messages",
+                    "Адрес отправителя и тема слишком длинные: в SMS не остаётся места для текста. "
+                    "Сократите адрес или тему.");
+constexpr const char* kNoOperator = PARLINO_TR_NOOP(
+    "Messages",
     "Не выбран оператор или для него не указан адрес шлюза: выберите оператора получателя. "
-    "Сообщение не отправлено.";
-constexpr const char* kBadCharacters =
+    "Сообщение не отправлено.");
+constexpr const char* kBadCharacters = PARLINO_TR_NOOP(
+    "Messages",
     "Номер, адрес оператора, адрес отправителя или тема содержат перевод строки или "
-    "нулевой символ. Сообщение не отправлено.";
+    "нулевой символ. Сообщение не отправлено.");
 
 std::string recipientOf(const Outgoing& outgoing) {
     return outgoing.number + "@" + outgoing.operatorDomain;

@@ -1,5 +1,7 @@
 #include "gates/logic/gate_table.h"
 
+#include "common/tr_mark.h"
+
 #include <array>
 
 #include "gates/logic/email_gate.h"
@@ -21,7 +23,7 @@ const std::array<GateRow, 4> kGates{{
      &makeEmailGate},
     {1,
      "kyivstar",
-     "Шлюз Kyivstar, UMS, Well-Com, Golden Telekom",
+     PARLINO_TR_NOOP("Messages", "Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
      {Shown::Yes, Shown::No, Shown::No, Shown::Unchanged},
      true,
      false,
@@ -29,7 +31,7 @@ const std::array<GateRow, 4> kGates{{
      &makeKyivstarGate},
     {2,
      "orbis",
-     "Шлюз Orbis_Site (по всему миру 2 SMS на один номер)",
+     PARLINO_TR_NOOP("Messages", "Шлюз Orbis_Site (по всему миру 2 SMS на один номер)"),
      {Shown::No, Shown::No, Shown::No, Shown::No},
      true,
      false,

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/composed.h"
+
 // What a send job tells the window that started it, on the window's thread.
 namespace gates {
 
@@ -40,7 +42,7 @@ public:
 
 // The progress text of the third status panel.
 inline std::string progressText(int sent, int total) {
-    return "Отправлено " + std::to_string(sent) + " из " + std::to_string(total);
+    return composed::fill(composed::kProgress, {std::to_string(sent), std::to_string(total)});
 }
 
 }  // namespace gates

@@ -1,5 +1,7 @@
 #include "gates/logic/smtp_access.h"
 
+#include "common/composed.h"
+
 #include "common/cp1251.h"
 
 namespace gates {
@@ -11,7 +13,7 @@ bool blank(std::string_view text) {
 }
 
 std::string withDetail(std::string message, const std::string& detail) {
-    return detail.empty() ? message : message + ": " + detail;
+    return detail.empty() ? message : composed::fill(composed::kDetail, {message, detail});
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ std::optional<HostPort> smtpServer(std::string_view host, const SmtpAccess& acce
 
 std::optional<std::string> accessRefusal(const SmtpAccess& access) {
     if (!blank(access.port) && !parsePort(access.port)) {
-        return "Порт SMTP-сервера должен быть числом от 1 до 65535";
+        return PARLINO_TR_NOOP("Messages", "Порт SMTP-сервера должен быть числом от 1 до 65535");
     }
     return smtp::signInRefusal(access.security, access.user);
 }
@@ -44,30 +46,43 @@ std::string openingFailure(const net::SmtpError& e, const net::SmtpLogin& login)
     using net::NetError;
     using smtp::Step;
     if (e.net == NetError::Certificate) {
-        return "Сертификат сервера не прошёл проверку: " +
-               net::certificateReason(e.certificate, e.tlsText);
+        return composed::fill(composed::kDetail,
+                              {PARLINO_TR_NOOP("Messages", "Сертификат сервера не прошёл проверку"),
+                               net::certificateReason(e.certificate, e.tlsText)});
     }
     if (e.net == NetError::CaFile) {
-        return "В файле доверенных сертификатов нет ни одного сертификата: " + login.caFile;
+        return composed::fill(
+            composed::kDetail,
+            {PARLINO_TR_NOOP("Messages",
+                             "В файле доверенных сертификатов нет ни одного сертификата"),
+             login.caFile});
     }
     if (e.step == Step::Tls) {
-        return withDetail("Не удалось установить защищённое соединение с сервером", e.tlsText);
+        return withDetail(
+            PARLINO_TR_NOOP("Messages", "Не удалось установить защищённое соединение с сервером"),
+            e.tlsText);
     }
     if (e.net == NetError::None && e.step == Step::StartTls) {
         if (e.notOffered) {
-            return "Сервер не предлагает STARTTLS; без шифрования письма не отправляются";
+            return PARLINO_TR_NOOP(
+                "Messages", "Сервер не предлагает STARTTLS; без шифрования письма не отправляются");
         }
         if (e.code != 0) {
-            return "Сервер отказал в STARTTLS: " + e.text;
+            return composed::fill(
+                composed::kDetail,
+                {PARLINO_TR_NOOP("Messages", "Сервер отказал в STARTTLS"), e.text});
         }
     }
     if (e.net == NetError::None && e.step == Step::Auth) {
         if (e.notOffered) {
-            return "Сервер не предлагает вход по паролю (AUTH PLAIN или AUTH LOGIN) "
-                   "по защищённому соединению";
+            return PARLINO_TR_NOOP(
+                "Messages",
+                "Сервер не предлагает вход по паролю (AUTH PLAIN или AUTH LOGIN) "
+                "по защищённому соединению");
         }
         if (e.code != 0) {
-            return "Сервер отказал во входе: " + e.text;
+            return composed::fill(composed::kDetail,
+                                  {PARLINO_TR_NOOP("Messages", "Сервер отказал во входе"), e.text});
         }
     }
     return kConnectFailure;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "common/tr_mark.h"
 
 #include "common/host_port.h"
 #include "net/logic/smtp_login.h"
@@ -13,9 +14,12 @@
 // what the user is told when that fails.
 namespace gates {
 
-inline constexpr const char* kConnectFailure = "Произошла ошибка при соеденение с сервером";
-inline constexpr const char* kSendFailure = "Произошла ошибка при отправке SMS";
-inline constexpr const char* kDisconnectFailure = "Произошла ошибка при отсоеденение от сервера";
+inline constexpr const char* kConnectFailure =
+    PARLINO_TR_NOOP("Messages", "Произошла ошибка при соеденение с сервером");
+inline constexpr const char* kSendFailure =
+    PARLINO_TR_NOOP("Messages", "Произошла ошибка при отправке SMS");
+inline constexpr const char* kDisconnectFailure =
+    PARLINO_TR_NOOP("Messages", "Произошла ошибка при отсоеденение от сервера");
 
 // The SMTP settings beside the host, as stored (Windows-1251).
 struct SmtpAccess {

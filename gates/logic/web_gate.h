@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "common/tr_mark.h"
+
 #include "gates/logic/gate.h"
 #include "net/logic/http_request.h"
 #include "settings/logic/settings.h"
 
 namespace gates {
 
-inline constexpr const char* kWebSendFailure = "Произошла ошибка при отправке SMS";
+inline constexpr const char* kWebSendFailure =
+    PARLINO_TR_NOOP("Messages", "Произошла ошибка при отправке SMS");
 
 // What a web gate takes from the settings.
 struct WebAccess {

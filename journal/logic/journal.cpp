@@ -9,7 +9,9 @@
 #include <array>
 #include <thread>
 
+#include "common/composed.h"
 #include "common/file_io.h"
+#include "common/tr_mark.h"
 
 namespace journal {
 namespace {
@@ -38,26 +40,22 @@ std::string reasonOf(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return "журнал занят другой программой";
+            return PARLINO_TR_NOOP("Messages", "журнал занят другой программой");
         case SQLITE_FULL:
-            return "на диске нет места";
+            return PARLINO_TR_NOOP("Messages", "на диске нет места");
         case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_CANTOPEN:
         case SQLITE_AUTH:
-            return "нет права записи";
+            return PARLINO_TR_NOOP("Messages", "нет права записи");
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            return "файл повреждён";
+            return PARLINO_TR_NOOP("Messages", "файл повреждён");
         case SQLITE_IOERR:
-            return "ошибка ввода-вывода";
+            return PARLINO_TR_NOOP("Messages", "ошибка ввода-вывода");
         default:
             return sqlite3_errstr(code);
     }
-}
-
-std::string quoted(const std::filesystem::path& file) {
-    return "«" + file.string() + "»";
 }
 
 std::string column(sqlite3_stmt* statement, int index) {
@@ -141,8 +139,7 @@ Journal::Journal(std::filesystem::path file, const Options& options)
         if (auto sound = isSound(); sound && !*sound) {
             if (!alone) {
                 readOnly_ = true;
-                notice_ = "Журнал " + quoted(file_) +
-                          " повреждён; до конца работы он открыт только для чтения";
+                notice_ = composed::fill(composed::kJournalCorrupt, {file_.string()});
                 return;
             }
             if (!setAside() || !connect(false)) {
@@ -195,7 +192,7 @@ bool Journal::connect(bool readOnly) {
                                nullptr);
     }
     if (code != SQLITE_OK) {
-        notice_ = "Журнал " + quoted(file_) + " не открыт: " + reasonOf(code);
+        notice_ = composed::fill(composed::kJournalNotOpened, {file_.string(), reasonOf(code)});
         disconnect();
         return false;
     }
@@ -231,7 +228,7 @@ bool Journal::setAside() {
     std::string error;
     auto kept = fileio::moveAside(file_, &error);
     if (!kept) {
-        notice_ = "Журнал " + quoted(file_) + " повреждён и не отложен: " + error;
+        notice_ = composed::fill(composed::kJournalNotSetAside, {file_.string(), error});
         return false;
     }
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -244,8 +241,7 @@ bool Journal::setAside() {
     if (int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) {
         ::close(fd);
     }
-    notice_ = "Журнал " + quoted(file_) + " был повреждён; он сохранён как " + quoted(*kept) +
-              ", начат новый журнал";
+    notice_ = composed::fill(composed::kJournalSetAside, {file_.string(), kept->string()});
     return true;
 }
 
@@ -255,10 +251,9 @@ bool Journal::prepareSchema() {
     if (code != SQLITE_ROW) {
         if (corrupt(code)) {
             readOnly_ = true;
-            notice_ = "Журнал " + quoted(file_) +
-                      " повреждён; до конца работы он открыт только для чтения";
+            notice_ = composed::fill(composed::kJournalCorrupt, {file_.string()});
         } else {
-            notice_ = "Журнал " + quoted(file_) + " не открыт: " + reasonOf(code);
+            notice_ = composed::fill(composed::kJournalNotOpened, {file_.string(), reasonOf(code)});
             disconnect();
         }
         return false;
@@ -268,12 +263,11 @@ bool Journal::prepareSchema() {
     if (version_ > kVersion) {
         // Never changed, not even its journal mode.
         connect(true);
-        notice_ = "Журнал " + quoted(file_) +
-                  " записан более новой версией программы; он открыт только для чтения";
+        notice_ = composed::fill(composed::kJournalNewer, {file_.string()});
         return false;
     }
     if (readOnly_) {
-        notice_ = "Журнал " + quoted(file_) + " открыт только для чтения: нет права записи";
+        notice_ = composed::fill(composed::kJournalNoWriteRight, {file_.string()});
         return version_ == kVersion;
     }
     std::string error;
@@ -307,8 +301,7 @@ bool Journal::migrate(std::string* error) {
     if (code != SQLITE_ROW) {
         failure(code, error);
     } else if (from > kVersion && error) {
-        *error = "Журнал " + quoted(file_) +
-                 " записан более новой версией программы; он открыт только для чтения";
+        *error = composed::fill(composed::kJournalNewer, {file_.string()});
     }
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
@@ -324,8 +317,7 @@ bool Journal::writing(std::string* error) const {
         return true;
     }
     if (error) {
-        *error =
-            db_ ? "Журнал " + quoted(file_) + " не записан: он открыт только для чтения" : notice_;
+        *error = db_ ? composed::fill(composed::kJournalReadOnly, {file_.string()}) : notice_;
     }
     return false;
 }
@@ -336,13 +328,12 @@ bool Journal::failure(int code, std::string* error) const {
     if (corrupt(code) && !readOnly_) {
         readOnly_ = true;
         if (error) {
-            *error = "Журнал " + quoted(file_) +
-                     " повреждён; до конца работы он открыт только для чтения";
+            *error = composed::fill(composed::kJournalCorrupt, {file_.string()});
         }
         return false;
     }
     if (error) {
-        *error = "Журнал " + quoted(file_) + " не записан: " + reasonOf(code);
+        *error = composed::fill(composed::kJournalNotWritten, {file_.string(), reasonOf(code)});
     }
     return false;
 }

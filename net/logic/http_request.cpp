@@ -1,5 +1,7 @@
 #include "net/logic/http_request.h"
 
+#include "common/tr_mark.h"
+
 #include <charconv>
 
 #include "net/logic/base64.h"
@@ -54,22 +56,30 @@ void addExtraHeaderLines(HttpClientHeaders& headers) {
 
 std::optional<std::string> refusalOf(const HttpPost& post) {
     if (breaksALine(post.gateway)) {
-        return "Адрес шлюза содержит недопустимые символы (перевод строки или нулевой символ)";
+        return PARLINO_TR_NOOP(
+            "Messages",
+            "Адрес шлюза содержит недопустимые символы (перевод строки или нулевой символ)");
     }
     if (!parseHostPort(post.gateway, kHttpPort)) {
-        return "Адрес шлюза должен быть именем узла, адресом IPv4 или адресом IPv6 в квадратных "
-               "скобках, после двоеточия может стоять порт от 1 до 65535";
+        return PARLINO_TR_NOOP(
+            "Messages",
+            "Адрес шлюза должен быть именем узла, адресом IPv4 или адресом IPv6 в квадратных "
+            "скобках, после двоеточия может стоять порт от 1 до 65535");
     }
     if (breaksALine(post.proxy.host)) {
-        return "Адрес прокси-сервера содержит недопустимые символы (перевод строки или нулевой "
-               "символ)";
+        return PARLINO_TR_NOOP(
+            "Messages",
+            "Адрес прокси-сервера содержит недопустимые символы (перевод строки или нулевой "
+            "символ)");
     }
     if (breaksALine(post.proxy.user)) {
-        return "Имя пользователя прокси содержит недопустимые символы (перевод строки или нулевой "
-               "символ)";
+        return PARLINO_TR_NOOP(
+            "Messages",
+            "Имя пользователя прокси содержит недопустимые символы (перевод строки или нулевой "
+            "символ)");
     }
     if (post.proxy.user.find(':') != std::string::npos) {
-        return "Имя пользователя прокси не может содержать двоеточие";
+        return PARLINO_TR_NOOP("Messages", "Имя пользователя прокси не может содержать двоеточие");
     }
     return std::nullopt;
 }

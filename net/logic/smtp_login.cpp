@@ -1,5 +1,7 @@
 #include "net/logic/smtp_login.h"
 
+#include "common/tr_mark.h"
+
 #include <algorithm>
 
 #include "net/logic/base64.h"
@@ -48,9 +50,8 @@ bool isDomainName(std::string_view name) {
         name.front() == '-') {
         return false;
     }
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return isAsciiLetterOrDigit(c) || c == '-' || c == '.';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return isAsciiLetterOrDigit(c) || c == '-' || c == '.'; });
 }
 
 }  // namespace
@@ -138,8 +139,10 @@ std::string replyText(const Reply& reply) {
 
 std::optional<std::string> signInRefusal(Security security, std::string_view user) {
     if (security == Security::None && !user.empty()) {
-        return "Пароль передаётся только по защищённому соединению: выберите STARTTLS или "
-               "SSL/TLS в настройке SMTP";
+        return PARLINO_TR_NOOP(
+            "Messages",
+            "Пароль передаётся только по защищённому соединению: выберите STARTTLS или "
+            "SSL/TLS в настройке SMTP");
     }
     return std::nullopt;
 }

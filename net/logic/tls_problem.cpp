@@ -1,19 +1,24 @@
 #include "net/logic/tls_problem.h"
 
+#include "common/tr_mark.h"
+
 namespace net {
 
 std::string certificateReason(CertificateProblem problem, std::string_view other) {
     switch (problem) {
         case CertificateProblem::Expired:
-            return "срок действия сертификата истёк";
+            return PARLINO_TR_NOOP("Messages", "срок действия сертификата истёк");
         case CertificateProblem::NotYetValid:
-            return "срок действия сертификата ещё не начался";
+            return PARLINO_TR_NOOP("Messages", "срок действия сертификата ещё не начался");
         case CertificateProblem::OtherHost:
-            return "сертификат выдан другому серверу";
+            return PARLINO_TR_NOOP("Messages", "сертификат выдан другому серверу");
         case CertificateProblem::UnknownAuthority:
-            return "сертификат выдан неизвестным удостоверяющим центром";
+            return PARLINO_TR_NOOP("Messages",
+                                   "сертификат выдан неизвестным удостоверяющим центром");
         default:
-            return other.empty() ? std::string("сертификат не подтверждён") : std::string(other);
+            return other.empty()
+                       ? std::string(PARLINO_TR_NOOP("Messages", "сертификат не подтверждён"))
+                       : std::string(other);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "phonebook/logic/contact_export.h"
 
+#include "common/composed.h"
+
 #include "common/cp1251.h"
 #include "common/file_io.h"
 #include "phonebook/logic/csv_writer.h"
@@ -20,8 +22,7 @@ bool write(const TPhoneBook& book, const std::filesystem::path& file, Format for
     std::error_code ec;
     if (!book.file().empty() && std::filesystem::equivalent(file, book.file(), ec)) {
         if (error) {
-            *error = "«" + file.string() +
-                     "» — файл самой телефонной книги. Выберите для экспорта другое имя.";
+            *error = composed::fill(composed::kExportOverBook, {file.string()});
         }
         return false;
     }

@@ -1,5 +1,7 @@
 #include "phonebook/logic/contact_import.h"
 
+#include "common/composed.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -59,12 +61,12 @@ std::optional<ReadContacts> readFile(const std::filesystem::path& file, std::str
     std::error_code ec;
     std::string name = "«" + file.string() + "»";
     if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
-        *error = name + " — не файл с контактами.";
+        *error = composed::fill(composed::kNotContacts, {name});
         return std::nullopt;
     }
     if (auto size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileSize) {
-        *error = "Файл " + name + " слишком велик для файла контактов: больше " +
-                 std::to_string(kMaxFileSize / (1024 * 1024)) + " МБ.";
+        *error = composed::fill(composed::kContactsTooBig,
+                                {name, std::to_string(kMaxFileSize / (1024 * 1024))});
         return std::nullopt;
     }
     std::optional<std::string> bytes = fileio::readFile(file, error);
@@ -104,20 +106,24 @@ Summary addTo(TPhoneBook& book, const ReadContacts& read) {
 }
 
 Reporter::Report summaryReport(const Summary& summary) {
-    std::string text = "Импорт контактов завершён.\n" + count("Добавлено", summary.added) + "\n" +
-                       count("Уже были в книге", summary.present) + "\n" +
-                       count("Не поместилось (в книге не больше " +
-                                 std::to_string(TPhoneBook::kMaxContacts) + " контактов)",
-                             summary.overLimit) +
-                       "\n" + count("Не удалось прочитать", summary.unreadable);
+    std::string text =
+        std::string(PARLINO_TR_NOOP("Messages", "Импорт контактов завершён.")) + "\n" +
+        count(PARLINO_TR_NOOP("Messages", "Добавлено"), summary.added) + "\n" +
+        count(PARLINO_TR_NOOP("Messages", "Уже были в книге"), summary.present) + "\n" +
+        count(
+            composed::fill(composed::kImportOverLimit, {std::to_string(TPhoneBook::kMaxContacts)}),
+            summary.overLimit) +
+        "\n" + count(PARLINO_TR_NOOP("Messages", "Не удалось прочитать"), summary.unreadable);
     if (summary.unreadable > 0) {
         text.pop_back();
-        text += " (первая такая запись — в строке " + std::to_string(summary.firstUnreadableLine) +
-                ").";
+        const std::size_t line = text.rfind('\n') + 1;
+        text = text.substr(0, line) + composed::fill(composed::kImportUnreadable,
+                                                     {std::string_view(text).substr(line),
+                                                      std::to_string(summary.firstUnreadableLine)});
     }
     bool leftOut = summary.overLimit > 0 || summary.unreadable > 0;
     return {leftOut ? Reporter::Icon::Warning : Reporter::Icon::Information, false,
-            "Импорт контактов", text};
+            PARLINO_TR_NOOP("Messages", "Импорт контактов"), text};
 }
 
 }  // namespace contact_import

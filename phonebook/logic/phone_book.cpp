@@ -1,5 +1,7 @@
 #include "phonebook/logic/phone_book.h"
 
+#include "common/composed.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -99,7 +101,9 @@ std::string shownAs(const TPhoneEntry& entry) {
 bool TPhoneBook::Load(const std::filesystem::path& file, std::string* error, std::string* notice) {
     if (::access(file.c_str(), R_OK | W_OK) != 0) {
         if (error) {
-            *error = "Не удается открыть файл «" + file.string() + "»: " + std::strerror(errno);
+            *error = composed::fill(composed::kAboutFile,
+                                    {PARLINO_TR_NOOP("Messages", "Не удается открыть файл"),
+                                     file.string(), std::strerror(errno)});
         }
         return false;
     }
@@ -131,11 +135,10 @@ bool TPhoneBook::Load(const std::filesystem::path& file, std::string* error, std
         keptCopy_ = freeCopyName(file);
         if (notice) {
             auto left = std::count_if(first, records.end(), holds);
-            *notice = "Телефонная книга вмещает " + std::to_string(kMaxContacts) +
-                      " контактов. Из файла «" + file.string() +
-                      "» не загружено контактов: " + std::to_string(left) + ", первый из них — «" +
-                      shownAs(*first) + "». Файл будет целиком сохранён рядом как «" +
-                      keptCopy_.filename().string() + "» перед первой записью книги.";
+            *notice =
+                composed::fill(composed::kBookFull,
+                               {std::to_string(kMaxContacts), file.string(), std::to_string(left),
+                                shownAs(*first), keptCopy_.filename().string()});
         }
     }
     return true;

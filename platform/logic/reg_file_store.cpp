@@ -1,5 +1,7 @@
 #include "platform/logic/reg_file_store.h"
 
+#include "common/composed.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -62,8 +64,8 @@ void setReport(std::string* report, std::string text) {
 
 std::string keptAs(const char* what, const std::filesystem::path& file,
                    const std::filesystem::path& copy) {
-    return "Файл настроек «" + file.string() + "» " + what + "; он сохранён как «" +
-           copy.filename().string() + "»";
+    return composed::fill(composed::kSettingsFileKept,
+                          {file.string(), what, copy.filename().string()});
 }
 
 bool makeFolder(const std::filesystem::path& folder, std::string* report) {
@@ -94,7 +96,7 @@ std::string RegFileStore::unreadNotice() const {
     for (const auto& name : unreadAtStart_) {
         names += (names.empty() ? "" : ", ") + cp1251::toUtf8(name);
     }
-    return "Не прочитаны значения настроек: " + names + "; для них взяты значения по умолчанию";
+    return composed::fill(composed::kSettingsUnread, {names});
 }
 
 RegKey RegFileStore::open() {
@@ -126,9 +128,10 @@ bool RegFileStore::close(const RegKey& key, std::string* report) {
             setReport(report, error);
             return false;
         }
-        const char* what = state == FileState::kBroken    ? "испорчен"
-                           : state == FileState::kPartial ? "прочитан не полностью"
-                                                          : "не удалось прочитать";
+        const char* what = state == FileState::kBroken ? PARLINO_TR_NOOP("Messages", "испорчен")
+                           : state == FileState::kPartial
+                               ? PARLINO_TR_NOOP("Messages", "прочитан не полностью")
+                               : PARLINO_TR_NOOP("Messages", "не удалось прочитать");
         kept = keptAs(what, file_, *copy);
         // Kept once; the next close writes over the file this one writes.
         unreadableAtStart_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/composed.h"
 #include "common/cp1251.h"
 #include "common/trimmed.h"
 
@@ -59,10 +60,10 @@ GatewayNotice GatewayList::noticeFor(std::string_view domain, std::string_view t
         return {};
     }
     if (found->day.empty()) {
-        return {"Шлюз оператора закрыт", true};
+        return {PARLINO_TR_NOOP("Messages", "Шлюз оператора закрыт"), true};
     }
     if (found->day <= today) {
-        return {"Шлюз оператора закрыт с " + shownDay(found->day), true};
+        return {composed::fill(composed::kGatewayClosedSince, {shownDay(found->day)}), true};
     }
-    return {"Шлюз оператора закроется " + shownDay(found->day), false};
+    return {composed::fill(composed::kGatewayClosing, {shownDay(found->day)}), false};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/tr_mark.h"
 #include "settings/logic/host_list.h"
 
 namespace options_rules {
@@ -16,7 +17,7 @@ std::vector<std::uint32_t> journalDayChoices(std::uint32_t stored) {
 
 std::string journalDaysCaption(std::uint32_t days) {
     if (days == 0) {
-        return "всегда";
+        return PARLINO_TR_NOOP("Messages", "всегда");
     }
     const std::uint32_t tens = days % 100, ones = days % 10;
     const char* word = (tens >= 11 && tens <= 14) ? "дней"

@@ -22,6 +22,7 @@ struct OptionsValues {
     bool automatic = false;
     bool journal = true;
     std::uint32_t journalDays = 0;  // 0: always
+    int language = 0;               // LanguageChoice
 };
 
 // The choices of "Хранить журнал", with the stored one among them, ascending

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/logic/smtp_login.h"
+#include "settings/logic/language.h"
 
 // The sending route; its value is the Options dialog's item index and the
 // stored "Gate".
@@ -59,4 +60,6 @@ struct Settings {
     std::string PhonePass;
     std::optional<std::string> KeptPhonePass;  // as KeptPass
     std::string PhoneCaFile;
+    // "Язык интерфейса", taken at the next start.
+    LanguageChoice Language = LanguageChoice::System;
 };

@@ -105,6 +105,11 @@ std::optional<OptionsPart> readOptions(const RegKey& key) {
     return part;
 }
 
+LanguageChoice readLanguage(const RegKey& key) {
+    const std::uint32_t value = key.dword("Language").value_or(0);
+    return value <= 3 ? static_cast<LanguageChoice>(value) : LanguageChoice::System;
+}
+
 std::optional<ProxyPart> readProxy(const RegKey& key, PasswordProtection& passwords) {
     if (!key.has("Proxy")) {
         return std::nullopt;
@@ -231,6 +236,7 @@ std::string write(RegKey& key, const Settings& s, PasswordProtection& passwords)
     note(writePassword(key, "PhonePass", s.PhonePass, s.KeptPhonePass, passwords),
          kPhonePassNotSaved);
     key.set("PhoneCaFile", s.PhoneCaFile);
+    key.set("Language", static_cast<std::uint32_t>(s.Language));
     return notice;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
+#include <string>
+#include "common/tr_mark.h"
+
+#include "common/tr_mark.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_key.h"
 #include "settings/logic/settings.h"
@@ -39,6 +42,10 @@ struct OptionsPart {
     std::uint32_t JournalDays = 0;
 };
 std::optional<OptionsPart> readOptions(const RegKey& key);
+
+// The language chosen, read at start-up before any window; a value outside
+// 0..3 or of another type reads as the system's.
+LanguageChoice readLanguage(const RegKey& key);
 
 // The proxy dialog's part, present when "Proxy" exists. A binary "Pass" is
 // unprotected; one that cannot be reads as an empty password, its blob kept
@@ -81,18 +88,18 @@ Settings readAll(const RegKey& key, PasswordProtection& passwords);
 
 // All thirteen values in their order, then KyivstarHost and OrbisHost, then
 // SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile, then Journal and
-// JournalDays, then PhoneUrl, PhoneUser, PhonePass and PhoneCaFile.
+// JournalDays, then PhoneUrl, PhoneUser, PhonePass and PhoneCaFile, then Language.
 // "Pass", "SmtpPass" and "PhonePass" only ever in protected form: a kept blob as it was,
 // an empty password as an empty blob. A password that cannot be protected
 // (no master key to be had) is dropped rather than stored in the clear, and
 // write returns what the user must be told of it (empty when all is kept).
 std::string write(RegKey& key, const Settings& settings, PasswordProtection& passwords);
 
-inline constexpr const char* kPassNotSaved =
-    "Пароль прокси-сервера не сохранён: ключ для его защиты недоступен";
+inline constexpr const char* kPassNotSaved = PARLINO_TR_NOOP(
+    "Messages", "Пароль прокси-сервера не сохранён: ключ для его защиты недоступен");
 inline constexpr const char* kSmtpPassNotSaved =
-    "Пароль SMTP-сервера не сохранён: ключ для его защиты недоступен";
+    PARLINO_TR_NOOP("Messages", "Пароль SMTP-сервера не сохранён: ключ для его защиты недоступен");
 inline constexpr const char* kPhonePassNotSaved =
-    "Пароль телефона не сохранён: ключ для его защиты недоступен";
+    PARLINO_TR_NOOP("Messages", "Пароль телефона не сохранён: ключ для его защиты недоступен");
 
 }  // namespace settings_io

@@ -24,6 +24,8 @@ QProcessEnvironment SendCommand::environment() const {
     env.insert("XDG_CONFIG_HOME", home + "/config");
     env.insert("XDG_DATA_HOME", home + "/data");
     env.insert("XDG_RUNTIME_DIR", home);
+    // The command's own words, in Russian whatever the machine's language.
+    env.insert("LANGUAGE", "ru");
     env.remove("DBUS_SESSION_BUS_ADDRESS");
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");

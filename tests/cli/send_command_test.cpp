@@ -267,3 +267,41 @@ TEST(SendCommand, TerminationDuringPartTwoOfFiveStopsAfterIt) {
 }
 
 }  // namespace
+
+// The stored choice of the window's Options, over the desktop's language.
+TEST(SendCommand, SpeaksTheLanguageChosenForTheWindow) {
+    struct Case {
+        std::uint32_t language;
+        const char* said;
+        const char* more;
+        const char* help;
+        const char* dryEnd;
+    };
+    const Case cases[] = {
+        {1, "Неизвестный параметр: --bogus", "Подробнее: parlino-send --help",
+         "  --quiet             не показывать ход отправки", "### конец: ничего не отправлено"},
+        {2, "Невідомий параметр: --bogus", "Докладніше: parlino-send --help",
+         "  --quiet             не показувати перебіг надсилання",
+         "### кінець: нічого не надіслано"},
+        {3, "Unknown option: --bogus", "More: parlino-send --help",
+         "  --quiet             do not show the progress", "### end: nothing was sent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        SendCommand command;
+        RegKey key = emailSettings("127.0.0.1:9");
+        key.set("Language", c.language);
+        command.store(key);
+        const auto bad = command.run({"--bogus"});
+        EXPECT_EQ(bad.status, 2);
+        EXPECT_NE(bad.err.find(c.said), std::string::npos) << bad.err;
+        EXPECT_NE(bad.err.find(c.more), std::string::npos) << bad.err;
+        const auto help = command.run({"--help"});
+        EXPECT_NE(help.out.find(c.help), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find("  email  "), std::string::npos) << help.out;
+        // The markers of the dry run; the gate's bytes stay as they are.
+        const auto dry = command.run({"--dry-run", "--text", "hi", "0501234567"});
+        EXPECT_NE(dry.out.find(c.dryEnd), std::string::npos) << dry.out << dry.err;
+        EXPECT_NE(dry.out.find("DATA\r\n"), std::string::npos) << dry.out;
+    }
+}

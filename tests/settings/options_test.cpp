@@ -118,7 +118,8 @@ TEST_P(OptionsPlacement, StandsWhereItShouldWithItsCaption) {
 // height; the journal's row moves the buttons below it down, and the phone's
 // row Ok and Cancel.
 constexpr int kItem = 24;
-constexpr int kJournalRow = 24;
+// The journal's row and the language's (with its note) below the switches.
+constexpr int kRows = 24 + 48;
 constexpr int kPhoneRow = 40;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,18 +138,23 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"cbJournal", {32, 288 + kItem, 105, 17}, "Вести журнал"},
         Placement{"Label6", {148, 290 + kItem, 80, 13}, "Хранить журнал"},
         Placement{"cbJournalDays", {236, 284 + kItem, 85, 21}, "всегда"},
-        Placement{"SpeedButton3", {120, 304 + kJournalRow + kItem, 169, 33}, "настройка прокси"},
-        Placement{"SpeedButton4", {8, 304 + kJournalRow + kItem, 109, 33}, "вход на сервер"},
-        Placement{"sbPhone", {8, 344 + kJournalRow + kItem, 169, 33}, "настройка телефона"},
-        Placement{"SpeedButton1", {48, 352 + kJournalRow + kItem + kPhoneRow, 129, 30}, "Ok"},
-        Placement{"SpeedButton2", {176, 352 + kJournalRow + kItem + kPhoneRow, 113, 30}, "Отмена"}),
+        Placement{"lbLanguage", {32, 316 + kItem, 89, 13}, "Язык интерфейса"},
+        Placement{"cbLanguage", {160, 312 + kItem, 121, 21}, "системный"},
+        Placement{"lbLanguageNote",
+                  {32, 338 + kItem, 249, 13},
+                  "Язык сменится при следующем запуске программы"},
+        Placement{"SpeedButton3", {120, 304 + kRows + kItem, 169, 33}, "настройка прокси"},
+        Placement{"SpeedButton4", {8, 304 + kRows + kItem, 109, 33}, "вход на сервер"},
+        Placement{"sbPhone", {8, 344 + kRows + kItem, 169, 33}, "настройка телефона"},
+        Placement{"SpeedButton1", {48, 352 + kRows + kItem + kPhoneRow, 129, 30}, "Ok"},
+        Placement{"SpeedButton2", {176, 352 + kRows + kItem + kPhoneRow, 113, 30}, "Отмена"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsDialog, IsAFixedBlueWindowWithSilverBoxesAndTheGateItems) {
     start();
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Настройки"));
-    EXPECT_EQ(options->minimumSize(), QSize(346, 399 + kJournalRow + kItem + kPhoneRow));
-    EXPECT_EQ(options->maximumSize(), QSize(346, 399 + kJournalRow + kItem + kPhoneRow));
+    EXPECT_EQ(options->minimumSize(), QSize(346, 399 + kRows + kItem + kPhoneRow));
+    EXPECT_EQ(options->maximumSize(), QSize(346, 399 + kRows + kItem + kPhoneRow));
     EXPECT_EQ(options->palette().color(QPalette::Window), QColor(58, 110, 165));
     EXPECT_EQ(options->cbHost->palette().color(QPalette::Base), QColor(192, 192, 192));
     EXPECT_EQ(options->edOt->palette().color(QPalette::Base), QColor(192, 192, 192));

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "platform/qt_settings.h"
+#include "translations/translations.h"
 #include "ui/look.h"
 
 // Form tests drive the real windows on the offscreen platform; the window
@@ -21,5 +22,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Parlino"));
     QApplication::setFont(look::applicationFont());
     keepQtSettingsUnwritten();
+    // As the program on a Russian desktop; a test of another language installs its own.
+    translations::install(QStringLiteral("ru"));
     return RUN_ALL_TESTS();
 }

@@ -9,6 +9,7 @@
 #include <QStyleOptionGroupBox>
 
 #include "app/smsmain.h"
+#include "support/in_language.h"
 #include "support/program_fixture.h"
 #include "ui/look.h"
 
@@ -78,7 +79,10 @@ QStringList cutCaptions(QWidget* window) {
 
 }  // namespace
 
-TEST(Captions, EveryCaptionOfEveryWindowShowsWhole) {
+class CaptionsIn : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CaptionsIn, EveryCaptionOfEveryWindowShowsWhole) {
+    InLanguage language(GetParam());
     ProgramFixture fixture;
     fixture.start();
     QList<QWidget*> windows{fixture.program->fmMain()};
@@ -96,6 +100,9 @@ TEST(Captions, EveryCaptionOfEveryWindowShowsWhole) {
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionsIn, ::testing::Values("ru", "en", "uk"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(Captions, ADisabledControlLooksDisabled) {
     ProgramFixture fixture;

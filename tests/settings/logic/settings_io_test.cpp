@@ -394,3 +394,17 @@ TEST(SettingsPhone, ReadBackAsWrittenWithThePasswordSealedAndKeptWhenItCannotBeO
                   ->PhoneUser,
               "sms");
 }
+
+TEST(SettingsLanguage, ReadsTheStoredChoiceAndTheSystemsForAnyOtherValue) {
+    const std::vector<std::pair<RegKey, LanguageChoice>> cases = {
+        {keyOf({}), LanguageChoice::System},
+        {keyOf({{"Language", std::uint32_t{1}}}), LanguageChoice::Russian},
+        {keyOf({{"Language", std::uint32_t{2}}}), LanguageChoice::Ukrainian},
+        {keyOf({{"Language", std::uint32_t{3}}}), LanguageChoice::English},
+        {keyOf({{"Language", std::uint32_t{4}}}), LanguageChoice::System},
+        {keyOf({{"Language", std::string("uk")}}), LanguageChoice::System},
+    };
+    for (const auto& [key, expected] : cases) {
+        EXPECT_EQ(settings_io::readLanguage(key), expected);
+    }
+}

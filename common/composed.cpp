@@ -1,0 +1,72 @@
+#include "common/composed.h"
+
+#include <vector>
+
+namespace composed {
+
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces) {
+    const std::vector<std::string_view> given(pieces);
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < given.size()) {
+                out += given[n];
+            }
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+std::span<const char* const> patterns() {
+    // The general ones last: they would take any message apart.
+    static const char* const all[] = {kBookFull,
+                                      kSettingsUnread,
+                                      kUnreadAtStart,
+                                      kNoWriteRight,
+                                      kExportOverBook,
+                                      kContactsTooBig,
+                                      kSettingsFileKept,
+                                      kImportOverLimit,
+                                      kImportUnreadable,
+                                      kConnected,
+                                      kCommandKeyUnreachable,
+                                      kCommandReplaced,
+                                      kJournalNewer,
+                                      kJournalSetAside,
+                                      kJournalCorrupt,
+                                      kJournalNoWriteRight,
+                                      kJournalReadOnly,
+                                      kJournalNotSetAside,
+                                      kJournalNotOpened,
+                                      kJournalNotWritten,
+                                      kCommandUnknownOperator,
+                                      kCommandNoOperator,
+                                      kExtraArgument,
+                                      kUnknownGate,
+                                      kNoValue,
+                                      kUnknownOption,
+                                      kGatewayClosedSince,
+                                      kGatewayClosing,
+                                      kCommandStopped,
+                                      kPartNotSent,
+                                      kDryTls,
+                                      kDryPart,
+                                      kDryConnection,
+                                      kDryFailure,
+                                      kServerSaid,
+                                      kCommandSays,
+                                      kHelpGate,
+                                      kNotContacts,
+                                      kModuleMissing,
+                                      kProgress,
+                                      kAboutFile,
+                                      kDetail};
+    return all;
+}
+
+}  // namespace composed

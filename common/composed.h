@@ -1,0 +1,105 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/tr_mark.h"
+
+// Messages put together from pieces: the plain layer fills a marked pattern,
+// and the window that shows the message finds the pattern again among
+// patterns() to translate it and its pieces.
+namespace composed {
+
+inline constexpr const char* kAboutFile = PARLINO_TR_NOOP("Messages", "%1 «%2»: %3");
+inline constexpr const char* kDetail = PARLINO_TR_NOOP("Messages", "%1: %2");
+inline constexpr const char* kNoWriteRight =
+    PARLINO_TR_NOOP("Messages", "Нет права на запись в файл «%1»; он оставлен как был");
+inline constexpr const char* kUnreadAtStart =
+    PARLINO_TR_NOOP("Messages", "Файл «%1» не удалось прочитать при запуске; он оставлен как был");
+inline constexpr const char* kSettingsFileKept =
+    PARLINO_TR_NOOP("Messages", "Файл настроек «%1» %2; он сохранён как «%3»");
+inline constexpr const char* kSettingsUnread = PARLINO_TR_NOOP(
+    "Messages", "Не прочитаны значения настроек: %1; для них взяты значения по умолчанию");
+inline constexpr const char* kNotContacts =
+    PARLINO_TR_NOOP("Messages", "%1 — не файл с контактами.");
+inline constexpr const char* kContactsTooBig =
+    PARLINO_TR_NOOP("Messages", "Файл %1 слишком велик для файла контактов: больше %2 МБ.");
+inline constexpr const char* kBookFull =
+    PARLINO_TR_NOOP("Messages",
+                    "Телефонная книга вмещает %1 контактов. Из файла «%2» не загружено "
+                    "контактов: %3, первый из них — «%4». Файл будет целиком сохранён рядом как "
+                    "«%5» перед первой записью книги.");
+inline constexpr const char* kExportOverBook = PARLINO_TR_NOOP(
+    "Messages", "«%1» — файл самой телефонной книги. Выберите для экспорта другое имя.");
+inline constexpr const char* kImportOverLimit =
+    PARLINO_TR_NOOP("Messages", "Не поместилось (в книге не больше %1 контактов)");
+inline constexpr const char* kImportUnreadable =
+    PARLINO_TR_NOOP("Messages", "%1 (первая такая запись — в строке %2).");
+inline constexpr const char* kConnected =
+    PARLINO_TR_NOOP("Messages", "Соединение с сервером %1:%2 установлено");
+inline constexpr const char* kModuleMissing = PARLINO_TR_NOOP("Messages", "не найден файл %1 в %2");
+inline constexpr const char* kProgress = PARLINO_TR_NOOP("Messages", "Отправлено %1 из %2");
+inline constexpr const char* kGatewayClosedSince =
+    PARLINO_TR_NOOP("Messages", "Шлюз оператора закрыт с %1");
+inline constexpr const char* kGatewayClosing =
+    PARLINO_TR_NOOP("Messages", "Шлюз оператора закроется %1");
+inline constexpr const char* kJournalCorrupt = PARLINO_TR_NOOP(
+    "Messages", "Журнал «%1» повреждён; до конца работы он открыт только для чтения");
+inline constexpr const char* kJournalNotOpened =
+    PARLINO_TR_NOOP("Messages", "Журнал «%1» не открыт: %2");
+inline constexpr const char* kJournalNotSetAside =
+    PARLINO_TR_NOOP("Messages", "Журнал «%1» повреждён и не отложен: %2");
+inline constexpr const char* kJournalSetAside = PARLINO_TR_NOOP(
+    "Messages", "Журнал «%1» был повреждён; он сохранён как «%2», начат новый журнал");
+inline constexpr const char* kJournalNewer = PARLINO_TR_NOOP(
+    "Messages", "Журнал «%1» записан более новой версией программы; он открыт только для чтения");
+inline constexpr const char* kJournalNoWriteRight =
+    PARLINO_TR_NOOP("Messages", "Журнал «%1» открыт только для чтения: нет права записи");
+inline constexpr const char* kJournalReadOnly =
+    PARLINO_TR_NOOP("Messages", "Журнал «%1» не записан: он открыт только для чтения");
+inline constexpr const char* kJournalNotWritten =
+    PARLINO_TR_NOOP("Messages", "Журнал «%1» не записан: %2");
+inline constexpr const char* kCommandSays = PARLINO_TR_NOOP("Messages", "предупреждение: %1");
+inline constexpr const char* kCommandReplaced = PARLINO_TR_NOOP(
+    "Messages",
+    "предупреждение: символов, которых нет в кодировке Windows-1251, заменено на «?»: %1");
+inline constexpr const char* kCommandStopped =
+    PARLINO_TR_NOOP("Messages", "отправка остановлена: %1");
+inline constexpr const char* kCommandUnknownOperator =
+    PARLINO_TR_NOOP("Messages", "неизвестный оператор: %1 (--operator: %2)");
+inline constexpr const char* kCommandNoOperator =
+    PARLINO_TR_NOOP("Messages", "не выбран оператор (--operator: %1)");
+inline constexpr const char* kCommandKeyUnreachable = PARLINO_TR_NOOP(
+    "Messages",
+    "сохранённый пароль %1 не открыть: ключ его защиты недоступен (служба паролей рабочего "
+    "стола не отвечает, файл ключа %2 не найден). Запустите команду в сеансе рабочего стола (с "
+    "его DBUS_SESSION_BUS_ADDRESS) или держите ключ в этом файле с правами 0600. С пустым "
+    "паролем сообщение не отправляется.");
+inline constexpr const char* kNoValue =
+    PARLINO_TR_NOOP("Messages", "Параметру %1 не задано значение");
+inline constexpr const char* kUnknownOption =
+    PARLINO_TR_NOOP("Messages", "Неизвестный параметр: %1");
+inline constexpr const char* kUnknownGate =
+    PARLINO_TR_NOOP("Messages", "Неизвестный шлюз: %1 (есть: %2)");
+inline constexpr const char* kExtraArgument =
+    PARLINO_TR_NOOP("Messages", "Лишний аргумент: %1 (номер указывается один)");
+inline constexpr const char* kPartNotSent =
+    PARLINO_TR_NOOP("Messages", "часть %1 не отправлена: %2");
+inline constexpr const char* kServerSaid = PARLINO_TR_NOOP("Messages", "ответ сервера: %1");
+inline constexpr const char* kDryConnection = PARLINO_TR_NOOP("Messages", "соединение с %1:%2");
+inline constexpr const char* kDryTls = PARLINO_TR_NOOP(
+    "Messages", "TLS с %1: дальше шифровано; что пойдёт, решают предложения сервера");
+inline constexpr const char* kDryPart = PARLINO_TR_NOOP("Messages", "часть %1 (%2 из %3) ушла бы");
+inline constexpr const char* kDryFailure = PARLINO_TR_NOOP("Messages", "ошибка: %1");
+inline constexpr const char* kHelpGate =
+    PARLINO_TR_NOOP("Messages", "                        %1  %2");
+
+// pattern with "%1" to "%9" replaced by the pieces in order.
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);
+
+// Every pattern above, those with more fixed text first.
+std::span<const char* const> patterns();
+
+}  // namespace composed

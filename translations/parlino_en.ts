@@ -1,0 +1,915 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Ошибка при загрузке программы</source>
+        <translation>The program could not be loaded</translation>
+    </message>
+    <message>
+        <source>Программа уже запущена, но не отвечает</source>
+        <translation>The program is already running but does not answer</translation>
+    </message>
+    <message>
+        <source>Пароль прокси-сервера не сохранён: ключ для его защиты недоступен</source>
+        <translation>The proxy server password was not saved: the key that protects it is out of reach</translation>
+    </message>
+    <message>
+        <source>Пароль SMTP-сервера не сохранён: ключ для его защиты недоступен</source>
+        <translation>The SMTP server password was not saved: the key that protects it is out of reach</translation>
+    </message>
+    <message>
+        <source>Импорт контактов завершён.</source>
+        <translation>Contact import finished.</translation>
+    </message>
+    <message>
+        <source>Добавлено</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>Уже были в книге</source>
+        <translation>Already in the book</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать</source>
+        <translation>Could not be read</translation>
+    </message>
+    <message>
+        <source>Импорт контактов</source>
+        <translation>Contact import</translation>
+    </message>
+    <message>
+        <source>Не удается открыть файл</source>
+        <translation>Cannot open the file</translation>
+    </message>
+    <message>
+        <source>Адрес отправителя и тема слишком длинные: в SMS не остаётся места для текста. Сократите адрес или тему.</source>
+        <translation>The sender address and the subject are too long: no room is left in the SMS for the text. Shorten the address or the subject.</translation>
+    </message>
+    <message>
+        <source>Номер, адрес оператора, адрес отправителя или тема содержат перевод строки или нулевой символ. Сообщение не отправлено.</source>
+        <translation>The number, the operator address, the sender address or the subject holds a line break or a null character. The message was not sent.</translation>
+    </message>
+    <message>
+        <source>Шлюз Kyivstar, UMS, Well-Com, Golden Telekom</source>
+        <translation>Kyivstar, UMS, Well-Com, Golden Telekom gateway</translation>
+    </message>
+    <message>
+        <source>Шлюз Orbis_Site (по всему миру 2 SMS на один номер)</source>
+        <translation>Orbis_Site gateway (worldwide, 2 SMS per number)</translation>
+    </message>
+    <message>
+        <source>Порт SMTP-сервера должен быть числом от 1 до 65535</source>
+        <translation>The SMTP server port must be a number from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>Сертификат сервера не прошёл проверку</source>
+        <translation>The server certificate failed verification</translation>
+    </message>
+    <message>
+        <source>В файле доверенных сертификатов нет ни одного сертификата</source>
+        <translation>The trusted certificates file holds no certificate</translation>
+    </message>
+    <message>
+        <source>Не удалось установить защищённое соединение с сервером</source>
+        <translation>Could not set up a secure connection with the server</translation>
+    </message>
+    <message>
+        <source>Сервер не предлагает STARTTLS; без шифрования письма не отправляются</source>
+        <translation>The server does not offer STARTTLS; mail is not sent without encryption</translation>
+    </message>
+    <message>
+        <source>Сервер отказал в STARTTLS</source>
+        <translation>The server refused STARTTLS</translation>
+    </message>
+    <message>
+        <source>Сервер не предлагает вход по паролю (AUTH PLAIN или AUTH LOGIN) по защищённому соединению</source>
+        <translation>The server does not offer password sign-in (AUTH PLAIN or AUTH LOGIN) over a secure connection</translation>
+    </message>
+    <message>
+        <source>Сервер отказал во входе</source>
+        <translation>The server refused the sign-in</translation>
+    </message>
+    <message>
+        <source>Произошла ошибка при соеденение с сервером</source>
+        <translation>An error occurred while connecting to the server</translation>
+    </message>
+    <message>
+        <source>Произошла ошибка при отправке SMS</source>
+        <translation>An error occurred while sending the SMS</translation>
+    </message>
+    <message>
+        <source>Произошла ошибка при отсоеденение от сервера</source>
+        <translation>An error occurred while disconnecting from the server</translation>
+    </message>
+    <message>
+        <source>Адрес отправителя содержит перевод строки или нулевой символ</source>
+        <translation>The sender address holds a line break or a null character</translation>
+    </message>
+    <message>
+        <source>Сертификат сервера подтверждён, соединение защищено</source>
+        <translation>The server certificate is verified, the connection is secure</translation>
+    </message>
+    <message>
+        <source>Вход на сервер выполнен</source>
+        <translation>Signed in to the server</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить модуль отправки</source>
+        <translation>Could not load the sending module</translation>
+    </message>
+    <message>
+        <source>Не удается записать файл</source>
+        <translation>Cannot write the file</translation>
+    </message>
+    <message>
+        <source>Не удается создать папку</source>
+        <translation>Cannot create the folder</translation>
+    </message>
+    <message>
+        <source>Не удается прочитать файл</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>Не удается сохранить копию файла</source>
+        <translation>Cannot save a copy of the file</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>испорчен</source>
+        <translation>is damaged</translation>
+    </message>
+    <message>
+        <source>прочитан не полностью</source>
+        <translation>was read only in part</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать</source>
+        <translation>could not be read</translation>
+    </message>
+    <message>
+        <source>Адрес шлюза содержит недопустимые символы (перевод строки или нулевой символ)</source>
+        <translation>The gateway address holds characters it may not (a line break or a null character)</translation>
+    </message>
+    <message>
+        <source>Адрес прокси-сервера содержит недопустимые символы (перевод строки или нулевой символ)</source>
+        <translation>The proxy server address holds characters it may not (a line break or a null character)</translation>
+    </message>
+    <message>
+        <source>Имя пользователя прокси содержит недопустимые символы (перевод строки или нулевой символ)</source>
+        <translation>The proxy user name holds characters it may not (a line break or a null character)</translation>
+    </message>
+    <message>
+        <source>Имя пользователя прокси не может содержать двоеточие</source>
+        <translation>The proxy user name may not hold a colon</translation>
+    </message>
+    <message>
+        <source>Пароль передаётся только по защищённому соединению: выберите STARTTLS или SSL/TLS в настройке SMTP</source>
+        <translation>A password is sent only over a secure connection: choose STARTTLS or SSL/TLS in the SMTP settings</translation>
+    </message>
+    <message>
+        <source>срок действия сертификата истёк</source>
+        <translation>the certificate has expired</translation>
+    </message>
+    <message>
+        <source>срок действия сертификата ещё не начался</source>
+        <translation>the certificate is not valid yet</translation>
+    </message>
+    <message>
+        <source>сертификат выдан другому серверу</source>
+        <translation>the certificate was issued to another server</translation>
+    </message>
+    <message>
+        <source>сертификат выдан неизвестным удостоверяющим центром</source>
+        <translation>the certificate was issued by an unknown certificate authority</translation>
+    </message>
+    <message>
+        <source>сертификат не подтверждён</source>
+        <translation>the certificate is not verified</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: %3</source>
+        <translation>%1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Нет права на запись в файл «%1»; он оставлен как был</source>
+        <translation>No right to write the file “%1”; it was left as it was</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не удалось прочитать при запуске; он оставлен как был</source>
+        <translation>The file “%1” could not be read at start-up; it was left as it was</translation>
+    </message>
+    <message>
+        <source>Файл настроек «%1» %2; он сохранён как «%3»</source>
+        <translation>The settings file “%1” %2; it was kept as “%3”</translation>
+    </message>
+    <message>
+        <source>Не прочитаны значения настроек: %1; для них взяты значения по умолчанию</source>
+        <translation>Settings values not read: %1; their defaults are used</translation>
+    </message>
+    <message>
+        <source>%1 — не файл с контактами.</source>
+        <translation>%1 is not a contacts file.</translation>
+    </message>
+    <message>
+        <source>Файл %1 слишком велик для файла контактов: больше %2 МБ.</source>
+        <translation>The file %1 is too large for a contacts file: over %2 MB.</translation>
+    </message>
+    <message>
+        <source>Телефонная книга вмещает %1 контактов. Из файла «%2» не загружено контактов: %3, первый из них — «%4». Файл будет целиком сохранён рядом как «%5» перед первой записью книги.</source>
+        <translation>The phone book holds %1 contacts. Contacts not loaded from the file “%2”: %3, the first of them “%4”. The whole file will be kept beside it as “%5” before the book is first written.</translation>
+    </message>
+    <message>
+        <source>«%1» — файл самой телефонной книги. Выберите для экспорта другое имя.</source>
+        <translation>“%1” is the phone book’s own file. Choose another name for the export.</translation>
+    </message>
+    <message>
+        <source>Не поместилось (в книге не больше %1 контактов)</source>
+        <translation>Did not fit (the book holds at most %1 contacts)</translation>
+    </message>
+    <message>
+        <source>%1 (первая такая запись — в строке %2).</source>
+        <translation>%1 (the first such record is on line %2).</translation>
+    </message>
+    <message>
+        <source>Соединение с сервером %1:%2 установлено</source>
+        <translation>Connected to the server %1:%2</translation>
+    </message>
+    <message>
+        <source>не найден файл %1 в %2</source>
+        <translation>the file %1 was not found in %2</translation>
+    </message>
+    <message>
+        <source>Отправлено %1 из %2</source>
+        <translation>Sent %1 of %2</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закрыт: сообщение, скорее всего, не будет доставлено. Отправить всё равно?</source>
+        <translation>The operator&apos;s gateway is closed: the message will most likely not be delivered. Send it anyway?</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закрыт</source>
+        <translation>The operator&apos;s gateway is closed</translation>
+    </message>
+    <message>
+        <source>всегда</source>
+        <translation>always</translation>
+    </message>
+    <message>
+        <source>Не выбран оператор или для него не указан адрес шлюза: выберите оператора получателя. Сообщение не отправлено.</source>
+        <translation>No operator is chosen, or no gateway address is given for it: choose the recipient&apos;s operator. The message was not sent.</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закрыт с %1</source>
+        <translation>The operator&apos;s gateway has been closed since %1</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закроется %1</source>
+        <translation>The operator&apos;s gateway closes on %1</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» повреждён; до конца работы он открыт только для чтения</source>
+        <translation>The journal “%1” is damaged; until the program closes it is open for reading only</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не открыт: %2</source>
+        <translation>The journal “%1” was not opened: %2</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» повреждён и не отложен: %2</source>
+        <translation>The journal “%1” is damaged and could not be set aside: %2</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» был повреждён; он сохранён как «%2», начат новый журнал</source>
+        <translation>The journal “%1” was damaged; it was kept as “%2” and a new journal was started</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» записан более новой версией программы; он открыт только для чтения</source>
+        <translation>The journal “%1” was written by a newer version of the program; it is open for reading only</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» открыт только для чтения: нет права записи</source>
+        <translation>The journal “%1” is open for reading only: no right to write it</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не записан: он открыт только для чтения</source>
+        <translation>The journal “%1” was not written: it is open for reading only</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не записан: %2</source>
+        <translation>The journal “%1” was not written: %2</translation>
+    </message>
+    <message>
+        <source>предупреждение: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>предупреждение: символов, которых нет в кодировке Windows-1251, заменено на «?»: %1</source>
+        <translation>warning: characters missing from the Windows-1251 encoding replaced by “?”: %1</translation>
+    </message>
+    <message>
+        <source>отправка остановлена: %1</source>
+        <translation>sending stopped: %1</translation>
+    </message>
+    <message>
+        <source>неизвестный оператор: %1 (--operator: %2)</source>
+        <translation>unknown operator: %1 (--operator: %2)</translation>
+    </message>
+    <message>
+        <source>не выбран оператор (--operator: %1)</source>
+        <translation>no operator chosen (--operator: %1)</translation>
+    </message>
+    <message>
+        <source>сохранённый пароль %1 не открыть: ключ его защиты недоступен (служба паролей рабочего стола не отвечает, файл ключа %2 не найден). Запустите команду в сеансе рабочего стола (с его DBUS_SESSION_BUS_ADDRESS) или держите ключ в этом файле с правами 0600. С пустым паролем сообщение не отправляется.</source>
+        <translation>the saved %1 password cannot be opened: the key that protects it is out of reach (the desktop&apos;s password service does not answer, the key file %2 was not found). Run the command in a desktop session (with its DBUS_SESSION_BUS_ADDRESS) or keep the key in that file with mode 0600. No message is sent with an empty password.</translation>
+    </message>
+    <message>
+        <source>Параметру %1 не задано значение</source>
+        <translation>The option %1 has no value</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Неизвестный шлюз: %1 (есть: %2)</source>
+        <translation>Unknown gate: %1 (there are: %2)</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент: %1 (номер указывается один)</source>
+        <translation>Extra argument: %1 (give one number only)</translation>
+    </message>
+    <message>
+        <source>                        %1  %2</source>
+        <translation>                        %1  %2</translation>
+    </message>
+    <message>
+        <source>Подтверждение</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Адрес шлюза должен быть именем узла, адресом IPv4 или адресом IPv6 в квадратных скобках, после двоеточия может стоять порт от 1 до 65535</source>
+        <translation>The gateway address must be a host name, an IPv4 address or an IPv6 address in square brackets, optionally followed by a colon and a port from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>Не указан номер телефона</source>
+        <translation>No phone number given</translation>
+    </message>
+    <message>
+        <source>Использование: parlino-send [параметры] НОМЕР [&lt; сообщение.txt]</source>
+        <translation>Usage: parlino-send [options] NUMBER [&lt; message.txt]</translation>
+    </message>
+    <message>
+        <source>Отправляет SMS через шлюзы и с настройками программы Parlino.</source>
+        <translation>Sends an SMS through the gateways and with the settings of the Parlino program.</translation>
+    </message>
+    <message>
+        <source>Текст берётся из --text или со стандартного ввода (UTF-8 или Windows-1251).</source>
+        <translation>The text comes from --text or from standard input (UTF-8 or Windows-1251).</translation>
+    </message>
+    <message>
+        <source>  --gate ИМЯ          шлюз (по умолчанию из настроек):</source>
+        <translation>  --gate NAME         the gate (by default from the settings):</translation>
+    </message>
+    <message>
+        <source>  --operator ИМЯ      оператор из operator.dat (по умолчанию из настроек)</source>
+        <translation>  --operator NAME     an operator of operator.dat (by default from the settings)</translation>
+    </message>
+    <message>
+        <source>  --subject ТЕКСТ     тема письма</source>
+        <translation>  --subject TEXT      the mail&apos;s subject</translation>
+    </message>
+    <message>
+        <source>  --cyrillic          отправлять кириллицу</source>
+        <translation>  --cyrillic          send Cyrillic</translation>
+    </message>
+    <message>
+        <source>  --no-cyrillic       не отправлять кириллицу (по умолчанию)</source>
+        <translation>  --no-cyrillic       do not send Cyrillic (the default)</translation>
+    </message>
+    <message>
+        <source>  --translit          транслитерировать текст перед отправкой</source>
+        <translation>  --translit          transliterate the text before sending</translation>
+    </message>
+    <message>
+        <source>  --text ТЕКСТ        текст сообщения вместо стандартного ввода</source>
+        <translation>  --text TEXT         the message text instead of standard input</translation>
+    </message>
+    <message>
+        <source>  --dry-run           показать, что ушло бы на сервер, ничего не отправляя</source>
+        <translation>  --dry-run           show what would go to the server, sending nothing</translation>
+    </message>
+    <message>
+        <source>  --quiet             не показывать ход отправки</source>
+        <translation>  --quiet             do not show the progress</translation>
+    </message>
+    <message>
+        <source>  --json              напечатать итог одним объектом JSON</source>
+        <translation>  --json              print the outcome as one JSON object</translation>
+    </message>
+    <message>
+        <source>  --help              эта справка</source>
+        <translation>  --help              this help</translation>
+    </message>
+    <message>
+        <source>  --version           версия программы</source>
+        <translation>  --version           the program&apos;s version</translation>
+    </message>
+    <message>
+        <source>Код выхода: 0 все части отправлены; 1 часть не отправлена или отправка</source>
+        <translation>Exit status: 0 every part sent; 1 a part not sent or the sending</translation>
+    </message>
+    <message>
+        <source>остановлена; 2 неверные параметры или настройки; 3 нет нужного файла данных.</source>
+        <translation>stopped; 2 wrong options or settings; 3 a needed data file missing.</translation>
+    </message>
+    <message>
+        <source>Подробнее: parlino-send --help</source>
+        <translation>More: parlino-send --help</translation>
+    </message>
+    <message>
+        <source>нет текста сообщения: задайте --text или подайте его на стандартный ввод</source>
+        <translation>no message text: give --text or feed it to standard input</translation>
+    </message>
+    <message>
+        <source>пустое сообщение не отправляется</source>
+        <translation>an empty message is not sent</translation>
+    </message>
+    <message>
+        <source>прокси-сервера</source>
+        <translation>proxy server</translation>
+    </message>
+    <message>
+        <source>SMTP-сервера</source>
+        <translation>SMTP server</translation>
+    </message>
+    <message>
+        <source>сообщение не помещается ни в одну SMS этого шлюза</source>
+        <translation>the message fits in no SMS of this gate</translation>
+    </message>
+    <message>
+        <source>журнал занят другой программой</source>
+        <translation>the journal is in use by another program</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>нет права записи</source>
+        <translation>no right to write</translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>часть %1 не отправлена: %2</source>
+        <translation>part %1 was not sent: %2</translation>
+    </message>
+    <message>
+        <source>ответ сервера: %1</source>
+        <translation>the server answered: %1</translation>
+    </message>
+    <message>
+        <source>соединение с %1:%2</source>
+        <translation>connection to %1:%2</translation>
+    </message>
+    <message>
+        <source>TLS с %1: дальше шифровано; что пойдёт, решают предложения сервера</source>
+        <translation>TLS with %1: encrypted from here on; what goes depends on what the server offers</translation>
+    </message>
+    <message>
+        <source>часть %1 (%2 из %3) ушла бы</source>
+        <translation>part %1 (%2 of %3) would have gone</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>конец: ничего не отправлено</source>
+        <translation>end: nothing was sent</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Не удается создать файл блокировки ни в «%1», ни в «%2»; если запустить программу ещё раз, копии перепишут настройки и историю друг друга</source>
+        <translation>Cannot create the lock file in “%1” or in “%2”; if the program is started again, the copies will overwrite each other’s settings and history</translation>
+    </message>
+</context>
+<context>
+    <name>TfmAbout</name>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>TfmAdd</name>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Телефон</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Оператор</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Тема</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>  Отправлять кирилицу?  </source>
+        <translation>  Send Cyrillic?  </translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Рисунок телефона</source>
+        <translation>Telephone picture</translation>
+    </message>
+    <message>
+        <source>Телефонный аппарат, украшение окна</source>
+        <translation>A telephone set, the window’s decoration</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Транслитерация</source>
+        <translation>Transliterate</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Символов</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>SMS-Сообщений</source>
+        <translation>SMS messages</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Символов: %1</source>
+        <translation>Characters: %1</translation>
+    </message>
+    <message>
+        <source>SMS-Сообщений: %1</source>
+        <translation>SMS messages: %1</translation>
+    </message>
+    <message>
+        <source>Отправить</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TfmOptions</name>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Отправлять SMS через </source>
+        <translation>Send SMS through </translation>
+    </message>
+    <message>
+        <source>Ваш E-Mail</source>
+        <translation>Your e-mail</translation>
+    </message>
+    <message>
+        <source>Нумеровать сообщения</source>
+        <translation>Number the messages</translation>
+    </message>
+    <message>
+        <source>Сворачивать в Трей</source>
+        <translation>Minimise to the tray</translation>
+    </message>
+    <message>
+        <source>Автоматическая транслитерация перед отправкой</source>
+        <translation>Transliterate automatically before sending</translation>
+    </message>
+    <message>
+        <source>настройка прокси</source>
+        <translation>proxy settings</translation>
+    </message>
+    <message>
+        <source>вход на сервер</source>
+        <translation>server sign-in</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>системный</source>
+        <translation>system</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске программы</source>
+        <translation>The language changes at the next start</translation>
+    </message>
+    <message>
+        <source>Вести журнал</source>
+        <translation>Keep a journal</translation>
+    </message>
+    <message>
+        <source>Хранить журнал</source>
+        <translation>Keep for</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дней</source>
+        <comment>the journal kept for</comment>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfmPBook</name>
+    <message>
+        <source>Телефонная книга</source>
+        <translation>Phone book</translation>
+    </message>
+    <message>
+        <source>Контакты</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>добавить</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>удалить</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>изменить</source>
+        <translation>edit</translation>
+    </message>
+    <message>
+        <source>поиск</source>
+        <translation>search</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Адрес электронной почты</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message>
+        <source>Импорт…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Экспорт…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Контакты не экспортированы. %1</source>
+        <translation>The contacts were not exported. %1</translation>
+    </message>
+    <message>
+        <source>В телефонной книге уже %1 контактов, больше она не вмещает. Чтобы добавить новый, удалите ненужный.</source>
+        <translation>The phone book already holds %1 contacts, as many as it can. To add a new one, delete one you no longer need.</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Телефонная книга не сохранена. %1</source>
+        <translation>The phone book was not saved. %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmProxy</name>
+    <message>
+        <source>Настройка прокси</source>
+        <translation>Proxy settings</translation>
+    </message>
+    <message>
+        <source>Прокси-сервер</source>
+        <translation>Proxy server</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Имя пользователя</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSearch</name>
+    <message>
+        <source>Поиск</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Что искать</source>
+        <translation>What to look for</translation>
+    </message>
+    <message>
+        <source>по имени</source>
+        <translation>by name</translation>
+    </message>
+    <message>
+        <source>по E-Mail</source>
+        <translation>by e-mail</translation>
+    </message>
+    <message>
+        <source>Искать</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSmtp</name>
+    <message>
+        <source>Настройка SMTP</source>
+        <translation>SMTP settings</translation>
+    </message>
+    <message>
+        <source>Шифрование</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Имя пользователя</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Файл сертификатов</source>
+        <translation>Certificates file</translation>
+    </message>
+    <message>
+        <source>Сертификаты удостоверяющих центров (PEM), которым доверять помимо системных; можно не указывать</source>
+        <translation>Certificate authorities (PEM) to trust besides the system’s; may be left empty</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Checking...</translation>
+    </message>
+</context>
+<context>
+    <name>TitlePicture</name>
+    <message>
+        <source>SMS с вашего компьютера</source>
+        <translation>SMS from your computer</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Программа: команда Parlino</source>
+        <translation>Program: the Parlino team</translation>
+    </message>
+    <message>
+        <source>Огонь и картинка — своими руками</source>
+        <translation>Fire and picture: handmade</translation>
+    </message>
+    <message>
+        <source>Щёлкните по огню, чтобы закрыть</source>
+        <translation>Click the fire to close</translation>
+    </message>
+</context>
+<context>
+    <name>fieldRow</name>
+    <message>
+        <source>Сохранённый пароль недоступен</source>
+        <translation>The saved password is out of reach</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,916 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="ru">
+<context>
+    <name>MessageBoxReporter</name>
+    <message>
+        <source>Да</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Ні</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Ошибка при загрузке программы</source>
+        <translation>Помилка під час завантаження програми</translation>
+    </message>
+    <message>
+        <source>Программа уже запущена, но не отвечает</source>
+        <translation>Програму вже запущено, але вона не відповідає</translation>
+    </message>
+    <message>
+        <source>Пароль прокси-сервера не сохранён: ключ для его защиты недоступен</source>
+        <translation>Пароль проксі-сервера не збережено: ключ для його захисту недоступний</translation>
+    </message>
+    <message>
+        <source>Пароль SMTP-сервера не сохранён: ключ для его защиты недоступен</source>
+        <translation>Пароль SMTP-сервера не збережено: ключ для його захисту недоступний</translation>
+    </message>
+    <message>
+        <source>Импорт контактов завершён.</source>
+        <translation>Імпорт контактів завершено.</translation>
+    </message>
+    <message>
+        <source>Добавлено</source>
+        <translation>Додано</translation>
+    </message>
+    <message>
+        <source>Уже были в книге</source>
+        <translation>Вже були в книзі</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать</source>
+        <translation>Не вдалося прочитати</translation>
+    </message>
+    <message>
+        <source>Импорт контактов</source>
+        <translation>Імпорт контактів</translation>
+    </message>
+    <message>
+        <source>Не удается открыть файл</source>
+        <translation>Не вдається відкрити файл</translation>
+    </message>
+    <message>
+        <source>Адрес отправителя и тема слишком длинные: в SMS не остаётся места для текста. Сократите адрес или тему.</source>
+        <translation>Адреса відправника й тема задовгі: в SMS не лишається місця для тексту. Скоротіть адресу або тему.</translation>
+    </message>
+    <message>
+        <source>Номер, адрес оператора, адрес отправителя или тема содержат перевод строки или нулевой символ. Сообщение не отправлено.</source>
+        <translation>Номер, адреса оператора, адреса відправника або тема містять переведення рядка або нульовий символ. Повідомлення не надіслано.</translation>
+    </message>
+    <message>
+        <source>Шлюз Kyivstar, UMS, Well-Com, Golden Telekom</source>
+        <translation>Шлюз Kyivstar, UMS, Well-Com, Golden Telekom</translation>
+    </message>
+    <message>
+        <source>Шлюз Orbis_Site (по всему миру 2 SMS на один номер)</source>
+        <translation>Шлюз Orbis_Site (по всьому світу 2 SMS на один номер)</translation>
+    </message>
+    <message>
+        <source>Порт SMTP-сервера должен быть числом от 1 до 65535</source>
+        <translation>Порт SMTP-сервера має бути числом від 1 до 65535</translation>
+    </message>
+    <message>
+        <source>Сертификат сервера не прошёл проверку</source>
+        <translation>Сертифікат сервера не пройшов перевірку</translation>
+    </message>
+    <message>
+        <source>В файле доверенных сертификатов нет ни одного сертификата</source>
+        <translation>У файлі довірених сертифікатів немає жодного сертифіката</translation>
+    </message>
+    <message>
+        <source>Не удалось установить защищённое соединение с сервером</source>
+        <translation>Не вдалося встановити захищене з’єднання з сервером</translation>
+    </message>
+    <message>
+        <source>Сервер не предлагает STARTTLS; без шифрования письма не отправляются</source>
+        <translation>Сервер не пропонує STARTTLS; без шифрування листи не надсилаються</translation>
+    </message>
+    <message>
+        <source>Сервер отказал в STARTTLS</source>
+        <translation>Сервер відмовив у STARTTLS</translation>
+    </message>
+    <message>
+        <source>Сервер не предлагает вход по паролю (AUTH PLAIN или AUTH LOGIN) по защищённому соединению</source>
+        <translation>Сервер не пропонує вхід за паролем (AUTH PLAIN або AUTH LOGIN) через захищене з’єднання</translation>
+    </message>
+    <message>
+        <source>Сервер отказал во входе</source>
+        <translation>Сервер відмовив у вході</translation>
+    </message>
+    <message>
+        <source>Произошла ошибка при соеденение с сервером</source>
+        <translation>Сталася помилка під час з’єднання з сервером</translation>
+    </message>
+    <message>
+        <source>Произошла ошибка при отправке SMS</source>
+        <translation>Сталася помилка під час надсилання SMS</translation>
+    </message>
+    <message>
+        <source>Произошла ошибка при отсоеденение от сервера</source>
+        <translation>Сталася помилка під час від’єднання від сервера</translation>
+    </message>
+    <message>
+        <source>Адрес отправителя содержит перевод строки или нулевой символ</source>
+        <translation>Адреса відправника містить переведення рядка або нульовий символ</translation>
+    </message>
+    <message>
+        <source>Сертификат сервера подтверждён, соединение защищено</source>
+        <translation>Сертифікат сервера підтверджено, з’єднання захищене</translation>
+    </message>
+    <message>
+        <source>Вход на сервер выполнен</source>
+        <translation>Вхід на сервер виконано</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить модуль отправки</source>
+        <translation>Не вдалося завантажити модуль надсилання</translation>
+    </message>
+    <message>
+        <source>Не удается записать файл</source>
+        <translation>Не вдається записати файл</translation>
+    </message>
+    <message>
+        <source>Не удается создать папку</source>
+        <translation>Не вдається створити теку</translation>
+    </message>
+    <message>
+        <source>Не удается прочитать файл</source>
+        <translation>Не вдається прочитати файл</translation>
+    </message>
+    <message>
+        <source>Не удается сохранить копию файла</source>
+        <translation>Не вдається зберегти копію файлу</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>испорчен</source>
+        <translation>пошкоджено</translation>
+    </message>
+    <message>
+        <source>прочитан не полностью</source>
+        <translation>прочитано не повністю</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать</source>
+        <translation>не вдалося прочитати</translation>
+    </message>
+    <message>
+        <source>Адрес шлюза содержит недопустимые символы (перевод строки или нулевой символ)</source>
+        <translation>Адреса шлюзу містить неприпустимі символи (переведення рядка або нульовий символ)</translation>
+    </message>
+    <message>
+        <source>Адрес прокси-сервера содержит недопустимые символы (перевод строки или нулевой символ)</source>
+        <translation>Адреса проксі-сервера містить неприпустимі символи (переведення рядка або нульовий символ)</translation>
+    </message>
+    <message>
+        <source>Имя пользователя прокси содержит недопустимые символы (перевод строки или нулевой символ)</source>
+        <translation>Ім’я користувача проксі містить неприпустимі символи (переведення рядка або нульовий символ)</translation>
+    </message>
+    <message>
+        <source>Имя пользователя прокси не может содержать двоеточие</source>
+        <translation>Ім’я користувача проксі не може містити двокрапку</translation>
+    </message>
+    <message>
+        <source>Пароль передаётся только по защищённому соединению: выберите STARTTLS или SSL/TLS в настройке SMTP</source>
+        <translation>Пароль передається лише через захищене з’єднання: оберіть STARTTLS або SSL/TLS у налаштуванні SMTP</translation>
+    </message>
+    <message>
+        <source>срок действия сертификата истёк</source>
+        <translation>строк дії сертифіката минув</translation>
+    </message>
+    <message>
+        <source>срок действия сертификата ещё не начался</source>
+        <translation>строк дії сертифіката ще не почався</translation>
+    </message>
+    <message>
+        <source>сертификат выдан другому серверу</source>
+        <translation>сертифікат видано іншому серверу</translation>
+    </message>
+    <message>
+        <source>сертификат выдан неизвестным удостоверяющим центром</source>
+        <translation>сертифікат видано невідомим центром сертифікації</translation>
+    </message>
+    <message>
+        <source>сертификат не подтверждён</source>
+        <translation>сертифікат не підтверджено</translation>
+    </message>
+    <message>
+        <source>%1 «%2»: %3</source>
+        <translation>%1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Нет права на запись в файл «%1»; он оставлен как был</source>
+        <translation>Немає права на запис у файл «%1»; його залишено як був</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не удалось прочитать при запуске; он оставлен как был</source>
+        <translation>Файл «%1» не вдалося прочитати під час запуску; його залишено як був</translation>
+    </message>
+    <message>
+        <source>Файл настроек «%1» %2; он сохранён как «%3»</source>
+        <translation>Файл налаштувань «%1»: %2; його збережено як «%3»</translation>
+    </message>
+    <message>
+        <source>Не прочитаны значения настроек: %1; для них взяты значения по умолчанию</source>
+        <translation>Не прочитано значення налаштувань: %1; для них узято типові значення</translation>
+    </message>
+    <message>
+        <source>%1 — не файл с контактами.</source>
+        <translation>%1 — не файл із контактами.</translation>
+    </message>
+    <message>
+        <source>Файл %1 слишком велик для файла контактов: больше %2 МБ.</source>
+        <translation>Файл %1 завеликий для файлу контактів: понад %2 МБ.</translation>
+    </message>
+    <message>
+        <source>Телефонная книга вмещает %1 контактов. Из файла «%2» не загружено контактов: %3, первый из них — «%4». Файл будет целиком сохранён рядом как «%5» перед первой записью книги.</source>
+        <translation>Телефонна книга вміщує %1 контактів. З файлу «%2» не завантажено контактів: %3, перший із них — «%4». Файл буде цілком збережено поруч як «%5» перед першим записом книги.</translation>
+    </message>
+    <message>
+        <source>«%1» — файл самой телефонной книги. Выберите для экспорта другое имя.</source>
+        <translation>«%1» — файл самої телефонної книги. Оберіть для експорту іншу назву.</translation>
+    </message>
+    <message>
+        <source>Не поместилось (в книге не больше %1 контактов)</source>
+        <translation>Не вмістилося (у книзі не більше %1 контактів)</translation>
+    </message>
+    <message>
+        <source>%1 (первая такая запись — в строке %2).</source>
+        <translation>%1 (перший такий запис — у рядку %2).</translation>
+    </message>
+    <message>
+        <source>Соединение с сервером %1:%2 установлено</source>
+        <translation>З’єднання з сервером %1:%2 встановлено</translation>
+    </message>
+    <message>
+        <source>не найден файл %1 в %2</source>
+        <translation>не знайдено файл %1 у %2</translation>
+    </message>
+    <message>
+        <source>Отправлено %1 из %2</source>
+        <translation>Надіслано %1 з %2</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закрыт: сообщение, скорее всего, не будет доставлено. Отправить всё равно?</source>
+        <translation>Шлюз оператора закрито: повідомлення, найімовірніше, не буде доставлено. Надіслати все одно?</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закрыт</source>
+        <translation>Шлюз оператора закрито</translation>
+    </message>
+    <message>
+        <source>всегда</source>
+        <translation>завжди</translation>
+    </message>
+    <message>
+        <source>Не выбран оператор или для него не указан адрес шлюза: выберите оператора получателя. Сообщение не отправлено.</source>
+        <translation>Оператора не вибрано або для нього не вказано адресу шлюзу: виберіть оператора одержувача. Повідомлення не надіслано.</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закрыт с %1</source>
+        <translation>Шлюз оператора закрито з %1</translation>
+    </message>
+    <message>
+        <source>Шлюз оператора закроется %1</source>
+        <translation>Шлюз оператора закриється %1</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» повреждён; до конца работы он открыт только для чтения</source>
+        <translation>Журнал «%1» пошкоджено; до кінця роботи його відкрито лише для читання</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не открыт: %2</source>
+        <translation>Журнал «%1» не відкрито: %2</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» повреждён и не отложен: %2</source>
+        <translation>Журнал «%1» пошкоджено, і його не вдалося відкласти: %2</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» был повреждён; он сохранён как «%2», начат новый журнал</source>
+        <translation>Журнал «%1» було пошкоджено; його збережено як «%2», розпочато новий журнал</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» записан более новой версией программы; он открыт только для чтения</source>
+        <translation>Журнал «%1» записано новішою версією програми; його відкрито лише для читання</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» открыт только для чтения: нет права записи</source>
+        <translation>Журнал «%1» відкрито лише для читання: немає права на запис</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не записан: он открыт только для чтения</source>
+        <translation>Журнал «%1» не записано: його відкрито лише для читання</translation>
+    </message>
+    <message>
+        <source>Журнал «%1» не записан: %2</source>
+        <translation>Журнал «%1» не записано: %2</translation>
+    </message>
+    <message>
+        <source>предупреждение: %1</source>
+        <translation>попередження: %1</translation>
+    </message>
+    <message>
+        <source>предупреждение: символов, которых нет в кодировке Windows-1251, заменено на «?»: %1</source>
+        <translation>попередження: символів, яких немає в кодуванні Windows-1251, замінено на «?»: %1</translation>
+    </message>
+    <message>
+        <source>отправка остановлена: %1</source>
+        <translation>надсилання зупинено: %1</translation>
+    </message>
+    <message>
+        <source>неизвестный оператор: %1 (--operator: %2)</source>
+        <translation>невідомий оператор: %1 (--operator: %2)</translation>
+    </message>
+    <message>
+        <source>не выбран оператор (--operator: %1)</source>
+        <translation>оператора не вибрано (--operator: %1)</translation>
+    </message>
+    <message>
+        <source>сохранённый пароль %1 не открыть: ключ его защиты недоступен (служба паролей рабочего стола не отвечает, файл ключа %2 не найден). Запустите команду в сеансе рабочего стола (с его DBUS_SESSION_BUS_ADDRESS) или держите ключ в этом файле с правами 0600. С пустым паролем сообщение не отправляется.</source>
+        <translation>збережений пароль %1 не відкрити: ключ його захисту недоступний (служба паролів робочого столу не відповідає, файл ключа %2 не знайдено). Запустіть команду в сеансі робочого столу (з його DBUS_SESSION_BUS_ADDRESS) або тримайте ключ у цьому файлі з правами 0600. З порожнім паролем повідомлення не надсилається.</translation>
+    </message>
+    <message>
+        <source>Параметру %1 не задано значение</source>
+        <translation>Параметру %1 не задано значення</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр: %1</source>
+        <translation>Невідомий параметр: %1</translation>
+    </message>
+    <message>
+        <source>Неизвестный шлюз: %1 (есть: %2)</source>
+        <translation>Невідомий шлюз: %1 (є: %2)</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент: %1 (номер указывается один)</source>
+        <translation>Зайвий аргумент: %1 (номер вказується один)</translation>
+    </message>
+    <message>
+        <source>                        %1  %2</source>
+        <translation>                        %1  %2</translation>
+    </message>
+    <message>
+        <source>Подтверждение</source>
+        <translation>Підтвердження</translation>
+    </message>
+    <message>
+        <source>Адрес шлюза должен быть именем узла, адресом IPv4 или адресом IPv6 в квадратных скобках, после двоеточия может стоять порт от 1 до 65535</source>
+        <translation>Адреса шлюзу має бути іменем вузла, адресою IPv4 або адресою IPv6 у квадратних дужках, після двокрапки може стояти порт від 1 до 65535</translation>
+    </message>
+    <message>
+        <source>Не указан номер телефона</source>
+        <translation>Не вказано номер телефону</translation>
+    </message>
+    <message>
+        <source>Использование: parlino-send [параметры] НОМЕР [&lt; сообщение.txt]</source>
+        <translation>Використання: parlino-send [параметри] НОМЕР [&lt; повідомлення.txt]</translation>
+    </message>
+    <message>
+        <source>Отправляет SMS через шлюзы и с настройками программы Parlino.</source>
+        <translation>Надсилає SMS через шлюзи та з налаштуваннями програми Parlino.</translation>
+    </message>
+    <message>
+        <source>Текст берётся из --text или со стандартного ввода (UTF-8 или Windows-1251).</source>
+        <translation>Текст береться з --text або зі стандартного введення (UTF-8 або Windows-1251).</translation>
+    </message>
+    <message>
+        <source>  --gate ИМЯ          шлюз (по умолчанию из настроек):</source>
+        <translation>  --gate ІМ&apos;Я         шлюз (типово з налаштувань):</translation>
+    </message>
+    <message>
+        <source>  --operator ИМЯ      оператор из operator.dat (по умолчанию из настроек)</source>
+        <translation>  --operator ІМ&apos;Я     оператор з operator.dat (типово з налаштувань)</translation>
+    </message>
+    <message>
+        <source>  --subject ТЕКСТ     тема письма</source>
+        <translation>  --subject ТЕКСТ     тема листа</translation>
+    </message>
+    <message>
+        <source>  --cyrillic          отправлять кириллицу</source>
+        <translation>  --cyrillic          надсилати кирилицю</translation>
+    </message>
+    <message>
+        <source>  --no-cyrillic       не отправлять кириллицу (по умолчанию)</source>
+        <translation>  --no-cyrillic       не надсилати кирилицю (типово)</translation>
+    </message>
+    <message>
+        <source>  --translit          транслитерировать текст перед отправкой</source>
+        <translation>  --translit          транслітерувати текст перед надсиланням</translation>
+    </message>
+    <message>
+        <source>  --text ТЕКСТ        текст сообщения вместо стандартного ввода</source>
+        <translation>  --text ТЕКСТ        текст повідомлення замість стандартного введення</translation>
+    </message>
+    <message>
+        <source>  --dry-run           показать, что ушло бы на сервер, ничего не отправляя</source>
+        <translation>  --dry-run           показати, що пішло б на сервер, нічого не надсилаючи</translation>
+    </message>
+    <message>
+        <source>  --quiet             не показывать ход отправки</source>
+        <translation>  --quiet             не показувати перебіг надсилання</translation>
+    </message>
+    <message>
+        <source>  --json              напечатать итог одним объектом JSON</source>
+        <translation>  --json              надрукувати підсумок одним об&apos;єктом JSON</translation>
+    </message>
+    <message>
+        <source>  --help              эта справка</source>
+        <translation>  --help              ця довідка</translation>
+    </message>
+    <message>
+        <source>  --version           версия программы</source>
+        <translation>  --version           версія програми</translation>
+    </message>
+    <message>
+        <source>Код выхода: 0 все части отправлены; 1 часть не отправлена или отправка</source>
+        <translation>Код виходу: 0 усі частини надіслано; 1 частину не надіслано або надсилання</translation>
+    </message>
+    <message>
+        <source>остановлена; 2 неверные параметры или настройки; 3 нет нужного файла данных.</source>
+        <translation>зупинено; 2 хибні параметри чи налаштування; 3 немає потрібного файлу даних.</translation>
+    </message>
+    <message>
+        <source>Подробнее: parlino-send --help</source>
+        <translation>Докладніше: parlino-send --help</translation>
+    </message>
+    <message>
+        <source>нет текста сообщения: задайте --text или подайте его на стандартный ввод</source>
+        <translation>немає тексту повідомлення: задайте --text або подайте його на стандартне введення</translation>
+    </message>
+    <message>
+        <source>пустое сообщение не отправляется</source>
+        <translation>порожнє повідомлення не надсилається</translation>
+    </message>
+    <message>
+        <source>прокси-сервера</source>
+        <translation>проксі-сервера</translation>
+    </message>
+    <message>
+        <source>SMTP-сервера</source>
+        <translation>сервера SMTP</translation>
+    </message>
+    <message>
+        <source>сообщение не помещается ни в одну SMS этого шлюза</source>
+        <translation>повідомлення не вміщається в жодне SMS цього шлюзу</translation>
+    </message>
+    <message>
+        <source>журнал занят другой программой</source>
+        <translation>журнал зайнятий іншою програмою</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>на диску немає місця</translation>
+    </message>
+    <message>
+        <source>нет права записи</source>
+        <translation>немає права на запис</translation>
+    </message>
+    <message>
+        <source>файл повреждён</source>
+        <translation>файл пошкоджено</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>помилка введення-виведення</translation>
+    </message>
+    <message>
+        <source>часть %1 не отправлена: %2</source>
+        <translation>частину %1 не надіслано: %2</translation>
+    </message>
+    <message>
+        <source>ответ сервера: %1</source>
+        <translation>відповідь сервера: %1</translation>
+    </message>
+    <message>
+        <source>соединение с %1:%2</source>
+        <translation>з&apos;єднання з %1:%2</translation>
+    </message>
+    <message>
+        <source>TLS с %1: дальше шифровано; что пойдёт, решают предложения сервера</source>
+        <translation>TLS з %1: далі зашифровано; що піде, залежить від пропозицій сервера</translation>
+    </message>
+    <message>
+        <source>часть %1 (%2 из %3) ушла бы</source>
+        <translation>частина %1 (%2 з %3) пішла б</translation>
+    </message>
+    <message>
+        <source>ошибка: %1</source>
+        <translation>помилка: %1</translation>
+    </message>
+    <message>
+        <source>конец: ничего не отправлено</source>
+        <translation>кінець: нічого не надіслано</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Не удается создать файл блокировки ни в «%1», ни в «%2»; если запустить программу ещё раз, копии перепишут настройки и историю друг друга</source>
+        <translation>Не вдається створити файл блокування ні в «%1», ні в «%2»; якщо запустити програму ще раз, копії перепишуть налаштування та історію одна одної</translation>
+    </message>
+</context>
+<context>
+    <name>TfmAbout</name>
+    <message>
+        <source>О программе</source>
+        <translation>Про програму</translation>
+    </message>
+</context>
+<context>
+    <name>TfmAdd</name>
+    <message>
+        <source>Добавить</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <source>Тема</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>  Отправлять кирилицу?  </source>
+        <translation>  Надсилати кирилицю?  </translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>Рисунок телефона</source>
+        <translation>Малюнок телефону</translation>
+    </message>
+    <message>
+        <source>Телефонный аппарат, украшение окна</source>
+        <translation>Телефонний апарат, прикраса вікна</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Транслитерация</source>
+        <translation>Транслітерація</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Повідомлення</translation>
+    </message>
+    <message>
+        <source>Символов</source>
+        <translation>Символів</translation>
+    </message>
+    <message>
+        <source>SMS-Сообщений</source>
+        <translation>SMS-повідомлень</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Символов: %1</source>
+        <translation>Символів: %1</translation>
+    </message>
+    <message>
+        <source>SMS-Сообщений: %1</source>
+        <translation>SMS-повідомлень: %1</translation>
+    </message>
+    <message>
+        <source>Отправить</source>
+        <translation>Надіслати</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Зупинити</translation>
+    </message>
+</context>
+<context>
+    <name>TfmOptions</name>
+    <message>
+        <source>Настройки</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Отправлять SMS через </source>
+        <translation>Надсилати SMS через </translation>
+    </message>
+    <message>
+        <source>Ваш E-Mail</source>
+        <translation>Ваш e-mail</translation>
+    </message>
+    <message>
+        <source>Нумеровать сообщения</source>
+        <translation>Нумерувати повідомлення</translation>
+    </message>
+    <message>
+        <source>Сворачивать в Трей</source>
+        <translation>Згортати в трей</translation>
+    </message>
+    <message>
+        <source>Автоматическая транслитерация перед отправкой</source>
+        <translation>Автоматична транслітерація перед надсиланням</translation>
+    </message>
+    <message>
+        <source>настройка прокси</source>
+        <translation>налаштування проксі</translation>
+    </message>
+    <message>
+        <source>вход на сервер</source>
+        <translation>вхід на сервер</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Язык интерфейса</source>
+        <translation>Мова інтерфейсу</translation>
+    </message>
+    <message>
+        <source>системный</source>
+        <translation>системна</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске программы</source>
+        <translation>Мова зміниться під час наступного запуску</translation>
+    </message>
+    <message>
+        <source>Вести журнал</source>
+        <translation>Вести журнал</translation>
+    </message>
+    <message>
+        <source>Хранить журнал</source>
+        <translation>Зберігати</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n дней</source>
+        <comment>the journal kept for</comment>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дні</numerusform>
+            <numerusform>%n днів</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfmPBook</name>
+    <message>
+        <source>Телефонная книга</source>
+        <translation>Телефонна книга</translation>
+    </message>
+    <message>
+        <source>Контакты</source>
+        <translation>Контакти</translation>
+    </message>
+    <message>
+        <source>добавить</source>
+        <translation>додати</translation>
+    </message>
+    <message>
+        <source>удалить</source>
+        <translation>видалити</translation>
+    </message>
+    <message>
+        <source>изменить</source>
+        <translation>змінити</translation>
+    </message>
+    <message>
+        <source>поиск</source>
+        <translation>пошук</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>Адрес электронной почты</source>
+        <translation>Адреса електронної пошти</translation>
+    </message>
+    <message>
+        <source>Импорт…</source>
+        <translation>Імпорт…</translation>
+    </message>
+    <message>
+        <source>Экспорт…</source>
+        <translation>Експорт…</translation>
+    </message>
+    <message>
+        <source>Контакты не экспортированы. %1</source>
+        <translation>Контакти не експортовано. %1</translation>
+    </message>
+    <message>
+        <source>В телефонной книге уже %1 контактов, больше она не вмещает. Чтобы добавить новый, удалите ненужный.</source>
+        <translation>У телефонній книзі вже %1 контактів, більше вона не вміщує. Щоб додати новий, видаліть непотрібний.</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Правка</source>
+        <translation>Редагування</translation>
+    </message>
+    <message>
+        <source>Телефонная книга не сохранена. %1</source>
+        <translation>Телефонну книгу не збережено. %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmProxy</name>
+    <message>
+        <source>Настройка прокси</source>
+        <translation>Налаштування проксі</translation>
+    </message>
+    <message>
+        <source>Прокси-сервер</source>
+        <translation>Проксі-сервер</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Имя пользователя</source>
+        <translation>Ім’я користувача</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSearch</name>
+    <message>
+        <source>Поиск</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Что искать</source>
+        <translation>Що шукати</translation>
+    </message>
+    <message>
+        <source>по имени</source>
+        <translation>за ім’ям</translation>
+    </message>
+    <message>
+        <source>по E-Mail</source>
+        <translation>за e-mail</translation>
+    </message>
+    <message>
+        <source>Искать</source>
+        <translation>Шукати</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Відміна</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSmtp</name>
+    <message>
+        <source>Настройка SMTP</source>
+        <translation>Налаштування SMTP</translation>
+    </message>
+    <message>
+        <source>Шифрование</source>
+        <translation>Шифрування</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>Немає</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Имя пользователя</source>
+        <translation>Ім’я користувача</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Файл сертификатов</source>
+        <translation>Файл сертифікатів</translation>
+    </message>
+    <message>
+        <source>Сертификаты удостоверяющих центров (PEM), которым доверять помимо системных; можно не указывать</source>
+        <translation>Сертифікати центрів сертифікації (PEM), яким довіряти окрім системних; можна не вказувати</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Перевірити</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Перевірка...</translation>
+    </message>
+</context>
+<context>
+    <name>TitlePicture</name>
+    <message>
+        <source>SMS с вашего компьютера</source>
+        <translation>SMS з вашого комп’ютера</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Версія %1</translation>
+    </message>
+    <message>
+        <source>Программа: команда Parlino</source>
+        <translation>Програма: команда Parlino</translation>
+    </message>
+    <message>
+        <source>Огонь и картинка — своими руками</source>
+        <translation>Вогонь і малюнок — власноруч</translation>
+    </message>
+    <message>
+        <source>Щёлкните по огню, чтобы закрыть</source>
+        <translation>Клацніть по вогню, щоб закрити</translation>
+    </message>
+</context>
+<context>
+    <name>fieldRow</name>
+    <message>
+        <source>Сохранённый пароль недоступен</source>
+        <translation>Збережений пароль недоступний</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,123 @@
+#include "translations/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+#include "common/composed.h"
+#include "settings/logic/settings_io.h"
+
+namespace translations {
+namespace {
+
+constexpr const char* kContext = "Messages";
+
+// The program's and Qt's, held for the run.
+std::vector<std::unique_ptr<QTranslator>>& installed() {
+    static std::vector<std::unique_ptr<QTranslator>> all;
+    return all;
+}
+
+void load(const QString& name, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(name, folder)) {
+        QCoreApplication::installTranslator(translator.get());
+        installed().push_back(std::move(translator));
+    }
+}
+
+// The pattern as an expression whose groups take its pieces, with the numbers of those pieces.
+QRegularExpression expressionOf(const QString& pattern, std::vector<int>& numbers) {
+    static const QRegularExpression piece(QStringLiteral("%([1-9])"));
+    QString expression = QStringLiteral("^");
+    qsizetype from = 0;
+    for (auto match = piece.globalMatch(pattern); match.hasNext();) {
+        const auto found = match.next();
+        expression += QRegularExpression::escape(pattern.mid(from, found.capturedStart() - from));
+        expression += QStringLiteral("(.*?)");
+        numbers.push_back(found.captured(1).toInt());
+        from = found.capturedEnd();
+    }
+    expression += QRegularExpression::escape(pattern.mid(from)) + QStringLiteral("$");
+    return QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
+}
+
+QString translatedText(const QString& text) {
+    const QByteArray source = text.toUtf8();
+    const QString whole = QCoreApplication::translate(kContext, source.constData());
+    if (whole != text) {
+        return whole;
+    }
+    if (text.contains(QLatin1Char('\n'))) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            line = translatedText(line);
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+    for (const char* pattern : composed::patterns()) {
+        std::vector<int> numbers;
+        const auto match = expressionOf(QString::fromUtf8(pattern), numbers).match(text);
+        if (!match.hasMatch()) {
+            continue;
+        }
+        QString out = QCoreApplication::translate(kContext, pattern);
+        std::vector<QString> pieces(10);
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            pieces[static_cast<std::size_t>(numbers[i])] =
+                translatedText(match.captured(static_cast<int>(i) + 1));
+        }
+        // One pass, so that a piece holding "%2" stays as it is.
+        static const QRegularExpression piece(QStringLiteral("%([1-9])"));
+        QString filled;
+        qsizetype from = 0;
+        for (auto it = piece.globalMatch(out); it.hasNext();) {
+            const auto found = it.next();
+            filled += out.mid(from, found.capturedStart() - from);
+            filled += pieces[static_cast<std::size_t>(found.captured(1).toInt())];
+            from = found.capturedEnd();
+        }
+        return filled + out.mid(from);
+    }
+    return text;
+}
+
+}  // namespace
+
+QString startLanguage(LanguageChoice stored) {
+    std::vector<std::string> desktop;
+    for (const QString& tag : QLocale::system().uiLanguages()) {
+        desktop.push_back(tag.toStdString());
+    }
+    return QString::fromStdString(language::chosen(stored, desktop));
+}
+
+void install(const QString& language) {
+    for (const auto& translator : installed()) {
+        QCoreApplication::removeTranslator(translator.get());
+    }
+    installed().clear();
+    // Russian is the program's own; Qt's own texts are English.
+    if (language != QLatin1String("ru")) {
+        load(QStringLiteral("parlino_") + language, QStringLiteral(":/i18n"));
+    }
+    if (language != QLatin1String("en")) {
+        load(QStringLiteral("qtbase_") + language,
+             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    QLocale::setDefault(QLocale(language));
+}
+
+void installChosen(const RegKey& key) {
+    install(startLanguage(settings_io::readLanguage(key)));
+}
+
+QString message(const std::string& text) {
+    return translatedText(QString::fromStdString(text));
+}
+
+}  // namespace translations
