@@ -93,6 +93,15 @@ inline constexpr const char* kDryTls = PARLINO_TR_NOOP(
     "Messages", "TLS с %1: дальше шифровано; что пойдёт, решают предложения сервера");
 inline constexpr const char* kDryPart = PARLINO_TR_NOOP("Messages", "часть %1 (%2 из %3) ушла бы");
 inline constexpr const char* kDryFailure = PARLINO_TR_NOOP("Messages", "ошибка: %1");
+inline constexpr const char* kPhoneAnswersAt =
+    PARLINO_TR_NOOP("Messages", "Телефон отвечает по адресу %1");
+inline constexpr const char* kPhoneAppVersion =
+    PARLINO_TR_NOOP("Messages", "Приложение работает, версия %1");
+inline constexpr const char* kPhoneNotTheApp =
+    PARLINO_TR_NOOP("Messages", "%1: похоже, по этому адресу не приложение SMS Gateway");
+inline constexpr const char* kPhoneError =
+    PARLINO_TR_NOOP("Messages", "Телефон ответил ошибкой %1");
+inline constexpr const char* kPhoneAccepted = PARLINO_TR_NOOP("Messages", "Телефон принял SMS: %1");
 inline constexpr const char* kHelpGate =
     PARLINO_TR_NOOP("Messages", "                        %1  %2");
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/composed.h"
 #include "common/cp1251.h"
 #include "common/trimmed.h"
 
@@ -34,18 +35,24 @@ std::string checkPhone(const PhoneAccess& access, net::ByteLink& healthLink,
     if (health.failure != net::HttpResult::Failure::None) {
         return noAnswerText(health, access);
     }
-    std::string account = "Телефон отвечает по адресу " + cp1251::toUtf8(trimmed(access.url));
+    std::string account =
+        composed::fill(composed::kPhoneAnswersAt, {cp1251::toUtf8(trimmed(access.url))});
     if (address.target.tls) {
-        account += "\nСертификат телефона подтверждён, соединение защищено";
+        account +=
+            std::string("\n") +
+            PARLINO_TR_NOOP("Messages", "Сертификат телефона подтверждён, соединение защищено");
     }
     if (health.status == 200) {
         std::string version = versionOf(health.body);
-        account += "\nПриложение работает" + (version.empty() ? "" : ", версия " + version);
+        account += "\n" + (version.empty()
+                               ? std::string(PARLINO_TR_NOOP("Messages", "Приложение работает"))
+                               : composed::fill(composed::kPhoneAppVersion, {version}));
     } else if (health.status == 503) {
-        account += "\nПриложение сообщает о неполадке на телефоне";
+        account += std::string("\n") +
+                   PARLINO_TR_NOOP("Messages", "Приложение сообщает о неполадке на телефоне");
     } else {
-        return account + "\n" + errorAnswerText(health) +
-               ": похоже, по этому адресу не приложение SMS Gateway";
+        return account + "\n" +
+               composed::fill(composed::kPhoneNotTheApp, {errorAnswerText(health)});
     }
     net::HttpResult signIn = net::fetch(signInLink, address.target,
                                         phoneRequest(address, access, "GET", kSignInPath), limits);
@@ -55,7 +62,8 @@ std::string checkPhone(const PhoneAccess& access, net::ByteLink& healthLink,
     if (signIn.status == 401 || signIn.status == 403 || signIn.status >= 500) {
         return account + "\n" + errorAnswerText(signIn);
     }
-    return account + "\nВход выполнен: имя пользователя и пароль приняты";
+    return account + "\n" +
+           PARLINO_TR_NOOP("Messages", "Вход выполнен: имя пользователя и пароль приняты");
 }
 
 PhoneCheck::PhoneCheck(PhoneAccess access, net::LinkMaker links, net::HttpLimits limits,

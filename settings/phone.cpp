@@ -7,6 +7,7 @@
 #include "gates/transport.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
+#include "translations/translations.h"
 #include "ui/controls.h"
 #include "ui/kept_password.h"
 #include "ui/look.h"
@@ -18,7 +19,7 @@ TfmPhone::TfmPhone(Session& session, QWidget* owner)
                                Qt::WindowCloseButtonHint),
       session_(session) {
     setObjectName(QStringLiteral("fmPhone"));
-    setWindowTitle(QStringLiteral("Настройка телефона"));
+    setWindowTitle(tr("Настройка телефона"));
     setFixedSize(331, 305);
     setFont(controls::dialogFont());
     look::paintWindow(this);
@@ -43,35 +44,34 @@ void TfmPhone::FormCreate() {
 }
 
 void TfmPhone::buildControls() {
-    Label1 = fieldRow::label(this, "Label1", QStringLiteral("Адрес"), 16);
+    Label1 = fieldRow::label(this, "Label1", tr("Адрес"), 16);
     edUrl = fieldRow::box(this, "edUrl", fieldRow::kWideBox, 16);
     edUrl->setPlaceholderText(QStringLiteral("http://192.168.1.2:8080"));
-    edUrl->setToolTip(
-        QStringLiteral("Адрес, который показывает приложение SMS Gateway на телефоне"));
-    Label2 = fieldRow::label(this, "Label2", QStringLiteral("Имя пользователя"), 48);
+    edUrl->setToolTip(tr("Адрес, который показывает приложение SMS Gateway на телефоне"));
+    Label2 = fieldRow::label(this, "Label2", tr("Имя пользователя"), 48);
     edUser = fieldRow::box(this, "edUser", fieldRow::kWideBox, 48);
-    Label3 = fieldRow::label(this, "Label3", QStringLiteral("Пароль"), 80);
+    Label3 = fieldRow::label(this, "Label3", tr("Пароль"), 80);
     edPassword = fieldRow::box(this, "edPassword", fieldRow::kWideBox, 80);
     edPassword->setEchoMode(QLineEdit::Password);
     edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     lbPassNotice = fieldRow::passwordNotice(this, 80);
     keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
-    Label4 = fieldRow::label(this, "Label4", QStringLiteral("Файл сертификатов"), 128);
+    Label4 = fieldRow::label(this, "Label4", tr("Файл сертификатов"), 128);
     edCaFile = fieldRow::box(this, "edCaFile", fieldRow::kWideBox, 128);
     edCaFile->setToolTip(
-        QStringLiteral("Для адреса https: сертификаты удостоверяющих центров (PEM), которым "
-                       "доверять помимо системных; можно не указывать"));
+        tr("Для адреса https: сертификаты удостоверяющих центров (PEM), которым "
+           "доверять помимо системных; можно не указывать"));
 
-    sbCheck = controls::flatButton(this, "sbCheck", QStringLiteral("Проверить"), QIcon(),
-                                   QRect(16, 160, 113, 30));
+    sbCheck =
+        controls::flatButton(this, "sbCheck", tr("Проверить"), QIcon(), QRect(16, 160, 113, 30));
     lbCheck = controls::whiteLabel(this, "lbCheck", QString(), QRect(16, 194, 297, 64));
     lbCheck->setWordWrap(true);
     lbCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 264, 113, 30));
-    SpeedButton2 = controls::flatButton(this, "SpeedButton2", QStringLiteral("Отмена"), QIcon(),
-                                        QRect(168, 264, 113, 30));
+    SpeedButton2 =
+        controls::flatButton(this, "SpeedButton2", tr("Отмена"), QIcon(), QRect(168, 264, 113, 30));
 
     controls::tieLabel(Label1, edUrl);
     controls::tieLabel(Label2, edUser);
@@ -136,12 +136,13 @@ void TfmPhone::sbCheckClick() {
         return;
     }
     sbCheck->setEnabled(false);
-    lbCheck->setText(QStringLiteral("Проверка..."));
+    lbCheck->setText(tr("Проверка..."));
     check_ = std::make_unique<gates::PhoneCheck>(
         std::move(access), [transport] { return transport->connection(); }, checkLimits_,
         [this](std::string account) {
             QMetaObject::invokeMethod(
-                this, [this, text = QString::fromStdString(account)] { checkDone(text); },
+                this,
+                [this, account = std::move(account)] { checkDone(translations::message(account)); },
                 Qt::QueuedConnection);
         });
 }

@@ -514,6 +514,138 @@
         <source>конец: ничего не отправлено</source>
         <translation>end: nothing was sent</translation>
     </message>
+    <message>
+        <source>Пароль телефона не сохранён: ключ для его защиты недоступен</source>
+        <translation>The phone password was not saved: the key that protects it is out of reach</translation>
+    </message>
+    <message>
+        <source>Мой телефон (Android)</source>
+        <translation>My phone (Android)</translation>
+    </message>
+    <message>
+        <source>Не указан адрес телефона. Укажите его в окне «Настройка телефона» (кнопка «настройка телефона» в настройках)</source>
+        <translation>No phone address is given. Enter it in the “Phone settings” window (the “phone settings” button in the settings)</translation>
+    </message>
+    <message>
+        <source>Адрес телефона должен иметь вид http://адрес:порт или https://адрес:порт (например, http://192.168.1.2:8080)</source>
+        <translation>The phone address must look like http://address:port or https://address:port (for example, http://192.168.1.2:8080)</translation>
+    </message>
+    <message>
+        <source>Имя пользователя телефона не может содержать двоеточие</source>
+        <translation>The phone user name may not hold a colon</translation>
+    </message>
+    <message>
+        <source>Телефон недоступен: проверьте адрес, что компьютер и телефон в одной сети и что сервер приложения на телефоне включён</source>
+        <translation>The phone cannot be reached: check the address, that the computer and the phone are on the same network, and that the app’s server is turned on on the phone</translation>
+    </message>
+    <message>
+        <source>Телефон не отвечает: время ожидания соединения истекло</source>
+        <translation>The phone does not answer: the connection timed out</translation>
+    </message>
+    <message>
+        <source>Не удалось установить защищённое соединение с телефоном</source>
+        <translation>Could not set up a secure connection with the phone</translation>
+    </message>
+    <message>
+        <source>Сертификат телефона не прошёл проверку</source>
+        <translation>The phone certificate failed verification</translation>
+    </message>
+    <message>
+        <source>Телефон не ответил вовремя; сообщение могло уйти, проверьте телефон, прежде чем отправлять его снова</source>
+        <translation>The phone did not answer in time; the message may have gone, so check the phone before sending it again</translation>
+    </message>
+    <message>
+        <source>Телефон прислал неполный или непонятный ответ; сообщение могло уйти, проверьте телефон, прежде чем отправлять его снова</source>
+        <translation>The phone sent an incomplete or unreadable answer; the message may have gone, so check the phone before sending it again</translation>
+    </message>
+    <message>
+        <source>Соединение с телефоном прервано</source>
+        <translation>The connection with the phone was broken</translation>
+    </message>
+    <message>
+        <source>Телефон не принял имя пользователя или пароль: проверьте их в окне «Настройка телефона»</source>
+        <translation>The phone did not accept the user name or password: check them in the “Phone settings” window</translation>
+    </message>
+    <message>
+        <source>Номер телефона не содержит ни одной цифры</source>
+        <translation>The phone number holds no digit</translation>
+    </message>
+    <message>
+        <source>Номер телефона может содержать только цифры, «+» в начале, пробелы, дефисы, точки и скобки</source>
+        <translation>A phone number may hold only digits, a “+” at the start, spaces, hyphens, dots and brackets</translation>
+    </message>
+    <message>
+        <source>В международном номере после «+» может быть не больше 15 цифр</source>
+        <translation>An international number may have at most 15 digits after the “+”</translation>
+    </message>
+    <message>
+        <source>ожидает отправки</source>
+        <translation>waiting to be sent</translation>
+    </message>
+    <message>
+        <source>обработано</source>
+        <translation>processed</translation>
+    </message>
+    <message>
+        <source>отправлено</source>
+        <translation>sent</translation>
+    </message>
+    <message>
+        <source>доставлено</source>
+        <translation>delivered</translation>
+    </message>
+    <message>
+        <source>не отправлено</source>
+        <translation>not sent</translation>
+    </message>
+    <message>
+        <source>Нет текста сообщения</source>
+        <translation>There is no message text</translation>
+    </message>
+    <message>
+        <source>Ответ телефона не похож на ответ приложения SMS Gateway: в нём нет номера сообщения; сообщение могло уйти, проверьте телефон</source>
+        <translation>The phone’s answer does not look like one from the SMS Gateway app: it carries no message number; the message may have gone, so check the phone</translation>
+    </message>
+    <message>
+        <source>Телефон принял SMS</source>
+        <translation>The phone accepted the SMS</translation>
+    </message>
+    <message>
+        <source>Сертификат телефона подтверждён, соединение защищено</source>
+        <translation>The phone certificate is verified, the connection is secure</translation>
+    </message>
+    <message>
+        <source>Приложение работает</source>
+        <translation>The app is running</translation>
+    </message>
+    <message>
+        <source>Приложение сообщает о неполадке на телефоне</source>
+        <translation>The app reports a problem on the phone</translation>
+    </message>
+    <message>
+        <source>Вход выполнен: имя пользователя и пароль приняты</source>
+        <translation>Signed in: the user name and password were accepted</translation>
+    </message>
+    <message>
+        <source>Телефон отвечает по адресу %1</source>
+        <translation>The phone answers at %1</translation>
+    </message>
+    <message>
+        <source>Приложение работает, версия %1</source>
+        <translation>The app is running, version %1</translation>
+    </message>
+    <message>
+        <source>%1: похоже, по этому адресу не приложение SMS Gateway</source>
+        <translation>%1: this address does not seem to be the SMS Gateway app</translation>
+    </message>
+    <message>
+        <source>Телефон ответил ошибкой %1</source>
+        <translation>The phone answered with error %1</translation>
+    </message>
+    <message>
+        <source>Телефон принял SMS: %1</source>
+        <translation>The phone accepted the SMS: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -709,6 +841,10 @@
             <numerusform>%n days</numerusform>
         </translation>
     </message>
+    <message>
+        <source>настройка телефона</source>
+        <translation>phone settings</translation>
+    </message>
 </context>
 <context>
     <name>TfmPBook</name>
@@ -779,6 +915,49 @@
     <message>
         <source>Телефонная книга не сохранена. %1</source>
         <translation>The phone book was not saved. %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPhone</name>
+    <message>
+        <source>Настройка телефона</source>
+        <translation>Phone settings</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Адрес, который показывает приложение SMS Gateway на телефоне</source>
+        <translation>The address the SMS Gateway app shows on the phone</translation>
+    </message>
+    <message>
+        <source>Имя пользователя</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Файл сертификатов</source>
+        <translation>Certificates file</translation>
+    </message>
+    <message>
+        <source>Для адреса https: сертификаты удостоверяющих центров (PEM), которым доверять помимо системных; можно не указывать</source>
+        <translation>For an https address: certificate authorities (PEM) to trust besides the system’s; may be left empty</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Checking...</translation>
     </message>
 </context>
 <context>

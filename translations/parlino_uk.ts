@@ -514,6 +514,138 @@
         <source>конец: ничего не отправлено</source>
         <translation>кінець: нічого не надіслано</translation>
     </message>
+    <message>
+        <source>Пароль телефона не сохранён: ключ для его защиты недоступен</source>
+        <translation>Пароль телефону не збережено: ключ для його захисту недоступний</translation>
+    </message>
+    <message>
+        <source>Мой телефон (Android)</source>
+        <translation>Мій телефон (Android)</translation>
+    </message>
+    <message>
+        <source>Не указан адрес телефона. Укажите его в окне «Настройка телефона» (кнопка «настройка телефона» в настройках)</source>
+        <translation>Не вказано адресу телефону. Вкажіть її у вікні «Налаштування телефону» (кнопка «налаштування телефону» в налаштуваннях)</translation>
+    </message>
+    <message>
+        <source>Адрес телефона должен иметь вид http://адрес:порт или https://адрес:порт (например, http://192.168.1.2:8080)</source>
+        <translation>Адреса телефону має мати вигляд http://адреса:порт або https://адреса:порт (наприклад, http://192.168.1.2:8080)</translation>
+    </message>
+    <message>
+        <source>Имя пользователя телефона не может содержать двоеточие</source>
+        <translation>Ім’я користувача телефону не може містити двокрапку</translation>
+    </message>
+    <message>
+        <source>Телефон недоступен: проверьте адрес, что компьютер и телефон в одной сети и что сервер приложения на телефоне включён</source>
+        <translation>Телефон недоступний: перевірте адресу, чи комп’ютер і телефон в одній мережі і чи ввімкнено сервер застосунку на телефоні</translation>
+    </message>
+    <message>
+        <source>Телефон не отвечает: время ожидания соединения истекло</source>
+        <translation>Телефон не відповідає: час очікування з’єднання минув</translation>
+    </message>
+    <message>
+        <source>Не удалось установить защищённое соединение с телефоном</source>
+        <translation>Не вдалося встановити захищене з’єднання з телефоном</translation>
+    </message>
+    <message>
+        <source>Сертификат телефона не прошёл проверку</source>
+        <translation>Сертифікат телефону не пройшов перевірку</translation>
+    </message>
+    <message>
+        <source>Телефон не ответил вовремя; сообщение могло уйти, проверьте телефон, прежде чем отправлять его снова</source>
+        <translation>Телефон не відповів вчасно; повідомлення могло піти, перевірте телефон, перш ніж надсилати його знову</translation>
+    </message>
+    <message>
+        <source>Телефон прислал неполный или непонятный ответ; сообщение могло уйти, проверьте телефон, прежде чем отправлять его снова</source>
+        <translation>Телефон надіслав неповну або незрозумілу відповідь; повідомлення могло піти, перевірте телефон, перш ніж надсилати його знову</translation>
+    </message>
+    <message>
+        <source>Соединение с телефоном прервано</source>
+        <translation>З’єднання з телефоном перервано</translation>
+    </message>
+    <message>
+        <source>Телефон не принял имя пользователя или пароль: проверьте их в окне «Настройка телефона»</source>
+        <translation>Телефон не прийняв ім’я користувача або пароль: перевірте їх у вікні «Налаштування телефону»</translation>
+    </message>
+    <message>
+        <source>Номер телефона не содержит ни одной цифры</source>
+        <translation>Номер телефону не містить жодної цифри</translation>
+    </message>
+    <message>
+        <source>Номер телефона может содержать только цифры, «+» в начале, пробелы, дефисы, точки и скобки</source>
+        <translation>Номер телефону може містити лише цифри, «+» на початку, пробіли, дефіси, крапки й дужки</translation>
+    </message>
+    <message>
+        <source>В международном номере после «+» может быть не больше 15 цифр</source>
+        <translation>У міжнародному номері після «+» може бути не більше 15 цифр</translation>
+    </message>
+    <message>
+        <source>ожидает отправки</source>
+        <translation>очікує надсилання</translation>
+    </message>
+    <message>
+        <source>обработано</source>
+        <translation>оброблено</translation>
+    </message>
+    <message>
+        <source>отправлено</source>
+        <translation>надіслано</translation>
+    </message>
+    <message>
+        <source>доставлено</source>
+        <translation>доставлено</translation>
+    </message>
+    <message>
+        <source>не отправлено</source>
+        <translation>не надіслано</translation>
+    </message>
+    <message>
+        <source>Нет текста сообщения</source>
+        <translation>Немає тексту повідомлення</translation>
+    </message>
+    <message>
+        <source>Ответ телефона не похож на ответ приложения SMS Gateway: в нём нет номера сообщения; сообщение могло уйти, проверьте телефон</source>
+        <translation>Відповідь телефону не схожа на відповідь застосунку SMS Gateway: у ній немає номера повідомлення; повідомлення могло піти, перевірте телефон</translation>
+    </message>
+    <message>
+        <source>Телефон принял SMS</source>
+        <translation>Телефон прийняв SMS</translation>
+    </message>
+    <message>
+        <source>Сертификат телефона подтверждён, соединение защищено</source>
+        <translation>Сертифікат телефону підтверджено, з’єднання захищене</translation>
+    </message>
+    <message>
+        <source>Приложение работает</source>
+        <translation>Застосунок працює</translation>
+    </message>
+    <message>
+        <source>Приложение сообщает о неполадке на телефоне</source>
+        <translation>Застосунок повідомляє про несправність на телефоні</translation>
+    </message>
+    <message>
+        <source>Вход выполнен: имя пользователя и пароль приняты</source>
+        <translation>Вхід виконано: ім’я користувача і пароль прийнято</translation>
+    </message>
+    <message>
+        <source>Телефон отвечает по адресу %1</source>
+        <translation>Телефон відповідає за адресою %1</translation>
+    </message>
+    <message>
+        <source>Приложение работает, версия %1</source>
+        <translation>Застосунок працює, версія %1</translation>
+    </message>
+    <message>
+        <source>%1: похоже, по этому адресу не приложение SMS Gateway</source>
+        <translation>%1: схоже, за цією адресою не застосунок SMS Gateway</translation>
+    </message>
+    <message>
+        <source>Телефон ответил ошибкой %1</source>
+        <translation>Телефон відповів помилкою %1</translation>
+    </message>
+    <message>
+        <source>Телефон принял SMS: %1</source>
+        <translation>Телефон прийняв SMS: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -710,6 +842,10 @@
             <numerusform>%n днів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>настройка телефона</source>
+        <translation>налаштування телефону</translation>
+    </message>
 </context>
 <context>
     <name>TfmPBook</name>
@@ -780,6 +916,49 @@
     <message>
         <source>Телефонная книга не сохранена. %1</source>
         <translation>Телефонну книгу не збережено. %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPhone</name>
+    <message>
+        <source>Настройка телефона</source>
+        <translation>Налаштування телефону</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>Адрес, который показывает приложение SMS Gateway на телефоне</source>
+        <translation>Адреса, яку показує застосунок SMS Gateway на телефоні</translation>
+    </message>
+    <message>
+        <source>Имя пользователя</source>
+        <translation>Ім’я користувача</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Файл сертификатов</source>
+        <translation>Файл сертифікатів</translation>
+    </message>
+    <message>
+        <source>Для адреса https: сертификаты удостоверяющих центров (PEM), которым доверять помимо системных; можно не указывать</source>
+        <translation>Для адреси https: сертифікати центрів сертифікації (PEM), яким довіряти окрім системних; можна не вказувати</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Перевірити</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Перевірка...</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ const std::array<GateRow, 4> kGates{{
      &makeOrbisGate},
     {3,
      "phone",
-     "Мой телефон (Android)",
+     PARLINO_TR_NOOP("Messages", "Мой телефон (Android)"),
      {Shown::No, Shown::No, Shown::No, Shown::No},
      false,
      false,

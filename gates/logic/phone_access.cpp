@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "common/composed.h"
 #include "common/cp1251.h"
 #include "common/trimmed.h"
 #include "net/logic/base64.h"
@@ -84,15 +85,18 @@ std::optional<PhoneAddress> phoneAddressOf(const PhoneAccess& access) {
 
 std::optional<std::string> phoneAccessRefusal(const PhoneAccess& access) {
     if (trimmed(access.url).empty()) {
-        return "Не указан адрес телефона. Укажите его в окне «Настройка телефона» (кнопка "
-               "«настройка телефона» в настройках)";
+        return PARLINO_TR_NOOP("Messages",
+                               "Не указан адрес телефона. Укажите его в окне «Настройка телефона» "
+                               "(кнопка «настройка телефона» в настройках)");
     }
     if (!phoneAddressOf(access)) {
-        return "Адрес телефона должен иметь вид http://адрес:порт или https://адрес:порт "
-               "(например, http://192.168.1.2:8080)";
+        return PARLINO_TR_NOOP("Messages",
+                               "Адрес телефона должен иметь вид http://адрес:порт или "
+                               "https://адрес:порт (например, http://192.168.1.2:8080)");
     }
     if (access.user.find(':') != std::string::npos) {
-        return "Имя пользователя телефона не может содержать двоеточие";
+        return PARLINO_TR_NOOP("Messages",
+                               "Имя пользователя телефона не может содержать двоеточие");
     }
     return std::nullopt;
 }
@@ -124,32 +128,44 @@ std::string noAnswerText(const net::HttpResult& result, const PhoneAccess& acces
     using Failure = net::HttpResult::Failure;
     switch (result.failure) {
         case Failure::Unreachable:
-            return "Телефон недоступен: проверьте адрес, что компьютер и телефон в одной сети и "
-                   "что сервер приложения на телефоне включён";
+            return PARLINO_TR_NOOP("Messages",
+                                   "Телефон недоступен: проверьте адрес, что компьютер и телефон "
+                                   "в одной сети и что сервер приложения на телефоне включён");
         case Failure::ConnectTimeout:
-            return "Телефон не отвечает: время ожидания соединения истекло";
+            return PARLINO_TR_NOOP("Messages",
+                                   "Телефон не отвечает: время ожидания соединения истекло");
         case Failure::Tls: {
-            std::string text = "Не удалось установить защищённое соединение с телефоном";
-            return result.detail.empty() ? text : text + ": " + result.detail;
+            std::string text = PARLINO_TR_NOOP(
+                "Messages", "Не удалось установить защищённое соединение с телефоном");
+            return result.detail.empty() ? text
+                                         : composed::fill(composed::kDetail, {text, result.detail});
         }
         case Failure::Certificate:
-            return "Сертификат телефона не прошёл проверку: " +
-                   net::certificateReason(result.certificate, result.detail);
+            return composed::fill(
+                composed::kDetail,
+                {PARLINO_TR_NOOP("Messages", "Сертификат телефона не прошёл проверку"),
+                 net::certificateReason(result.certificate, result.detail)});
         case Failure::CaFile:
-            return "В файле доверенных сертификатов нет ни одного сертификата: " +
-                   cp1251::toUtf8(access.caFile);
+            return composed::fill(
+                composed::kDetail,
+                {PARLINO_TR_NOOP("Messages",
+                                 "В файле доверенных сертификатов нет ни одного сертификата"),
+                 cp1251::toUtf8(access.caFile)});
         case Failure::AnswerTimeout:
-            return "Телефон не ответил вовремя; сообщение могло уйти, проверьте телефон, прежде "
-                   "чем отправлять его снова";
+            return PARLINO_TR_NOOP("Messages",
+                                   "Телефон не ответил вовремя; сообщение могло уйти, проверьте "
+                                   "телефон, прежде чем отправлять его снова");
         case Failure::Broken:
-            return "Телефон прислал неполный или непонятный ответ; сообщение могло уйти, "
-                   "проверьте телефон, прежде чем отправлять его снова";
+            return PARLINO_TR_NOOP(
+                "Messages",
+                "Телефон прислал неполный или непонятный ответ; сообщение "
+                "могло уйти, проверьте телефон, прежде чем отправлять его снова");
         case Failure::NotWritten:
         case Failure::Link:
         case Failure::None:
             break;
     }
-    return "Соединение с телефоном прервано";
+    return PARLINO_TR_NOOP("Messages", "Соединение с телефоном прервано");
 }
 
 std::string printablePrefix(std::string_view utf8, std::size_t most) {
@@ -174,15 +190,16 @@ std::string printablePrefix(std::string_view utf8, std::size_t most) {
 
 std::string errorAnswerText(const net::HttpResult& result) {
     if (result.status == 401) {
-        return "Телефон не принял имя пользователя или пароль: проверьте их в окне «Настройка "
-               "телефона»";
+        return PARLINO_TR_NOOP("Messages",
+                               "Телефон не принял имя пользователя или пароль: проверьте их в "
+                               "окне «Настройка телефона»");
     }
-    std::string text = "Телефон ответил ошибкой " + std::to_string(result.status);
+    std::string text = composed::fill(composed::kPhoneError, {std::to_string(result.status)});
     auto answer = nlohmann::json::parse(result.body, nullptr, false);
     if (answer.is_object() && answer.contains("message") && answer["message"].is_string()) {
         std::string message = printablePrefix(answer["message"].get<std::string>(), kMostShown);
         if (!message.empty()) {
-            text += ": " + message;
+            text = composed::fill(composed::kDetail, {text, message});
         }
     }
     return text;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "common/composed.h"
 #include "common/cp1251.h"
 #include "gates/logic/gsm_counts.h"
 #include "gates/logic/phone_access.h"
@@ -41,14 +42,16 @@ std::optional<std::string> numberRefusal(std::string_view typed) {
     const bool international = number.starts_with('+');
     const std::string_view digits = std::string_view(number).substr(international ? 1 : 0);
     if (number.find_first_of("0123456789") == std::string_view::npos) {
-        return "Номер телефона не содержит ни одной цифры";
+        return PARLINO_TR_NOOP("Messages", "Номер телефона не содержит ни одной цифры");
     }
     if (digits.find_first_not_of("0123456789") != std::string_view::npos) {
-        return "Номер телефона может содержать только цифры, «+» в начале, пробелы, дефисы, "
-               "точки и скобки";
+        return PARLINO_TR_NOOP("Messages",
+                               "Номер телефона может содержать только цифры, «+» в начале, "
+                               "пробелы, дефисы, точки и скобки");
     }
     if (international && digits.size() > kMostInternationalDigits) {
-        return "В международном номере после «+» может быть не больше 15 цифр";
+        return PARLINO_TR_NOOP("Messages",
+                               "В международном номере после «+» может быть не больше 15 цифр");
     }
     return std::nullopt;
 }
@@ -63,8 +66,11 @@ std::string messageBody(const std::string& utf8Text, const std::string& number) 
 
 std::string stateWords(const std::string& state) {
     static const std::pair<const char*, const char*> kWords[] = {
-        {"Pending", "ожидает отправки"}, {"Processed", "обработано"}, {"Sent", "отправлено"},
-        {"Delivered", "доставлено"},     {"Failed", "не отправлено"},
+        {"Pending", PARLINO_TR_NOOP("Messages", "ожидает отправки")},
+        {"Processed", PARLINO_TR_NOOP("Messages", "обработано")},
+        {"Sent", PARLINO_TR_NOOP("Messages", "отправлено")},
+        {"Delivered", PARLINO_TR_NOOP("Messages", "доставлено")},
+        {"Failed", PARLINO_TR_NOOP("Messages", "не отправлено")},
     };
     for (const auto& [name, words] : kWords) {
         if (state == name) {
@@ -91,7 +97,7 @@ public:
             return why;
         }
         if (outgoing.text.empty()) {
-            return std::string("Нет текста сообщения");
+            return std::string(PARLINO_TR_NOOP("Messages", "Нет текста сообщения"));
         }
         return std::nullopt;
     }
@@ -104,7 +110,8 @@ public:
               SendContext& context) override {
         auto address = phoneAddressOf(access_);
         if (!address || parts.empty()) {
-            context.failed({phoneAccessRefusal(access_).value_or("Нет текста сообщения")});
+            context.failed({phoneAccessRefusal(access_).value_or(
+                PARLINO_TR_NOOP("Messages", "Нет текста сообщения"))});
             return;
         }
         const std::string number = numberOf(outgoing.number);
@@ -130,8 +137,9 @@ public:
         if (result.status > 202 || !answer.is_object() || !answer.contains("id") ||
             !answer["id"].is_string() || answer["id"].get<std::string>().empty()) {
             context.failed(
-                {"Ответ телефона не похож на ответ приложения SMS Gateway: в нём нет "
-                 "номера сообщения; сообщение могло уйти, проверьте телефон"});
+                {PARLINO_TR_NOOP("Messages",
+                                 "Ответ телефона не похож на ответ приложения SMS Gateway: в нём "
+                                 "нет номера сообщения; сообщение могло уйти, проверьте телефон")});
             return;
         }
         const std::string id = printablePrefix(answer["id"].get<std::string>(), 100);
@@ -139,7 +147,9 @@ public:
             answer.contains("state") && answer["state"].is_string() ? answer["state"] : "";
         context.sent(parts.front());
         context.note({kMessageIdNote, id,
-                      "Телефон принял SMS" + (state.empty() ? "" : ": " + stateWords(state))});
+                      state.empty()
+                          ? std::string(PARLINO_TR_NOOP("Messages", "Телефон принял SMS"))
+                          : composed::fill(composed::kPhoneAccepted, {stateWords(state)})});
     }
 
 private:

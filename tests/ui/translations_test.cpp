@@ -34,10 +34,10 @@ const QStringList kKeptNames = {QStringLiteral("Email"), QStringLiteral("SMTP"),
                                 QStringLiteral("Ok")};
 // Ukrainian words spelt as the Russian ones.
 const QStringList kSameInUkrainian = {
-    QStringLiteral("Телефон"),     QStringLiteral("Оператор"),
-    QStringLiteral("Тема"),        QStringLiteral("Порт"),
-    QStringLiteral("Пароль"),      QStringLiteral("Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
-    QStringLiteral("Вести журнал")};
+    QStringLiteral("Телефон"),      QStringLiteral("Оператор"),
+    QStringLiteral("Тема"),         QStringLiteral("Порт"),
+    QStringLiteral("Пароль"),       QStringLiteral("Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
+    QStringLiteral("Вести журнал"), QStringLiteral("доставлено")};
 
 bool hasLetters(const QString& text) {
     return text.contains(QRegularExpression(QStringLiteral("\\p{L}")));
