@@ -6,6 +6,7 @@
 #include "common/cp1251.h"
 #include "gates/logic/gsm_counts.h"
 #include "gates/logic/phone_access.h"
+#include "gates/logic/phone_delivery.h"
 
 namespace gates {
 
@@ -140,6 +141,9 @@ public:
         context.sent(parts.front());
         context.note({kMessageIdNote, id,
                       "Телефон принял SMS" + (state.empty() ? "" : ": " + stateWords(state))});
+        // Send is free again while the phone tells what became of the message.
+        context.over();
+        followDelivery(access_, id, context);
     }
 
 private:
