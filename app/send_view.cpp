@@ -5,12 +5,19 @@
 #include "common/reporter.h"
 #include "ui/status_bar.h"
 
+SendView::~SendView() {
+    if (holder_ == this) {
+        holder_ = nullptr;
+    }
+}
+
 void SendView::started() {
+    holder_ = this;
     editor_->setEnabled(false);
 }
 
 void SendView::progress(int sent, int total, int) {
-    status_->setPanelText(2, QString::fromStdString(gates::progressText(sent, total)));
+    show(QString::fromStdString(gates::progressText(sent, total)));
 }
 
 void SendView::failed(const gates::SendFailure& failure) {
@@ -18,12 +25,25 @@ void SendView::failed(const gates::SendFailure& failure) {
 }
 
 void SendView::noted(const gates::SendNote& note) {
-    if (!note.shown.empty()) {
-        status_->setPanelText(2, QString::fromStdString(note.shown));
+    const QString text = QString::fromStdString(note.shown);
+    if (!text.isEmpty()) {
+        show(text);
+    }
+    if (note.last && whenLast_) {
+        whenLast_(text);
     }
 }
 
 void SendView::finished() {
     editor_->setEnabled(true);
     whenFinished_();
+}
+
+void SendView::show(const QString& text) {
+    if (!holder_) {
+        holder_ = this;
+    }
+    if (holder_ == this) {
+        status_->setPanelText(2, text);
+    }
 }

@@ -96,7 +96,29 @@ std::string shownState(const Poll& poll) {
     return "В очереди телефона";
 }
 
+class DeliveryFollower final : public Gate {
+public:
+    DeliveryFollower(PhoneAccess access, std::string id)
+        : access_(std::move(access)), id_(std::move(id)) {}
+
+    Counts count(const Outgoing&) const override { return {}; }
+    std::optional<std::string> refusal(const Outgoing&) const override { return std::nullopt; }
+    std::vector<Part> parts(const Outgoing&) const override { return {}; }
+    void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
+        context.over();
+        followDelivery(access_, id_, context, true);
+    }
+
+private:
+    PhoneAccess access_;
+    std::string id_;
+};
+
 }  // namespace
+
+std::unique_ptr<Gate> makeDeliveryFollower(PhoneAccess access, std::string id) {
+    return std::make_unique<DeliveryFollower>(std::move(access), std::move(id));
+}
 
 bool isFinalDelivery(const std::string& state) {
     return state == "Delivered" || state == "Failed";

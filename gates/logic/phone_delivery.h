@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "gates/logic/gate.h"
@@ -22,5 +23,9 @@ bool isFinalDelivery(const std::string& state);
 // The last note carries last; a stop ends it without a word.
 void followDelivery(const PhoneAccess& access, const std::string& id, SendContext& context,
                     bool askAtOnce = false);
+
+// A gate that sends nothing: its send follows message id, sent in an
+// earlier run, from the first poll on.
+std::unique_ptr<Gate> makeDeliveryFollower(PhoneAccess access, std::string id);
 
 }  // namespace gates
