@@ -12,7 +12,7 @@ SendView::~SendView() {
 }
 
 void SendView::started() {
-    holder_ = this;
+    running_ = true;
     editor_->setEnabled(false);
 }
 
@@ -35,12 +35,13 @@ void SendView::noted(const gates::SendNote& note) {
 }
 
 void SendView::finished() {
+    running_ = false;
     editor_->setEnabled(true);
     whenFinished_();
 }
 
 void SendView::show(const QString& text) {
-    if (!holder_) {
+    if (running_ || !holder_) {
         holder_ = this;
     }
     if (holder_ == this) {

@@ -12,11 +12,12 @@ class StatusBar;
 // What the main window shows of one send: the editor locked, the progress
 // and a gate's own notes in the third status panel, a failure in a box. A
 // send that keeps telling of its message after it is over writes the panel
-// only while no newer send has taken it; its last word goes to whenLast.
+// only while no other send has written there since; its last word goes to
+// whenLast.
 class SendView : public gates::SendReport {
 public:
-    // Which view writes status panel 2: the latest send to start, else the
-    // first to write into a panel nobody holds. The window keeps it.
+    // The view that wrote status panel 2 last while its send ran, or that
+    // wrote first into a panel nobody held; the window keeps it.
     using PanelHolder = const SendView*;
 
     SendView(QPlainTextEdit* editor, StatusBar* status, Reporter& reporter, PanelHolder& holder,
@@ -46,4 +47,5 @@ private:
     PanelHolder& holder_;
     std::function<void()> whenFinished_;
     std::function<void(const QString&)> whenLast_;
+    bool running_ = false;  // between started() and finished()
 };

@@ -129,7 +129,8 @@ public:
         if (limits_.clock) {
             return limits_.clock->wait(lock, shared_->changed, time, stopped);
         }
-        return !shared_->changed.wait_for(lock, time, stopped);
+        // A system-clock wait, as in close().
+        return !shared_->changed.wait_until(lock, std::chrono::system_clock::now() + time, stopped);
     }
 
 private:

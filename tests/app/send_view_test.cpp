@@ -25,7 +25,7 @@ struct Panel {
     QString shown() const { return status.panelText(2); }
 };
 
-TEST(SendView, TheLatestSendToStartOwnsThePanel) {
+TEST(SendView, TheLatestRunningSendToWriteOwnsThePanel) {
     Panel panel;
     auto first = panel.view();
     first->started();
@@ -40,6 +40,13 @@ TEST(SendView, TheLatestSendToStartOwnsThePanel) {
     first->noted({"delivery", "Delivered", "Доставлено", true});
     EXPECT_EQ(panel.shown(), QStringLiteral("Отправлено 0 из 1"));
     EXPECT_EQ(panel.last, std::vector<QString>{QStringLiteral("Доставлено")});
+
+    // A running send writes wherever the panel is.
+    auto third = panel.view();
+    third->started();
+    third->finished();
+    second->progress(1, 1, 1);
+    EXPECT_EQ(panel.shown(), QStringLiteral("Отправлено 1 из 1"));
 
     // A panel nobody holds goes to the first to write.
     second.reset();
