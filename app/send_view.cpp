@@ -6,12 +6,19 @@
 #include "translations/translations.h"
 #include "ui/status_bar.h"
 
+SendView::~SendView() {
+    if (holder_ == this) {
+        holder_ = nullptr;
+    }
+}
+
 void SendView::started() {
+    running_ = true;
     editor_->setEnabled(false);
 }
 
 void SendView::progress(int sent, int total, int) {
-    status_->setPanelText(2, translations::message(gates::progressText(sent, total)));
+    show(translations::message(gates::progressText(sent, total)));
 }
 
 void SendView::failed(const gates::SendFailure& failure) {
@@ -19,12 +26,26 @@ void SendView::failed(const gates::SendFailure& failure) {
 }
 
 void SendView::noted(const gates::SendNote& note) {
-    if (!note.shown.empty()) {
-        status_->setPanelText(2, translations::message(note.shown));
+    const QString text = translations::message(note.shown);
+    if (!text.isEmpty()) {
+        show(text);
+    }
+    if (note.last && whenLast_) {
+        whenLast_(text);
     }
 }
 
 void SendView::finished() {
+    running_ = false;
     editor_->setEnabled(true);
     whenFinished_();
+}
+
+void SendView::show(const QString& text) {
+    if (running_ || !holder_) {
+        holder_ = this;
+    }
+    if (holder_ == this) {
+        status_->setPanelText(2, text);
+    }
 }

@@ -56,6 +56,10 @@ public:
     // when the user cancels. Tests answer in the user's place.
     using AskFileName = std::function<QString(QFileDialog& dialog)>;
     void setAskFileName(AskFileName ask) { askFileName_ = std::move(ask); }
+    // How a word for the user reaches the tray while the window is hidden
+    // there; tests read it in place of the notification area.
+    using TrayMessage = std::function<void(const QString& title, const QString& text)>;
+    void setTrayMessage(TrayMessage show) { trayMessage_ = std::move(show); }
 
     void LayoutForGate();
     void TrayModeOn();
@@ -69,11 +73,16 @@ public:
     // Shorter limits for tests; a send that runs keeps the limits it began with.
     void setSmtpTimeouts(const net::SmtpTimeouts& timeouts) { limits_.smtp = timeouts; }
     void setHttpLimits(const net::HttpLimits& limits) { limits_.http = limits; }
+    // A clock of the tests' own for the sends' waits.
+    void setSendClock(std::shared_ptr<gates::Clock> clock) { limits_.clock = std::move(clock); }
     // A send has started and is not over yet.
     bool sending() const;
     // At start-up: a journal kept from earlier runs is checked and its old
-    // records removed; a new one is made at the first send.
+    // records removed, and the phone is asked again for the states of its
+    // messages that had none final yet; a new one is made at the first send.
     void openJournal();
+    // Jobs that still run, sends and the following of their messages alike.
+    std::size_t liveJobs() const;
 
     TGate gate() const { return gate_; }
     void setGate(TGate gate) {
@@ -153,6 +162,10 @@ private:
     const gates::GateRow& gateRow() const;
     void startSend(const gates::GateRow& row);
     void showSendState();
+    // The last word on a message, to the tray while the window is hidden there.
+    void tellFromTray(const QString& text);
+    std::unique_ptr<SendView> makeSendView();
+    void resumeDeliveries(const Settings& settings);
     void endSends();
     void reportFileError(const std::string& text);
     std::filesystem::path journalFile() const;
@@ -189,9 +202,12 @@ private:
         const gates::GateRow* row;
         // Outlive the job, whose reports they show and record.
         std::unique_ptr<SendView> view;
-        std::unique_ptr<journal::SendRecorder> recorder;
+        std::unique_ptr<gates::SendReport> recorder;
         std::unique_ptr<gates::SendJob> job;
     };
+    TrayMessage trayMessage_;
+    // Outlives the views, which hand it on among them.
+    SendView::PanelHolder panelHolder_ = nullptr;
     // Outlives the sends, whose recorders write into it to the end.
     std::unique_ptr<journal::Journal> journal_;
     std::vector<Send> sends_;

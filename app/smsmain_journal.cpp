@@ -3,6 +3,10 @@
 
 #include "app/smsmain.h"
 #include "common/cp1251.h"
+#include "gates/logic/phone_access.h"
+#include "gates/logic/phone_delivery.h"
+#include "gates/transport.h"
+#include "journal/logic/delivery_recorder.h"
 #include "phonebook/phonbook.h"
 #include "ui/session.h"
 
@@ -35,6 +39,35 @@ void TfmMain::openJournal() {
     }
     if (!notice.empty()) {
         session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, notice});
+    }
+    resumeDeliveries(settings);
+}
+
+// Messages the phone took in an earlier run, whose state was still open when
+// it ended: the phone is asked again, from the first poll on.
+void TfmMain::resumeDeliveries(const Settings& settings) {
+    if (!journal_->writable()) {
+        return;
+    }
+    const auto since = static_cast<std::int64_t>(std::time(nullptr)) - journal::kFollowedFor;
+    const auto open = journal::unfinishedDeliveries(journal_->entries(), since);
+    const gates::GateRow* row = gates::rowAt(gates::gateTable(), static_cast<int>(TGate::gtPhone));
+    if (open.empty() || !row) {
+        return;
+    }
+    gates::Transport* transport = session_.senders();
+    if (!transport) {
+        return;
+    }
+    const gates::PhoneAccess access = gates::phoneAccessOf(settings);
+    for (const auto& entry : open) {
+        auto view = makeSendView();
+        auto recorder = std::make_unique<journal::DeliveryRecorder>(*journal_, entry.id, *view);
+        auto job = std::make_unique<gates::SendJob>(
+            gates::makeDeliveryFollower(access, entry.messageId), gates::Outgoing{},
+            std::vector<gates::Part>{}, [transport] { return transport->connection(); }, limits_,
+            *recorder);
+        sends_.push_back({row, std::move(view), std::move(recorder), std::move(job)});
     }
 }
 

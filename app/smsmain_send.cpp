@@ -1,5 +1,6 @@
 // The Send command of the main window.
 #include <QApplication>
+#include <QSystemTrayIcon>
 
 #include "app/smsmain.h"
 #include "common/tr_mark.h"
@@ -59,17 +60,16 @@ void TfmMain::startSend(const gates::GateRow& row) {
     }
     // Sends of this gate left over from before, saying goodbye to their
     // server, have nothing more for the user: they are cut rather than
-    // awaited; every ended one goes.
+    // awaited (not those that follow their message); every ended one goes.
     std::erase_if(sends_, [&row](Send& send) {
-        if (send.row == &row && send.job->over()) {
+        if (send.row == &row && !row.followsDelivery && send.job->over()) {
             send.job->close(std::chrono::milliseconds(0));
         }
         return send.job->ended();
     });
     gates::SendLimits limits = limits_;
     limits.localHostName = transport->localHostName();
-    auto view = std::make_unique<SendView>(mmOutput, sbrStatus, session_.reporter,
-                                           [this] { showSendState(); });
+    auto view = makeSendView();
     auto recorder = recorderFor(settings, row, composed, parts, *view);
     gates::SendReport& report = recorder ? static_cast<gates::SendReport&>(*recorder) : *view;
     auto job = std::make_unique<gates::SendJob>(
@@ -77,6 +77,28 @@ void TfmMain::startSend(const gates::GateRow& row) {
         [transport] { return transport->connection(); }, std::move(limits), report);
     sends_.push_back({&row, std::move(view), std::move(recorder), std::move(job)});
     showSendState();
+}
+
+std::unique_ptr<SendView> TfmMain::makeSendView() {
+    return std::make_unique<SendView>(
+        mmOutput, sbrStatus, session_.reporter, panelHolder_, [this] { showSendState(); },
+        [this](const QString& text) { tellFromTray(text); });
+}
+
+void TfmMain::tellFromTray(const QString& text) {
+    if (isVisible() || !Tray->isVisible() || text.isEmpty()) {
+        return;
+    }
+    if (trayMessage_) {
+        trayMessage_(tr("SMS"), text);
+    } else {
+        Tray->showMessage(tr("SMS"), text);
+    }
+}
+
+std::size_t TfmMain::liveJobs() const {
+    return static_cast<std::size_t>(std::count_if(
+        sends_.begin(), sends_.end(), [](const Send& send) { return !send.job->ended(); }));
 }
 
 bool TfmMain::sending() const {

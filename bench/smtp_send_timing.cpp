@@ -23,6 +23,8 @@ public:
         return std::make_shared<net::TcpConnection>();
     }
     const gates::SendLimits& limits() const override { return limits_; }
+    gates::Clock::Time now() const override { return std::chrono::steady_clock::now(); }
+    bool pause(std::chrono::milliseconds) override { return false; }
 
     int sent_ = 0;
     std::string failure_;

@@ -65,6 +65,8 @@ std::span<const char* const> patterns() {
                                       kPhoneAppVersion,
                                       kPhoneAccepted,
                                       kPhoneError,
+                                      kDeliveryUnknown,
+                                      kNotDelivered,
                                       kHelpGate,
                                       kNotContacts,
                                       kModuleMissing,

@@ -102,6 +102,9 @@ inline constexpr const char* kPhoneNotTheApp =
 inline constexpr const char* kPhoneError =
     PARLINO_TR_NOOP("Messages", "Телефон ответил ошибкой %1");
 inline constexpr const char* kPhoneAccepted = PARLINO_TR_NOOP("Messages", "Телефон принял SMS: %1");
+inline constexpr const char* kNotDelivered = PARLINO_TR_NOOP("Messages", "Не доставлено: %1");
+inline constexpr const char* kDeliveryUnknown =
+    PARLINO_TR_NOOP("Messages", "Состояние сообщения неизвестно: %1");
 inline constexpr const char* kHelpGate =
     PARLINO_TR_NOOP("Messages", "                        %1  %2");
 

@@ -119,6 +119,20 @@ public:
 
     const SendLimits& limits() const override { return limits_; }
 
+    Clock::Time now() const override {
+        return limits_.clock ? limits_.clock->now() : std::chrono::steady_clock::now();
+    }
+
+    bool pause(std::chrono::milliseconds time) override {
+        std::unique_lock lock(shared_->mutex);
+        auto stopped = [this] { return shared_->stop; };
+        if (limits_.clock) {
+            return limits_.clock->wait(lock, shared_->changed, time, stopped);
+        }
+        // A system-clock wait, as in close().
+        return !shared_->changed.wait_until(lock, std::chrono::system_clock::now() + time, stopped);
+    }
+
 private:
     // Runs step on the job's thread.
     void deliver(Report step) {
@@ -196,6 +210,7 @@ void SendJob::runReports() {
 void SendJob::stop() {
     std::lock_guard lock(shared_->mutex);
     shared_->stop = true;
+    shared_->changed.notify_all();
 }
 
 void SendJob::close(std::chrono::milliseconds grace) {

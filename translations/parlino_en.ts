@@ -646,6 +646,42 @@
         <source>Телефон принял SMS: %1</source>
         <translation>The phone accepted the SMS: %1</translation>
     </message>
+    <message>
+        <source>Телефон не ответил вовремя</source>
+        <translation>The phone did not answer in time</translation>
+    </message>
+    <message>
+        <source>Телефон прислал неполный или непонятный ответ</source>
+        <translation>The phone sent an incomplete or unreadable answer</translation>
+    </message>
+    <message>
+        <source>Ответ телефона не похож на ответ приложения SMS Gateway</source>
+        <translation>The phone’s answer does not look like one from the SMS Gateway app</translation>
+    </message>
+    <message>
+        <source>Отправлено телефоном</source>
+        <translation>Sent by the phone</translation>
+    </message>
+    <message>
+        <source>Доставлено</source>
+        <translation>Delivered</translation>
+    </message>
+    <message>
+        <source>причина неизвестна</source>
+        <translation>reason unknown</translation>
+    </message>
+    <message>
+        <source>В очереди телефона</source>
+        <translation>Queued on the phone</translation>
+    </message>
+    <message>
+        <source>Не доставлено: %1</source>
+        <translation>Not delivered: %1</translation>
+    </message>
+    <message>
+        <source>Состояние сообщения неизвестно: %1</source>
+        <translation>The message’s state is unknown: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -773,6 +809,10 @@
     <message>
         <source>Остановить</source>
         <translation>Stop</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
     </message>
 </context>
 <context>

@@ -646,6 +646,42 @@
         <source>Телефон принял SMS: %1</source>
         <translation>Телефон прийняв SMS: %1</translation>
     </message>
+    <message>
+        <source>Телефон не ответил вовремя</source>
+        <translation>Телефон не відповів вчасно</translation>
+    </message>
+    <message>
+        <source>Телефон прислал неполный или непонятный ответ</source>
+        <translation>Телефон надіслав неповну або незрозумілу відповідь</translation>
+    </message>
+    <message>
+        <source>Ответ телефона не похож на ответ приложения SMS Gateway</source>
+        <translation>Відповідь телефону не схожа на відповідь застосунку SMS Gateway</translation>
+    </message>
+    <message>
+        <source>Отправлено телефоном</source>
+        <translation>Надіслано телефоном</translation>
+    </message>
+    <message>
+        <source>Доставлено</source>
+        <translation>Доставлено</translation>
+    </message>
+    <message>
+        <source>причина неизвестна</source>
+        <translation>причина невідома</translation>
+    </message>
+    <message>
+        <source>В очереди телефона</source>
+        <translation>У черзі телефону</translation>
+    </message>
+    <message>
+        <source>Не доставлено: %1</source>
+        <translation>Не доставлено: %1</translation>
+    </message>
+    <message>
+        <source>Состояние сообщения неизвестно: %1</source>
+        <translation>Стан повідомлення невідомий: %1</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -773,6 +809,10 @@
     <message>
         <source>Остановить</source>
         <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,9 @@ public:
         return std::make_shared<WillingLink>(transcript_);
     }
     const gates::SendLimits& limits() const override { return limits_; }
+    gates::Clock::Time now() const override { return {}; }
+    // Nothing went out, so there is nothing to wait for.
+    bool pause(std::chrono::milliseconds) override { return false; }
 
 private:
     std::shared_ptr<Transcript> transcript_;

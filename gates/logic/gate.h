@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gates/logic/clock.h"
 #include "gates/logic/outgoing.h"
 #include "gates/logic/send_report.h"
 #include "net/logic/byte_link.h"
@@ -34,7 +35,8 @@ struct Part {
 struct SendLimits {
     net::SmtpTimeouts smtp;
     net::HttpLimits http;
-    std::string localHostName;  // what EHLO is made from
+    std::string localHostName;               // what EHLO is made from
+    std::shared_ptr<Clock> clock = nullptr;  // null: the steady clock
 };
 
 // What a gate's send is given on the send job's worker thread.
@@ -55,6 +57,10 @@ public:
     // A new connection, cut when the program closes.
     virtual std::shared_ptr<net::ByteLink> connection() = 0;
     virtual const SendLimits& limits() const = 0;
+    // The time of the send's clock.
+    virtual Clock::Time now() const = 0;
+    // Waits so long, or less when the send is to stop: false then.
+    virtual bool pause(std::chrono::milliseconds time) = 0;
 
 protected:
     ~SendContext() = default;

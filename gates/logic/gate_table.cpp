@@ -44,7 +44,8 @@ const std::array<GateRow, 4> kGates{{
      false,
      false,
      &Settings::PhoneUrl,
-     &makePhoneGate},
+     &makePhoneGate,
+     true},
 }};
 
 }  // namespace

@@ -31,6 +31,8 @@ struct GateRow {
     bool stoppable;  // Send during its send stops it, the button reading "Остановить"
     std::string Settings::*host;  // the setting that names its server
     std::unique_ptr<Gate> (*make)(const Settings& settings, const std::string& host);
+    // Its job goes on telling what became of the message after the send is over.
+    bool followsDelivery = false;
 };
 
 std::span<const GateRow> gateTable();

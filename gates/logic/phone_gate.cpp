@@ -7,6 +7,7 @@
 #include "common/cp1251.h"
 #include "gates/logic/gsm_counts.h"
 #include "gates/logic/phone_access.h"
+#include "gates/logic/phone_delivery.h"
 
 namespace gates {
 
@@ -150,6 +151,9 @@ public:
                       state.empty()
                           ? std::string(PARLINO_TR_NOOP("Messages", "Телефон принял SMS"))
                           : composed::fill(composed::kPhoneAccepted, {stateWords(state)})});
+        // Send is free again while the phone tells what became of the message.
+        context.over();
+        followDelivery(access_, id, context);
     }
 
 private:

@@ -21,6 +21,7 @@ struct SendNote {
     std::string kind;
     std::string value;
     std::string shown;
+    bool last = false;  // the gate's last word on the message
 
     bool operator==(const SendNote&) const = default;
 };

@@ -9,10 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/smsmain.h"
+#include "journal/logic/journal.h"
 #include "servers/phone_server.h"
 #include "settings/options.h"
 #include "settings/phone.h"
 #include "support/program_fixture.h"
+#include "support/test_clock.h"
 #include "ui/radio_group.h"
 #include "ui/status_bar.h"
 
@@ -43,10 +45,28 @@ protected:
         TfmMain& main = *fixture.program->fmMain();
         main.LayoutForGate();
         main.setHttpLimits({2s, 5s});
+        main.setSendClock(clock);
         return main;
     }
-    PhoneServer phone;
+    // Sends what the editor holds, and waits for the send to be over.
+    static void send(TfmMain& main, const QString& text) {
+        main.edTel->setText(QStringLiteral("+380501234567"));
+        main.mmOutput->setPlainText(text);
+        main.sbSendClick();
+        ASSERT_TRUE(QTest::qWaitFor([&main] { return !main.sending(); }, 10000));
+    }
+    std::vector<journal::Entry> recorded() {
+        return journal::Journal(fixture.dataFile("journal.sqlite"), {}).entries();
+    }
+
+    PhoneServer phone{{"--states", "Pending,Sent,Delivered"}};
     ProgramFixture fixture;
+    // No poll before the test lets the time go on.
+    std::shared_ptr<TestClock> clock = [] {
+        auto held = std::make_shared<TestClock>();
+        held->holdAt(0ms);
+        return held;
+    }();
 };
 
 TEST_F(PhoneWindow, SendsEveryCyrillicLetterInUtf8AndShowsWhatThePhoneSaid) {
@@ -79,6 +99,62 @@ TEST_F(PhoneWindow, SendsEveryCyrillicLetterInUtf8AndShowsWhatThePhoneSaid) {
     auto body = nlohmann::json::parse(requests[0].substr(requests[0].find("\r\n\r\n") + 4));
     EXPECT_EQ(body["textMessage"]["text"], (kCyrillicLetters + QStringLiteral(" ?")).toStdString());
     EXPECT_EQ(body["phoneNumbers"], nlohmann::json::array({"+380501234567"}));
+}
+
+TEST_F(PhoneWindow, TheStatesShowWhileNoNewerSendWritesAndTheLastComesToTheTray) {
+    TfmMain& main = start();
+    std::vector<QString> trayed;
+    main.setTrayMessage([&trayed](const QString& title, const QString& text) {
+        trayed.push_back(title + ": " + text);
+    });
+    send(main, QStringLiteral("one"));
+    // Send is free at once; the panel follows the message.
+    clock->holdAt(5s);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return main.sbrStatus->panelText(2) == QStringLiteral("В очереди телефона"); },
+        10000));
+    EXPECT_EQ(main.liveJobs(), 1u);
+
+    // A newer send takes the panel: the first one's states no longer show.
+    send(main, QStringLiteral("two"));
+    EXPECT_EQ(main.liveJobs(), 2u);
+    EXPECT_EQ(main.sbrStatus->panelText(2), QStringLiteral("Телефон принял SMS: ожидает отправки"));
+    // Hidden in the tray, the last word comes there.
+    main.TrayModeOn();
+    main.hide();
+    clock->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.liveJobs() == 0; }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(trayed, (std::vector<QString>{QStringLiteral("SMS: Доставлено"),
+                                            QStringLiteral("SMS: Доставлено")}));
+    EXPECT_EQ(main.sbrStatus->panelText(2), QStringLiteral("Доставлено"));
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
+TEST_F(PhoneWindow, TheJournalKeepsTheStatesAndTheNextStartAsksForTheOpenOnes) {
+    TfmMain& main = start();
+    send(main, QStringLiteral("one"));
+    clock->holdAt(5s);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !recorded().empty() && recorded()[0].deliveryState == "Pending"; }, 10000));
+    EXPECT_EQ(recorded()[0].messageId, "msg-1");
+    // Closed while the phone still has it queued: nothing more is said or kept.
+    main.close();
+    fixture.stop();
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_EQ(recorded()[0].deliveryState, "Pending");
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+    const std::size_t asked = phone.requests().size();
+
+    // The next start asks at once, and follows it on the real clock.
+    fixture.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phone.requests().size() > asked; }, 10000));
+    EXPECT_TRUE(phone.requests()[asked].starts_with("GET /message/msg-1 HTTP/1.1\r\n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorded()[0].deliveryState == "Sent"; }, 10000));
+    EXPECT_EQ(fixture.program->fmMain()->sbrStatus->panelText(2),
+              QStringLiteral("Отправлено телефоном"));
+    EXPECT_EQ(fixture.program->fmMain()->liveJobs(), 1u);
+    fixture.stop();
 }
 
 TEST_F(PhoneWindow, WithoutAnAddressSendRefusesAndAsksForIt) {

@@ -13,6 +13,7 @@
 #include "net/tcp_connection.h"
 #include "servers/phone_server.h"
 #include "servers/test_certificates.h"
+#include "support/test_clock.h"
 
 using namespace std::chrono_literals;
 
@@ -74,6 +75,27 @@ std::vector<std::string> send(const Settings& s, const std::string& number,
     return shown.events;
 }
 
+// A send whose job is followed to its end, the delivery polls included, on
+// a test clock.
+std::vector<std::string> sendAndFollow(const Settings& s) {
+    auto gate = gates::makeGate(*gates::rowAt(gates::gateTable(), 3), s);
+    gates::Outgoing o{"+380501234567", "", "", "t", false};
+    Shown shown;
+    gates::SendLimits limits;
+    limits.http = kLimits;
+    limits.clock = std::make_shared<TestClock>();
+    gates::SendJob job(
+        std::move(gate), o, gates::makeGate(*gates::rowAt(gates::gateTable(), 3), s)->parts(o),
+        [] { return std::make_shared<net::TcpConnection>(); }, limits, shown);
+    QElapsedTimer clock;
+    clock.start();
+    while (!job.ended() && clock.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents();
+    return shown.events;
+}
+
 std::string url(const PhoneServer& phone, const char* scheme = "http",
                 const char* host = "127.0.0.1") {
     return std::string(scheme) + "://" + host + ":" + std::to_string(phone.port());
@@ -128,6 +150,40 @@ TEST(PhoneSend, TheRequestReachesThePhoneByteForByteAndEachAnswerIsRead) {
               failedWith(std::string("Телефон не ответил вовремя; ") + kMaybeSent));
     // Nothing went twice.
     EXPECT_EQ(phone.requests().size(), 8u);
+}
+
+TEST(PhoneSend, AfterTheSendIsOverTheMessageIsFollowedToItsLastState) {
+    struct Case {
+        const char* states;
+        std::vector<std::string> delivery;  // what follows "finished"
+    };
+    const Case cases[] = {
+        {"Pending,Processed,Sent,Delivered",
+         {"noted: delivery=Pending В очереди телефона",
+          "noted: delivery=Processed В очереди телефона",
+          "noted: delivery=Sent Отправлено телефоном", "noted: delivery=Delivered Доставлено"}},
+        {"Pending,Pending,Failed:RESULT_ERROR_NO_SERVICE",
+         {"noted: delivery=Pending В очереди телефона",
+          "noted: delivery=Failed Не доставлено: RESULT_ERROR_NO_SERVICE"}},
+        {"Pending,drop,html,Sent,401,404,drop",
+         {"noted: delivery=Pending В очереди телефона", "noted: delivery=Sent Отправлено телефоном",
+          "noted: delivery-unknown=Телефон прислал неполный или непонятный ответ Состояние "
+          "сообщения неизвестно: Телефон прислал неполный или непонятный ответ"}},
+    };
+    for (const auto& c : cases) {
+        PhoneServer phone({"--states", c.states});
+        ASSERT_TRUE(phone.running());
+        std::vector<std::string> expected =
+            sentWith("noted: message-id=msg-1 Телефон принял SMS: ожидает отправки");
+        expected.insert(expected.end(), c.delivery.begin(), c.delivery.end());
+        EXPECT_EQ(sendAndFollow(phoneAt(url(phone))), expected) << c.states;
+        const auto requests = phone.requests();
+        ASSERT_GE(requests.size(), 2u);
+        EXPECT_EQ(requests[1],
+                  "GET /message/msg-1 HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(phone.port()) +
+                      "\r\nAuthorization: Basic c21zOnNlY3JldA==\r\nConnection: "
+                      "close\r\n\r\n");
+    }
 }
 
 TEST(PhoneSend, AWrongPasswordOrNoPhoneIsOneClearWord) {

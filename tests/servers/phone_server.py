@@ -26,6 +26,10 @@ Options after the folder:
       slow        202 after five seconds
       drop        the connection closed without an answer
     after the list, "accepted".
+  --states S,T,...      how the next GET /message/{id} requests of a message
+      it took are answered: a state (Pending, Processed, Sent, Delivered),
+      Failed:ERROR (the recipient's error), or 401 / 404 / html / drop as
+      above; the last one again after the list (default Pending).
 """
 import argparse
 import base64
@@ -57,8 +61,10 @@ def error(status, message):
 
 
 class Phone:
-    def __init__(self, folder, user, password, answers):
+    def __init__(self, folder, user, password, answers, states):
         self.folder = folder
+        self.states = states
+        self.ids = set()
         self.credentials = "Basic " + base64.b64encode(f"{user}:{password}".encode()).decode()
         self.answers = answers
         self.count = 0
@@ -71,6 +77,27 @@ class Phone:
         with open(path + ".tmp", "wb") as f:
             f.write(raw)
         os.rename(path + ".tmp", path)
+
+    def next_state(self):
+        with self.lock:
+            return self.states.pop(0) if len(self.states) > 1 else self.states[0]
+
+    def state_answer(self, id):
+        kind = self.next_state()
+        if kind == "drop":
+            return b""
+        if kind in ("401", "404"):
+            return error(int(kind), f"phone says {kind}")
+        if kind == "html":
+            return answer(200, "<html><body>It works</body></html>")
+        state, _, failure = kind.partition(":")
+        recipient = {"phoneNumber": "+380501234567", "state": state}
+        if failure:
+            recipient["error"] = failure
+        return answer(200, json.dumps({"id": id, "deviceId": "phone", "state": state,
+                                       "isHashed": False, "isEncrypted": False,
+                                       "recipients": [recipient],
+                                       "states": {state: "2026-01-01T00:00:00Z"}}))
 
     def next_answer(self):
         with self.lock:
@@ -121,7 +148,10 @@ class Phone:
         if headers.get("authorization") != self.credentials:
             return error(401, "Unauthorized")
         if method == "GET" and path.startswith("/message/"):
-            return error(404, "message not found")
+            id = path[len("/message/"):]
+            with self.lock:
+                known = id in self.ids
+            return self.state_answer(id) if known else error(404, "message not found")
         if method != "POST" or path != "/message" or query not in ("", "skipPhoneValidation=true"):
             return error(404, "not found")
         if headers.get("content-type") != "application/json":
@@ -138,6 +168,8 @@ class Phone:
         if query == "" and not all(n.startswith("+") for n in numbers):
             return error(400, "invalid phone number: not in international format")
         kind = self.next_answer()
+        with self.lock:
+            self.ids.add(f"msg-{self.count}")
         accepted = json.dumps({"id": f"msg-{self.count}", "state": "Pending",
                                "isHashed": False, "isEncrypted": False,
                                "recipients": [{"phoneNumber": n, "state": "Pending"}
@@ -162,9 +194,11 @@ def main():
     parser.add_argument("--user", default="sms")
     parser.add_argument("--password", default="secret")
     parser.add_argument("--answers", default="")
+    parser.add_argument("--states", default="Pending")
     args = parser.parse_args()
     phone = Phone(args.folder, args.user, args.password,
-                  [a for a in args.answers.split(",") if a])
+                  [a for a in args.answers.split(",") if a],
+                  [s for s in args.states.split(",") if s] or ["Pending"])
     context = None
     if args.tls:
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)

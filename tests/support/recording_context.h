@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "gates/logic/gate.h"
+#include "support/test_clock.h"
 
 // A gate's send run on the calling thread, its reports written down as the
 // window would show them: "started" and the progress from 0, the parts as
-// they go, failures, notes, and "finished" once the send is over.
+// they go, failures, notes, and "finished" once the send is over. Its pauses
+// end the send at once, unless it is given a test clock.
 class RecordingContext final : public gates::SendContext {
 public:
     RecordingContext(net::LinkMaker links, gates::SendLimits limits = {})
@@ -44,17 +46,30 @@ public:
     }
     void note(const gates::SendNote& note) override {
         events.push_back("note: " + note.kind + "=" + note.value);
+        notes.push_back(note);
     }
     std::shared_ptr<net::ByteLink> connection() override { return links_(); }
     const gates::SendLimits& limits() const override { return limits_; }
+    gates::Clock::Time now() const override { return clock ? clock->now() : gates::Clock::Time{}; }
+    bool pause(std::chrono::milliseconds time) override {
+        if (!clock) {
+            return false;
+        }
+        std::unique_lock lock(mutex_);
+        return clock->wait(lock, woken_, time, [this] { return stop.load(); });
+    }
 
     std::atomic<bool> stop{false};
+    TestClock* clock = nullptr;
     std::vector<std::string> events;
     std::vector<int> labels;  // the parts sent, in order
+    std::vector<gates::SendNote> notes;
 
 private:
     net::LinkMaker links_;
     gates::SendLimits limits_;
     int total_ = 0;
     bool over_ = false;
+    std::mutex mutex_;
+    std::condition_variable woken_;
 };

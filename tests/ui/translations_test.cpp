@@ -31,13 +31,14 @@ namespace {
 // A translation may equal its source only for these, the same in every language,
 // and for a text of markers and signs alone.
 const QStringList kKeptNames = {QStringLiteral("Email"), QStringLiteral("SMTP"),
-                                QStringLiteral("Ok")};
+                                QStringLiteral("Ok"), QStringLiteral("SMS")};
 // Ukrainian words spelt as the Russian ones.
 const QStringList kSameInUkrainian = {
     QStringLiteral("Телефон"),      QStringLiteral("Оператор"),
     QStringLiteral("Тема"),         QStringLiteral("Порт"),
     QStringLiteral("Пароль"),       QStringLiteral("Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
-    QStringLiteral("Вести журнал"), QStringLiteral("доставлено")};
+    QStringLiteral("Вести журнал"), QStringLiteral("доставлено"),
+    QStringLiteral("Доставлено"),   QStringLiteral("Не доставлено: %1")};
 
 bool hasLetters(const QString& text) {
     return text.contains(QRegularExpression(QStringLiteral("\\p{L}")));

@@ -1,0 +1,178 @@
+#include "gates/logic/phone_delivery.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "common/composed.h"
+
+namespace gates {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kFirstMinute = 1min;
+constexpr auto kOften = 5s;
+constexpr auto kSeldom = 30s;
+constexpr auto kLongest = 10min;
+constexpr int kMostFailures = 3;
+constexpr std::size_t kMostShown = 200;
+
+// The id as one path segment: what is not unreserved goes percent-escaped.
+std::string pathSegment(const std::string& id) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : id) {
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+            c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        }
+    }
+    return out;
+}
+
+struct Poll {
+    std::string state;   // empty when the poll failed
+    std::string error;   // the recipient's, for Failed
+    std::string reason;  // why the poll failed
+};
+
+std::string noStateText(const net::HttpResult& result, const PhoneAccess& access) {
+    using Failure = net::HttpResult::Failure;
+    switch (result.failure) {
+        case Failure::AnswerTimeout:
+            return PARLINO_TR_NOOP("Messages", "Телефон не ответил вовремя");
+        case Failure::Broken:
+            return PARLINO_TR_NOOP("Messages", "Телефон прислал неполный или непонятный ответ");
+        default:
+            return noAnswerText(result, access);
+    }
+}
+
+Poll ask(const PhoneAccess& access, const PhoneAddress& address, const std::string& id,
+         SendContext& context) {
+    auto link = context.connection();
+    net::HttpResult result = net::fetch(
+        *link, address.target, phoneRequest(address, access, "GET", "/message/" + pathSegment(id)),
+        context.limits().http);
+    if (result.failure != net::HttpResult::Failure::None) {
+        return {{}, {}, noStateText(result, access)};
+    }
+    if (result.status >= 300) {
+        return {{}, {}, errorAnswerText(result)};
+    }
+    auto answer = nlohmann::json::parse(result.body, nullptr, false);
+    if (!answer.is_object() || !answer.contains("state") || !answer["state"].is_string() ||
+        !(answer["state"] == "Pending" || answer["state"] == "Processed" ||
+          answer["state"] == "Sent" || isFinalDelivery(answer["state"]))) {
+        return {
+            {},
+            {},
+            PARLINO_TR_NOOP("Messages", "Ответ телефона не похож на ответ приложения SMS Gateway")};
+    }
+    Poll poll{answer["state"], {}, {}};
+    if (answer.contains("recipients") && answer["recipients"].is_array()) {
+        for (const auto& recipient : answer["recipients"]) {
+            if (recipient.is_object() && recipient.contains("error") &&
+                recipient["error"].is_string()) {
+                poll.error = printablePrefix(recipient["error"].get<std::string>(), kMostShown);
+                break;
+            }
+        }
+    }
+    return poll;
+}
+
+std::string shownState(const Poll& poll) {
+    if (poll.state == "Sent") {
+        return PARLINO_TR_NOOP("Messages", "Отправлено телефоном");
+    }
+    if (poll.state == "Delivered") {
+        return PARLINO_TR_NOOP("Messages", "Доставлено");
+    }
+    if (poll.state == "Failed") {
+        return composed::fill(
+            composed::kNotDelivered,
+            {poll.error.empty() ? PARLINO_TR_NOOP("Messages", "причина неизвестна") : poll.error});
+    }
+    return PARLINO_TR_NOOP("Messages", "В очереди телефона");
+}
+
+class DeliveryFollower final : public Gate {
+public:
+    DeliveryFollower(PhoneAccess access, std::string id)
+        : access_(std::move(access)), id_(std::move(id)) {}
+
+    Counts count(const Outgoing&) const override { return {}; }
+    std::optional<std::string> refusal(const Outgoing&) const override { return std::nullopt; }
+    std::vector<Part> parts(const Outgoing&) const override { return {}; }
+    void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
+        context.over();
+        followDelivery(access_, id_, context, true);
+    }
+
+private:
+    PhoneAccess access_;
+    std::string id_;
+};
+
+}  // namespace
+
+std::unique_ptr<Gate> makeDeliveryFollower(PhoneAccess access, std::string id) {
+    return std::make_unique<DeliveryFollower>(std::move(access), std::move(id));
+}
+
+bool isFinalDelivery(const std::string& state) {
+    return state == "Delivered" || state == "Failed";
+}
+
+void followDelivery(const PhoneAccess& access, const std::string& id, SendContext& context,
+                    bool askAtOnce) {
+    const auto address = phoneAddressOf(access);
+    if (!address) {
+        return;
+    }
+    const Clock::Time start = context.now();
+    std::optional<Poll> known;
+    int failures = 0;
+    for (bool first = true;; first = false) {
+        const auto elapsed = context.now() - start;
+        if (elapsed >= kLongest) {
+            break;
+        }
+        if (!(first && askAtOnce) && !context.pause(elapsed < kFirstMinute ? kOften : kSeldom)) {
+            return;
+        }
+        Poll poll = ask(access, *address, id, context);
+        if (context.stopRequested()) {
+            return;
+        }
+        if (poll.state.empty()) {
+            if (++failures == kMostFailures) {
+                context.note({kDeliveryUnknownNote, poll.reason,
+                              composed::fill(composed::kDeliveryUnknown, {poll.reason}), true});
+                return;
+            }
+            continue;
+        }
+        failures = 0;
+        const bool final = isFinalDelivery(poll.state);
+        if (!known || known->state != poll.state || final) {
+            context.note({kDeliveryNote, poll.state, shownState(poll), final});
+            known = poll;
+        }
+        if (final) {
+            return;
+        }
+    }
+    if (known) {
+        // Still on its way after all this time: as far as anyone can tell, sent.
+        context.note({kDeliveryNote, known->state, shownState(*known), true});
+    }
+}
+
+}  // namespace gates
