@@ -45,6 +45,7 @@ struct Entry {
     std::string result;
     std::string messageId;
     std::string deliveryState;
+    std::int64_t follows = 0;  // the record whose unsent parts this one sent, or 0
 
     bool operator==(const Entry&) const = default;
 };
@@ -55,9 +56,13 @@ inline std::filesystem::path fileIn(const DataFolder& data) {
     return data.userFolder() / "journal.sqlite";
 }
 
+// The query of Journal::page for a folded search: before, the search when
+// there is one, the limit.
+std::string pageQuery(const std::string& search);
+
 class Journal {
 public:
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 
     struct Options {
         // Only the one running window may set a corrupt file aside, and only
@@ -88,10 +93,18 @@ public:
     bool note(std::int64_t id, const gates::SendNote& note, std::string* error = nullptr);
     // Removes the records older than time; how many went, or nothing.
     std::optional<int> removeBefore(std::int64_t time, std::string* error = nullptr);
+    bool remove(std::int64_t id, std::string* error = nullptr);
+    bool clear(std::string* error = nullptr);
 
     // Every record, oldest first.
     std::vector<Entry> entries(std::string* error = nullptr) const;
     std::optional<std::int64_t> count(std::string* error = nullptr) const;
+    // At most limit records older than before (0: from the newest), newest
+    // first; with a search, only those whose number, name or text holds it,
+    // in any case.
+    std::vector<Entry> page(const std::string& search, std::int64_t before, int limit,
+                            std::string* error = nullptr) const;
+    std::optional<Entry> find(std::int64_t id, std::string* error = nullptr) const;
 
 private:
     class Statement;
@@ -106,6 +119,7 @@ private:
     bool execute(const char* sql, std::string* error);
     bool writing(std::string* error) const;
     bool failure(int code, std::string* error) const;
+    std::vector<Entry> read(Statement& sends, std::string* error) const;
 
     std::filesystem::path file_;
     Options options_;
