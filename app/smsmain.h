@@ -30,6 +30,7 @@ class RadioGroup;
 class StatusBar;
 class TfmAbout;
 class TfmOptions;
+class TfmJournal;
 class TfmPBook;
 struct Session;
 
@@ -46,6 +47,7 @@ public:
         TfmOptions* options = nullptr;
         TfmAbout* about = nullptr;
         TfmPBook* phoneBook = nullptr;
+        TfmJournal* journal = nullptr;
     };
     void setDialogs(const Dialogs& dialogs) {
         dialogs_ = dialogs;
@@ -112,6 +114,7 @@ public:
     QMenu* PopupMenu1;
     QAction* N1;
     QAction* N3;
+    QAction* N4;
     QAction* N2;
 
 public slots:
@@ -128,6 +131,10 @@ public slots:
     void edTelKeyUp(int key);
     void N1Click();
     void N2Click();
+    // "Журнал отправок", and what it asks of this window.
+    void N4Click();
+    void toEditor(const journal::Entry& entry);
+    void sendRest(const journal::Entry& entry);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -152,17 +159,18 @@ private:
     void showGatewayNotice();
     const gates::GateRow& gateRow() const;
     void startSend(const gates::GateRow& row);
+    void startJob(const gates::GateRow& row, const Settings& settings,
+                  std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
+                  std::vector<gates::Part> parts, std::int64_t follows);
     void showSendState();
     void endSends();
     void reportFileError(const std::string& text);
     std::filesystem::path journalFile() const;
     // The journal the send is recorded in, or null when it is not kept.
     journal::Journal* journalForSend(const Settings& settings);
-    std::unique_ptr<journal::SendRecorder> recorderFor(const Settings& settings,
-                                                       const gates::GateRow& row,
-                                                       const gates::Outgoing& composed,
-                                                       const std::vector<gates::Part>& parts,
-                                                       gates::SendReport& shown);
+    std::unique_ptr<journal::SendRecorder> recorderFor(
+        const Settings& settings, const gates::GateRow& row, const gates::Outgoing& composed,
+        const std::vector<gates::Part>& parts, gates::SendReport& shown, std::int64_t follows);
 
     Session& session_;
     Dialogs dialogs_;

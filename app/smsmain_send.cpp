@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/smsmain.h"
+#include "common/cp1251.h"
 #include "gates/transport.h"
 #include "ui/flat_button.h"
 #include "ui/session.h"
@@ -52,6 +53,54 @@ void TfmMain::startSend(const gates::GateRow& row) {
         return;
     }
     std::vector<gates::Part> parts = gate->parts(composed);
+    startJob(row, settings, std::move(gate), std::move(composed), std::move(parts), 0);
+}
+
+// The parts the server did not confirm, exactly as they were cut, through
+// the gate row that sent them.
+void TfmMain::sendRest(const journal::Entry& entry) {
+    const gates::GateRow* row = nullptr;
+    for (const gates::GateRow& candidate : session_.gates) {
+        if (candidate.name == entry.gate) {
+            row = &candidate;
+        }
+    }
+    if (!row) {
+        session_.reporter.warning("Шлюз «" + entry.gate + "» этой записи больше не поддерживается");
+        return;
+    }
+    for (const auto& send : sends_) {
+        if (send.row == row && !send.job->over()) {
+            QApplication::beep();
+            return;
+        }
+    }
+    std::vector<gates::Part> parts;
+    for (const gates::Part& part : entry.parts) {
+        if (!entry.confirmed.count(part.label)) {
+            parts.push_back(part);
+        }
+    }
+    if (parts.empty()) {
+        return;
+    }
+    const Settings settings = currentSettings();
+    gates::Outgoing composed;
+    composed.number = cp1251::fromUtf8(entry.number);
+    composed.operatorDomain = cp1251::fromUtf8(entry.operatorDomain);
+    composed.subject = cp1251::fromUtf8(entry.subject);
+    composed.text = cp1251::fromUtf8(entry.text);
+    std::unique_ptr<gates::Gate> gate = gates::makeGate(*row, settings);
+    if (auto why = gate->refusal(composed)) {
+        session_.reporter.warning(*why);
+        return;
+    }
+    startJob(*row, settings, std::move(gate), std::move(composed), std::move(parts), entry.id);
+}
+
+void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
+                       std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
+                       std::vector<gates::Part> parts, std::int64_t follows) {
     gates::Transport* transport = session_.senders();
     if (!transport) {
         return;
@@ -69,7 +118,7 @@ void TfmMain::startSend(const gates::GateRow& row) {
     limits.localHostName = transport->localHostName();
     auto view = std::make_unique<SendView>(mmOutput, sbrStatus, session_.reporter,
                                            [this] { showSendState(); });
-    auto recorder = recorderFor(settings, row, composed, parts, *view);
+    auto recorder = recorderFor(settings, row, composed, parts, *view, follows);
     gates::SendReport& report = recorder ? static_cast<gates::SendReport&>(*recorder) : *view;
     auto job = std::make_unique<gates::SendJob>(
         std::move(gate), std::move(composed), std::move(parts),

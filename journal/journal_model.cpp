@@ -1,0 +1,119 @@
+#include "journal/journal_model.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString gateCaption(std::span<const gates::GateRow> gates, const std::string& name) {
+    for (const gates::GateRow& row : gates) {
+        if (row.name == name) {
+            return utf8(row.optionsCaption);
+        }
+    }
+    return utf8(name);
+}
+
+}  // namespace
+
+void JournalModel::reset(journal::Journal* journal, const QString& search) {
+    beginResetModel();
+    journal_ = journal;
+    search_ = search.trimmed().toStdString();
+    rows_.clear();
+    error_.clear();
+    exhausted_ = journal_ == nullptr;
+    endResetModel();
+    fetchMore({});
+}
+
+const journal::Entry* JournalModel::entryAt(int row) const {
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(row)]
+                                                            : nullptr;
+}
+
+int JournalModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int JournalModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant JournalModel::data(const QModelIndex& index, int role) const {
+    const journal::Entry* entry = entryAt(index.row());
+    if (!entry || role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (index.column()) {
+        case kTime:
+            return QDateTime::fromSecsSinceEpoch(entry->time)
+                .toLocalTime()
+                .toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+        case kRecipient:
+            return entry->name.empty()
+                       ? utf8(entry->number)
+                       : utf8(entry->name) + QStringLiteral(", ") + utf8(entry->number);
+        case kGate:
+            return gateCaption(gates_, entry->gate);
+        case kParts:
+            return tr("%1 из %2").arg(entry->confirmed.size()).arg(entry->parts.size());
+        case kResult:
+            return utf8(entry->result);
+        case kDelivery:
+            return utf8(entry->deliveryState);
+        default:
+            return {};
+    }
+}
+
+QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (section) {
+        case kTime:
+            return tr("Время");
+        case kRecipient:
+            return tr("Получатель");
+        case kGate:
+            return tr("Шлюз");
+        case kParts:
+            return tr("Части");
+        case kResult:
+            return tr("Результат");
+        case kDelivery:
+            return tr("Доставка");
+        default:
+            return {};
+    }
+}
+
+bool JournalModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && !exhausted_;
+}
+
+void JournalModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) {
+        return;
+    }
+    const std::int64_t before = rows_.empty() ? 0 : rows_.back().id;
+    std::string error;
+    std::vector<journal::Entry> page = journal_->page(search_, before, kPage, &error);
+    if (!error.empty() && error_.empty()) {
+        error_ = error;
+    }
+    exhausted_ = static_cast<int>(page.size()) < kPage;
+    if (page.empty()) {
+        return;
+    }
+    const int first = static_cast<int>(rows_.size());
+    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+    for (journal::Entry& entry : page) {
+        rows_.push_back(std::move(entry));
+    }
+    endInsertRows();
+}
