@@ -12,10 +12,11 @@
 
 #include "app/program.h"
 #include "app/smsmain.h"
+#include "gates/logic/gate_table.h"
 #include "journal/journal_model.h"
 #include "servers/capture_server.h"
 #include "servers/scripted_server.h"
-#include "servers/smtp_script.h"
+#include "servers/smtp_faults.h"
 #include "settings/options.h"
 #include "support/program_fixture.h"
 #include "ui/win_text.h"
@@ -154,6 +155,151 @@ TEST_F(SendJournal, DeleteRemovesTheChosenRecordAndClearingAsksFirst) {
     EXPECT_TRUE(recorded().empty());
     EXPECT_TRUE(recipients(window).isEmpty());
     EXPECT_FALSE(window.sbClear->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> labelsOf(const journal::Entry& entry) {
+    std::vector<int> out;
+    for (const auto& part : entry.parts) {
+        out.push_back(part.label);
+    }
+    return out;
+}
+
+// A send that ended at part 3 of 5, then its rest through the journal.
+class SendTheRest : public SendJournal {
+protected:
+    TfmMain& compose() {
+        fixture.start();
+        TfmMain& main = *fixture.program->fmMain();
+        main.setSmtpTimeouts({2s, 300ms});
+        TfmOptions& options = *fixture.program->fmOptions();
+        options.ensureControls();
+        options.edOt->setText(QStringLiteral("ivan@ua"));
+        main.edTel->setText(QStringLiteral("0501234567"));
+        main.cbProvide->setCurrentIndex(main.cbProvide->findText(QStringLiteral("UMC")));
+        main.edSabject->setText(QStringLiteral("Hi"));
+        // 147 characters a part under this address and subject, each part its own letter.
+        std::string text;
+        for (char letter : std::string("abcde")) {
+            text += std::string(147, letter);
+        }
+        setEditorText(main.mmOutput, text);
+        return main;
+    }
+    void through(const ScriptedServer& server) {
+        fixture.program->fmOptions()->cbHost->setEditText(QString::fromStdString(server.address()));
+    }
+    void waitForTheSend() {
+        TfmMain& main = *fixture.program->fmMain();
+        ASSERT_TRUE(QTest::qWaitFor([&main] { return !main.sending(); }, 10000));
+    }
+};
+
+TEST_F(SendTheRest, AfterAPartRefusedOrStoppedPutsExactlyTheRestOnTheWire) {
+    for (bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "refused");
+        std::filesystem::remove(journalFile());
+        TfmMain& main = compose();
+        if (stopped) {
+            // The record a send stopped after its second part leaves.
+            ScriptedServer dry(ScriptedServer::greeting220(), ScriptedServer::willing);
+            through(dry);
+            journal::Entry entry = sent("0501234567", "", "");
+            gates::Outgoing composed = main.outgoing();
+            entry.parts =
+                gates::makeGate(fixture.session->gates[0], main.currentSettings())->parts(composed);
+            entry.confirmed = {1, 2};
+            entry.result = journal::kStopped;
+            write({entry});
+        } else {
+            ScriptedServer refusing(ScriptedServer::greeting220(),
+                                    smtp_faults::script({"part 3 refused",
+                                                         ScriptedServer::greeting220(),
+                                                         {{".", 3, smtp_faults::reply("554 no")}},
+                                                         smtp_faults::kSend,
+                                                         2}));
+            through(refusing);
+            QTest::mouseClick(main.sbSend, Qt::LeftButton);
+            waitForTheSend();
+            EXPECT_EQ(refusing.bodies().size(), 3u);
+        }
+        const journal::Entry first = recorded().at(0);
+        ASSERT_EQ(first.parts.size(), 5u);
+        EXPECT_EQ(first.confirmed, (std::set<int>{1, 2}));
+
+        ScriptedServer willing(ScriptedServer::greeting220(), ScriptedServer::willing);
+        through(willing);
+        TfmJournal& window = open();
+        ASSERT_TRUE(window.sbRest->isEnabled());
+        QTest::mouseClick(window.sbRest, Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+        waitForTheSend();
+
+        const std::vector<std::string> bodies = willing.bodies();
+        ASSERT_EQ(bodies.size(), 3u);
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            const gates::Part& part = first.parts[i + 2];
+            EXPECT_NE(bodies[i].find("Subject: " + part.subject + "\r\n"), std::string::npos)
+                << bodies[i];
+            EXPECT_NE(bodies[i].find(part.text), std::string::npos) << bodies[i];
+            EXPECT_EQ(bodies[i].find(first.parts[0].text), std::string::npos);
+        }
+        const auto records = recorded();
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[1].follows, first.id);
+        EXPECT_EQ(labelsOf(records[1]), (std::vector<int>{3, 4, 5}));
+        EXPECT_EQ(records[1].confirmed, (std::set<int>{3, 4, 5}));
+        EXPECT_EQ(records[1].result, journal::kSent);
+        // Nothing is left to send of either.
+        open();
+        EXPECT_FALSE(window.sbRest->isEnabled());
+        window.hide();
+        fixture.stop();
+        shown.reset();
+    }
+}
+
+// The web gate sends the last part first: after its second post is refused,
+// the first two parts are the rest.
+TEST_F(SendJournal, TheRestOfAWebSendAfterItsSecondPostWasRefused) {
+    CaptureServer server;
+    fixture.writeSettings(
+        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"
+        "\"LastPhone\"=\"0501234567\"\r\n\"Numeric\"=dword:00000001\r\n"
+        "\"Gate\"=dword:00000002\r\n\"OrbisHost\"=\"" +
+        server.address() + "\"\r\n");
+    fixture.start();
+    TfmMain& main = *fixture.program->fmMain();
+    main.setHttpLimits({2s, 5s});
+    main.edTel->setText(QStringLiteral("0501234567"));
+    setEditorText(main.mmOutput, std::string(150, 'x') + std::string(150, 'y'));
+    server.script({CaptureServer::status(200), CaptureServer::status(400)});
+    main.sbSend->click();
+    ASSERT_TRUE(QTest::qWaitFor([&main] { return !main.sending(); }, 10000));
+    const journal::Entry first = recorded().at(0);
+    EXPECT_EQ(first.confirmed, std::set<int>{3});
+    const std::size_t before = server.requests().size();
+
+    server.script({CaptureServer::status(200), CaptureServer::status(200)});
+    TfmJournal& window = open();
+    QTest::mouseClick(window.sbRest, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&main] { return !main.sending(); }, 10000));
+    const std::vector<std::string> requests = server.requests();
+    ASSERT_EQ(requests.size(), before + 2);
+    const auto records = recorded();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].follows, first.id);
+    EXPECT_EQ(records[1].parts,
+              (std::vector<gates::Part>{first.parts.begin() + 1, first.parts.end()}));
+    EXPECT_EQ(records[1].confirmed, (std::set<int>{1, 2}));
+    EXPECT_EQ(records[1].result, journal::kSent);
+    // The same posts as the first send's for these parts.
+    EXPECT_EQ(requests[before].substr(requests[before].find("\r\n\r\n")),
+              requests[1].substr(requests[1].find("\r\n\r\n")));
 }
 
 }  // namespace
