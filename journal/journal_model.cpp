@@ -24,6 +24,7 @@ void JournalModel::reset(journal::Journal* journal, const QString& search) {
     journal_ = journal;
     search_ = search.trimmed().toStdString();
     rows_.clear();
+    shown_.clear();
     error_.clear();
     exhausted_ = journal_ == nullptr;
     endResetModel();
@@ -44,30 +45,26 @@ int JournalModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant JournalModel::data(const QModelIndex& index, int role) const {
-    const journal::Entry* entry = entryAt(index.row());
-    if (!entry || role != Qt::DisplayRole) {
+    if (role != Qt::DisplayRole || index.row() < 0 ||
+        index.row() >= static_cast<int>(shown_.size()) || index.column() >= kColumns) {
         return {};
     }
-    switch (index.column()) {
-        case kTime:
-            return QDateTime::fromSecsSinceEpoch(entry->time)
-                .toLocalTime()
-                .toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-        case kRecipient:
-            return entry->name.empty()
-                       ? utf8(entry->number)
-                       : utf8(entry->name) + QStringLiteral(", ") + utf8(entry->number);
-        case kGate:
-            return gateCaption(gates_, entry->gate);
-        case kParts:
-            return tr("%1 из %2").arg(entry->confirmed.size()).arg(entry->parts.size());
-        case kResult:
-            return utf8(entry->result);
-        case kDelivery:
-            return utf8(entry->deliveryState);
-        default:
-            return {};
-    }
+    return shown_[static_cast<std::size_t>(index.row())][index.column()];
+}
+
+QStringList JournalModel::shownTexts(const journal::Entry& entry) const {
+    QStringList texts(kColumns);
+    texts[kTime] = QDateTime::fromSecsSinceEpoch(entry.time)
+                       .toLocalTime()
+                       .toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    texts[kRecipient] = entry.name.empty()
+                            ? utf8(entry.number)
+                            : utf8(entry.name) + QStringLiteral(", ") + utf8(entry.number);
+    texts[kGate] = gateCaption(gates_, entry.gate);
+    texts[kParts] = tr("%1 из %2").arg(entry.confirmed.size()).arg(entry.parts.size());
+    texts[kResult] = utf8(entry.result);
+    texts[kDelivery] = utf8(entry.deliveryState);
+    return texts;
 }
 
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -113,6 +110,7 @@ void JournalModel::fetchMore(const QModelIndex& parent) {
     const int first = static_cast<int>(rows_.size());
     beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
     for (journal::Entry& entry : page) {
+        shown_.push_back(shownTexts(entry));
         rows_.push_back(std::move(entry));
     }
     endInsertRows();

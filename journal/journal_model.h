@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 #include <span>
 #include <vector>
 
@@ -15,7 +16,8 @@ class JournalModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { kTime, kRecipient, kGate, kParts, kResult, kDelivery, kColumns };
-    static constexpr int kPage = 100;
+    // About a screen of the window's table: more come as it scrolls.
+    static constexpr int kPage = 20;
 
     JournalModel(std::span<const gates::GateRow> gates, QObject* parent)
         : QAbstractTableModel(parent), gates_(gates) {}
@@ -34,10 +36,14 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
+    QStringList shownTexts(const journal::Entry& entry) const;
+
     std::span<const gates::GateRow> gates_;
     journal::Journal* journal_ = nullptr;
     std::string search_;
     std::vector<journal::Entry> rows_;
+    // Their texts as shown, made once: the table asks for them at every paint.
+    std::vector<QStringList> shown_;
     bool exhausted_ = true;
     std::string error_;
 };

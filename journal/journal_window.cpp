@@ -67,6 +67,9 @@ void TfmJournal::buildControls() {
         tvSends->setColumnWidth(column, width);
     }
     tvSends->setShowGrid(false);
+    // Shown from the start, a scroll bar never lays the table out anew when rows come.
+    tvSends->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tvSends->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tvSends->setSelectionBehavior(QAbstractItemView::SelectRows);
     tvSends->setSelectionMode(QAbstractItemView::SingleSelection);
     tvSends->setEditTriggers(QAbstractItemView::NoEditTriggers);

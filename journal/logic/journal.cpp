@@ -33,6 +33,8 @@ constexpr std::array<const char*, Journal::kVersion> kSteps = {
     "CREATE VIRTUAL TABLE sends_search USING fts5(folded, tokenize='trigram');"
     "INSERT INTO sends_search(rowid, folded)"
     " SELECT id, journal_fold(number || ' ' || name || ' ' || text) FROM sends;"
+    // Filled at once, the index is merged up now, not by the next sends.
+    "INSERT INTO sends_search(sends_search) VALUES('optimize');"
     "CREATE TRIGGER sends_search_gone AFTER DELETE ON sends"
     " BEGIN DELETE FROM sends_search WHERE rowid = old.id; END;",
 };
