@@ -66,7 +66,9 @@ void TfmMain::sendRest(const journal::Entry& entry) {
         }
     }
     if (!row) {
-        session_.reporter.warning("Шлюз «" + entry.gate + "» этой записи больше не поддерживается");
+        session_.reporter.warning(tr("Шлюз «%1» этой записи больше не поддерживается")
+                                      .arg(QString::fromStdString(entry.gate))
+                                      .toStdString());
         return;
     }
     for (const auto& send : sends_) {

@@ -60,10 +60,10 @@ void TfmJournal::buildControls() {
     tvSends->horizontalHeader()->setHighlightSections(false);
     tvSends->horizontalHeader()->setStretchLastSection(true);
     for (auto [column, width] : {std::pair{JournalModel::kTime, 104},
-                                 {JournalModel::kRecipient, 150},
+                                 {JournalModel::kRecipient, 140},
                                  {JournalModel::kGate, 90},
                                  {JournalModel::kParts, 50},
-                                 {JournalModel::kResult, 150}}) {
+                                 {JournalModel::kResult, 130}}) {
         tvSends->setColumnWidth(column, width);
     }
     tvSends->setShowGrid(false);
