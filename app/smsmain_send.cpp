@@ -77,12 +77,7 @@ void TfmMain::sendRest(const journal::Entry& entry) {
             return;
         }
     }
-    std::vector<gates::Part> parts;
-    for (const gates::Part& part : entry.parts) {
-        if (!entry.confirmed.count(part.label)) {
-            parts.push_back(part);
-        }
-    }
+    std::vector<gates::Part> parts = journal::restOf(entry);
     if (parts.empty()) {
         return;
     }
@@ -97,7 +92,8 @@ void TfmMain::sendRest(const journal::Entry& entry) {
         session_.reporter.warning(*why);
         return;
     }
-    startJob(*row, settings, std::move(gate), std::move(composed), std::move(parts), entry.id);
+    startJob(*row, settings, std::move(gate), std::move(composed), std::move(parts),
+             entry.follows ? entry.follows : entry.id);
 }
 
 void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,

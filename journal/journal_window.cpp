@@ -28,9 +28,7 @@ constexpr int kButtonHeight = 30;
 using controls::named;
 
 bool hasRest(const journal::Entry& entry) {
-    return std::any_of(entry.parts.begin(), entry.parts.end(), [&entry](const gates::Part& part) {
-        return !entry.confirmed.count(part.label);
-    });
+    return !journal::restOf(entry).empty();
 }
 
 TfmJournal::TfmJournal(Session& session, QWidget* owner)

@@ -57,5 +57,5 @@ private:
     JournalModel* model_ = nullptr;
 };
 
-// Whether the record has parts that the server did not confirm.
+// Whether the record has parts to send again.
 bool hasRest(const journal::Entry& entry);

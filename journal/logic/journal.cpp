@@ -35,6 +35,7 @@ constexpr std::array<const char*, Journal::kVersion> kSteps = {
     " SELECT id, journal_fold(number || ' ' || name || ' ' || text) FROM sends;"
     // Filled at once, the index is merged up now, not by the next sends.
     "INSERT INTO sends_search(sends_search) VALUES('optimize');"
+    "CREATE INDEX sends_follows ON sends(follows);"
     "CREATE TRIGGER sends_search_gone AFTER DELETE ON sends"
     " BEGIN DELETE FROM sends_search WHERE rowid = old.id; END;",
 };
@@ -521,6 +522,19 @@ std::vector<Entry> Journal::entries(std::string* error) const {
     return read(sends, error);
 }
 
+std::vector<gates::Part> restOf(const Entry& entry) {
+    std::vector<gates::Part> rest;
+    if (entry.result.empty()) {
+        return rest;
+    }
+    for (const gates::Part& part : entry.parts) {
+        if (!entry.confirmed.count(part.label) && !entry.confirmedLater.count(part.label)) {
+            rest.push_back(part);
+        }
+    }
+    return rest;
+}
+
 std::string pageQuery(const std::string& search) {
     std::string sql = std::string(kColumns) + "WHERE id < ?";
     if (!search.empty()) {
@@ -568,6 +582,9 @@ std::vector<Entry> Journal::read(Statement& sends, std::string* error) const {
     Statement parts(db_,
                     "SELECT label, text, subject, confirmed FROM parts WHERE send_id = ? "
                     "ORDER BY position");
+    Statement later(db_,
+                    "SELECT DISTINCT label FROM parts JOIN sends ON sends.id = parts.send_id "
+                    "WHERE sends.follows = ? AND sends.id > ? AND parts.confirmed = 1");
     int code;
     while ((code = sends.step()) == SQLITE_ROW) {
         sqlite3_stmt* row = sends.get();
@@ -594,6 +611,14 @@ std::vector<Entry> Journal::read(Statement& sends, std::string* error) const {
             }
         }
         parts.reset();
+        if (code != SQLITE_DONE) {
+            break;
+        }
+        later.bind(1, entry.follows ? entry.follows : entry.id).bind(2, entry.id);
+        while ((code = later.step()) == SQLITE_ROW) {
+            entry.confirmedLater.insert(sqlite3_column_int(later.get(), 0));
+        }
+        later.reset();
         if (code != SQLITE_DONE) {
             break;
         }

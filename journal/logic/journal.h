@@ -45,10 +45,18 @@ struct Entry {
     std::string result;
     std::string messageId;
     std::string deliveryState;
-    std::int64_t follows = 0;  // the record whose unsent parts this one sent, or 0
+    // The first record of those that sent its parts not confirmed, or 0: every
+    // later send of the rest follows the first.
+    std::int64_t follows = 0;
+    // Labels of its parts that a later send of the rest got confirmed.
+    std::set<int> confirmedLater;
 
     bool operator==(const Entry&) const = default;
 };
+
+// The parts of a send that is over which no server confirmed, neither to it
+// nor to a later send of its rest; a running send (no result yet) has none.
+std::vector<gates::Part> restOf(const Entry& entry);
 
 // Where the program and the command-line sender keep it: beside the other
 // files the program writes.

@@ -184,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                  entry.gate = "email";
                  entry.parts = {{1, "a", ""}, {2, "b", ""}};
                  entry.confirmed = {1};
+                 entry.result = journal::kStopped;
                  kept.add(entry);
                  p.fmJournal()->setJournal(&kept);
                  p.fmJournal()->show();

@@ -257,6 +257,8 @@ TEST_F(SendTheRest, AfterAPartRefusedOrStoppedPutsExactlyTheRestOnTheWire) {
         // Nothing is left to send of either.
         open();
         EXPECT_FALSE(window.sbRest->isEnabled());
+        window.tvSends->setCurrentIndex(window.tvSends->model()->index(1, 0));
+        EXPECT_FALSE(window.sbRest->isEnabled());
         window.hide();
         fixture.stop();
         shown.reset();

@@ -111,12 +111,45 @@ TEST_F(JournalSearchTest, RemovedAndClearedRecordsLeaveTheIndexToo) {
     sqlite3_close(db);
 }
 
-TEST_F(JournalSearchTest, ASendOfTheRestKeepsTheRecordItFollows) {
-    Entry rest = sent("+380501111111", "", "World");
-    rest.follows = journal->page("hello", 0, 1).at(0).id;
-    auto id = journal->add(rest);
-    ASSERT_TRUE(id);
-    EXPECT_EQ(journal->find(*id)->follows, rest.follows);
+// A send of five parts, then its rest twice: each part counts as sent once
+// any of them got it confirmed.
+TEST_F(JournalSearchTest, TheRestLeavesOutWhatAnySendOfItGotConfirmed) {
+    Entry first = sent("+380501111111", "", "five");
+    first.parts = {{1, "a", "H1"}, {2, "b", "H2"}, {3, "c", "H3"}, {4, "d", "H4"}, {5, "e", "H5"}};
+    first.confirmed = {1, 2};
+    first.result = journal::failedResult("нет");
+    const std::int64_t firstId = journal->add(first).value();
+    auto labels = [](const std::vector<gates::Part>& parts) {
+        std::vector<int> out;
+        for (const auto& part : parts) {
+            out.push_back(part.label);
+        }
+        return out;
+    };
+    EXPECT_EQ(labels(journal::restOf(*journal->find(firstId))), (std::vector<int>{3, 4, 5}));
+
+    Entry second = first;
+    second.parts = {first.parts.begin() + 2, first.parts.end()};
+    second.confirmed = {3};
+    second.follows = firstId;
+    const std::int64_t secondId = journal->add(second).value();
+    EXPECT_EQ(labels(journal::restOf(*journal->find(firstId))), (std::vector<int>{4, 5}));
+    EXPECT_EQ(labels(journal::restOf(*journal->find(secondId))), (std::vector<int>{4, 5}));
+
+    // Still running: no result yet, nothing to send again.
+    Entry third = second;
+    third.parts = {first.parts.begin() + 3, first.parts.end()};
+    third.confirmed = {};
+    third.result.clear();
+    const std::int64_t thirdId = journal->add(third).value();
+    EXPECT_TRUE(journal::restOf(*journal->find(thirdId)).empty());
+    ASSERT_TRUE(journal->confirm(thirdId, 4));
+    ASSERT_TRUE(journal->confirm(thirdId, 5));
+    ASSERT_TRUE(journal->finish(thirdId, journal::kSent));
+    for (std::int64_t id : {firstId, secondId, thirdId}) {
+        EXPECT_TRUE(journal::restOf(*journal->find(id)).empty()) << id;
+    }
+    EXPECT_EQ(journal->find(thirdId)->follows, firstId);
 }
 
 // The search runs in the trigram index, never over the records one by one.
