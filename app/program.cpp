@@ -5,6 +5,7 @@
 #include "about/about.h"
 #include "app/logic/required_files.h"
 #include "app/smsmain.h"
+#include "journal/journal_window.h"
 #include "phonebook/addphone.h"
 #include "phonebook/phonbook.h"
 #include "phonebook/searchphone.h"
@@ -33,7 +34,8 @@ Program::Program(Session& session) {
     fmOptions_->setSmtp(fmSmtp_);
     fmPhone_ = new TfmPhone(session, main);
     fmOptions_->setPhone(fmPhone_);
-    main->setDialogs({fmOptions_, fmAbout_, fmPBook_});
+    fmJournal_ = new TfmJournal(session, main);
+    main->setDialogs({fmOptions_, fmAbout_, fmPBook_, fmJournal_});
     if (!session.endRequested) {
         main->openJournal();
     }
@@ -47,6 +49,8 @@ Program::Program(Session& session) {
     }
 
     QObject::connect(fmPBook_, &TfmPBook::numberPicked, main->edTel, &QLineEdit::setText);
+    QObject::connect(fmJournal_, &TfmJournal::editorAsked, main, &TfmMain::toEditor);
+    QObject::connect(fmJournal_, &TfmJournal::restAsked, main, &TfmMain::sendRest);
     QObject::connect(fmOptions_, &TfmOptions::gateChosen, main, &TfmMain::setGate);
     QObject::connect(fmOptions_, &TfmOptions::trayModeChanged, main, [main](bool on) {
         if (on) {

@@ -6,6 +6,7 @@
 
 class TfmAbout;
 class TfmAdd;
+class TfmJournal;
 class TfmMain;
 class TfmOptions;
 class TfmPBook;
@@ -34,6 +35,7 @@ public:
     TfmAdd* fmAdd() const { return fmAdd_; }
     TfmSearch* fmSearch() const { return fmSearch_; }
     TfmPBook* fmPBook() const { return fmPBook_; }
+    TfmJournal* fmJournal() const { return fmJournal_; }
 
 private:
     // The main window owns the dialogs as their Qt parent.
@@ -46,4 +48,5 @@ private:
     TfmAdd* fmAdd_ = nullptr;
     TfmSearch* fmSearch_ = nullptr;
     TfmPBook* fmPBook_ = nullptr;
+    TfmJournal* fmJournal_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
@@ -100,6 +101,9 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
     panel3->setGeometry(0, 169, 674, 452 - 169);
     buildEditor(panel3);
     buildTray();
+    // The journal has no button of its own: its key opens it from anywhere in the window.
+    auto* journalKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_J), this);
+    connect(journalKey, &QShortcut::activated, this, &TfmMain::N4Click);
 
     setTabOrder(edTel, edSabject);
     setTabOrder(edSabject, cbProvide);
@@ -213,10 +217,13 @@ void TfmMain::buildTray() {
     PopupMenu1->setDefaultAction(N1);
     N3 = PopupMenu1->addAction(tr("Отправить"));
     N3->setObjectName(QStringLiteral("N3"));
+    N4 = PopupMenu1->addAction(tr("Журнал"));
+    N4->setObjectName(QStringLiteral("N4"));
     N2 = PopupMenu1->addAction(tr("Закрыть"));
     N2->setObjectName(QStringLiteral("N2"));
     connect(N1, &QAction::triggered, this, &TfmMain::N1Click);
     connect(N3, &QAction::triggered, this, &TfmMain::sbSendClick);
+    connect(N4, &QAction::triggered, this, &TfmMain::N4Click);
     connect(N2, &QAction::triggered, this, &TfmMain::N2Click);
 
     Tray = named(new QSystemTrayIcon(pictures::programIcon(), this), "Tray");

@@ -30,6 +30,7 @@ class RadioGroup;
 class StatusBar;
 class TfmAbout;
 class TfmOptions;
+class TfmJournal;
 class TfmPBook;
 struct Session;
 
@@ -46,6 +47,7 @@ public:
         TfmOptions* options = nullptr;
         TfmAbout* about = nullptr;
         TfmPBook* phoneBook = nullptr;
+        TfmJournal* journal = nullptr;
     };
     void setDialogs(const Dialogs& dialogs) {
         dialogs_ = dialogs;
@@ -121,6 +123,7 @@ public:
     QMenu* PopupMenu1;
     QAction* N1;
     QAction* N3;
+    QAction* N4;
     QAction* N2;
 
 public slots:
@@ -137,6 +140,10 @@ public slots:
     void edTelKeyUp(int key);
     void N1Click();
     void N2Click();
+    // "Журнал отправок", and what it asks of this window.
+    void N4Click();
+    void toEditor(const journal::Entry& entry);
+    void sendRest(const journal::Entry& entry);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -161,6 +168,9 @@ private:
     void showGatewayNotice();
     const gates::GateRow& gateRow() const;
     void startSend(const gates::GateRow& row);
+    void startJob(const gates::GateRow& row, const Settings& settings,
+                  std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
+                  std::vector<gates::Part> parts, std::int64_t follows);
     void showSendState();
     // The last word on a message, to the tray while the window is hidden there.
     void tellFromTray(const QString& text);
@@ -171,11 +181,9 @@ private:
     std::filesystem::path journalFile() const;
     // The journal the send is recorded in, or null when it is not kept.
     journal::Journal* journalForSend(const Settings& settings);
-    std::unique_ptr<journal::SendRecorder> recorderFor(const Settings& settings,
-                                                       const gates::GateRow& row,
-                                                       const gates::Outgoing& composed,
-                                                       const std::vector<gates::Part>& parts,
-                                                       gates::SendReport& shown);
+    std::unique_ptr<journal::SendRecorder> recorderFor(
+        const Settings& settings, const gates::GateRow& row, const gates::Outgoing& composed,
+        const std::vector<gates::Part>& parts, gates::SendReport& shown, std::int64_t follows);
 
     Session& session_;
     Dialogs dialogs_;

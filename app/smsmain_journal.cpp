@@ -1,4 +1,7 @@
 // The main window's part in the journal of sent messages.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <ctime>
 
 #include "app/smsmain.h"
@@ -6,9 +9,11 @@
 #include "gates/logic/phone_access.h"
 #include "gates/logic/phone_delivery.h"
 #include "gates/transport.h"
+#include "journal/journal_window.h"
 #include "journal/logic/delivery_recorder.h"
 #include "phonebook/phonbook.h"
 #include "ui/session.h"
+#include "ui/win_text.h"
 
 namespace {
 
@@ -84,11 +89,9 @@ journal::Journal* TfmMain::journalForSend(const Settings& settings) {
     return journal_.get();
 }
 
-std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(const Settings& settings,
-                                                            const gates::GateRow& row,
-                                                            const gates::Outgoing& composed,
-                                                            const std::vector<gates::Part>& parts,
-                                                            gates::SendReport& shown) {
+std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(
+    const Settings& settings, const gates::GateRow& row, const gates::Outgoing& composed,
+    const std::vector<gates::Part>& parts, gates::SendReport& shown, std::int64_t follows) {
     journal::Journal* kept = journalForSend(settings);
     if (!kept) {
         return nullptr;
@@ -104,9 +107,39 @@ std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(const Settings& sett
     entry.subject = cp1251::toUtf8(composed.subject);
     entry.text = cp1251::toUtf8(composed.text);
     entry.parts = parts;
+    entry.follows = follows;
     std::vector<std::string> secrets = {cp1251::toUtf8(settings.Pass),
                                         cp1251::toUtf8(settings.SmtpPass)};
     return std::make_unique<journal::SendRecorder>(
         *kept, std::move(entry), std::move(secrets), shown,
         [this](const std::string& why) { session_.reporter.warning(why); });
+}
+
+// The journal is shown even while it is not kept, so that it can be cleared.
+void TfmMain::N4Click() {
+    std::error_code ec;
+    if (!journal_ && std::filesystem::exists(journalFile(), ec)) {
+        journal_ = std::make_unique<journal::Journal>(journalFile(), journal::Journal::Options{});
+        if (!journal_->notice().empty()) {
+            session_.reporter.warning(journal_->notice());
+        }
+    }
+    dialogs_.journal->setJournal(journal_.get());
+    dialogs_.journal->exec();
+}
+
+void TfmMain::toEditor(const journal::Entry& entry) {
+    edTel->setText(QString::fromStdString(entry.number));
+    const std::string domain = cp1251::fromUtf8(entry.operatorDomain);
+    int found = -1;
+    for (int i = 0; i < cbProvide->count() && found < 0 && !domain.empty(); ++i) {
+        auto itemDomain = operatorList_.domainOf(toWin(cbProvide->itemText(i)));
+        if (itemDomain && gates::operatorDomainOf(*itemDomain) == domain) {
+            found = i;
+        }
+    }
+    cbProvide->setCurrentIndex(found);
+    edSabject->setText(QString::fromStdString(entry.subject));
+    setEditorText(mmOutput, cp1251::fromUtf8(entry.text));
+    mmOutput->setFocus();
 }

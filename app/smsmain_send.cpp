@@ -3,6 +3,7 @@
 #include <QSystemTrayIcon>
 
 #include "app/smsmain.h"
+#include "common/cp1251.h"
 #include "common/tr_mark.h"
 #include "gates/transport.h"
 #include "ui/flat_button.h"
@@ -54,6 +55,52 @@ void TfmMain::startSend(const gates::GateRow& row) {
         return;
     }
     std::vector<gates::Part> parts = gate->parts(composed);
+    startJob(row, settings, std::move(gate), std::move(composed), std::move(parts), 0);
+}
+
+// The parts the server did not confirm, exactly as they were cut, through
+// the gate row that sent them.
+void TfmMain::sendRest(const journal::Entry& entry) {
+    const gates::GateRow* row = nullptr;
+    for (const gates::GateRow& candidate : session_.gates) {
+        if (candidate.name == entry.gate) {
+            row = &candidate;
+        }
+    }
+    if (!row) {
+        session_.reporter.warning(tr("Шлюз «%1» этой записи больше не поддерживается")
+                                      .arg(QString::fromStdString(entry.gate))
+                                      .toStdString());
+        return;
+    }
+    for (const auto& send : sends_) {
+        if (send.row == row && !send.job->over()) {
+            QApplication::beep();
+            return;
+        }
+    }
+    std::vector<gates::Part> parts = journal::restOf(entry);
+    if (parts.empty()) {
+        return;
+    }
+    const Settings settings = currentSettings();
+    gates::Outgoing composed;
+    composed.number = cp1251::fromUtf8(entry.number);
+    composed.operatorDomain = cp1251::fromUtf8(entry.operatorDomain);
+    composed.subject = cp1251::fromUtf8(entry.subject);
+    composed.text = cp1251::fromUtf8(entry.text);
+    std::unique_ptr<gates::Gate> gate = gates::makeGate(*row, settings);
+    if (auto why = gate->refusal(composed)) {
+        session_.reporter.warning(*why);
+        return;
+    }
+    startJob(*row, settings, std::move(gate), std::move(composed), std::move(parts),
+             entry.follows ? entry.follows : entry.id);
+}
+
+void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
+                       std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
+                       std::vector<gates::Part> parts, std::int64_t follows) {
     gates::Transport* transport = session_.senders();
     if (!transport) {
         return;
@@ -70,7 +117,7 @@ void TfmMain::startSend(const gates::GateRow& row) {
     gates::SendLimits limits = limits_;
     limits.localHostName = transport->localHostName();
     auto view = makeSendView();
-    auto recorder = recorderFor(settings, row, composed, parts, *view);
+    auto recorder = recorderFor(settings, row, composed, parts, *view, follows);
     gates::SendReport& report = recorder ? static_cast<gates::SendReport&>(*recorder) : *view;
     auto job = std::make_unique<gates::SendJob>(
         std::move(gate), std::move(composed), std::move(parts),

@@ -57,7 +57,7 @@ std::span<const char* const> patterns() {
                                       kDryTls,
                                       kDryPart,
                                       kDryConnection,
-                                      kDryFailure,
+                                      kFailure,
                                       kServerSaid,
                                       kCommandSays,
                                       kPhoneNotTheApp,

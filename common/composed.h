@@ -92,7 +92,7 @@ inline constexpr const char* kDryConnection = PARLINO_TR_NOOP("Messages", "со�
 inline constexpr const char* kDryTls = PARLINO_TR_NOOP(
     "Messages", "TLS с %1: дальше шифровано; что пойдёт, решают предложения сервера");
 inline constexpr const char* kDryPart = PARLINO_TR_NOOP("Messages", "часть %1 (%2 из %3) ушла бы");
-inline constexpr const char* kDryFailure = PARLINO_TR_NOOP("Messages", "ошибка: %1");
+inline constexpr const char* kFailure = PARLINO_TR_NOOP("Messages", "ошибка: %1");
 inline constexpr const char* kPhoneAnswersAt =
     PARLINO_TR_NOOP("Messages", "Телефон отвечает по адресу %1");
 inline constexpr const char* kPhoneAppVersion =

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>JournalModel</name>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Получатель</source>
+        <translation>Recipient</translation>
+    </message>
+    <message>
+        <source>Шлюз</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Части</source>
+        <translation>Parts</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Доставка</source>
+        <translation>Delivery</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxReporter</name>
     <message>
         <source>Да</source>
@@ -682,6 +713,10 @@
         <source>Состояние сообщения неизвестно: %1</source>
         <translation>The message’s state is unknown: %1</translation>
     </message>
+    <message>
+        <source>остановлено</source>
+        <translation>stopped</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -714,6 +749,45 @@
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfmJournal</name>
+    <message>
+        <source>Журнал отправок</source>
+        <translation>Sent Messages Journal</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Отправки</source>
+        <translation>Sends</translation>
+    </message>
+    <message>
+        <source>В редактор</source>
+        <translation>To Editor</translation>
+    </message>
+    <message>
+        <source>Отправить оставшиеся</source>
+        <translation>Send the Rest</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Очистить журнал</source>
+        <translation>Clear Journal</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Удалить из журнала все записи?</source>
+        <translation>Delete all records from the journal?</translation>
     </message>
 </context>
 <context>
@@ -813,6 +887,14 @@
     <message>
         <source>SMS</source>
         <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Журнал</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Шлюз «%1» этой записи больше не поддерживается</source>
+        <translation>The gate “%1” of this record is no longer supported</translation>
     </message>
 </context>
 <context>

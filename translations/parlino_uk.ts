@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru">
 <context>
+    <name>JournalModel</name>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 з %2</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Получатель</source>
+        <translation>Одержувач</translation>
+    </message>
+    <message>
+        <source>Шлюз</source>
+        <translation>Шлюз</translation>
+    </message>
+    <message>
+        <source>Части</source>
+        <translation>Частини</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Доставка</source>
+        <translation>Доставка</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxReporter</name>
     <message>
         <source>Да</source>
@@ -682,6 +713,10 @@
         <source>Состояние сообщения неизвестно: %1</source>
         <translation>Стан повідомлення невідомий: %1</translation>
     </message>
+    <message>
+        <source>остановлено</source>
+        <translation>зупинено</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -714,6 +749,45 @@
     <message>
         <source>Отмена</source>
         <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TfmJournal</name>
+    <message>
+        <source>Журнал отправок</source>
+        <translation>Журнал надсилань</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Пошук</translation>
+    </message>
+    <message>
+        <source>Отправки</source>
+        <translation>Надсилання</translation>
+    </message>
+    <message>
+        <source>В редактор</source>
+        <translation>До редактора</translation>
+    </message>
+    <message>
+        <source>Отправить оставшиеся</source>
+        <translation>Надіслати решту</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Очистить журнал</source>
+        <translation>Очистити журнал</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Удалить из журнала все записи?</source>
+        <translation>Видалити з журналу всі записи?</translation>
     </message>
 </context>
 <context>
@@ -813,6 +887,14 @@
     <message>
         <source>SMS</source>
         <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Журнал</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Шлюз «%1» этой записи больше не поддерживается</source>
+        <translation>Шлюз «%1» цього запису більше не підтримується</translation>
     </message>
 </context>
 <context>

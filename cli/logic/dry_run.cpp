@@ -155,7 +155,7 @@ public:
             {std::to_string(part.label), std::to_string(++sent_), std::to_string(total_)}));
     }
     void failed(const gates::SendFailure& failure) override {
-        transcript_->mark(composed::fill(composed::kDryFailure, {failure.message}));
+        transcript_->mark(composed::fill(composed::kFailure, {failure.message}));
     }
     void over() override {}
     void note(const gates::SendNote&) override {}

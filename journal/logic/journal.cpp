@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <limits>
 #include <thread>
 
 #include "common/composed.h"
 #include "common/file_io.h"
 #include "common/tr_mark.h"
+#include "journal/logic/search_fold.h"
 
 namespace journal {
 namespace {
@@ -29,7 +31,56 @@ constexpr std::array<const char*, Journal::kVersion> kSteps = {
     "ALTER TABLE sends ADD COLUMN message_id TEXT NOT NULL DEFAULT '';"
     "ALTER TABLE sends ADD COLUMN delivery_state TEXT NOT NULL DEFAULT '';"
     "CREATE INDEX sends_time ON sends(time_utc);",
+    "ALTER TABLE sends ADD COLUMN follows INTEGER NOT NULL DEFAULT 0;"
+    "CREATE VIRTUAL TABLE sends_search USING fts5(folded, tokenize='trigram');"
+    "INSERT INTO sends_search(rowid, folded)"
+    " SELECT id, journal_fold(number || ' ' || name || ' ' || text) FROM sends;"
+    // Filled at once, the index is merged up now, not by the next sends.
+    "INSERT INTO sends_search(sends_search) VALUES('optimize');"
+    "CREATE INDEX sends_follows ON sends(follows);"
+    "CREATE TRIGGER sends_search_gone AFTER DELETE ON sends"
+    " BEGIN DELETE FROM sends_search WHERE rowid = old.id; END;",
 };
+
+constexpr const char* kColumns =
+    "SELECT id, time_utc, number, name, gate, operator, subject, text, result, message_id,"
+    " delivery_state, follows FROM sends ";
+
+// Trigrams need three characters; a shorter search reads the folded texts through.
+constexpr std::size_t kShortestIndexed = 3;
+
+bool indexed(const std::string& search) {
+    std::size_t characters = 0;
+    for (char c : search) {
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return characters >= kShortestIndexed;
+}
+
+std::string searchText(const Entry& entry) {
+    return folded(entry.number + " " + entry.name + " " + entry.text);
+}
+
+// The search as one FTS5 phrase: its own quotes doubled.
+std::string phrase(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    return out + "\"";
+}
+
+void foldFunction(sqlite3_context* context, int, sqlite3_value** values) {
+    const auto* text = sqlite3_value_text(values[0]);
+    const std::string out =
+        folded(text ? std::string_view(reinterpret_cast<const char*>(text),
+                                       static_cast<std::size_t>(sqlite3_value_bytes(values[0])))
+                    : std::string_view());
+    sqlite3_result_text(context, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+}
 
 bool corrupt(int code) {
     code &= 0xff;
@@ -198,6 +249,9 @@ bool Journal::connect(bool readOnly) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, static_cast<int>(options_.busyTimeout.count()));
+    // The migration fills the search index with it.
+    sqlite3_create_function(db_, "journal_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            foldFunction, nullptr, nullptr);
     readOnly_ = readOnly || sqlite3_db_readonly(db_, "main") == 1;
     return true;
 }
@@ -344,7 +398,7 @@ std::optional<std::int64_t> Journal::add(const Entry& entry, std::string* error)
     }
     Statement send(db_,
                    "INSERT INTO sends(time_utc, number, name, gate, operator, subject, text, "
-                   "result, message_id, delivery_state) VALUES(?,?,?,?,?,?,?,?,?,?)");
+                   "result, message_id, delivery_state, follows) VALUES(?,?,?,?,?,?,?,?,?,?,?)");
     send.bind(1, entry.time)
         .bind(2, entry.number)
         .bind(3, entry.name)
@@ -354,9 +408,14 @@ std::optional<std::int64_t> Journal::add(const Entry& entry, std::string* error)
         .bind(7, entry.text)
         .bind(8, entry.result)
         .bind(9, entry.messageId)
-        .bind(10, entry.deliveryState);
+        .bind(10, entry.deliveryState)
+        .bind(11, entry.follows);
     int code = send.run();
     const std::int64_t id = sqlite3_last_insert_rowid(db_);
+    Statement search(db_, "INSERT INTO sends_search(rowid, folded) VALUES(?,?)");
+    if (code == SQLITE_OK) {
+        code = search.bind(1, id).bind(2, searchText(entry)).run();
+    }
     Statement part(db_,
                    "INSERT INTO parts(send_id, position, label, text, subject, confirmed) "
                    "VALUES(?,?,?,?,?,?)");
@@ -428,17 +487,95 @@ std::optional<int> Journal::removeBefore(std::int64_t time, std::string* error) 
     return sqlite3_changes(db_);
 }
 
-std::vector<Entry> Journal::entries(std::string* error) const {
-    std::vector<Entry> out;
-    if (!db_ || version_ != kVersion) {
-        return out;
+bool Journal::remove(std::int64_t id, std::string* error) {
+    if (!writing(error)) {
+        return false;
     }
-    Statement sends(db_,
-                    "SELECT id, time_utc, number, name, gate, operator, subject, text, result, "
-                    "message_id, delivery_state FROM sends ORDER BY id");
+    Statement remove(db_, "DELETE FROM sends WHERE id = ?");
+    const int code = remove.bind(1, id).run();
+    return code == SQLITE_OK || failure(code, error);
+}
+
+bool Journal::clear(std::string* error) {
+    if (!writing(error)) {
+        return false;
+    }
+    Statement remove(db_, "DELETE FROM sends");
+    const int code = remove.run();
+    return code == SQLITE_OK || failure(code, error);
+}
+
+std::vector<Entry> Journal::entries(std::string* error) const {
+    if (!db_ || version_ != kVersion) {
+        return {};
+    }
+    Statement sends(db_, (std::string(kColumns) + "ORDER BY id").c_str());
+    return read(sends, error);
+}
+
+std::vector<gates::Part> restOf(const Entry& entry) {
+    std::vector<gates::Part> rest;
+    if (entry.result.empty()) {
+        return rest;
+    }
+    for (const gates::Part& part : entry.parts) {
+        if (!entry.confirmed.count(part.label) && !entry.confirmedLater.count(part.label)) {
+            rest.push_back(part);
+        }
+    }
+    return rest;
+}
+
+std::string pageQuery(const std::string& search) {
+    std::string sql = std::string(kColumns) + "WHERE id < ?";
+    if (!search.empty()) {
+        sql += indexed(search)
+                   ? " AND id IN (SELECT rowid FROM sends_search WHERE sends_search MATCH ?)"
+                   : " AND id IN (SELECT rowid FROM sends_search WHERE instr(folded, ?) > 0)";
+    }
+    return sql + " ORDER BY id DESC LIMIT ?";
+}
+
+std::vector<Entry> Journal::page(const std::string& search, std::int64_t before, int limit,
+                                 std::string* error) const {
+    if (!db_ || version_ != kVersion) {
+        return {};
+    }
+    const std::string needle = folded(search);
+    const std::string sql = pageQuery(needle);
+    // Bound as they stand: they must outlive the statement.
+    const std::string matched = indexed(needle) ? phrase(needle) : needle;
+    Statement sends(db_, sql.c_str());
+    int index = 1;
+    sends.bind(index++, before > 0 ? before : std::numeric_limits<std::int64_t>::max());
+    if (!needle.empty()) {
+        sends.bind(index++, matched);
+    }
+    sends.bind(index, static_cast<std::int64_t>(limit));
+    return read(sends, error);
+}
+
+std::optional<Entry> Journal::find(std::int64_t id, std::string* error) const {
+    if (!db_ || version_ != kVersion) {
+        return std::nullopt;
+    }
+    Statement sends(db_, (std::string(kColumns) + "WHERE id = ?").c_str());
+    sends.bind(1, id);
+    std::vector<Entry> found = read(sends, error);
+    if (found.empty()) {
+        return std::nullopt;
+    }
+    return std::move(found.front());
+}
+
+std::vector<Entry> Journal::read(Statement& sends, std::string* error) const {
+    std::vector<Entry> out;
     Statement parts(db_,
                     "SELECT label, text, subject, confirmed FROM parts WHERE send_id = ? "
                     "ORDER BY position");
+    Statement later(db_,
+                    "SELECT DISTINCT label FROM parts JOIN sends ON sends.id = parts.send_id "
+                    "WHERE sends.follows = ? AND sends.id > ? AND parts.confirmed = 1");
     int code;
     while ((code = sends.step()) == SQLITE_ROW) {
         sqlite3_stmt* row = sends.get();
@@ -454,6 +591,7 @@ std::vector<Entry> Journal::entries(std::string* error) const {
         entry.result = column(row, 8);
         entry.messageId = column(row, 9);
         entry.deliveryState = column(row, 10);
+        entry.follows = sqlite3_column_int64(row, 11);
         parts.bind(1, entry.id);
         while ((code = parts.step()) == SQLITE_ROW) {
             sqlite3_stmt* p = parts.get();
@@ -464,6 +602,14 @@ std::vector<Entry> Journal::entries(std::string* error) const {
             }
         }
         parts.reset();
+        if (code != SQLITE_DONE) {
+            break;
+        }
+        later.bind(1, entry.follows ? entry.follows : entry.id).bind(2, entry.id);
+        while ((code = later.step()) == SQLITE_ROW) {
+            entry.confirmedLater.insert(sqlite3_column_int(later.get(), 0));
+        }
+        later.reset();
         if (code != SQLITE_DONE) {
             break;
         }

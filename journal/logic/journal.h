@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/composed.h"
 #include "common/data_folder.h"
 #include "gates/logic/gate.h"
 
@@ -22,11 +23,12 @@ namespace journal {
 inline constexpr const char* kMessageIdNote = "message-id";
 inline constexpr const char* kDeliveryNote = "delivery";
 
-// The results of a send as stored; a running send has none yet.
-inline constexpr const char* kSent = "отправлено";
-inline constexpr const char* kStopped = "остановлено";
+// The results of a send as stored, in Russian (the window translates them);
+// a running send has none yet.
+inline constexpr const char* kSent = PARLINO_TR_NOOP("Messages", "отправлено");
+inline constexpr const char* kStopped = PARLINO_TR_NOOP("Messages", "остановлено");
 inline std::string failedResult(const std::string& message) {
-    return "ошибка: " + message;
+    return composed::fill(composed::kFailure, {message});
 }
 
 // One send. Texts are UTF-8 but for the parts, kept in the bytes that went
@@ -45,9 +47,18 @@ struct Entry {
     std::string result;
     std::string messageId;
     std::string deliveryState;
+    // The first record of those that sent its parts not confirmed, or 0: every
+    // later send of the rest follows the first.
+    std::int64_t follows = 0;
+    // Labels of its parts that a later send of the rest got confirmed.
+    std::set<int> confirmedLater;
 
     bool operator==(const Entry&) const = default;
 };
+
+// The parts of a send that is over which no server confirmed, neither to it
+// nor to a later send of its rest; a running send (no result yet) has none.
+std::vector<gates::Part> restOf(const Entry& entry);
 
 // Where the program and the command-line sender keep it: beside the other
 // files the program writes.
@@ -55,9 +66,13 @@ inline std::filesystem::path fileIn(const DataFolder& data) {
     return data.userFolder() / "journal.sqlite";
 }
 
+// The query of Journal::page for a folded search: before, the search when
+// there is one, the limit.
+std::string pageQuery(const std::string& search);
+
 class Journal {
 public:
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 
     struct Options {
         // Only the one running window may set a corrupt file aside, and only
@@ -88,10 +103,18 @@ public:
     bool note(std::int64_t id, const gates::SendNote& note, std::string* error = nullptr);
     // Removes the records older than time; how many went, or nothing.
     std::optional<int> removeBefore(std::int64_t time, std::string* error = nullptr);
+    bool remove(std::int64_t id, std::string* error = nullptr);
+    bool clear(std::string* error = nullptr);
 
     // Every record, oldest first.
     std::vector<Entry> entries(std::string* error = nullptr) const;
     std::optional<std::int64_t> count(std::string* error = nullptr) const;
+    // At most limit records older than before (0: from the newest), newest
+    // first; with a search, only those whose number, name or text holds it,
+    // in any case.
+    std::vector<Entry> page(const std::string& search, std::int64_t before, int limit,
+                            std::string* error = nullptr) const;
+    std::optional<Entry> find(std::int64_t id, std::string* error = nullptr) const;
 
 private:
     class Statement;
@@ -106,6 +129,7 @@ private:
     bool execute(const char* sql, std::string* error);
     bool writing(std::string* error) const;
     bool failure(int code, std::string* error) const;
+    std::vector<Entry> read(Statement& sends, std::string* error) const;
 
     std::filesystem::path file_;
     Options options_;

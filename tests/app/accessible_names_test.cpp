@@ -9,12 +9,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTimer>
 
 #include "about/about.h"
 #include "app/program.h"
 #include "app/smsmain.h"
 #include "common/reporter.h"
+#include "journal/journal_window.h"
 #include "phonebook/addphone.h"
 #include "phonebook/phonbook.h"
 #include "phonebook/searchphone.h"
@@ -85,9 +87,12 @@ TEST(AccessibleNames, TheBoxesAreNamedByTheirLabelsAndThePictureIsDescribed) {
     TfmMain& main = *fixture.program->fmMain();
     TfmProxy& proxy = *fixture.program->fmProxy();
     proxy.ensureControls();
+    TfmJournal& journal = *fixture.program->fmJournal();
+    journal.ensureControls();
     const std::pair<QWidget*, const char*> names[] = {
-        {main.edTel, "Телефон"},      {main.edSabject, "Тема"}, {main.cbProvide, "Оператор"},
-        {main.mmOutput, "Сообщение"}, {proxy.edPort, "Порт"},   {proxy.edPassword, "Пароль"},
+        {journal.edSearch, "Поиск"}, {journal.tvSends, "Отправки"}, {main.edTel, "Телефон"},
+        {main.edSabject, "Тема"},    {main.cbProvide, "Оператор"},  {main.mmOutput, "Сообщение"},
+        {proxy.edPort, "Порт"},      {proxy.edPassword, "Пароль"},
     };
     for (const auto& [control, name] : names) {
         EXPECT_EQ(accessibleText(control, QAccessible::Name).toStdString(), name);

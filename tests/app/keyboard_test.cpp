@@ -22,6 +22,7 @@
 #include "about/about.h"
 #include "app/program.h"
 #include "app/smsmain.h"
+#include "journal/journal_window.h"
 #include "phonebook/addphone.h"
 #include "phonebook/phonbook.h"
 #include "phonebook/phone_book_forms.h"
@@ -32,6 +33,7 @@
 #include "settings/smtp.h"
 #include "support/modal.h"
 #include "support/program_fixture.h"
+#include "support/temp_folder.h"
 #include "ui/flat_button.h"
 #include "ui/look.h"
 #include "ui/radio_group.h"
@@ -172,6 +174,23 @@ INSTANTIATE_TEST_SUITE_P(
                  return p.fmPBook()->sgTable;
              },
              {"sgTable", "sbStatic", "sbAbout", "sbClear", "sbSeting", "sbExit"}},
+        // Every button is enabled for a record with a part not confirmed.
+        Walk{"Journal",
+             [](Program& p) -> QWidget* {
+                 static TempFolder folder;
+                 static journal::Journal kept(folder.path() / "journal.sqlite", {});
+                 journal::Entry entry;
+                 entry.number = "0501234567";
+                 entry.gate = "email";
+                 entry.parts = {{1, "a", ""}, {2, "b", ""}};
+                 entry.confirmed = {1};
+                 entry.result = journal::kStopped;
+                 kept.add(entry);
+                 p.fmJournal()->setJournal(&kept);
+                 p.fmJournal()->show();
+                 return p.fmJournal()->edSearch;
+             },
+             {"edSearch", "tvSends", "sbEditor", "sbRest", "sbDelete", "sbClear", "sbClose"}},
         // OK takes the focus once a name enables it.
         Walk{"EntryWithAName",
              [](Program& p) -> QWidget* {
@@ -285,27 +304,28 @@ TEST_P(MainShortcut, PressesItsButtonFromTheBoxesAndTheButtonsHintNamesIt) {
     EXPECT_EQ(main->mmOutput->toPlainText(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, MainShortcut,
-                         ::testing::Values(
-                             // The send fails against no server, with a message the fixture takes.
-                             Shortcut{"CtrlEnter", Qt::Key_Return, Qt::ControlModifier, "sbSend",
-                                      "", "", "Отправить (Ctrl+Enter)"},
-                             Shortcut{"CtrlKeypadEnter", Qt::Key_Enter,
-                                      Qt::ControlModifier | Qt::KeypadModifier, "sbSend", "", "",
-                                      "Отправить (Ctrl+Enter)"},
-                             Shortcut{"CtrlO", Qt::Key_O, Qt::ControlModifier, "sbOpen", "",
-                                      "odOpen", "Открыть (Ctrl+O)"},
-                             Shortcut{"CtrlS", Qt::Key_S, Qt::ControlModifier, "sbSave", "",
-                                      "sdSave", "Сохранить (Ctrl+S)"},
-                             Shortcut{"CtrlT", Qt::Key_T, Qt::ControlModifier, "sbTrans", "", "",
-                                      "Транслитерация (Ctrl+T)"},
-                             Shortcut{"CtrlB", Qt::Key_B, Qt::ControlModifier, "SpeedButton1",
-                                      "fmPBook Телефонная книга", "", "Телефон (Ctrl+B)"},
-                             Shortcut{"CtrlComma", Qt::Key_Comma, Qt::ControlModifier, "sbOptions",
-                                      "fmOptions Настройки", "", "Настройки (Ctrl+,)"},
-                             // "Помощь" is disabled: F1 does nothing.
-                             Shortcut{"F1", Qt::Key_F1, Qt::NoModifier, "", "", "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainShortcut,
+    ::testing::Values(
+        // The send fails against no server, with a message the fixture takes.
+        Shortcut{"CtrlEnter", Qt::Key_Return, Qt::ControlModifier, "sbSend", "", "",
+                 "Отправить (Ctrl+Enter)"},
+        Shortcut{"CtrlKeypadEnter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier,
+                 "sbSend", "", "", "Отправить (Ctrl+Enter)"},
+        Shortcut{"CtrlO", Qt::Key_O, Qt::ControlModifier, "sbOpen", "", "odOpen",
+                 "Открыть (Ctrl+O)"},
+        Shortcut{"CtrlS", Qt::Key_S, Qt::ControlModifier, "sbSave", "", "sdSave",
+                 "Сохранить (Ctrl+S)"},
+        Shortcut{"CtrlT", Qt::Key_T, Qt::ControlModifier, "sbTrans", "", "",
+                 "Транслитерация (Ctrl+T)"},
+        Shortcut{"CtrlB", Qt::Key_B, Qt::ControlModifier, "SpeedButton1",
+                 "fmPBook Телефонная книга", "", "Телефон (Ctrl+B)"},
+        Shortcut{"CtrlJ", Qt::Key_J, Qt::ControlModifier, "", "fmJournal Журнал отправок", "", ""},
+        Shortcut{"CtrlComma", Qt::Key_Comma, Qt::ControlModifier, "sbOptions",
+                 "fmOptions Настройки", "", "Настройки (Ctrl+,)"},
+        // "Помощь" is disabled: F1 does nothing.
+        Shortcut{"F1", Qt::Key_F1, Qt::NoModifier, "", "", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainShortcuts, CtrlEnterRunsTheSendCommand) {
     main->edTel->setText(QStringLiteral("0501234567"));

@@ -68,8 +68,9 @@ TEST_F(MainWindow, OpensWithItsCaptionSizeAndInitialPanels) {
     EXPECT_EQ(main.gate(), TGate::gtEmail);
     EXPECT_EQ(main.rgKir->itemIndex(), 0);
     EXPECT_FALSE(main.sbHelp->isEnabled());
-    EXPECT_EQ(main.PopupMenu1->actions(), (QList<QAction*>{main.N1, main.N3, main.N2}));
+    EXPECT_EQ(main.PopupMenu1->actions(), (QList<QAction*>{main.N1, main.N3, main.N4, main.N2}));
     EXPECT_EQ(main.PopupMenu1->defaultAction(), main.N1);
+    EXPECT_EQ(main.N4->text(), QStringLiteral("Журнал"));
 }
 
 class MissingDataFile : public ::testing::TestWithParam<const char*> {};

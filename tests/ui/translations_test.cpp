@@ -38,7 +38,9 @@ const QStringList kSameInUkrainian = {
     QStringLiteral("Тема"),         QStringLiteral("Порт"),
     QStringLiteral("Пароль"),       QStringLiteral("Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
     QStringLiteral("Вести журнал"), QStringLiteral("доставлено"),
-    QStringLiteral("Доставлено"),   QStringLiteral("Не доставлено: %1")};
+    QStringLiteral("Доставлено"),   QStringLiteral("Не доставлено: %1"),
+    QStringLiteral("Шлюз"),         QStringLiteral("Результат"),
+    QStringLiteral("Доставка"),     QStringLiteral("Журнал")};
 
 bool hasLetters(const QString& text) {
     return text.contains(QRegularExpression(QStringLiteral("\\p{L}")));

@@ -141,8 +141,8 @@ TEST_F(JournalTest, AnOlderJournalIsMigratedKeepingItsRecords) {
                            " DELETE CASCADE, position INTEGER NOT NULL, label INTEGER NOT NULL,"
                            " text BLOB NOT NULL, subject BLOB NOT NULL, confirmed INTEGER NOT"
                            " NULL DEFAULT 0, PRIMARY KEY(send_id, position)) WITHOUT ROWID;"
-                           "INSERT INTO sends VALUES(1, 5, '123', '', 'orbis', '', '', 'hi',"
-                           " 'отправлено');"
+                           "INSERT INTO sends VALUES(1, 5, '123', 'Пётр', 'orbis', '', '',"
+                           " 'hi', 'отправлено');"
                            "INSERT INTO parts VALUES(1, 0, 1, 'hi', '', 1);"
                            "PRAGMA user_version=1;"),
                   SQLITE_OK);
@@ -158,6 +158,9 @@ TEST_F(JournalTest, AnOlderJournalIsMigratedKeepingItsRecords) {
     auto id = journal->add(threeParts());
     ASSERT_TRUE(id);
     EXPECT_TRUE(journal->note(*id, {journal::kMessageIdNote, "m1", ""}));
+    // The records it had are in the search index.
+    ASSERT_EQ(journal->page("ПЁТР", 0, 10).size(), 1u);
+    EXPECT_EQ(journal->page("ПЁТР", 0, 10)[0].number, "123");
 }
 
 TEST_F(JournalTest, ANewerJournalIsOnlyReadAndNeverChanged) {

@@ -1,0 +1,119 @@
+#include "journal/journal_model.h"
+
+#include <QDateTime>
+
+#include "translations/translations.h"
+
+namespace {
+
+QString utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString gateCaption(std::span<const gates::GateRow> gates, const std::string& name) {
+    for (const gates::GateRow& row : gates) {
+        if (row.name == name) {
+            return translations::message(row.optionsCaption);
+        }
+    }
+    return utf8(name);
+}
+
+}  // namespace
+
+void JournalModel::reset(journal::Journal* journal, const QString& search) {
+    beginResetModel();
+    journal_ = journal;
+    search_ = search.trimmed().toStdString();
+    rows_.clear();
+    shown_.clear();
+    error_.clear();
+    exhausted_ = journal_ == nullptr;
+    endResetModel();
+    fetchMore({});
+}
+
+const journal::Entry* JournalModel::entryAt(int row) const {
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(row)]
+                                                            : nullptr;
+}
+
+int JournalModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int JournalModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant JournalModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || index.row() < 0 ||
+        index.row() >= static_cast<int>(shown_.size()) || index.column() >= kColumns) {
+        return {};
+    }
+    return shown_[static_cast<std::size_t>(index.row())][index.column()];
+}
+
+QStringList JournalModel::shownTexts(const journal::Entry& entry) const {
+    QStringList texts(kColumns);
+    texts[kTime] = QDateTime::fromSecsSinceEpoch(entry.time)
+                       .toLocalTime()
+                       .toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    texts[kRecipient] = entry.name.empty()
+                            ? utf8(entry.number)
+                            : utf8(entry.name) + QStringLiteral(", ") + utf8(entry.number);
+    texts[kGate] = gateCaption(gates_, entry.gate);
+    texts[kParts] = tr("%1 из %2").arg(entry.confirmed.size()).arg(entry.parts.size());
+    texts[kResult] = translations::message(entry.result);
+    texts[kDelivery] = translations::message(entry.deliveryState);
+    return texts;
+}
+
+QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (section) {
+        case kTime:
+            return tr("Время");
+        case kRecipient:
+            return tr("Получатель");
+        case kGate:
+            return tr("Шлюз");
+        case kParts:
+            return tr("Части");
+        case kResult:
+            return tr("Результат");
+        case kDelivery:
+            return tr("Доставка");
+        default:
+            return {};
+    }
+}
+
+bool JournalModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && !exhausted_;
+}
+
+void JournalModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) {
+        return;
+    }
+    const std::int64_t before = rows_.empty() ? 0 : rows_.back().id;
+    std::string error;
+    std::vector<journal::Entry> page = journal_->page(search_, before, kPage, &error);
+    if (!error.empty() && error_.empty()) {
+        error_ = error;
+    }
+    exhausted_ = static_cast<int>(page.size()) < kPage;
+    if (page.empty()) {
+        return;
+    }
+    const int first = static_cast<int>(rows_.size());
+    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+    for (journal::Entry& entry : page) {
+        shown_.push_back(shownTexts(entry));
+        rows_.push_back(std::move(entry));
+    }
+    endInsertRows();
+}

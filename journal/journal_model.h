@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <span>
+#include <vector>
+
+#include "gates/logic/gate_table.h"
+
+#include "journal/logic/journal.h"
+
+// The journal's records, newest first, read a page at a time as the table
+// scrolls to them, so that a long history opens as fast as a short one.
+class JournalModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { kTime, kRecipient, kGate, kParts, kResult, kDelivery, kColumns };
+    // About a screen of the window's table: more come as it scrolls.
+    static constexpr int kPage = 20;
+
+    JournalModel(std::span<const gates::GateRow> gates, QObject* parent)
+        : QAbstractTableModel(parent), gates_(gates) {}
+
+    // Reads from the first page again, with the search (empty: every record).
+    void reset(journal::Journal* journal, const QString& search);
+    const journal::Entry* entryAt(int row) const;
+    // The first reading error met since the last reset, or empty.
+    const std::string& error() const { return error_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+private:
+    QStringList shownTexts(const journal::Entry& entry) const;
+
+    std::span<const gates::GateRow> gates_;
+    journal::Journal* journal_ = nullptr;
+    std::string search_;
+    std::vector<journal::Entry> rows_;
+    // Their texts as shown, made once: the table asks for them at every paint.
+    std::vector<QStringList> shown_;
+    bool exhausted_ = true;
+    std::string error_;
+};

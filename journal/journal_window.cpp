@@ -1,0 +1,196 @@
+#include "journal/journal_window.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTableView>
+#include <algorithm>
+
+#include "journal/journal_model.h"
+#include "ui/controls.h"
+#include "ui/flat_style.h"
+#include "ui/look.h"
+#include "ui/session.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 400;
+constexpr int kMargin = 8;
+constexpr int kRowHeight = 18;
+constexpr int kButtonTop = kHeight - 38;
+constexpr int kButtonHeight = 30;
+
+}  // namespace
+
+using controls::named;
+
+bool hasRest(const journal::Entry& entry) {
+    return !journal::restOf(entry).empty();
+}
+
+TfmJournal::TfmJournal(Session& session, QWidget* owner)
+    : ProgramDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      session_(session) {
+    setObjectName(QStringLiteral("fmJournal"));
+    setWindowTitle(tr("Журнал отправок"));
+    setFixedSize(kWidth, kHeight);
+    setFont(controls::dialogFont());
+    look::paintWindow(this);
+}
+
+void TfmJournal::buildControls() {
+    lbSearch = controls::whiteLabel(this, "lbSearch", tr("Поиск"), QRect(kMargin, 12, 48, 16));
+    edSearch = controls::silverEdit(this, "edSearch", QRect(60, 8, kWidth - 60 - kMargin, 22));
+    controls::tieLabel(lbSearch, edSearch);
+
+    model_ = new JournalModel(session_.gates, this);
+    tvSends = named(new QTableView(this), "tvSends");
+    tvSends->setGeometry(kMargin, 38, kWidth - 2 * kMargin, kButtonTop - 38 - kMargin);
+    tvSends->setModel(model_);
+    tvSends->verticalHeader()->hide();
+    tvSends->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    tvSends->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tvSends->horizontalHeader()->setStyle(FlatStyle::shared());
+    tvSends->horizontalHeader()->setHighlightSections(false);
+    tvSends->horizontalHeader()->setStretchLastSection(true);
+    for (auto [column, width] : {std::pair{JournalModel::kTime, 104},
+                                 {JournalModel::kRecipient, 140},
+                                 {JournalModel::kGate, 90},
+                                 {JournalModel::kParts, 50},
+                                 {JournalModel::kResult, 130}}) {
+        tvSends->setColumnWidth(column, width);
+    }
+    tvSends->setShowGrid(false);
+    // Shown from the start, a scroll bar never lays the table out anew when rows come.
+    tvSends->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tvSends->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tvSends->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tvSends->setSelectionMode(QAbstractItemView::SingleSelection);
+    tvSends->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvSends->setTabKeyNavigation(false);
+    tvSends->setAccessibleName(tr("Отправки"));
+    QPalette palette = tvSends->palette();
+    palette.setColor(QPalette::Base, look::infoYellow());
+    tvSends->setPalette(palette);
+
+    const int buttonWidth = (kWidth - 2 * kMargin - 4 * 6) / 5;
+    int left = kMargin;
+    auto button = [&](const char* name, const QString& caption) {
+        FlatButton* made = controls::flatButton(
+            this, name, caption, QIcon(), QRect(left, kButtonTop, buttonWidth, kButtonHeight));
+        left += buttonWidth + 6;
+        return made;
+    };
+    sbEditor = button("sbEditor", tr("В редактор"));
+    sbRest = button("sbRest", tr("Отправить оставшиеся"));
+    sbDelete = button("sbDelete", tr("Удалить"));
+    sbClear = button("sbClear", tr("Очистить журнал"));
+    sbClose = button("sbClose", tr("Закрыть"));
+    // In the table alone: in the search box these keys edit the search.
+    auto* remove = new QShortcut(QKeySequence(Qt::Key_Delete), tvSends);
+    remove->setContext(Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, &TfmJournal::sbDeleteClick);
+    auto* edit = new QShortcut(tvSends);
+    edit->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    edit->setContext(Qt::WidgetShortcut);
+    connect(edit, &QShortcut::activated, this, &TfmJournal::sbEditorClick);
+
+    QWidget* previous = edSearch;
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{tvSends, sbEditor, sbRest, sbDelete, sbClear, sbClose}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    setKeyButtons(nullptr, sbClose);
+
+    connect(edSearch, &QLineEdit::textChanged, this, &TfmJournal::reload);
+    connect(tvSends->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TfmJournal::showChoice);
+    connect(model_, &QAbstractItemModel::modelReset, this, &TfmJournal::showChoice);
+    connect(tvSends, &QAbstractItemView::doubleClicked, this, &TfmJournal::sbEditorClick);
+    connect(sbEditor, &QToolButton::clicked, this, &TfmJournal::sbEditorClick);
+    connect(sbRest, &QToolButton::clicked, this, &TfmJournal::sbRestClick);
+    connect(sbDelete, &QToolButton::clicked, this, &TfmJournal::sbDeleteClick);
+    connect(sbClear, &QToolButton::clicked, this, &TfmJournal::sbClearClick);
+    connect(sbClose, &QToolButton::clicked, this, &TfmJournal::reject);
+}
+
+void TfmJournal::FormShow() {
+    edSearch->blockSignals(true);
+    edSearch->clear();
+    edSearch->blockSignals(false);
+    reload();
+    edSearch->setFocus();
+}
+
+const journal::Entry* TfmJournal::chosen() const {
+    return model_ ? model_->entryAt(tvSends->currentIndex().row()) : nullptr;
+}
+
+void TfmJournal::reload() {
+    model_->reset(journal_, edSearch->text());
+    if (model_->rowCount() > 0) {
+        tvSends->setCurrentIndex(model_->index(0, 0));
+    }
+    if (!model_->error().empty()) {
+        session_.reporter.warning(model_->error());
+    }
+    showChoice();
+}
+
+void TfmJournal::showChoice() {
+    const journal::Entry* entry = chosen();
+    const bool writable = journal_ && journal_->writable();
+    sbEditor->setEnabled(entry != nullptr);
+    sbRest->setEnabled(entry && hasRest(*entry));
+    sbDelete->setEnabled(entry && writable);
+    sbClear->setEnabled(writable && model_->rowCount() > 0);
+}
+
+void TfmJournal::sbEditorClick() {
+    if (const journal::Entry* entry = chosen()) {
+        const journal::Entry kept = *entry;
+        accept();
+        emit editorAsked(kept);
+    }
+}
+
+void TfmJournal::sbRestClick() {
+    if (const journal::Entry* entry = chosen(); entry && hasRest(*entry)) {
+        const journal::Entry kept = *entry;
+        accept();
+        emit restAsked(kept);
+    }
+}
+
+void TfmJournal::sbDeleteClick() {
+    const journal::Entry* entry = chosen();
+    if (!entry || !journal_) {
+        return;
+    }
+    const int row = tvSends->currentIndex().row();
+    std::string error;
+    if (!journal_->remove(entry->id, &error)) {
+        session_.reporter.warning(error);
+        return;
+    }
+    reload();
+    if (model_->rowCount() > 0) {
+        tvSends->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), 0));
+    }
+}
+
+void TfmJournal::sbClearClick() {
+    if (!journal_ || !session_.reporter.ask(tr("Удалить из журнала все записи?").toStdString())) {
+        return;
+    }
+    std::string error;
+    if (!journal_->clear(&error)) {
+        session_.reporter.warning(error);
+    }
+    reload();
+}

@@ -1,0 +1,307 @@
+#include "journal/journal_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/program.h"
+#include "app/smsmain.h"
+#include "gates/logic/gate_table.h"
+#include "journal/journal_model.h"
+#include "servers/capture_server.h"
+#include "servers/scripted_server.h"
+#include "servers/smtp_faults.h"
+#include "settings/options.h"
+#include "support/program_fixture.h"
+#include "ui/win_text.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+journal::Entry sent(const std::string& number, const std::string& name, const std::string& text) {
+    journal::Entry entry;
+    entry.time = 1766710000;
+    entry.number = number;
+    entry.name = name;
+    entry.gate = "email";
+    entry.operatorDomain = "sms.umc.com.ua";
+    entry.subject = "Тема";
+    entry.text = text;
+    entry.parts = {{1, "x", ""}};
+    entry.confirmed = {1};
+    entry.result = journal::kSent;
+    return entry;
+}
+
+std::vector<std::string> numbersIn(const std::vector<journal::Entry>& entries) {
+    std::vector<std::string> out;
+    for (const auto& entry : entries) {
+        out.push_back(entry.number);
+    }
+    return out;
+}
+
+// Typed as a keyboard layout would, Cyrillic too.
+void type(QWidget* box, const QString& text) {
+    for (QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// The journal window over a journal the test writes, with the program around it.
+class SendJournal : public ::testing::Test {
+protected:
+    std::filesystem::path journalFile() const { return fixture.dataFile("journal.sqlite"); }
+    void write(const std::vector<journal::Entry>& entries) {
+        journal::Journal journal(journalFile(), {});
+        for (const auto& entry : entries) {
+            ASSERT_TRUE(journal.add(entry));
+        }
+    }
+    TfmJournal& open() {
+        if (!fixture.session) {
+            fixture.start();
+        }
+        shown = std::make_unique<journal::Journal>(journalFile(), journal::Journal::Options{});
+        TfmJournal& window = *fixture.program->fmJournal();
+        window.setJournal(shown.get());
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+        return window;
+    }
+    static QStringList recipients(TfmJournal& window) {
+        QStringList out;
+        for (int row = 0; row < window.tvSends->model()->rowCount(); ++row) {
+            out << window.tvSends->model()->index(row, JournalModel::kRecipient).data().toString();
+        }
+        return out;
+    }
+    std::vector<journal::Entry> recorded() { return journal::Journal(journalFile(), {}).entries(); }
+
+    ProgramFixture fixture;
+    std::unique_ptr<journal::Journal> shown;
+};
+
+TEST_F(SendJournal, TheSearchFindsNumberNameAndTextInEitherCase) {
+    write({sent("+380501111111", "Иван Петров", "Hello World"),
+           sent("+380672222222", "", "Встреча ЗАВТРА")});
+    TfmJournal& window = open();
+    EXPECT_EQ(recipients(window), (QStringList{"+380672222222", "Иван Петров, +380501111111"}));
+    const struct {
+        const char* typed;
+        QStringList found;
+    } cases[] = {
+        {"hello", {"Иван Петров, +380501111111"}},
+        {"WORLD", {"Иван Петров, +380501111111"}},
+        {"завтра", {"+380672222222"}},
+        {"ВСТРЕЧА", {"+380672222222"}},
+        {"иВАН", {"Иван Петров, +380501111111"}},
+        {"0672", {"+380672222222"}},
+        {"nobody", {}},
+    };
+    for (const auto& c : cases) {
+        window.edSearch->clear();
+        type(window.edSearch, QString::fromUtf8(c.typed));
+        EXPECT_EQ(recipients(window), c.found) << c.typed;
+    }
+    // Nothing found, nothing to act on.
+    EXPECT_FALSE(window.sbEditor->isEnabled());
+    EXPECT_FALSE(window.sbDelete->isEnabled());
+}
+
+TEST_F(SendJournal, ToTheEditorPutsTheRecordBackIntoTheMainWindow) {
+    write({sent("0501234567", "", "Текст\r\nвторой строки"), sent("0670000000", "", "другой")});
+    TfmJournal& window = open();
+    window.tvSends->setFocus();
+    QTest::keyClick(window.tvSends, Qt::Key_Down);
+    QTest::mouseClick(window.sbEditor, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    TfmMain& main = *fixture.program->fmMain();
+    EXPECT_EQ(main.edTel->text(), QStringLiteral("0501234567"));
+    EXPECT_EQ(main.cbProvide->currentText(), QStringLiteral("UMC"));
+    EXPECT_EQ(main.edSabject->text(), QStringLiteral("Тема"));
+    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("Текст\nвторой строки"));
+}
+
+TEST_F(SendJournal, DeleteRemovesTheChosenRecordAndClearingAsksFirst) {
+    write({sent("1", "", "a"), sent("2", "", "b"), sent("3", "", "c")});
+    TfmJournal& window = open();
+    window.tvSends->setFocus();
+    QTest::keyClick(window.tvSends, Qt::Key_Down);
+    QTest::mouseClick(window.sbDelete, Qt::LeftButton);
+    EXPECT_EQ(recipients(window), (QStringList{"3", "1"}));
+    // The row below takes the deleted one's place; the Delete key in the
+    // table removes it too, not in the search box.
+    QTest::keyClick(window.edSearch, Qt::Key_Delete);
+    EXPECT_EQ(recipients(window), (QStringList{"3", "1"}));
+    window.tvSends->setFocus();
+    QTest::keyClick(window.tvSends, Qt::Key_Delete);
+    EXPECT_EQ(numbersIn(recorded()), (std::vector<std::string>{"3"}));
+
+    fixture.reporter.answer = false;
+    QTest::mouseClick(window.sbClear, Qt::LeftButton);
+    EXPECT_EQ(fixture.reporter.questions.size(), 1u);
+    EXPECT_EQ(recorded().size(), 1u);
+    fixture.reporter.answer = true;
+    QTest::mouseClick(window.sbClear, Qt::LeftButton);
+    EXPECT_TRUE(recorded().empty());
+    EXPECT_TRUE(recipients(window).isEmpty());
+    EXPECT_FALSE(window.sbClear->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> labelsOf(const journal::Entry& entry) {
+    std::vector<int> out;
+    for (const auto& part : entry.parts) {
+        out.push_back(part.label);
+    }
+    return out;
+}
+
+// A send that ended at part 3 of 5, then its rest through the journal.
+class SendTheRest : public SendJournal {
+protected:
+    TfmMain& compose() {
+        fixture.start();
+        TfmMain& main = *fixture.program->fmMain();
+        main.setSmtpTimeouts({2s, 300ms});
+        TfmOptions& options = *fixture.program->fmOptions();
+        options.ensureControls();
+        options.edOt->setText(QStringLiteral("ivan@ua"));
+        main.edTel->setText(QStringLiteral("0501234567"));
+        main.cbProvide->setCurrentIndex(main.cbProvide->findText(QStringLiteral("UMC")));
+        main.edSabject->setText(QStringLiteral("Hi"));
+        // 147 characters a part under this address and subject, each part its own letter.
+        std::string text;
+        for (char letter : std::string("abcde")) {
+            text += std::string(147, letter);
+        }
+        setEditorText(main.mmOutput, text);
+        return main;
+    }
+    void through(const ScriptedServer& server) {
+        fixture.program->fmOptions()->cbHost->setEditText(QString::fromStdString(server.address()));
+    }
+    void waitForTheSend() {
+        TfmMain& main = *fixture.program->fmMain();
+        ASSERT_TRUE(QTest::qWaitFor([&main] { return !main.sending(); }, 10000));
+    }
+};
+
+TEST_F(SendTheRest, AfterAPartRefusedOrStoppedPutsExactlyTheRestOnTheWire) {
+    for (bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "refused");
+        std::filesystem::remove(journalFile());
+        TfmMain& main = compose();
+        if (stopped) {
+            // The record a send stopped after its second part leaves.
+            ScriptedServer dry(ScriptedServer::greeting220(), ScriptedServer::willing);
+            through(dry);
+            journal::Entry entry = sent("0501234567", "", "");
+            gates::Outgoing composed = main.outgoing();
+            entry.parts =
+                gates::makeGate(fixture.session->gates[0], main.currentSettings())->parts(composed);
+            entry.confirmed = {1, 2};
+            entry.result = journal::kStopped;
+            write({entry});
+        } else {
+            ScriptedServer refusing(ScriptedServer::greeting220(),
+                                    smtp_faults::script({"part 3 refused",
+                                                         ScriptedServer::greeting220(),
+                                                         {{".", 3, smtp_faults::reply("554 no")}},
+                                                         smtp_faults::kSend,
+                                                         2}));
+            through(refusing);
+            QTest::mouseClick(main.sbSend, Qt::LeftButton);
+            waitForTheSend();
+            EXPECT_EQ(refusing.bodies().size(), 3u);
+        }
+        const journal::Entry first = recorded().at(0);
+        ASSERT_EQ(first.parts.size(), 5u);
+        EXPECT_EQ(first.confirmed, (std::set<int>{1, 2}));
+
+        ScriptedServer willing(ScriptedServer::greeting220(), ScriptedServer::willing);
+        through(willing);
+        TfmJournal& window = open();
+        ASSERT_TRUE(window.sbRest->isEnabled());
+        QTest::mouseClick(window.sbRest, Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+        waitForTheSend();
+
+        const std::vector<std::string> bodies = willing.bodies();
+        ASSERT_EQ(bodies.size(), 3u);
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            const gates::Part& part = first.parts[i + 2];
+            EXPECT_NE(bodies[i].find("Subject: " + part.subject + "\r\n"), std::string::npos)
+                << bodies[i];
+            EXPECT_NE(bodies[i].find(part.text), std::string::npos) << bodies[i];
+            EXPECT_EQ(bodies[i].find(first.parts[0].text), std::string::npos);
+        }
+        const auto records = recorded();
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[1].follows, first.id);
+        EXPECT_EQ(labelsOf(records[1]), (std::vector<int>{3, 4, 5}));
+        EXPECT_EQ(records[1].confirmed, (std::set<int>{3, 4, 5}));
+        EXPECT_EQ(records[1].result, journal::kSent);
+        // Nothing is left to send of either.
+        open();
+        EXPECT_FALSE(window.sbRest->isEnabled());
+        window.tvSends->setCurrentIndex(window.tvSends->model()->index(1, 0));
+        EXPECT_FALSE(window.sbRest->isEnabled());
+        window.hide();
+        fixture.stop();
+        shown.reset();
+    }
+}
+
+// The web gate sends the last part first: after its second post is refused,
+// the first two parts are the rest.
+TEST_F(SendJournal, TheRestOfAWebSendAfterItsSecondPostWasRefused) {
+    CaptureServer server;
+    fixture.writeSettings(
+        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"
+        "\"LastPhone\"=\"0501234567\"\r\n\"Numeric\"=dword:00000001\r\n"
+        "\"Gate\"=dword:00000002\r\n\"OrbisHost\"=\"" +
+        server.address() + "\"\r\n");
+    fixture.start();
+    TfmMain& main = *fixture.program->fmMain();
+    main.setHttpLimits({2s, 5s});
+    main.edTel->setText(QStringLiteral("0501234567"));
+    setEditorText(main.mmOutput, std::string(150, 'x') + std::string(150, 'y'));
+    server.script({CaptureServer::status(200), CaptureServer::status(400)});
+    main.sbSend->click();
+    ASSERT_TRUE(QTest::qWaitFor([&main] { return !main.sending(); }, 10000));
+    const journal::Entry first = recorded().at(0);
+    EXPECT_EQ(first.confirmed, std::set<int>{3});
+    const std::size_t before = server.requests().size();
+
+    server.script({CaptureServer::status(200), CaptureServer::status(200)});
+    TfmJournal& window = open();
+    QTest::mouseClick(window.sbRest, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&main] { return !main.sending(); }, 10000));
+    const std::vector<std::string> requests = server.requests();
+    ASSERT_EQ(requests.size(), before + 2);
+    const auto records = recorded();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].follows, first.id);
+    EXPECT_EQ(records[1].parts,
+              (std::vector<gates::Part>{first.parts.begin() + 1, first.parts.end()}));
+    EXPECT_EQ(records[1].confirmed, (std::set<int>{1, 2}));
+    EXPECT_EQ(records[1].result, journal::kSent);
+    // The same posts as the first send's for these parts.
+    EXPECT_EQ(requests[before].substr(requests[before].find("\r\n\r\n")),
+              requests[1].substr(requests[1].find("\r\n\r\n")));
+}
+
+}  // namespace
