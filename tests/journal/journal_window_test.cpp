@@ -18,6 +18,7 @@
 #include "servers/scripted_server.h"
 #include "servers/smtp_faults.h"
 #include "settings/options.h"
+#include "support/in_language.h"
 #include "support/program_fixture.h"
 #include "ui/win_text.h"
 
@@ -89,6 +90,25 @@ protected:
     ProgramFixture fixture;
     std::unique_ptr<journal::Journal> shown;
 };
+
+// The stored results and states are Russian; the window shows them in its language.
+TEST_F(SendJournal, TheResultsAndStatesShowInTheWindowsLanguage) {
+    InLanguage language("en");
+    journal::Entry failed = sent("+380501111111", "", "a");
+    failed.result = journal::failedResult("Произошла ошибка при отправке SMS");
+    journal::Entry stopped = sent("+380502222222", "", "b");
+    stopped.result = journal::kStopped;
+    stopped.deliveryState = "Доставлено";
+    write({failed, stopped});
+    TfmJournal& window = open();
+    const QAbstractItemModel& model = *window.tvSends->model();
+    EXPECT_EQ(model.headerData(JournalModel::kResult, Qt::Horizontal).toString(), "Result");
+    EXPECT_EQ(model.index(0, JournalModel::kResult).data().toString(), "stopped");
+    EXPECT_EQ(model.index(0, JournalModel::kDelivery).data().toString(), "Delivered");
+    EXPECT_EQ(model.index(0, JournalModel::kParts).data().toString(), "1 of 1");
+    EXPECT_EQ(model.index(1, JournalModel::kResult).data().toString(),
+              "error: An error occurred while sending the SMS");
+}
 
 TEST_F(SendJournal, TheSearchFindsNumberNameAndTextInEitherCase) {
     write({sent("+380501111111", "Иван Петров", "Hello World"),
