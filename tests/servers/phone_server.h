@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include <sys/types.h>
+
 #include <QStringList>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,7 @@ public:
 
 private:
     TempFolder folder_;
-    QProcess process_;
+    pid_t pid_ = -1;
+    int output_ = -1;  // the server's standard output, kept open while it runs
     std::uint16_t port_ = 0;
 };
