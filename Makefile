@@ -23,7 +23,7 @@ test: build
 tsan: setup
 	cmake -S . -B $(BUILD)-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPARLINO_SANITIZE=thread
 	cmake --build $(BUILD)-tsan -j $(JOBS) --target parlino_net_tests
-	cd $(BUILD)-tsan && TSAN_OPTIONS="halt_on_error=0" ctest -L net --output-on-failure -j $(JOBS) --timeout 300
+	cd $(BUILD)-tsan && TSAN_OPTIONS="halt_on_error=0 suppressions=$(CURDIR)/tests/tsan.supp" ctest -L net --output-on-failure -j $(JOBS) --timeout 300
 
 # The plain logic's benchmarks, then the whole program against a bare Qt window,
 # the senders, and the command beside msmtp.
