@@ -1,19 +1,28 @@
 #include "servers/test_certificates.h"
 
-#include <QProcess>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
 
 const TestCertificates& TestCertificates::get() {
     static const TestCertificates certificates;
     return certificates;
 }
 
+// Made with posix_spawn rather than QProcess's fork, after which the thread
+// checker mistakes our own locked fields for races.
 TestCertificates::TestCertificates() {
-    QProcess make;
-    make.setProcessChannelMode(QProcess::ForwardedChannels);
-    make.start(QStringLiteral(PARLINO_SOURCE_DIR "/tests/servers/make_certificates.sh"),
-               {QString::fromStdString(folder_.path().string())});
-    made_ = make.waitForFinished(30000) && make.exitStatus() == QProcess::NormalExit &&
-            make.exitCode() == 0;
+    std::string script = PARLINO_SOURCE_DIR "/tests/servers/make_certificates.sh";
+    std::string folder = folder_.path().string();
+    char* argv[] = {script.data(), folder.data(), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) {
+        return;
+    }
+    int status = 0;
+    made_ = ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 QStringList TestCertificates::serve(const char* option, const std::string& name) const {
