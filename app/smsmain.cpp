@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
@@ -248,8 +249,13 @@ void TfmMain::FormCreate() {
     }
     if (auto operators = fileio::readLines(session_.data.file("operator.dat"))) {
         operatorList_ = OperatorList(std::move(*operators));
-        for (const auto& name : operatorList_.sortedNames()) {
-            cbProvide->addItem(fromWin(name));
+        {
+            // The first item would become the choice for a moment, and its
+            // gateway's notice be worked out for nothing.
+            const QSignalBlocker quiet(cbProvide);
+            for (const auto& name : operatorList_.sortedNames()) {
+                cbProvide->addItem(fromWin(name));
+            }
         }
         cbProvide->setCurrentIndex(-1);
     }

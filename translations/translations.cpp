@@ -46,7 +46,31 @@ QRegularExpression expressionOf(const QString& pattern, std::vector<int>& number
     return QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
 }
 
+// The patterns, each made into its expression once: compiling them costs far
+// more than matching.
+struct Pattern {
+    const char* text;
+    QRegularExpression expression;
+    std::vector<int> numbers;
+};
+
+const std::vector<Pattern>& compiledPatterns() {
+    static const std::vector<Pattern> compiled = [] {
+        std::vector<Pattern> out;
+        for (const char* pattern : composed::patterns()) {
+            std::vector<int> numbers;
+            QRegularExpression expression = expressionOf(QString::fromUtf8(pattern), numbers);
+            out.push_back({pattern, std::move(expression), std::move(numbers)});
+        }
+        return out;
+    }();
+    return compiled;
+}
+
 QString translatedText(const QString& text) {
+    if (text.isEmpty()) {
+        return text;
+    }
     const QByteArray source = text.toUtf8();
     const QString whole = QCoreApplication::translate(kContext, source.constData());
     if (whole != text) {
@@ -59,13 +83,13 @@ QString translatedText(const QString& text) {
         }
         return lines.join(QLatin1Char('\n'));
     }
-    for (const char* pattern : composed::patterns()) {
-        std::vector<int> numbers;
-        const auto match = expressionOf(QString::fromUtf8(pattern), numbers).match(text);
+    for (const Pattern& pattern : compiledPatterns()) {
+        const std::vector<int>& numbers = pattern.numbers;
+        const auto match = pattern.expression.match(text);
         if (!match.hasMatch()) {
             continue;
         }
-        QString out = QCoreApplication::translate(kContext, pattern);
+        QString out = QCoreApplication::translate(kContext, pattern.text);
         std::vector<QString> pieces(10);
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             pieces[static_cast<std::size_t>(numbers[i])] =
