@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-// The user's base folders as the XDG base directory specification gives them.
+// Where the user's settings and data live: XDG_CONFIG_HOME and XDG_DATA_HOME
+// when they name an absolute folder, else the usual folders under the home.
 namespace xdg {
 
 // home when set and not empty, else the user's home in the password database
