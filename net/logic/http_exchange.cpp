@@ -4,6 +4,28 @@
 
 namespace net {
 
+AnswerRead readAnswer(ByteLink& link, HttpAnswerReader& answer,
+                      std::chrono::steady_clock::time_point deadline) {
+    std::string bytes;
+    while (answer.state() == HttpAnswerReader::State::Reading) {
+        // Rounded up, so the limit never ends a wait early.
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline -
+                                                                 std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return AnswerRead::OutOfTime;
+        }
+        bytes.clear();
+        if (link.readSome(bytes, left)) {
+            answer.feed(bytes);
+        } else if (link.error() == NetError::Closed) {
+            answer.closed();
+        } else if (link.error() != NetError::Timeout) {
+            return AnswerRead::LinkFailed;
+        }
+    }
+    return AnswerRead::Ended;
+}
+
 HttpExchange::Outcome HttpPoster::failed(std::string fault) {
     lastFault_ = std::move(fault);
     return Outcome::Failed;
@@ -28,21 +50,13 @@ HttpExchange::Outcome HttpPoster::exchange(ByteLink& link, const HostPort& to,
         return failed("request not written");
     }
     HttpAnswerReader answer;
-    std::string bytes;
-    while (answer.state() == HttpAnswerReader::State::Reading) {
-        // Rounded up, so the limit never ends a wait early.
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
+    switch (readAnswer(link, answer, deadline)) {
+        case AnswerRead::OutOfTime:
             return failed("answer timed out");
-        }
-        bytes.clear();
-        if (link.readSome(bytes, left)) {
-            answer.feed(bytes);
-        } else if (link.error() == NetError::Closed) {
-            answer.closed();
-        } else if (link.error() != NetError::Timeout) {
+        case AnswerRead::LinkFailed:
             return failed("connection failed");
-        }
+        case AnswerRead::Ended:
+            break;
     }
     if (answer.state() == HttpAnswerReader::State::Broken) {
         return failed(answer.fault());

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
 #include "common/host_port.h"
 #include "net/logic/byte_link.h"
+#include "net/logic/http_answer.h"
 #include "net/logic/time_limits.h"
 
 namespace net {
+
+// Feeds answer from link until the answer is complete or broken (Ended), the
+// deadline passes or the link fails otherwise than by closing.
+enum class AnswerRead { Ended, OutOfTime, LinkFailed };
+AnswerRead readAnswer(ByteLink& link, HttpAnswerReader& answer,
+                      std::chrono::steady_clock::time_point deadline);
 
 // One request and its whole answer, as a web gate needs it of an HTTP
 // client: connect, write, read, judge.

@@ -1,6 +1,7 @@
 #include "net/logic/http_fetch.h"
 
 #include "net/logic/http_answer.h"
+#include "net/logic/http_exchange.h"
 
 namespace net {
 
@@ -50,21 +51,13 @@ HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view r
                                                          : Failure::NotWritten);
     }
     HttpAnswerReader answer({kMaxAnswerBody, true});
-    std::string bytes;
-    while (answer.state() == HttpAnswerReader::State::Reading) {
-        // Rounded up, so the limit never ends a wait early.
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
+    switch (readAnswer(link, answer, deadline)) {
+        case AnswerRead::OutOfTime:
             return failure(Failure::AnswerTimeout);
-        }
-        bytes.clear();
-        if (link.readSome(bytes, left)) {
-            answer.feed(bytes);
-        } else if (link.error() == NetError::Closed) {
-            answer.closed();
-        } else if (link.error() != NetError::Timeout) {
+        case AnswerRead::LinkFailed:
             return failure(Failure::Link);
-        }
+        case AnswerRead::Ended:
+            break;
     }
     if (answer.state() == HttpAnswerReader::State::Broken) {
         return failure(Failure::Broken, answer.fault());
