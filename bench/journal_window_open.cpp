@@ -37,33 +37,69 @@ void fill(const std::filesystem::path& file, int records) {
     sqlite3_close(db);
 }
 
-void BM_OpenJournalWindow(benchmark::State& state) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "parlino-bench-XXXXXX").string();
-    const std::filesystem::path folder = ::mkdtemp(pattern.data());
-    fill(folder / "journal.sqlite", static_cast<int>(state.range(0)));
+// A journal of records records in a folder of its own, and what the window needs around it.
+struct Bench {
+    explicit Bench(int records)
+        : folder(makeFolder()),
+          store(folder / "settings.reg"),
+          passwords(keys),
+          session(DataFolder(folder, folder), reporter, store, passwords),
+          kept((fill(folder / "journal.sqlite", records), folder / "journal.sqlite"), {}) {}
+    ~Bench() { std::filesystem::remove_all(folder); }
+
+    static std::filesystem::path makeFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "parlino-bench-XXXXXX").string();
+        return ::mkdtemp(pattern.data());
+    }
+
+    std::filesystem::path folder;
     CapturingReporter reporter;
-    RegFileStore store(folder / "settings.reg");
+    RegFileStore store;
     MemoryKeyHolder keys;
-    PasswordProtection passwords(keys);
-    Session session(DataFolder(folder, folder), reporter, store, passwords);
-    journal::Journal kept(folder / "journal.sqlite", {});
-    TfmJournal window(session, nullptr);
-    window.setJournal(&kept);
+    PasswordProtection passwords;
+    Session session;
+    journal::Journal kept;
+};
+
+// Shown and its first screen drawn, then hidden: the window again in the same run.
+void BM_OpenJournalWindow(benchmark::State& state) {
+    Bench bench(static_cast<int>(state.range(0)));
+    TfmJournal window(bench.session, nullptr);
+    window.setJournal(&bench.kept);
     window.ensureControls();
     int rows = 0;
     for (auto _ : state) {
         window.show();
-        // The first screen drawn.
         QApplication::processEvents();
         rows = window.tvSends->model()->rowCount();
         window.hide();
     }
     state.counters["rows"] = rows;
-    std::filesystem::remove_all(folder);
 }
+
+// The first showing of a run: the window's controls built, its texts shaped anew.
+void BM_FirstOpenJournalWindow(benchmark::State& state) {
+    Bench bench(static_cast<int>(state.range(0)));
+    int rows = 0;
+    for (auto _ : state) {
+        TfmJournal window(bench.session, nullptr);
+        window.setJournal(&bench.kept);
+        window.show();
+        QApplication::processEvents();
+        rows = window.tvSends->model()->rowCount();
+    }
+    state.counters["rows"] = rows;
+}
+
 // 20: a full first screen, as 100,000 records show it.
 BENCHMARK(BM_OpenJournalWindow)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(100000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenJournalWindow)
     ->Arg(10)
     ->Arg(20)
     ->Arg(100000)

@@ -10,13 +10,13 @@ QString utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString gateCaption(std::span<const gates::GateRow> gates, const std::string& name) {
+const char* gateCaption(std::span<const gates::GateRow> gates, const std::string& name) {
     for (const gates::GateRow& row : gates) {
         if (row.name == name) {
-            return translations::message(row.optionsCaption);
+            return row.optionsCaption;
         }
     }
-    return utf8(name);
+    return name.c_str();
 }
 
 }  // namespace
@@ -51,7 +51,20 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
         index.row() >= static_cast<int>(shown_.size()) || index.column() >= kColumns) {
         return {};
     }
-    return shown_[static_cast<std::size_t>(index.row())][index.column()];
+    std::optional<QStringList>& texts = shown_[static_cast<std::size_t>(index.row())];
+    if (!texts) {
+        texts = shownTexts(rows_[static_cast<std::size_t>(index.row())]);
+    }
+    return (*texts)[index.column()];
+}
+
+const QString& JournalModel::shown(const std::string& text) const {
+    const QString key = utf8(text);
+    auto found = translated_.constFind(key);
+    if (found == translated_.constEnd()) {
+        found = translated_.insert(key, translations::message(text));
+    }
+    return *found;
 }
 
 QStringList JournalModel::shownTexts(const journal::Entry& entry) const {
@@ -62,10 +75,10 @@ QStringList JournalModel::shownTexts(const journal::Entry& entry) const {
     texts[kRecipient] = entry.name.empty()
                             ? utf8(entry.number)
                             : utf8(entry.name) + QStringLiteral(", ") + utf8(entry.number);
-    texts[kGate] = gateCaption(gates_, entry.gate);
+    texts[kGate] = shown(gateCaption(gates_, entry.gate));
     texts[kParts] = tr("%1 из %2").arg(entry.confirmed.size()).arg(entry.parts.size());
-    texts[kResult] = translations::message(entry.result);
-    texts[kDelivery] = translations::message(entry.deliveryState);
+    texts[kResult] = shown(entry.result);
+    texts[kDelivery] = shown(entry.deliveryState);
     return texts;
 }
 
@@ -112,8 +125,8 @@ void JournalModel::fetchMore(const QModelIndex& parent) {
     const int first = static_cast<int>(rows_.size());
     beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
     for (journal::Entry& entry : page) {
-        shown_.push_back(shownTexts(entry));
         rows_.push_back(std::move(entry));
+        shown_.emplace_back();
     }
     endInsertRows();
 }

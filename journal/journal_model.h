@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,13 +39,18 @@ public:
 
 private:
     QStringList shownTexts(const journal::Entry& entry) const;
+    // A plain layer's text as shown, looked up once: results, states and
+    // gates repeat from row to row.
+    const QString& shown(const std::string& text) const;
 
     std::span<const gates::GateRow> gates_;
     journal::Journal* journal_ = nullptr;
     std::string search_;
     std::vector<journal::Entry> rows_;
-    // Their texts as shown, made once: the table asks for them at every paint.
-    std::vector<QStringList> shown_;
+    // Their texts as shown, made when a row is first drawn: the table asks
+    // for them at every paint, and only the rows on the screen need them.
+    mutable std::vector<std::optional<QStringList>> shown_;
+    mutable QHash<QString, QString> translated_;
     bool exhausted_ = true;
     std::string error_;
 };

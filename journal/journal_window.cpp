@@ -11,6 +11,7 @@
 #include "journal/journal_model.h"
 #include "ui/controls.h"
 #include "ui/flat_style.h"
+#include "ui/kept_text_delegate.h"
 #include "ui/look.h"
 #include "ui/session.h"
 
@@ -51,6 +52,7 @@ void TfmJournal::buildControls() {
     tvSends = named(new QTableView(this), "tvSends");
     tvSends->setGeometry(kMargin, 38, kWidth - 2 * kMargin, kButtonTop - 38 - kMargin);
     tvSends->setModel(model_);
+    tvSends->setItemDelegate(new KeptTextDelegate(tvSends));
     tvSends->verticalHeader()->hide();
     tvSends->verticalHeader()->setDefaultSectionSize(kRowHeight);
     tvSends->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
