@@ -32,7 +32,8 @@ FileState readKey(const std::filesystem::path& file, RegKey* key, std::vector<st
     if (!std::filesystem::is_regular_file(status)) {
         return FileState::kMissing;
     }
-    if (std::filesystem::file_size(file, ec) > kMaxFileSize || ec) {
+    std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxFileSize) {
         return FileState::kUnreadable;
     }
     auto text = fileio::readFile(file);
