@@ -31,6 +31,7 @@ for name in "${!exempt[@]}"; do
     status=1
   fi
 done
+cd "$root"
 checked=0
 for file in "$@"; do
   name=${file#"$root"/}
