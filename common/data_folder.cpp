@@ -2,12 +2,9 @@
 
 #include "common/tr_mark.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <system_error>
 
 #include "common/file_io.h"
 #include "common/xdg_folders.h"
@@ -17,8 +14,8 @@ namespace {
 constexpr std::array<std::string_view, 3> kWrittenFiles = {"telephone.dat", "smtp.dat",
                                                            "DIvore.adr"};
 
-std::string describe(const char* what, const std::filesystem::path& path, int err) {
-    return std::string(what) + " «" + path.string() + "»: " + std::strerror(err);
+std::string describe(const char* what, const std::filesystem::path& path, std::error_code err) {
+    return std::string(what) + " «" + path.string() + "»: " + err.message();
 }
 
 bool isPresent(const std::filesystem::path& path) {
@@ -41,14 +38,17 @@ bool copyIfMissing(const std::filesystem::path& from, const std::filesystem::pat
         return false;
     }
     bool ok = true;
-    if (::link(staged.c_str(), to.c_str()) != 0 && errno != EEXIST) {
-        // A file system without hard links: the check and the rename are not one step there.
-        if (!isPresent(to) && ::rename(staged.c_str(), to.c_str()) != 0) {
-            *error = describe(PARLINO_TR_NOOP("Messages", "Не удается записать файл"), to, errno);
+    std::error_code ec;
+    std::filesystem::create_hard_link(staged, to, ec);
+    // A file system without hard links: the check and the rename are not one step there.
+    if (ec && ec != std::errc::file_exists && !isPresent(to)) {
+        std::filesystem::rename(staged, to, ec);
+        if (ec) {
+            *error = describe(PARLINO_TR_NOOP("Messages", "Не удается записать файл"), to, ec);
             ok = false;
         }
     }
-    ::unlink(staged.c_str());
+    std::filesystem::remove(staged, ec);
     fileio::flushFolder(to.parent_path());
     return ok;
 }

@@ -9,6 +9,7 @@
 // Whole-file reading and writing. Every file the program writes goes through
 // writeFileAtomically, so a crash or a full disk leaves the old file or the
 // new one, never a mix. Errors are Russian UTF-8 texts for the user.
+// All but the lines are the system's calls: platform/posix/file_io.cpp.
 namespace fileio {
 
 // Whole reads and writes on an open descriptor, retried across interruptions.

@@ -2,17 +2,18 @@
 
 #include "common/composed.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
+#include <system_error>
 
 #include "common/file_io.h"
 
 std::optional<std::vector<std::string>> LoadedFile::readLines(std::string* error) {
     auto lines = fileio::readLines(path_, error);
     // A missing file (or a link to nothing) has nothing to lose.
-    struct stat st {};
-    unreadable_ = !lines && !(::stat(path_.c_str(), &st) != 0 && errno == ENOENT);
+    std::error_code ec;
+    bool missing =
+        std::filesystem::status(path_, ec).type() == std::filesystem::file_type::not_found &&
+        ec == std::errc::no_such_file_or_directory;
+    unreadable_ = !lines && !missing;
     return lines;
 }
 

@@ -1,9 +1,6 @@
 #include "common/xdg_folders.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <vector>
+#include "common/os.h"
 
 namespace xdg {
 
@@ -11,15 +8,8 @@ std::filesystem::path homeFolder(const char* home) {
     if (home && *home) {
         return home;
     }
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_dir && *found->pw_dir) {
-        return found->pw_dir;
-    }
-    return ".";
+    std::filesystem::path account = os::accountHome();
+    return account.empty() ? std::filesystem::path(".") : account;
 }
 
 std::filesystem::path baseFolder(const char* variable, const char* home,

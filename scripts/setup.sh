@@ -22,6 +22,7 @@ packages=(
   at-spi2-core python3-pyatspi
   python3-aiosmtpd openssl
   nlohmann-json3-dev
+  g++-mingw-w64-x86-64-posix
 )
 # The benchmarks measure the program as users run it, with a desktop's icon
 # themes and a window manager, and profile it; the command is timed beside msmtp.

@@ -1,47 +1,16 @@
 #include "app/logic/history_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "app/logic/number_history.h"
 #include "common/file_io.h"
+#include "common/os.h"
 
 namespace history_file {
-
-namespace {
-
-// Held while the file is read, merged and replaced.
-class FolderLock {
-public:
-    explicit FolderLock(const std::filesystem::path& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~FolderLock() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int fd_;
-};
-
-}  // namespace
 
 bool remember(const std::filesystem::path& file, const std::vector<std::string>& numbers,
               std::string* error) {
     std::filesystem::path folder = file.parent_path();
-    FolderLock lock(folder.empty() ? "." : folder);
+    // Held while the file is read, merged and replaced.
+    os::FolderLock lock(folder.empty() ? "." : folder);
     NumberHistory history;
     std::string why;
     if (auto lines = fileio::readLines(file, &why)) {

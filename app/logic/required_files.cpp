@@ -1,23 +1,23 @@
 #include "app/logic/required_files.h"
 
+#include "common/os.h"
 #include "common/tr_mark.h"
-
-#include <unistd.h>
 
 namespace {
 
 struct RequiredFile {
     const char* name;
-    int access;
+    os::Access access;
 };
 
 // The phone book is written back to its file, so it must be writable too.
-constexpr RequiredFile kRequiredFiles[] = {
-    {"telephone.dat", R_OK}, {"operator.dat", R_OK}, {"DIvore.adr", R_OK | W_OK}};
+constexpr RequiredFile kRequiredFiles[] = {{"telephone.dat", os::Access::kRead},
+                                           {"operator.dat", os::Access::kRead},
+                                           {"DIvore.adr", os::Access::kReadWrite}};
 
-bool opens(const std::filesystem::path& file, int access) {
+bool opens(const std::filesystem::path& file, os::Access access) {
     std::error_code ignored;
-    return ::access(file.c_str(), access) == 0 && !std::filesystem::is_directory(file, ignored);
+    return os::accessError(file, access) == 0 && !std::filesystem::is_directory(file, ignored);
 }
 
 }  // namespace

@@ -2,15 +2,13 @@
 
 #include "common/composed.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "common/cp1251.h"
 #include "common/file_io.h"
+#include "common/os.h"
 
 namespace phone_record {
 namespace {
@@ -99,11 +97,11 @@ std::string shownAs(const TPhoneEntry& entry) {
 }  // namespace
 
 bool TPhoneBook::Load(const std::filesystem::path& file, std::string* error, std::string* notice) {
-    if (::access(file.c_str(), R_OK | W_OK) != 0) {
+    if (int err = os::accessError(file, os::Access::kReadWrite)) {
         if (error) {
             *error = composed::fill(composed::kAboutFile,
                                     {PARLINO_TR_NOOP("Messages", "Не удается открыть файл"),
-                                     file.string(), std::strerror(errno)});
+                                     file.string(), std::strerror(err)});
         }
         return false;
     }

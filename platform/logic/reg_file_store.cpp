@@ -2,9 +2,6 @@
 
 #include "common/composed.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -25,15 +22,18 @@ enum class FileState { kMissing, kParsed, kPartial, kBroken, kUnreadable };
 // unread; the bytes of a file not wholly read go to broken.
 FileState readKey(const std::filesystem::path& file, RegKey* key, std::vector<std::string>* unread,
                   std::string* broken) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) {
-        return errno == ENOENT ? FileState::kMissing : FileState::kUnreadable;
+    std::error_code ec;
+    std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (ec) {
+        return ec == std::errc::no_such_file_or_directory ? FileState::kMissing
+                                                          : FileState::kUnreadable;
     }
     // A device or a folder holds no settings; writing tells what it is.
-    if (!S_ISREG(st.st_mode)) {
+    if (!std::filesystem::is_regular_file(status)) {
         return FileState::kMissing;
     }
-    if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileSize) {
+    std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxFileSize) {
         return FileState::kUnreadable;
     }
     auto text = fileio::readFile(file);
