@@ -10,6 +10,7 @@
 
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
+#include "settings/logic/host_list.h"
 #include "settings/logic/settings.h"
 #include "settings/logic/settings_io.h"
 #include "settings/phone.h"
@@ -83,7 +84,8 @@ void TfmOptions::FormCreate() {
         held_.language = static_cast<int>(settings_io::readLanguage(key));
     }
     if (auto lines = hostFile_.readLines()) {
-        hosts_ = options_rules::hostsFromFile(std::move(*lines));
+        hosts_ = std::move(*lines);
+        host_list::sort(hosts_);
     }
 }
 
@@ -332,8 +334,8 @@ void TfmOptions::sbPhoneClick() {
 
 void TfmOptions::SpeedButton1Click() {
     applyGate(rgGate->itemIndex());
-    std::vector<std::string> updated =
-        options_rules::hostsAfterOk(hosts_, toWin(cbHost->currentText()));
+    // withHost takes its list by value: the dialog's own list stays as it is.
+    std::vector<std::string> updated = host_list::withHost(hosts_, toWin(cbHost->currentText()));
     if (updated.size() != hosts_.size()) {
         hosts_ = std::move(updated);
         fillHostBox();

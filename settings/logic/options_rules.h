@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "settings/logic/settings.h"
@@ -30,13 +29,5 @@ struct OptionsValues {
 std::vector<std::uint32_t> journalDayChoices(std::uint32_t stored);
 // "всегда", or the days with their word: "1 день", "3 дня", "30 дней".
 std::string journalDaysCaption(std::uint32_t days);
-
-// The host list as the host box shows it, from the lines of smtp.dat.
-std::vector<std::string> hostsFromFile(std::vector<std::string> lines);
-
-// The host list after "Ok": the host is looked up in a copy of the list,
-// letter case ignored, and added at its sorted place when it is not there.
-std::vector<std::string> hostsAfterOk(const std::vector<std::string>& sortedHosts,
-                                      std::string_view host);
 
 }  // namespace options_rules
