@@ -12,7 +12,6 @@
 #include "gates/logic/gate_table.h"
 #include "settings/logic/host_list.h"
 #include "settings/logic/settings.h"
-#include "settings/logic/settings_io.h"
 #include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
@@ -49,7 +48,7 @@ int extraHeight(std::span<const gates::GateRow> table) {
 
 }  // namespace
 
-TfmOptions::TfmOptions(Session& session, QWidget* owner)
+TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       session_(session),
@@ -60,29 +59,16 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
                           extraHeight(session.gates));
     setFont(controls::dialogFont());
     look::paintWindow(this);
-    held_.host = defaults::kSmtpHost;
-    held_.ownAddress = defaults::kEmail;
-    FormCreate();
-}
-
-void TfmOptions::FormCreate() {
-    {
-        RegKey key = session_.settingsStore.open();
-        if (auto part = settings_io::readOptions(key)) {
-            held_.ownAddress = part->Email;
-            held_.host = part->SMTP;
-            // The main window has set its tray mode from the same value.
-            held_.tray = part->Tray;
-            held_.numbering = part->Numeric;
-            held_.automatic = part->Automatic;
-            if (part->Gate) {
-                held_.gateIndex = static_cast<int>(*part->Gate);
-            }
-            held_.journal = part->Journal;
-            held_.journalDays = part->JournalDays;
-        }
-        held_.language = static_cast<int>(settings_io::readLanguage(key));
-    }
+    held_.ownAddress = stored.Email;
+    held_.host = stored.SMTP;
+    // The main window has set its tray mode from the same value; the gate it
+    // holds comes by setGate.
+    held_.tray = stored.Tray;
+    held_.numbering = stored.Numeric;
+    held_.automatic = stored.Automatic;
+    held_.journal = stored.Journal;
+    held_.journalDays = stored.JournalDays;
+    held_.language = static_cast<int>(stored.Language);
     if (auto lines = hostFile_.readLines()) {
         hosts_ = std::move(*lines);
         host_list::sort(hosts_);

@@ -8,7 +8,6 @@
 #include "gates/transport.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
-#include "settings/logic/settings_io.h"
 #include "translations/translations.h"
 #include "ui/controls.h"
 #include "ui/kept_password.h"
@@ -19,6 +18,16 @@
 
 namespace {
 
+// The values this dialog holds.
+void copyValues(const Settings& from, Settings& to) {
+    to.SmtpSecurity = from.SmtpSecurity;
+    to.SmtpPort = from.SmtpPort;
+    to.SmtpUser = from.SmtpUser;
+    to.SmtpPass = from.SmtpPass;
+    to.KeptSmtpPass = from.KeptSmtpPass;
+    to.SmtpCaFile = from.SmtpCaFile;
+}
+
 smtp::Security securityOf(int itemIndex) {
     return itemIndex >= 0 && itemIndex <= 2 ? static_cast<smtp::Security>(itemIndex)
                                             : smtp::Security::None;
@@ -26,10 +35,11 @@ smtp::Security securityOf(int itemIndex) {
 
 }  // namespace
 
-TfmSmtp::TfmSmtp(Session& session, QWidget* owner)
+TfmSmtp::TfmSmtp(Session& session, const Settings& stored, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       session_(session) {
+    copyValues(stored, held_);
     setObjectName(QStringLiteral("fmSmtp"));
     setWindowTitle(tr("Настройка SMTP"));
     setFixedSize(331, 393);
@@ -42,18 +52,9 @@ TfmSmtp::TfmSmtp(Session& session, QWidget* owner)
             check_->abort();
         }
     });
-
-    FormCreate();
 }
 
 TfmSmtp::~TfmSmtp() = default;
-
-void TfmSmtp::FormCreate() {
-    RegKey key = session_.settingsStore.open();
-    if (auto part = settings_io::readSmtp(key, session_.passwords)) {
-        held_ = std::move(*part);
-    }
-}
 
 void TfmSmtp::buildControls() {
     rgSecurity = controls::named(
@@ -125,22 +126,17 @@ void TfmSmtp::showDefaultPort() {
         QString::number(smtp::defaultPort(securityOf(rgSecurity->itemIndex()))));
 }
 
-settings_io::SmtpPart TfmSmtp::values() const {
-    if (!controlsBuilt()) {
-        return held_;
-    }
-    return {securityOf(rgSecurity->itemIndex()), toWin(edPort->text()), toWin(edUser->text()),
-            toWin(edPassword->text()),           keptPass_->blob(),     toWin(edCaFile->text())};
-}
-
 void TfmSmtp::collect(Settings& settings) const {
-    settings_io::SmtpPart live = values();
-    settings.SmtpSecurity = live.SmtpSecurity;
-    settings.SmtpPort = std::move(live.SmtpPort);
-    settings.SmtpUser = std::move(live.SmtpUser);
-    settings.SmtpPass = std::move(live.SmtpPass);
-    settings.KeptSmtpPass = std::move(live.KeptSmtpPass);
-    settings.SmtpCaFile = std::move(live.SmtpCaFile);
+    if (!controlsBuilt()) {
+        copyValues(held_, settings);
+        return;
+    }
+    settings.SmtpSecurity = securityOf(rgSecurity->itemIndex());
+    settings.SmtpPort = toWin(edPort->text());
+    settings.SmtpUser = toWin(edUser->text());
+    settings.SmtpPass = toWin(edPassword->text());
+    settings.KeptSmtpPass = keptPass_->blob();
+    settings.SmtpCaFile = toWin(edCaFile->text());
 }
 
 void TfmSmtp::setServer(std::string host, std::string ownAddress) {
@@ -161,7 +157,8 @@ void TfmSmtp::sbCheckClick() {
     if (check_) {
         return;
     }
-    settings_io::SmtpPart live = values();
+    Settings live;
+    collect(live);
     gates::SmtpAccess access{live.SmtpSecurity, std::move(live.SmtpPort), std::move(live.SmtpUser),
                              std::move(live.SmtpPass), std::move(live.SmtpCaFile)};
     gates::Transport* transport = session_.senders();

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "settings/logic/settings.h"
 
 // The Options dialog's rules, apart from its controls.
 namespace options_rules {
