@@ -20,12 +20,8 @@ namespace {
 
 // The values this dialog holds.
 void copyValues(const Settings& from, Settings& to) {
-    to.SmtpSecurity = from.SmtpSecurity;
-    to.SmtpPort = from.SmtpPort;
-    to.SmtpUser = from.SmtpUser;
-    to.SmtpPass = from.SmtpPass;
+    to.SmtpLogin = from.SmtpLogin;
     to.KeptSmtpPass = from.KeptSmtpPass;
-    to.SmtpCaFile = from.SmtpCaFile;
 }
 
 smtp::Security securityOf(int itemIndex) {
@@ -109,11 +105,11 @@ void TfmSmtp::buildControls() {
     connect(sbCheck, &QToolButton::clicked, this, &TfmSmtp::sbCheckClick);
     connect(rgSecurity, &RadioGroup::clicked, this, &TfmSmtp::showDefaultPort);
 
-    rgSecurity->setItemIndex(static_cast<int>(held_.SmtpSecurity));
-    edPort->setText(fromWin(held_.SmtpPort));
-    edUser->setText(fromWin(held_.SmtpUser));
-    edPassword->setText(fromWin(held_.SmtpPass));
-    edCaFile->setText(fromWin(held_.SmtpCaFile));
+    rgSecurity->setItemIndex(static_cast<int>(held_.SmtpLogin.security));
+    edPort->setText(fromWin(held_.SmtpLogin.port));
+    edUser->setText(fromWin(held_.SmtpLogin.user));
+    edPassword->setText(fromWin(held_.SmtpLogin.password));
+    edCaFile->setText(fromWin(held_.SmtpLogin.caFile));
     keptPass_->setBlob(held_.KeptSmtpPass);
     // The controls hold them now; no second copy of the password.
     held_ = {};
@@ -131,12 +127,10 @@ void TfmSmtp::collect(Settings& settings) const {
         copyValues(held_, settings);
         return;
     }
-    settings.SmtpSecurity = securityOf(rgSecurity->itemIndex());
-    settings.SmtpPort = toWin(edPort->text());
-    settings.SmtpUser = toWin(edUser->text());
-    settings.SmtpPass = toWin(edPassword->text());
+    settings.SmtpLogin = {securityOf(rgSecurity->itemIndex()), toWin(edPort->text()),
+                          toWin(edUser->text()), toWin(edPassword->text()),
+                          toWin(edCaFile->text())};
     settings.KeptSmtpPass = keptPass_->blob();
-    settings.SmtpCaFile = toWin(edCaFile->text());
 }
 
 void TfmSmtp::setServer(std::string host, std::string ownAddress) {
@@ -159,8 +153,6 @@ void TfmSmtp::sbCheckClick() {
     }
     Settings live;
     collect(live);
-    gates::SmtpAccess access{live.SmtpSecurity, std::move(live.SmtpPort), std::move(live.SmtpUser),
-                             std::move(live.SmtpPass), std::move(live.SmtpCaFile)};
     gates::Transport* transport = session_.senders();
     if (!transport) {
         return;
@@ -168,7 +160,7 @@ void TfmSmtp::sbCheckClick() {
     sbCheck->setEnabled(false);
     lbCheck->setText(tr("Проверка..."));
     check_ = std::make_unique<gates::SmtpCheck>(
-        host_, std::move(access), gates::fromName(ownAddress_), transport->connection(),
+        host_, std::move(live.SmtpLogin), gates::fromName(ownAddress_), transport->connection(),
         checkTimeouts_, transport->localHostName(), [this](std::string account) {
             QMetaObject::invokeMethod(
                 this,

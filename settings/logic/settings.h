@@ -42,13 +42,10 @@ struct Settings {
     std::string LastS;
     std::string KyivstarHost = defaults::kKyivstarHost;
     std::string OrbisHost = defaults::kOrbisHost;
-    // The mail server's encryption and sign-in ("Настройка SMTP").
-    smtp::Security SmtpSecurity = smtp::Security::None;
-    std::string SmtpPort;
-    std::string SmtpUser;
-    std::string SmtpPass;
+    // The mail server's encryption and sign-in ("Настройка SMTP"), stored as
+    // SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile.
+    net::SmtpLogin SmtpLogin;
     std::optional<std::string> KeptSmtpPass;  // as KeptPass
-    std::string SmtpCaFile;
     // The journal of sent messages: kept at all, and for how many days (0: always).
     bool Journal = true;
     std::uint32_t JournalDays = 0;

@@ -66,6 +66,12 @@ struct Password {
     const char* notSaved;
 };
 
+// A value of the SMTP login that the settings hold.
+template <auto member>
+constexpr auto smtpField = [](auto& settings) -> auto& {
+    return settings.SmtpLogin.*member;
+};
+
 constexpr Index kLanguage{"Language", kAlone, &Settings::Language, LanguageChoice::English};
 
 // Every value, in the order written.
@@ -85,11 +91,12 @@ constexpr auto kValues = std::tuple{
     Flag{"Automatic", kMain, &Settings::Automatic},
     Host{"KyivstarHost", &Settings::KyivstarHost, defaults::kKyivstarHost},
     Host{"OrbisHost", &Settings::OrbisHost, defaults::kOrbisHost},
-    Index{"SmtpSecurity", kSmtp, &Settings::SmtpSecurity, smtp::Security::Tls},
-    Text{"SmtpPort", kSmtp, &Settings::SmtpPort},
-    Text{"SmtpUser", kSmtp, &Settings::SmtpUser},
-    Password{"SmtpPass", kSmtp, &Settings::SmtpPass, &Settings::KeptSmtpPass, kSmtpPassNotSaved},
-    Text{"SmtpCaFile", kSmtp, &Settings::SmtpCaFile},
+    Index{"SmtpSecurity", kSmtp, smtpField<&net::SmtpLogin::security>, smtp::Security::Tls},
+    Text{"SmtpPort", kSmtp, smtpField<&net::SmtpLogin::port>},
+    Text{"SmtpUser", kSmtp, smtpField<&net::SmtpLogin::user>},
+    Password{"SmtpPass", kSmtp, smtpField<&net::SmtpLogin::password>, &Settings::KeptSmtpPass,
+             kSmtpPassNotSaved},
+    Text{"SmtpCaFile", kSmtp, smtpField<&net::SmtpLogin::caFile>},
     Flag{"Journal", kMain, &Settings::Journal, true},
     Number{"JournalDays", kMain, &Settings::JournalDays},
     Text{"PhoneUrl", kPhone, &Settings::PhoneUrl},

@@ -124,11 +124,11 @@ TEST_F(SmtpDialog, OkKeepsTheValuesForTheNextRunAndCancelPutsThemBack) {
         click(smtp->SpeedButton2);
     });
     Settings live = fixture.program->fmMain()->currentSettings();
-    EXPECT_EQ(live.SmtpSecurity, smtp::Security::StartTls);
-    EXPECT_EQ(live.SmtpPort, "2587");
-    EXPECT_EQ(live.SmtpUser, "ivan@mail.ua");
-    EXPECT_EQ(live.SmtpPass, password);
-    EXPECT_EQ(live.SmtpCaFile, "/etc/ca.pem");
+    EXPECT_EQ(live.SmtpLogin.security, smtp::Security::StartTls);
+    EXPECT_EQ(live.SmtpLogin.port, "2587");
+    EXPECT_EQ(live.SmtpLogin.user, "ivan@mail.ua");
+    EXPECT_EQ(live.SmtpLogin.password, password);
+    EXPECT_EQ(live.SmtpLogin.caFile, "/etc/ca.pem");
 
     fixture.program->fmMain()->close();
     EXPECT_TRUE(fixture.reporter.reports.empty());

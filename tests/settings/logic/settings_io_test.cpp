@@ -280,7 +280,7 @@ TEST_P(SettingsFile, NeverHoldsTheClearPassword) {
     s.Proxy = "proxy";
     s.User = "s3cr3t";  // not a secret: shows that the search works
     s.Pass = kPassword;
-    s.SmtpPass = kPassword;
+    s.SmtpLogin.password = kPassword;
     RegKey key = store.open();
     EXPECT_EQ(settings_io::write(key, s, passwords),
               keyCanBeKept ? std::string()
@@ -296,7 +296,7 @@ TEST_P(SettingsFile, NeverHoldsTheClearPassword) {
 
     const Settings read = settings_io::read(store.open(), passwords).settings;
     EXPECT_EQ(read.Pass, keyCanBeKept ? kPassword : "");
-    EXPECT_EQ(read.SmtpPass, keyCanBeKept ? kPassword : "");
+    EXPECT_EQ(read.SmtpLogin.password, keyCanBeKept ? kPassword : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyKeptOrNot, SettingsFile, testing::Bool());
@@ -318,7 +318,7 @@ TEST(SettingsAtClose, AStoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsConfi
     PasswordProtection passwords(unreachable);
     const Settings read = settings_io::read(stored, passwords).settings;
     EXPECT_EQ(read.Pass, "");
-    EXPECT_EQ(read.SmtpPass, "");
+    EXPECT_EQ(read.SmtpLogin.password, "");
     Settings s;
     s.Proxy = read.Proxy;
     s.KeptPass = read.KeptPass;
@@ -345,27 +345,27 @@ TEST(SettingsSmtp, ReadBackAsWrittenAfterTheOtherValues) {
     MemoryKeyHolder keys;
     PasswordProtection passwords(keys);
     Settings s;
-    s.SmtpSecurity = smtp::Security::Tls;
-    s.SmtpPort = "2465";
-    s.SmtpUser = cp1251::fromUtf8("иван@почта.укр");
-    s.SmtpPass = kPassword;
-    s.SmtpCaFile = "/home/ivan/ca.pem";
+    s.SmtpLogin.security = smtp::Security::Tls;
+    s.SmtpLogin.port = "2465";
+    s.SmtpLogin.user = cp1251::fromUtf8("иван@почта.укр");
+    s.SmtpLogin.password = kPassword;
+    s.SmtpLogin.caFile = "/home/ivan/ca.pem";
     RegKey key;
     EXPECT_EQ(settings_io::write(key, s, passwords), "");
     EXPECT_EQ(key.dword("SmtpSecurity"), 2u);
     ASSERT_TRUE(key.binary("SmtpPass"));
     EXPECT_EQ(key.binary("SmtpPass")->find(kPassword), std::string::npos);
     const Settings part = settings_io::read(key, passwords).settings;
-    EXPECT_EQ(part.SmtpSecurity, smtp::Security::Tls);
-    EXPECT_EQ(part.SmtpPort, "2465");
-    EXPECT_EQ(part.SmtpUser, s.SmtpUser);
-    EXPECT_EQ(part.SmtpPass, kPassword);
-    EXPECT_EQ(part.SmtpCaFile, s.SmtpCaFile);
+    EXPECT_EQ(part.SmtpLogin.security, smtp::Security::Tls);
+    EXPECT_EQ(part.SmtpLogin.port, "2465");
+    EXPECT_EQ(part.SmtpLogin.user, s.SmtpLogin.user);
+    EXPECT_EQ(part.SmtpLogin.password, kPassword);
+    EXPECT_EQ(part.SmtpLogin.caFile, s.SmtpLogin.caFile);
 
     // Without "SmtpSecurity" the others are not taken.
-    EXPECT_EQ(readKey(keyOf({{"SmtpPort", std::string("25")}})).SmtpPort, "");
+    EXPECT_EQ(readKey(keyOf({{"SmtpPort", std::string("25")}})).SmtpLogin.port, "");
     RegKey odd = keyOf({{"SmtpSecurity", std::uint32_t{9}}});
-    EXPECT_EQ(settings_io::read(odd, passwords).settings.SmtpSecurity, smtp::Security::None);
+    EXPECT_EQ(settings_io::read(odd, passwords).settings.SmtpLogin.security, smtp::Security::None);
 }
 
 TEST(SettingsPhone, ReadBackAsWrittenWithThePasswordSealedAndKeptWhenItCannotBeOpened) {
