@@ -27,7 +27,6 @@ public:
     // The live values that this dialog holds.
     void collect(Settings& settings) const;
     void setCheckLimits(net::HttpLimits limits) { checkLimits_ = limits; }
-    bool checking() const { return check_ != nullptr; }
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

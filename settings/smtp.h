@@ -32,7 +32,6 @@ public:
     // uses, as the opener holds them now (Windows-1251).
     void setServer(std::string host, std::string ownAddress);
     void setCheckTimeouts(net::SmtpTimeouts timeouts) { checkTimeouts_ = timeouts; }
-    bool checking() const { return check_ != nullptr; }
 
     RadioGroup* rgSecurity = nullptr;
     QLabel* Label1 = nullptr;

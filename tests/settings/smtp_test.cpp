@@ -217,10 +217,11 @@ TEST_F(SmtpDialog, ClosingDuringACheckEndsIt) {
         *smtp, [&] { smtp->exec(); },
         [&] {
             click(smtp->sbCheck);
-            EXPECT_TRUE(smtp->checking());
+            // The button waits while the check runs.
+            EXPECT_FALSE(smtp->sbCheck->isEnabled());
             click(smtp->SpeedButton1);
         });
     QSignalSpy done(smtp, &TfmSmtp::checkFinished);
-    EXPECT_TRUE(smtp->checking() ? done.wait(5000) : true);
-    EXPECT_FALSE(smtp->checking());
+    EXPECT_TRUE(smtp->sbCheck->isEnabled() ? true : done.wait(5000));
+    EXPECT_TRUE(smtp->sbCheck->isEnabled());
 }
