@@ -233,11 +233,14 @@ void TfmOptions::fillJournalDays(std::uint32_t days) {
 }
 
 void TfmOptions::setGate(TGate gate) {
+    // The gate box lists the table's rows in their order.
+    const gates::GateRow& row = gates::storedRow(session_.gates, static_cast<std::uint32_t>(gate));
+    const int itemIndex = static_cast<int>(&row - session_.gates.data());
     if (!controlsBuilt()) {
-        held_.gateIndex = static_cast<int>(gate);
+        held_.gateIndex = itemIndex;
         return;
     }
-    rgGate->setItemIndex(static_cast<int>(gate));
+    rgGate->setItemIndex(itemIndex);
     cbNumeric->setEnabled(numberingEnabled(rgGate->itemIndex()));
 }
 
@@ -285,14 +288,20 @@ void TfmOptions::rgGateClick() {
 }
 
 void TfmOptions::applyGate(int itemIndex) {
-    if (const auto* row = gates::rowAt(session_.gates, itemIndex)) {
+    if (const auto* row = rowOfItem(itemIndex)) {
         emit gateChosen(static_cast<TGate>(row->storedIndex));
     }
 }
 
 bool TfmOptions::numberingEnabled(int itemIndex) const {
-    const auto* row = gates::rowAt(session_.gates, itemIndex);
+    const auto* row = rowOfItem(itemIndex);
     return row && row->numbering;
+}
+
+const gates::GateRow* TfmOptions::rowOfItem(int itemIndex) const {
+    return itemIndex >= 0 && itemIndex < static_cast<int>(session_.gates.size())
+               ? &session_.gates[static_cast<std::size_t>(itemIndex)]
+               : nullptr;
 }
 
 void TfmOptions::cbTrayClick() {

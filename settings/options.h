@@ -93,6 +93,8 @@ private:
     void fillJournalDays(std::uint32_t days);
     void applyGate(int itemIndex);
     bool numberingEnabled(int itemIndex) const;
+    // The row of a gate box item; null for none.
+    const gates::GateRow* rowOfItem(int itemIndex) const;
 
     Session& session_;
     LoadedFile hostFile_;

@@ -10,7 +10,7 @@ namespace options_rules {
 // The dialog's values: what it holds until its controls are built, and what
 // it had when last shown, which "Отмена" puts back.
 struct OptionsValues {
-    int gateIndex = 0;
+    int gateIndex = 0;  // the gate box item: the row's place in the gate table
     bool tray = false;
     bool numbering = false;
     std::string ownAddress;
