@@ -266,14 +266,18 @@ void TfmMain::FormCreate(const settings_io::Stored& stored) {
 }
 
 void TfmMain::LoadSettings(const settings_io::Stored& stored) {
-    kept_ = stored.settings;
-    gate_ = static_cast<TGate>(gates::storedRow(session_.gates, kept_.Gate).storedIndex);
+    const Settings& s = stored.settings;
+    // What no control holds; the dialogs hold the rest, the passwords only there.
+    kept_.LastS = s.LastS;
+    kept_.KyivstarHost = s.KyivstarHost;
+    kept_.OrbisHost = s.OrbisHost;
+    gate_ = static_cast<TGate>(gates::storedRow(session_.gates, s.Gate).storedIndex);
     if (!stored.earlierRun) {
         return;
     }
-    edTel->setText(fromWin(kept_.LastPhone));
-    selectOperator(kept_.Provide);
-    if (kept_.Tray) {
+    edTel->setText(fromWin(s.LastPhone));
+    selectOperator(s.Provide);
+    if (s.Tray) {
         TrayModeOn();
     } else {
         TrayModeOff();

@@ -8,7 +8,7 @@
 #include "gates/logic/gate.h"
 #include "settings/logic/settings.h"
 
-// The sending route; its value is the Options dialog's item index and the
+// The program's own sending routes; the value is the row's stored index, the
 // stored "Gate".
 enum class TGate : std::uint8_t { gtEmail = 0, gtKyivstar = 1, gtOrbis = 2, gtPhone = 3 };
 
