@@ -20,7 +20,7 @@ struct Text {
     const char* name;
     const char* part;
     Field field;
-    const char* missing = "";
+    const char* missing = "";  // for a value absent, or of another type, where its part is read
 };
 
 // Always read: an empty address would leave the gate unusable for good.
@@ -37,7 +37,7 @@ struct Flag {
     const char* name;
     const char* part;
     Field field;
-    bool missing = false;
+    bool missing = false;  // as Text's
 };
 
 template <class Field>
@@ -47,7 +47,7 @@ struct Number {
     Field field;
 };
 
-// An item index; one past last reads as the first item.
+// An item index; a number beyond last reads as the first item.
 template <class Field, class Choice>
 struct Index {
     const char* name;
