@@ -19,20 +19,23 @@ Program::Program(Session& session) {
     // The windows are still created after a failed check; the program ends before its
     // message loop, so that nothing is written.
     session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);
-    fmMain_ = std::make_unique<TfmMain>(session);
+    // Read once; every window takes its values from it.
+    const settings_io::Stored stored =
+        settings_io::read(session.settingsStore.open(), session.passwords);
+    fmMain_ = std::make_unique<TfmMain>(session, stored);
     TfmMain* main = fmMain_.get();
     fmAbout_ = new TfmAbout(session, main);
-    fmOptions_ = new TfmOptions(session, main);
+    fmOptions_ = new TfmOptions(session, stored.settings, main);
     fmOptions_->setGate(main->gate());
     fmAdd_ = new TfmAdd(main);
     fmSearch_ = new TfmSearch(main);
     fmPBook_ = new TfmPBook(session, main);
     fmPBook_->setDialogs({fmAdd_, fmSearch_});
-    fmProxy_ = new TfmProxy(session, main);
+    fmProxy_ = new TfmProxy(stored.settings, main);
     fmOptions_->setProxy(fmProxy_);
-    fmSmtp_ = new TfmSmtp(session, main);
+    fmSmtp_ = new TfmSmtp(session, stored.settings, main);
     fmOptions_->setSmtp(fmSmtp_);
-    fmPhone_ = new TfmPhone(session, main);
+    fmPhone_ = new TfmPhone(session, stored.settings, main);
     fmOptions_->setPhone(fmPhone_);
     fmJournal_ = new TfmJournal(session, main);
     main->setDialogs({fmOptions_, fmAbout_, fmPBook_, fmJournal_});
@@ -41,7 +44,7 @@ Program::Program(Session& session) {
     }
     // The dialogs fit theirs when first shown.
     look::fitCaptions(main);
-    // Told once, when every window has read its part of the settings; a run that
+    // Told once, when every window has taken its part of the settings; a run that
     // ends at once writes nothing, so it tells nothing of them.
     if (std::string notice = session.settingsStore.unreadNotice();
         !notice.empty() && !session.endRequested) {

@@ -77,7 +77,8 @@ QString runFileDialog(QFileDialog& dialog) {
 
 using controls::named;
 
-TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
+TfmMain::TfmMain(Session& session, const settings_io::Stored& stored)
+    : QWidget(nullptr), session_(session) {
     setObjectName(QStringLiteral("fmMain"));
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(mainWindowAccessible);
@@ -115,7 +116,7 @@ TfmMain::TfmMain(Session& session) : QWidget(nullptr), session_(session) {
 
     askFileName_ = runFileDialog;
 
-    FormCreate();
+    FormCreate(stored);
     // A session that ends (logging off, shutting down) quits the application
     // without closing the window: the closing steps run then.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TfmMain::FormCloseQuery);
@@ -238,7 +239,7 @@ void TfmMain::buildTray() {
             });
 }
 
-void TfmMain::FormCreate() {
+void TfmMain::FormCreate(const settings_io::Stored& stored) {
     // Start-up has checked that both files open.
     if (auto history = fileio::readLines(session_.data.file("telephone.dat"))) {
         numberHistory_.load(*history);
@@ -260,30 +261,26 @@ void TfmMain::FormCreate() {
         cbProvide->setCurrentIndex(-1);
     }
     Tray->show();
-    LoadSettings();
+    LoadSettings(stored);
     LayoutForGate();
 }
 
-void TfmMain::LoadSettings() {
-    RegKey key = session_.settingsStore.open();
-    kept_.KyivstarHost = settings_io::readKyivstarHost(key);
-    kept_.OrbisHost = settings_io::readOrbisHost(key);
-    auto part = settings_io::readMain(key);
-    if (!part) {
+void TfmMain::LoadSettings(const settings_io::Stored& stored) {
+    const Settings& s = stored.settings;
+    // What no control holds; the dialogs hold the rest, the passwords only there.
+    kept_.LastS = s.LastS;
+    kept_.KyivstarHost = s.KyivstarHost;
+    kept_.OrbisHost = s.OrbisHost;
+    gate_ = static_cast<TGate>(gates::storedRow(session_.gates, s.Gate).storedIndex);
+    if (!stored.earlierRun) {
         return;
     }
-    edTel->setText(fromWin(part->LastPhone));
-    selectOperator(part->Provide);
-    if (part->Gate) {
-        gate_ = *part->Gate;
-    }
-    if (part->Tray) {
+    edTel->setText(fromWin(s.LastPhone));
+    selectOperator(s.Provide);
+    if (s.Tray) {
         TrayModeOn();
     } else {
         TrayModeOff();
-    }
-    if (part->LastS) {
-        kept_.LastS = *part->LastS;
     }
 }
 
@@ -312,9 +309,7 @@ void TfmMain::showGatewayNotice() {
 }
 
 const gates::GateRow& TfmMain::gateRow() const {
-    // The stored gate is checked when read; a test's table may lack it.
-    const gates::GateRow* row = gates::rowAt(session_.gates, static_cast<int>(gate_));
-    return row ? *row : session_.gates.front();
+    return gates::storedRow(session_.gates, static_cast<std::uint32_t>(gate_));
 }
 
 void TfmMain::LayoutForGate() {
@@ -334,7 +329,7 @@ void TfmMain::LayoutForGate() {
 
 Settings TfmMain::currentSettings() const {
     Settings s = kept_;
-    s.Gate = gate_;
+    s.Gate = static_cast<std::uint32_t>(gate_);
     s.LastPhone = toWin(edTel->text());
     s.Provide = cbProvide->currentIndex() >= 0 ? toWin(cbProvide->currentText()) : std::string();
     if (dialogs_.options) {

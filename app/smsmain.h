@@ -14,7 +14,7 @@
 #include "journal/logic/send_recorder.h"
 #include "settings/logic/gateway_list.h"
 #include "settings/logic/operator_list.h"
-#include "settings/logic/settings.h"
+#include "settings/logic/settings_io.h"
 #include "ui/flat_button.h"
 
 class QAction;
@@ -39,7 +39,8 @@ struct Session;
 class TfmMain : public QWidget {
     Q_OBJECT
 public:
-    explicit TfmMain(Session& session);
+    // stored: the settings read at start-up.
+    TfmMain(Session& session, const settings_io::Stored& stored);
     ~TfmMain() override;
 
     // The dialogs this window opens, handed over once they exist.
@@ -154,8 +155,8 @@ private:
     void buildToolBar(QWidget* bar);
     void buildEditor(QWidget* panel);
     void buildTray();
-    void FormCreate();
-    void LoadSettings();
+    void FormCreate(const settings_io::Stored& stored);
+    void LoadSettings(const settings_io::Stored& stored);
     void FormCloseQuery();
     // What the user must be told: a failure, a kept copy of a broken file,
     // a password that could not be kept.

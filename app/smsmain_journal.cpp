@@ -109,7 +109,7 @@ std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(
     entry.parts = parts;
     entry.follows = follows;
     std::vector<std::string> secrets = {cp1251::toUtf8(settings.Pass),
-                                        cp1251::toUtf8(settings.SmtpPass)};
+                                        cp1251::toUtf8(settings.SmtpLogin.password)};
     return std::make_unique<journal::SendRecorder>(
         *kept, std::move(entry), std::move(secrets), shown,
         [this](const std::string& why) { session_.reporter.warning(why); });

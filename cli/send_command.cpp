@@ -62,8 +62,7 @@ const gates::GateRow& chosenRow(const cli::Request& request, const Settings& set
             }
         }
     }
-    const gates::GateRow* stored = gates::rowAt(table, static_cast<int>(settings.Gate));
-    return stored ? *stored : table.front();
+    return gates::storedRow(table, settings.Gate);
 }
 
 std::optional<std::vector<std::string>> dataLines(const DataFolder& data, const char* name,
@@ -119,7 +118,7 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     KeyFileHolder keyFileHolder(keyFile);
     FallbackKeyHolder holder(keychain, keyFileHolder);
     PasswordProtection passwords(holder);
-    const Settings settings = settings_io::readAll(key, passwords);
+    const Settings settings = settings_io::read(key, passwords).settings;
 
     Prepared p;
     p.row = &chosenRow(request, settings);

@@ -6,9 +6,9 @@
 
 namespace gates {
 
-std::string checkSmtp(const std::string& host, const SmtpAccess& access, const std::string& userId,
-                      net::SmtpSession& session) {
-    if (auto why = accessRefusal(access)) {
+std::string checkSmtp(const std::string& host, const net::SmtpLogin& login,
+                      const std::string& userId, net::SmtpSession& session) {
+    if (auto why = accessRefusal(login)) {
         return *why;
     }
     // The own address goes into the HELO line, so it may not end it early.
@@ -16,20 +16,19 @@ std::string checkSmtp(const std::string& host, const SmtpAccess& access, const s
         return PARLINO_TR_NOOP("Messages",
                                "Адрес отправителя содержит перевод строки или нулевой символ");
     }
-    const net::SmtpLogin login = loginOf(access);
-    auto server = smtpServer(host, access);
+    auto server = smtpServer(host, login);
     if (!server || !session.open(*server, login, userId)) {
         session.drop();
         return server ? openingFailure(session.error(), login) : kConnectFailure;
     }
     std::string account = composed::fill(
         composed::kConnected, {cp1251::toUtf8(server->host), std::to_string(server->port)});
-    if (access.security != smtp::Security::None) {
+    if (login.security != smtp::Security::None) {
         account +=
             std::string("\n") +
             PARLINO_TR_NOOP("Messages", "Сертификат сервера подтверждён, соединение защищено");
     }
-    if (!access.user.empty()) {
+    if (!login.user.empty()) {
         account += std::string("\n") + PARLINO_TR_NOOP("Messages", "Вход на сервер выполнен");
     }
     if (!session.quit()) {
@@ -38,15 +37,15 @@ std::string checkSmtp(const std::string& host, const SmtpAccess& access, const s
     return account;
 }
 
-SmtpCheck::SmtpCheck(std::string host, SmtpAccess access, std::string userId,
+SmtpCheck::SmtpCheck(std::string host, net::SmtpLogin login, std::string userId,
                      std::shared_ptr<net::ByteLink> link, net::SmtpTimeouts timeouts,
                      std::string localHostName, std::function<void(std::string)> done)
     : link_(std::move(link)) {
-    thread_ = std::thread([this, host = std::move(host), access = std::move(access),
+    thread_ = std::thread([this, host = std::move(host), login = std::move(login),
                            userId = std::move(userId), timeouts,
                            localHostName = std::move(localHostName), done = std::move(done)] {
         net::SmtpSession session(*link_, timeouts, localHostName);
-        done(checkSmtp(host, access, userId, session));
+        done(checkSmtp(host, login, userId, session));
     });
 }
 

@@ -10,8 +10,8 @@
 
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
+#include "settings/logic/host_list.h"
 #include "settings/logic/settings.h"
-#include "settings/logic/settings_io.h"
 #include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
@@ -48,7 +48,7 @@ int extraHeight(std::span<const gates::GateRow> table) {
 
 }  // namespace
 
-TfmOptions::TfmOptions(Session& session, QWidget* owner)
+TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       session_(session),
@@ -59,31 +59,19 @@ TfmOptions::TfmOptions(Session& session, QWidget* owner)
                           extraHeight(session.gates));
     setFont(controls::dialogFont());
     look::paintWindow(this);
-    held_.host = defaults::kSmtpHost;
-    held_.ownAddress = defaults::kEmail;
-    FormCreate();
-}
-
-void TfmOptions::FormCreate() {
-    {
-        RegKey key = session_.settingsStore.open();
-        if (auto part = settings_io::readOptions(key)) {
-            held_.ownAddress = part->Email;
-            held_.host = part->SMTP;
-            // The main window has set its tray mode from the same value.
-            held_.tray = part->Tray;
-            held_.numbering = part->Numeric;
-            held_.automatic = part->Automatic;
-            if (part->Gate) {
-                held_.gateIndex = static_cast<int>(*part->Gate);
-            }
-            held_.journal = part->Journal;
-            held_.journalDays = part->JournalDays;
-        }
-        held_.language = static_cast<int>(settings_io::readLanguage(key));
-    }
+    held_.ownAddress = stored.Email;
+    held_.host = stored.SMTP;
+    // The main window has set its tray mode from the same value; the gate it
+    // holds comes by setGate.
+    held_.tray = stored.Tray;
+    held_.numbering = stored.Numeric;
+    held_.automatic = stored.Automatic;
+    held_.journal = stored.Journal;
+    held_.journalDays = stored.JournalDays;
+    held_.language = static_cast<int>(stored.Language);
     if (auto lines = hostFile_.readLines()) {
-        hosts_ = options_rules::hostsFromFile(std::move(*lines));
+        hosts_ = std::move(*lines);
+        host_list::sort(hosts_);
     }
 }
 
@@ -245,11 +233,14 @@ void TfmOptions::fillJournalDays(std::uint32_t days) {
 }
 
 void TfmOptions::setGate(TGate gate) {
+    // The gate box lists the table's rows in their order.
+    const gates::GateRow& row = gates::storedRow(session_.gates, static_cast<std::uint32_t>(gate));
+    const int itemIndex = static_cast<int>(&row - session_.gates.data());
     if (!controlsBuilt()) {
-        held_.gateIndex = static_cast<int>(gate);
+        held_.gateIndex = itemIndex;
         return;
     }
-    rgGate->setItemIndex(static_cast<int>(gate));
+    rgGate->setItemIndex(itemIndex);
     cbNumeric->setEnabled(numberingEnabled(rgGate->itemIndex()));
 }
 
@@ -297,14 +288,20 @@ void TfmOptions::rgGateClick() {
 }
 
 void TfmOptions::applyGate(int itemIndex) {
-    if (const auto* row = gates::rowAt(session_.gates, itemIndex)) {
+    if (const auto* row = rowOfItem(itemIndex)) {
         emit gateChosen(static_cast<TGate>(row->storedIndex));
     }
 }
 
 bool TfmOptions::numberingEnabled(int itemIndex) const {
-    const auto* row = gates::rowAt(session_.gates, itemIndex);
+    const auto* row = rowOfItem(itemIndex);
     return row && row->numbering;
+}
+
+const gates::GateRow* TfmOptions::rowOfItem(int itemIndex) const {
+    return itemIndex >= 0 && itemIndex < static_cast<int>(session_.gates.size())
+               ? &session_.gates[static_cast<std::size_t>(itemIndex)]
+               : nullptr;
 }
 
 void TfmOptions::cbTrayClick() {
@@ -332,8 +329,8 @@ void TfmOptions::sbPhoneClick() {
 
 void TfmOptions::SpeedButton1Click() {
     applyGate(rgGate->itemIndex());
-    std::vector<std::string> updated =
-        options_rules::hostsAfterOk(hosts_, toWin(cbHost->currentText()));
+    // withHost takes its list by value: the dialog's own list stays as it is.
+    std::vector<std::string> updated = host_list::withHost(hosts_, toWin(cbHost->currentText()));
     if (updated.size() != hosts_.size()) {
         hosts_ = std::move(updated);
         fillHostBox();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/loaded_file.h"
+#include "gates/logic/gate_table.h"
 #include "settings/logic/options_rules.h"
 #include "ui/program_dialog.h"
 
@@ -27,7 +28,8 @@ struct Settings;
 class TfmOptions : public ProgramDialog {
     Q_OBJECT
 public:
-    TfmOptions(Session& session, QWidget* owner);
+    // stored: the settings read at start-up.
+    TfmOptions(Session& session, const Settings& stored, QWidget* owner);
 
     // The gate in use, as the main window holds it.
     void setGate(TGate gate);
@@ -82,7 +84,6 @@ protected:
     void buildControls() override;
 
 private:
-    void FormCreate();
     void buildLanguageRow();
     // The live values: the controls' once built, the held ones until then.
     options_rules::OptionsValues values() const;
@@ -92,6 +93,8 @@ private:
     void fillJournalDays(std::uint32_t days);
     void applyGate(int itemIndex);
     bool numberingEnabled(int itemIndex) const;
+    // The row of a gate box item; null for none.
+    const gates::GateRow* rowOfItem(int itemIndex) const;
 
     Session& session_;
     LoadedFile hostFile_;

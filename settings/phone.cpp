@@ -14,10 +14,24 @@
 #include "ui/session.h"
 #include "ui/win_text.h"
 
-TfmPhone::TfmPhone(Session& session, QWidget* owner)
+namespace {
+
+// The values this dialog holds.
+void copyValues(const Settings& from, Settings& to) {
+    to.PhoneUrl = from.PhoneUrl;
+    to.PhoneUser = from.PhoneUser;
+    to.PhonePass = from.PhonePass;
+    to.KeptPhonePass = from.KeptPhonePass;
+    to.PhoneCaFile = from.PhoneCaFile;
+}
+
+}  // namespace
+
+TfmPhone::TfmPhone(Session& session, const Settings& stored, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       session_(session) {
+    copyValues(stored, held_);
     setObjectName(QStringLiteral("fmPhone"));
     setWindowTitle(tr("Настройка телефона"));
     setFixedSize(331, 305);
@@ -30,18 +44,9 @@ TfmPhone::TfmPhone(Session& session, QWidget* owner)
             check_->abort();
         }
     });
-
-    FormCreate();
 }
 
 TfmPhone::~TfmPhone() = default;
-
-void TfmPhone::FormCreate() {
-    RegKey key = session_.settingsStore.open();
-    if (auto part = settings_io::readPhone(key, session_.passwords)) {
-        held_ = std::move(*part);
-    }
-}
 
 void TfmPhone::buildControls() {
     Label1 = fieldRow::label(this, "Label1", tr("Адрес"), 16);
@@ -99,21 +104,16 @@ void TfmPhone::buildControls() {
     held_ = {};
 }
 
-settings_io::PhonePart TfmPhone::values() const {
-    if (!controlsBuilt()) {
-        return held_;
-    }
-    return {toWin(edUrl->text()), toWin(edUser->text()), toWin(edPassword->text()),
-            keptPass_->blob(), toWin(edCaFile->text())};
-}
-
 void TfmPhone::collect(Settings& settings) const {
-    settings_io::PhonePart live = values();
-    settings.PhoneUrl = std::move(live.PhoneUrl);
-    settings.PhoneUser = std::move(live.PhoneUser);
-    settings.PhonePass = std::move(live.PhonePass);
-    settings.KeptPhonePass = std::move(live.KeptPhonePass);
-    settings.PhoneCaFile = std::move(live.PhoneCaFile);
+    if (!controlsBuilt()) {
+        copyValues(held_, settings);
+        return;
+    }
+    settings.PhoneUrl = toWin(edUrl->text());
+    settings.PhoneUser = toWin(edUser->text());
+    settings.PhonePass = toWin(edPassword->text());
+    settings.KeptPhonePass = keptPass_->blob();
+    settings.PhoneCaFile = toWin(edCaFile->text());
 }
 
 void TfmPhone::FormShow() {
@@ -128,9 +128,9 @@ void TfmPhone::sbCheckClick() {
     if (check_) {
         return;
     }
-    settings_io::PhonePart live = values();
-    gates::PhoneAccess access{std::move(live.PhoneUrl), std::move(live.PhoneUser),
-                              std::move(live.PhonePass), std::move(live.PhoneCaFile)};
+    Settings live;
+    collect(live);
+    gates::PhoneAccess access = gates::phoneAccessOf(live);
     gates::Transport* transport = session_.senders();
     if (!transport) {
         return;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "gates/phone_check.h"
-#include "settings/logic/settings_io.h"
+#include "settings/logic/settings.h"
 #include "ui/program_dialog.h"
 
 class KeptPassword;
@@ -12,7 +12,6 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 struct Session;
-struct Settings;
 
 // "Настройка телефона": where the gateway app on the user's phone answers
 // and how to sign in to it. Once built, its controls hold the live values
@@ -21,13 +20,13 @@ struct Settings;
 class TfmPhone : public ProgramDialog {
     Q_OBJECT
 public:
-    TfmPhone(Session& session, QWidget* owner);
+    // stored: the settings read at start-up.
+    TfmPhone(Session& session, const Settings& stored, QWidget* owner);
     ~TfmPhone() override;
 
     // The live values that this dialog holds.
     void collect(Settings& settings) const;
     void setCheckLimits(net::HttpLimits limits) { checkLimits_ = limits; }
-    bool checking() const { return check_ != nullptr; }
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -59,14 +58,11 @@ protected:
     void buildControls() override;
 
 private:
-    void FormCreate();
-    // The live values: the controls' once built, the held ones until then.
-    settings_io::PhonePart values() const;
     void checkDone(const QString& account);
 
     Session& session_;
     // What was read at start-up, until the controls are built.
-    settings_io::PhonePart held_;
+    Settings held_;
     KeptPassword* keptPass_ = nullptr;
     struct Snapshot {
         QString url;

@@ -6,14 +6,21 @@
 
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
-#include "settings/logic/settings_io.h"
 #include "ui/controls.h"
 #include "ui/kept_password.h"
 #include "ui/look.h"
-#include "ui/session.h"
 #include "ui/win_text.h"
 
 namespace {
+
+// The values this dialog holds.
+void copyValues(const Settings& from, Settings& to) {
+    to.Proxy = from.Proxy;
+    to.Port = from.Port;
+    to.User = from.User;
+    to.Pass = from.Pass;
+    to.KeptPass = from.KeptPass;
+}
 
 // The rows' tops.
 constexpr int kProxyRow = 24;
@@ -23,23 +30,15 @@ constexpr int kPasswordRow = 120;
 
 }  // namespace
 
-TfmProxy::TfmProxy(Session& session, QWidget* owner)
+TfmProxy::TfmProxy(const Settings& stored, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint),
-      session_(session) {
+                               Qt::WindowCloseButtonHint) {
+    copyValues(stored, held_);
     setObjectName(QStringLiteral("fmProxy"));
     setWindowTitle(tr("Настройка прокси"));
     setFixedSize(331, 225);
     setFont(controls::dialogFont());
     look::paintWindow(this);
-    FormCreate();
-}
-
-void TfmProxy::FormCreate() {
-    RegKey key = session_.settingsStore.open();
-    if (auto part = settings_io::readProxy(key, session_.passwords)) {
-        held_ = std::move(*part);
-    }
 }
 
 void TfmProxy::buildControls() {
@@ -82,21 +81,16 @@ void TfmProxy::buildControls() {
     held_ = {};
 }
 
-settings_io::ProxyPart TfmProxy::values() const {
-    if (!controlsBuilt()) {
-        return held_;
-    }
-    return {toWin(edProxy->text()), toWin(edPort->text()), toWin(edUser->text()),
-            toWin(edPassword->text()), keptPass_->blob()};
-}
-
 void TfmProxy::collect(Settings& settings) const {
-    settings_io::ProxyPart live = values();
-    settings.Proxy = std::move(live.Proxy);
-    settings.Port = std::move(live.Port);
-    settings.User = std::move(live.User);
-    settings.Pass = std::move(live.Pass);
-    settings.KeptPass = std::move(live.KeptPass);
+    if (!controlsBuilt()) {
+        copyValues(held_, settings);
+        return;
+    }
+    settings.Proxy = toWin(edProxy->text());
+    settings.Port = toWin(edPort->text());
+    settings.User = toWin(edUser->text());
+    settings.Pass = toWin(edPassword->text());
+    settings.KeptPass = keptPass_->blob();
 }
 
 void TfmProxy::FormShow() {

@@ -2,15 +2,13 @@
 
 #include <QString>
 
-#include "settings/logic/settings_io.h"
+#include "settings/logic/settings.h"
 #include "ui/program_dialog.h"
 
 class KeptPassword;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-struct Session;
-struct Settings;
 
 // "Настройка прокси": the HTTP proxy of the web gates. Once built, its boxes
 // hold the live values (the control pointers are null until then); only
@@ -18,7 +16,8 @@ struct Settings;
 class TfmProxy : public ProgramDialog {
     Q_OBJECT
 public:
-    TfmProxy(Session& session, QWidget* owner);
+    // stored: the settings read at start-up.
+    TfmProxy(const Settings& stored, QWidget* owner);
 
     // The live values that this dialog holds.
     void collect(Settings& settings) const;
@@ -45,13 +44,8 @@ protected:
     void buildControls() override;
 
 private:
-    void FormCreate();
-    // The live values: the boxes' once built, the held ones until then.
-    settings_io::ProxyPart values() const;
-
-    Session& session_;
     // What was read at start-up, until the boxes are built.
-    settings_io::ProxyPart held_;
+    Settings held_;
     struct Snapshot {
         QString proxy;
         QString port;

@@ -8,7 +8,6 @@
 #include "gates/transport.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
-#include "settings/logic/settings_io.h"
 #include "translations/translations.h"
 #include "ui/controls.h"
 #include "ui/kept_password.h"
@@ -19,6 +18,12 @@
 
 namespace {
 
+// The values this dialog holds.
+void copyValues(const Settings& from, Settings& to) {
+    to.SmtpLogin = from.SmtpLogin;
+    to.KeptSmtpPass = from.KeptSmtpPass;
+}
+
 smtp::Security securityOf(int itemIndex) {
     return itemIndex >= 0 && itemIndex <= 2 ? static_cast<smtp::Security>(itemIndex)
                                             : smtp::Security::None;
@@ -26,10 +31,11 @@ smtp::Security securityOf(int itemIndex) {
 
 }  // namespace
 
-TfmSmtp::TfmSmtp(Session& session, QWidget* owner)
+TfmSmtp::TfmSmtp(Session& session, const Settings& stored, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       session_(session) {
+    copyValues(stored, held_);
     setObjectName(QStringLiteral("fmSmtp"));
     setWindowTitle(tr("Настройка SMTP"));
     setFixedSize(331, 393);
@@ -42,18 +48,9 @@ TfmSmtp::TfmSmtp(Session& session, QWidget* owner)
             check_->abort();
         }
     });
-
-    FormCreate();
 }
 
 TfmSmtp::~TfmSmtp() = default;
-
-void TfmSmtp::FormCreate() {
-    RegKey key = session_.settingsStore.open();
-    if (auto part = settings_io::readSmtp(key, session_.passwords)) {
-        held_ = std::move(*part);
-    }
-}
 
 void TfmSmtp::buildControls() {
     rgSecurity = controls::named(
@@ -108,11 +105,11 @@ void TfmSmtp::buildControls() {
     connect(sbCheck, &QToolButton::clicked, this, &TfmSmtp::sbCheckClick);
     connect(rgSecurity, &RadioGroup::clicked, this, &TfmSmtp::showDefaultPort);
 
-    rgSecurity->setItemIndex(static_cast<int>(held_.SmtpSecurity));
-    edPort->setText(fromWin(held_.SmtpPort));
-    edUser->setText(fromWin(held_.SmtpUser));
-    edPassword->setText(fromWin(held_.SmtpPass));
-    edCaFile->setText(fromWin(held_.SmtpCaFile));
+    rgSecurity->setItemIndex(static_cast<int>(held_.SmtpLogin.security));
+    edPort->setText(fromWin(held_.SmtpLogin.port));
+    edUser->setText(fromWin(held_.SmtpLogin.user));
+    edPassword->setText(fromWin(held_.SmtpLogin.password));
+    edCaFile->setText(fromWin(held_.SmtpLogin.caFile));
     keptPass_->setBlob(held_.KeptSmtpPass);
     // The controls hold them now; no second copy of the password.
     held_ = {};
@@ -125,22 +122,15 @@ void TfmSmtp::showDefaultPort() {
         QString::number(smtp::defaultPort(securityOf(rgSecurity->itemIndex()))));
 }
 
-settings_io::SmtpPart TfmSmtp::values() const {
-    if (!controlsBuilt()) {
-        return held_;
-    }
-    return {securityOf(rgSecurity->itemIndex()), toWin(edPort->text()), toWin(edUser->text()),
-            toWin(edPassword->text()),           keptPass_->blob(),     toWin(edCaFile->text())};
-}
-
 void TfmSmtp::collect(Settings& settings) const {
-    settings_io::SmtpPart live = values();
-    settings.SmtpSecurity = live.SmtpSecurity;
-    settings.SmtpPort = std::move(live.SmtpPort);
-    settings.SmtpUser = std::move(live.SmtpUser);
-    settings.SmtpPass = std::move(live.SmtpPass);
-    settings.KeptSmtpPass = std::move(live.KeptSmtpPass);
-    settings.SmtpCaFile = std::move(live.SmtpCaFile);
+    if (!controlsBuilt()) {
+        copyValues(held_, settings);
+        return;
+    }
+    settings.SmtpLogin = {securityOf(rgSecurity->itemIndex()), toWin(edPort->text()),
+                          toWin(edUser->text()), toWin(edPassword->text()),
+                          toWin(edCaFile->text())};
+    settings.KeptSmtpPass = keptPass_->blob();
 }
 
 void TfmSmtp::setServer(std::string host, std::string ownAddress) {
@@ -161,9 +151,8 @@ void TfmSmtp::sbCheckClick() {
     if (check_) {
         return;
     }
-    settings_io::SmtpPart live = values();
-    gates::SmtpAccess access{live.SmtpSecurity, std::move(live.SmtpPort), std::move(live.SmtpUser),
-                             std::move(live.SmtpPass), std::move(live.SmtpCaFile)};
+    Settings live;
+    collect(live);
     gates::Transport* transport = session_.senders();
     if (!transport) {
         return;
@@ -171,7 +160,7 @@ void TfmSmtp::sbCheckClick() {
     sbCheck->setEnabled(false);
     lbCheck->setText(tr("Проверка..."));
     check_ = std::make_unique<gates::SmtpCheck>(
-        host_, std::move(access), gates::fromName(ownAddress_), transport->connection(),
+        host_, std::move(live.SmtpLogin), gates::fromName(ownAddress_), transport->connection(),
         checkTimeouts_, transport->localHostName(), [this](std::string account) {
             QMetaObject::invokeMethod(
                 this,

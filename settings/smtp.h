@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gates/smtp_check.h"
-#include "settings/logic/settings_io.h"
+#include "settings/logic/settings.h"
 #include "ui/program_dialog.h"
 
 class KeptPassword;
@@ -14,7 +14,6 @@ class QLineEdit;
 class QToolButton;
 class RadioGroup;
 struct Session;
-struct Settings;
 
 // "Настройка SMTP": encryption and sign-in of the e-mail gate's server. Once
 // built, its controls hold the live values (the control pointers are null
@@ -23,7 +22,8 @@ struct Settings;
 class TfmSmtp : public ProgramDialog {
     Q_OBJECT
 public:
-    TfmSmtp(Session& session, QWidget* owner);
+    // stored: the settings read at start-up.
+    TfmSmtp(Session& session, const Settings& stored, QWidget* owner);
     ~TfmSmtp() override;
 
     // The live values that this dialog holds.
@@ -32,7 +32,6 @@ public:
     // uses, as the opener holds them now (Windows-1251).
     void setServer(std::string host, std::string ownAddress);
     void setCheckTimeouts(net::SmtpTimeouts timeouts) { checkTimeouts_ = timeouts; }
-    bool checking() const { return check_ != nullptr; }
 
     RadioGroup* rgSecurity = nullptr;
     QLabel* Label1 = nullptr;
@@ -65,15 +64,12 @@ protected:
     void buildControls() override;
 
 private:
-    void FormCreate();
-    // The live values: the controls' once built, the held ones until then.
-    settings_io::SmtpPart values() const;
     void showDefaultPort();
     void checkDone(const QString& account);
 
     Session& session_;
     // What was read at start-up, until the controls are built.
-    settings_io::SmtpPart held_;
+    Settings held_;
     KeptPassword* keptPass_ = nullptr;
     struct Snapshot {
         int security = 0;

@@ -43,7 +43,7 @@ std::optional<std::string> EmailGate::refusal(const Outgoing& o) const {
     if (emailPartLength(ownAddress_, o.subject) < 1) {
         return kNoRoom;
     }
-    return accessRefusal(access_);
+    return accessRefusal(login_);
 }
 
 std::vector<Part> EmailGate::parts(const Outgoing& o) const {
@@ -59,13 +59,12 @@ std::vector<Part> EmailGate::parts(const Outgoing& o) const {
 
 void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext& context) {
     const std::string recipient = recipientOf(o);
-    const net::SmtpLogin login = loginOf(access_);
     auto link = context.connection();
     net::SmtpSession session(*link, context.limits().smtp, context.limits().localHostName);
-    auto server = smtpServer(smtpHost_, access_);
-    if (!server || !session.open(*server, login, fromName(ownAddress_))) {
+    auto server = smtpServer(smtpHost_, login_);
+    if (!server || !session.open(*server, login_, fromName(ownAddress_))) {
         session.drop();
-        context.failed({server ? openingFailure(session.error(), login) : kConnectFailure,
+        context.failed({server ? openingFailure(session.error(), login_) : kConnectFailure,
                         session.error().text});
         return;
     }
@@ -92,9 +91,7 @@ void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext
 }
 
 std::unique_ptr<Gate> makeEmailGate(const Settings& s, const std::string& host) {
-    return std::make_unique<EmailGate>(
-        s.Email, host,
-        SmtpAccess{s.SmtpSecurity, s.SmtpPort, s.SmtpUser, s.SmtpPass, s.SmtpCaFile});
+    return std::make_unique<EmailGate>(s.Email, host, s.SmtpLogin);
 }
 
 }  // namespace gates

@@ -13,10 +13,10 @@ namespace gates {
 // operator's e-mail-to-SMS gateway.
 class EmailGate final : public Gate {
 public:
-    EmailGate(std::string ownAddress, std::string smtpHost, SmtpAccess access)
+    EmailGate(std::string ownAddress, std::string smtpHost, net::SmtpLogin login)
         : ownAddress_(std::move(ownAddress)),
           smtpHost_(std::move(smtpHost)),
-          access_(std::move(access)) {}
+          login_(std::move(login)) {}
 
     Counts count(const Outgoing& outgoing) const override;
     std::optional<std::string> refusal(const Outgoing& outgoing) const override;
@@ -26,7 +26,7 @@ public:
 private:
     std::string ownAddress_;
     std::string smtpHost_;
-    SmtpAccess access_;
+    net::SmtpLogin login_;
 };
 
 std::unique_ptr<Gate> makeEmailGate(const Settings& settings, const std::string& host);

@@ -63,6 +63,15 @@ const GateRow* rowAt(std::span<const GateRow> table, int storedIndex) {
     return nullptr;
 }
 
+const GateRow& storedRow(std::span<const GateRow> table, std::uint32_t stored) {
+    for (const auto& row : table) {
+        if (static_cast<std::uint32_t>(row.storedIndex) == stored) {
+            return row;
+        }
+    }
+    return table.front();
+}
+
 std::unique_ptr<Gate> makeGate(const GateRow& row, const Settings& settings) {
     return row.make(settings, settings.*row.host);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "gates/logic/gate.h"
 #include "settings/logic/settings.h"
+
+// The program's own sending routes; the value is the row's stored index, the
+// stored "Gate".
+enum class TGate : std::uint8_t { gtEmail = 0, gtKyivstar = 1, gtOrbis = 2, gtPhone = 3 };
 
 // The sending routes, one row each. The main window's layout, the Options
 // dialog's choice and the Send command read this table; a new gate is one
@@ -39,6 +44,9 @@ std::span<const GateRow> gateTable();
 
 // The row stored or chosen as index; null for an index not in the table.
 const GateRow* rowAt(std::span<const GateRow> table, int storedIndex);
+
+// The row of a stored "Gate": the table's first for an index it does not hold.
+const GateRow& storedRow(std::span<const GateRow> table, std::uint32_t stored);
 
 // The row's gate under the settings given.
 std::unique_ptr<Gate> makeGate(const GateRow& row, const Settings& settings);

@@ -18,10 +18,10 @@ std::string withDetail(std::string message, const std::string& detail) {
 
 }  // namespace
 
-std::optional<HostPort> smtpServer(std::string_view host, const SmtpAccess& access) {
-    std::uint16_t port = smtp::defaultPort(access.security);
-    if (!blank(access.port)) {
-        auto set = parsePort(access.port);
+std::optional<HostPort> smtpServer(std::string_view host, const net::SmtpLogin& login) {
+    std::uint16_t port = smtp::defaultPort(login.security);
+    if (!blank(login.port)) {
+        auto set = parsePort(login.port);
         if (!set) {
             return std::nullopt;
         }
@@ -30,16 +30,11 @@ std::optional<HostPort> smtpServer(std::string_view host, const SmtpAccess& acce
     return parseHostPort(host, port);
 }
 
-std::optional<std::string> accessRefusal(const SmtpAccess& access) {
-    if (!blank(access.port) && !parsePort(access.port)) {
+std::optional<std::string> accessRefusal(const net::SmtpLogin& login) {
+    if (!blank(login.port) && !parsePort(login.port)) {
         return PARLINO_TR_NOOP("Messages", "Порт SMTP-сервера должен быть числом от 1 до 65535");
     }
-    return smtp::signInRefusal(access.security, access.user);
-}
-
-net::SmtpLogin loginOf(const SmtpAccess& access) {
-    return {access.security, cp1251::toUtf8(access.user), cp1251::toUtf8(access.password),
-            cp1251::toUtf8(access.caFile)};
+    return smtp::signInRefusal(login.security, login.user);
 }
 
 std::string openingFailure(const net::SmtpError& e, const net::SmtpLogin& login) {
@@ -55,7 +50,7 @@ std::string openingFailure(const net::SmtpError& e, const net::SmtpLogin& login)
             composed::kDetail,
             {PARLINO_TR_NOOP("Messages",
                              "В файле доверенных сертификатов нет ни одного сертификата"),
-             login.caFile});
+             cp1251::toUtf8(login.caFile)});
     }
     if (e.step == Step::Tls) {
         return withDetail(

@@ -21,24 +21,12 @@ inline constexpr const char* kSendFailure =
 inline constexpr const char* kDisconnectFailure =
     PARLINO_TR_NOOP("Messages", "Произошла ошибка при отсоеденение от сервера");
 
-// The SMTP settings beside the host, as stored (Windows-1251).
-struct SmtpAccess {
-    smtp::Security security = smtp::Security::None;
-    std::string port;  // empty: the security's usual port
-    std::string user;
-    std::string password;
-    std::string caFile;
-};
-
 // The server: a port in the host wins over the port setting, and that over
 // the security's usual port. Empty when the host or a port is not valid.
-std::optional<HostPort> smtpServer(std::string_view host, const SmtpAccess& access);
+std::optional<HostPort> smtpServer(std::string_view host, const net::SmtpLogin& login);
 
 // Why the settings cannot be used, or nothing when they can.
-std::optional<std::string> accessRefusal(const SmtpAccess& access);
-
-// The server's login as the session takes it: texts turned into UTF-8.
-net::SmtpLogin loginOf(const SmtpAccess& access);
+std::optional<std::string> accessRefusal(const net::SmtpLogin& login);
 
 // What the user is told when connecting, greeting, TLS or the sign-in failed.
 std::string openingFailure(const net::SmtpError& error, const net::SmtpLogin& login);

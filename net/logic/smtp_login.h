@@ -49,3 +49,17 @@ std::string replyText(const Reply& reply);
 std::optional<std::string> signInRefusal(Security security, std::string_view user);
 
 }  // namespace smtp
+
+namespace net {
+
+// How to reach a mail server, as the settings hold it (Windows-1251):
+// encryption, the port, and the sign-in when user is not empty.
+struct SmtpLogin {
+    smtp::Security security = smtp::Security::None;
+    std::string port;  // empty: the security's usual port
+    std::string user;
+    std::string password;
+    std::string caFile;  // trusted authorities beside the system's; empty for none
+};
+
+}  // namespace net

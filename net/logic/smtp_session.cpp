@@ -1,5 +1,7 @@
 #include "net/logic/smtp_session.h"
 
+#include "common/cp1251.h"
+
 namespace net {
 
 using smtp::Step;
@@ -74,7 +76,7 @@ bool SmtpSession::handshake(Step step, const TlsPeer& peer) {
 }
 
 bool SmtpSession::open(const HostPort& server, const SmtpLogin& login, const std::string& userId) {
-    const TlsPeer peer{server.host, login.caFile};
+    const TlsPeer peer{server.host, cp1251::toUtf8(login.caFile)};
     const bool wantsSignIn = !login.user.empty();
     if (!connect(server, login.security == smtp::Security::Tls ? &peer : nullptr)) {
         return false;
@@ -92,7 +94,7 @@ bool SmtpSession::open(const HostPort& server, const SmtpLogin& login, const std
                 ok = startTls(peer);
                 break;
             case smtp::Opening::Auth:
-                ok = signIn(login.user, login.password);
+                ok = signIn(cp1251::toUtf8(login.user), cp1251::toUtf8(login.password));
                 break;
         }
         if (!ok) {

@@ -12,15 +12,6 @@
 
 namespace net {
 
-// How to reach a server: encryption, and the sign-in when user is not empty.
-// The user name and password go as UTF-8.
-struct SmtpLogin {
-    smtp::Security security = smtp::Security::None;
-    std::string user;
-    std::string password;
-    std::string caFile;  // trusted authorities beside the system's; empty for none
-};
-
 // Why the last step failed.
 struct SmtpError {
     smtp::Step step = smtp::Step::Greeting;
@@ -41,7 +32,8 @@ public:
 
     // Connects, reads the greeting and greets: "HELO " and userId when
     // neither TLS nor a sign-in is wanted, otherwise EHLO, TLS and AUTH as
-    // the login asks.
+    // the login asks. The user name and password go as UTF-8. The login's
+    // port is not used: the server names its own.
     bool open(const HostPort& server, const SmtpLogin& login, const std::string& userId);
     // Connects and reads the greeting, over TLS from the first byte when peer is given.
     bool connect(const HostPort& server, const TlsPeer* peer = nullptr);

@@ -12,8 +12,6 @@ public:
     OperatorList() = default;
     explicit OperatorList(std::vector<std::string> lines) : lines_(std::move(lines)) {}
 
-    // The text before each line's first "=", or the whole line, in file order.
-    std::vector<std::string> names() const;
     // The names as the operator box lists them: sorted without regard to
     // letter case, equal names all kept in file order.
     std::vector<std::string> sortedNames() const;
@@ -21,12 +19,13 @@ public:
     // letter case ignored; empty for a line without "=", nullopt for no line.
     std::optional<std::string> domainOf(std::string_view name) const;
 
-    const std::vector<std::string>& lines() const { return lines_; }
-
     // The first of names equal to name, letter case ignored.
     static std::optional<std::size_t> find(const std::vector<std::string>& names,
                                            std::string_view name);
 
 private:
+    // The text before each line's first "=", or the whole line, in file order.
+    std::vector<std::string> names() const;
+
     std::vector<std::string> lines_;
 };

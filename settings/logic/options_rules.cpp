@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/tr_mark.h"
-#include "settings/logic/host_list.h"
 
 namespace options_rules {
 
@@ -25,17 +24,6 @@ std::string journalDaysCaption(std::uint32_t days) {
                        : (ones >= 2 && ones <= 4) ? "дня"
                                                   : "дней";
     return std::to_string(days) + " " + word;
-}
-
-std::vector<std::string> hostsFromFile(std::vector<std::string> lines) {
-    host_list::sort(lines);
-    return lines;
-}
-
-std::vector<std::string> hostsAfterOk(const std::vector<std::string>& sortedHosts,
-                                      std::string_view host) {
-    // withHost takes its list by value: the dialog's own list stays as it is.
-    return host_list::withHost(sortedHosts, host);
 }
 
 }  // namespace options_rules

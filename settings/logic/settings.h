@@ -7,10 +7,6 @@
 #include "net/logic/smtp_login.h"
 #include "settings/logic/language.h"
 
-// The sending route; its value is the Options dialog's item index and the
-// stored "Gate".
-enum class TGate : std::uint8_t { gtEmail = 0, gtKyivstar = 1, gtOrbis = 2, gtPhone = 3 };
-
 // What the Options dialog shows until settings have been saved once, the web
 // gateways' addresses until the user sets others in the settings file, and
 // the user name the phone's gateway app gives by default.
@@ -22,15 +18,17 @@ inline constexpr const char* kOrbisHost = "sms.orbis-site.com";
 inline constexpr const char* kPhoneUser = "sms";
 }  // namespace defaults
 
-// Every setting of the run, named as its stored value. Texts are
-// Windows-1251. The forms hold the live values in their controls; this is
-// what they hand to the store at close and to the senders at a send.
+// Every setting of the run, named as its stored value, with what a run shows
+// before any was saved. Texts are Windows-1251. The forms hold the live
+// values in their controls; this is what they hand to the store at close and
+// to the senders at a send.
 struct Settings {
-    TGate Gate = TGate::gtEmail;
+    // The stored index of the gate's row; the gate table maps it to its row.
+    std::uint32_t Gate = 0;
     std::string LastPhone;
     std::string Provide;
-    std::string Email;
-    std::string SMTP;
+    std::string Email = defaults::kEmail;
+    std::string SMTP = defaults::kSmtpHost;
     bool Tray = false;
     bool Numeric = false;
     bool Automatic = false;
@@ -42,15 +40,12 @@ struct Settings {
     // written back as it was read until the user confirms a new password.
     std::optional<std::string> KeptPass;
     std::string LastS;
-    std::string KyivstarHost;
-    std::string OrbisHost;
-    // The mail server's encryption and sign-in ("Настройка SMTP").
-    smtp::Security SmtpSecurity = smtp::Security::None;
-    std::string SmtpPort;
-    std::string SmtpUser;
-    std::string SmtpPass;
+    std::string KyivstarHost = defaults::kKyivstarHost;
+    std::string OrbisHost = defaults::kOrbisHost;
+    // The mail server's encryption and sign-in ("Настройка SMTP"), stored as
+    // SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile.
+    net::SmtpLogin SmtpLogin;
     std::optional<std::string> KeptSmtpPass;  // as KeptPass
-    std::string SmtpCaFile;
     // The journal of sent messages: kept at all, and for how many days (0: always).
     bool Journal = true;
     std::uint32_t JournalDays = 0;

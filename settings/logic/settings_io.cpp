@@ -1,243 +1,247 @@
 #include "settings/logic/settings_io.h"
 
+#include <functional>
+#include <optional>
+#include <tuple>
+
 namespace settings_io {
 namespace {
 
-constexpr const char* kMarker = "LastPhone";
+// The first value of each part written together; a value of no part is read on its own.
+constexpr const char* kMain = "LastPhone";
+constexpr const char* kProxy = "Proxy";
+constexpr const char* kSmtp = "SmtpSecurity";
+constexpr const char* kPhone = "PhoneUrl";
+constexpr const char* kAlone = nullptr;
 
-std::optional<TGate> gateFrom(std::optional<std::uint32_t> value) {
-    if (value && *value <= static_cast<std::uint32_t>(TGate::gtPhone)) {
-        return static_cast<TGate>(*value);
-    }
-    return std::nullopt;
-}
-
-// Any non-zero integer is true; a missing value or one of another type is false.
-bool boolean(const RegKey& key, const char* name) {
-    return key.dword(name).value_or(0) != 0;
-}
-
-std::string text(const RegKey& key, const char* name) {
-    return key.string(name).value_or("");
-}
-
-// An empty address would leave the gate unusable for good, so it reads as the default.
-std::string host(const RegKey& key, const char* name, const char* fallback) {
-    std::string value = text(key, name);
-    return value.empty() ? fallback : value;
-}
-
-std::uint32_t dword(bool value) {
-    return value ? 1 : 0;
-}
-
-// A password as stored: a binary value is unprotected, and one that cannot
-// be is kept as it was; a string (an older version's) is taken as it is.
-struct StoredPassword {
-    std::string pass;
-    std::optional<std::string> kept;
+// The kinds of value. Field is the setting's member, or a function that gives it.
+template <class Field>
+struct Text {
+    const char* name;
+    const char* part;
+    Field field;
+    const char* missing = "";  // for a value absent, or of another type, where its part is read
 };
 
-StoredPassword readPassword(const RegKey& key, const char* name, PasswordProtection& passwords) {
-    StoredPassword out;
-    if (auto blob = key.binary(name)) {
-        auto pass = blob->empty() ? std::optional<std::string>("") : passwords.unprotect(*blob);
-        if (pass) {
-            out.pass = std::move(*pass);
-        } else {
-            out.kept = std::move(*blob);
-        }
-    } else {
-        out.pass = text(key, name);
+// Always read: an empty address would leave the gate unusable for good.
+template <class Field>
+struct Host {
+    const char* name;
+    Field field;
+    const char* fallback;
+};
+
+// Any non-zero number is on.
+template <class Field>
+struct Flag {
+    const char* name;
+    const char* part;
+    Field field;
+    bool missing = false;  // as Text's
+};
+
+template <class Field>
+struct Number {
+    const char* name;
+    const char* part;
+    Field field;
+};
+
+// An item index; a number beyond last reads as the first item.
+template <class Field, class Choice>
+struct Index {
+    const char* name;
+    const char* part;
+    Field field;
+    Choice last;
+};
+
+// Sealed before it is stored; Kept is the blob this run could not open.
+template <class Field, class Kept>
+struct Password {
+    const char* name;
+    const char* part;
+    Field field;
+    Kept kept;
+    const char* notSaved;
+};
+
+// A value of the SMTP login that the settings hold.
+template <auto member>
+constexpr auto smtpField = [](auto& settings) -> auto& {
+    return settings.SmtpLogin.*member;
+};
+
+constexpr Index kLanguage{"Language", kAlone, &Settings::Language, LanguageChoice::English};
+
+// Every value, in the order written.
+constexpr auto kValues = std::tuple{
+    Text{"LastPhone", kMain, &Settings::LastPhone},
+    Text{"Email", kMain, &Settings::Email},
+    Text{"SMTP", kMain, &Settings::SMTP},
+    Text{"Provide", kMain, &Settings::Provide},
+    Number{"Gate", kMain, &Settings::Gate},
+    Text{"LastS", kMain, &Settings::LastS},
+    Flag{"Tray", kMain, &Settings::Tray},
+    Flag{"Numeric", kMain, &Settings::Numeric},
+    Text{"Proxy", kProxy, &Settings::Proxy},
+    Text{"Port", kProxy, &Settings::Port},
+    Text{"User", kProxy, &Settings::User},
+    Password{"Pass", kProxy, &Settings::Pass, &Settings::KeptPass, kPassNotSaved},
+    Flag{"Automatic", kMain, &Settings::Automatic},
+    Host{"KyivstarHost", &Settings::KyivstarHost, defaults::kKyivstarHost},
+    Host{"OrbisHost", &Settings::OrbisHost, defaults::kOrbisHost},
+    Index{"SmtpSecurity", kSmtp, smtpField<&net::SmtpLogin::security>, smtp::Security::Tls},
+    Text{"SmtpPort", kSmtp, smtpField<&net::SmtpLogin::port>},
+    Text{"SmtpUser", kSmtp, smtpField<&net::SmtpLogin::user>},
+    Password{"SmtpPass", kSmtp, smtpField<&net::SmtpLogin::password>, &Settings::KeptSmtpPass,
+             kSmtpPassNotSaved},
+    Text{"SmtpCaFile", kSmtp, smtpField<&net::SmtpLogin::caFile>},
+    Flag{"Journal", kMain, &Settings::Journal, true},
+    Number{"JournalDays", kMain, &Settings::JournalDays},
+    Text{"PhoneUrl", kPhone, &Settings::PhoneUrl},
+    Text{"PhoneUser", kPhone, &Settings::PhoneUser, defaults::kPhoneUser},
+    Password{"PhonePass", kPhone, &Settings::PhonePass, &Settings::KeptPhonePass,
+             kPhonePassNotSaved},
+    Text{"PhoneCaFile", kPhone, &Settings::PhoneCaFile},
+    kLanguage,
+};
+
+struct Reading {
+    const RegKey& key;
+    PasswordProtection* passwords;
+    Settings& settings;
+
+    bool has(const char* part) const { return part == kAlone || key.has(part); }
+};
+
+struct Writing {
+    RegKey& key;
+    PasswordProtection& passwords;
+    const Settings& settings;
+    std::string notice;
+};
+
+template <class Field>
+void read(const Text<Field>& value, Reading& r) {
+    if (r.has(value.part)) {
+        std::invoke(value.field, r.settings) = r.key.string(value.name).value_or(value.missing);
     }
-    return out;
 }
 
-// Writes the kept blob, or the password protected; false when it could not be.
-bool writePassword(RegKey& key, const char* name, const std::string& pass,
-                   const std::optional<std::string>& kept, PasswordProtection& passwords) {
-    std::optional<std::string> blob = kept;
-    if (!blob) {
-        blob = pass.empty() ? std::optional<std::string>("") : passwords.protect(pass);
+template <class Field>
+void write(const Text<Field>& value, Writing& w) {
+    w.key.set(value.name, std::invoke(value.field, w.settings));
+}
+
+template <class Field>
+void read(const Host<Field>& value, Reading& r) {
+    std::string host = r.key.string(value.name).value_or("");
+    std::invoke(value.field, r.settings) = host.empty() ? value.fallback : std::move(host);
+}
+
+template <class Field>
+void write(const Host<Field>& value, Writing& w) {
+    w.key.set(value.name, std::invoke(value.field, w.settings));
+}
+
+template <class Field>
+void read(const Flag<Field>& value, Reading& r) {
+    if (r.has(value.part)) {
+        std::invoke(value.field, r.settings) =
+            r.key.dword(value.name).value_or(value.missing ? 1 : 0) != 0;
     }
-    key.set(name, RegKey::Binary{blob.value_or("")});
-    return blob.has_value();
+}
+
+template <class Field>
+void write(const Flag<Field>& value, Writing& w) {
+    w.key.set(value.name, std::uint32_t{std::invoke(value.field, w.settings) ? 1u : 0u});
+}
+
+template <class Field>
+void read(const Number<Field>& value, Reading& r) {
+    if (r.has(value.part)) {
+        std::invoke(value.field, r.settings) = r.key.dword(value.name).value_or(0);
+    }
+}
+
+template <class Field>
+void write(const Number<Field>& value, Writing& w) {
+    w.key.set(value.name, std::uint32_t{std::invoke(value.field, w.settings)});
+}
+
+template <class Field, class Choice>
+void read(const Index<Field, Choice>& value, Reading& r) {
+    if (r.has(value.part)) {
+        const std::uint32_t stored = r.key.dword(value.name).value_or(0);
+        std::invoke(value.field, r.settings) = stored <= static_cast<std::uint32_t>(value.last)
+                                                   ? static_cast<Choice>(stored)
+                                                   : Choice{};
+    }
+}
+
+template <class Field, class Choice>
+void write(const Index<Field, Choice>& value, Writing& w) {
+    w.key.set(value.name, static_cast<std::uint32_t>(std::invoke(value.field, w.settings)));
+}
+
+// A binary value is unprotected, and one that cannot be is kept as it was; a
+// string (an older version's) is taken as it is.
+template <class Field, class Kept>
+void read(const Password<Field, Kept>& value, Reading& r) {
+    if (!r.has(value.part)) {
+        return;
+    }
+    std::string& pass = std::invoke(value.field, r.settings);
+    std::optional<std::string>& kept = std::invoke(value.kept, r.settings);
+    if (auto blob = r.key.binary(value.name)) {
+        auto opened =
+            blob->empty() ? std::optional<std::string>("") : r.passwords->unprotect(*blob);
+        if (opened) {
+            pass = std::move(*opened);
+        } else {
+            kept = std::move(*blob);
+        }
+    } else {
+        pass = r.key.string(value.name).value_or("");
+    }
+}
+
+// The kept blob, or the password protected; a password that cannot be is dropped.
+template <class Field, class Kept>
+void write(const Password<Field, Kept>& value, Writing& w) {
+    const std::string& pass = std::invoke(value.field, w.settings);
+    std::optional<std::string> blob = std::invoke(value.kept, w.settings);
+    if (!blob) {
+        blob = pass.empty() ? std::optional<std::string>("") : w.passwords.protect(pass);
+    }
+    w.key.set(value.name, RegKey::Binary{blob.value_or("")});
+    if (!blob) {
+        w.notice += (w.notice.empty() ? "" : "\n") + std::string(value.notSaved);
+    }
 }
 
 }  // namespace
 
-std::optional<MainPart> readMain(const RegKey& key) {
-    if (!key.has(kMarker)) {
-        return std::nullopt;
-    }
-    MainPart part;
-    part.LastPhone = text(key, "LastPhone");
-    part.Provide = text(key, "Provide");
-    part.Gate = gateFrom(key.dword("Gate"));
-    part.Tray = boolean(key, "Tray");
-    if (key.has("LastS")) {
-        part.LastS = text(key, "LastS");
-    }
-    return part;
-}
-
-std::string readKyivstarHost(const RegKey& key) {
-    return host(key, "KyivstarHost", defaults::kKyivstarHost);
-}
-
-std::string readOrbisHost(const RegKey& key) {
-    return host(key, "OrbisHost", defaults::kOrbisHost);
-}
-
-std::optional<OptionsPart> readOptions(const RegKey& key) {
-    if (!key.has(kMarker)) {
-        return std::nullopt;
-    }
-    OptionsPart part;
-    part.Email = text(key, "EMail");
-    part.SMTP = text(key, "SMTP");
-    part.Tray = boolean(key, "Tray");
-    part.Numeric = boolean(key, "Numeric");
-    part.Automatic = boolean(key, "Automatic");
-    part.Gate = gateFrom(key.dword("Gate"));
-    part.Journal = key.dword("Journal").value_or(1) != 0;
-    part.JournalDays = key.dword("JournalDays").value_or(0);
-    return part;
+Stored read(const RegKey& key, PasswordProtection& passwords) {
+    Stored stored;
+    Reading r{key, &passwords, stored.settings};
+    std::apply([&r](const auto&... value) { (read(value, r), ...); }, kValues);
+    stored.earlierRun = key.has(kMain);
+    return stored;
 }
 
 LanguageChoice readLanguage(const RegKey& key) {
-    const std::uint32_t value = key.dword("Language").value_or(0);
-    return value <= 3 ? static_cast<LanguageChoice>(value) : LanguageChoice::System;
+    Settings settings;
+    Reading r{key, nullptr, settings};
+    read(kLanguage, r);
+    return settings.Language;
 }
 
-std::optional<ProxyPart> readProxy(const RegKey& key, PasswordProtection& passwords) {
-    if (!key.has("Proxy")) {
-        return std::nullopt;
-    }
-    ProxyPart part;
-    part.Proxy = text(key, "Proxy");
-    part.Port = text(key, "Port");
-    part.User = text(key, "User");
-    auto pass = readPassword(key, "Pass", passwords);
-    part.Pass = std::move(pass.pass);
-    part.KeptPass = std::move(pass.kept);
-    return part;
-}
-
-std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& passwords) {
-    if (!key.has("SmtpSecurity")) {
-        return std::nullopt;
-    }
-    SmtpPart part;
-    auto security = key.dword("SmtpSecurity").value_or(0);
-    if (security <= 2) {
-        part.SmtpSecurity = static_cast<smtp::Security>(security);
-    }
-    part.SmtpPort = text(key, "SmtpPort");
-    part.SmtpUser = text(key, "SmtpUser");
-    auto pass = readPassword(key, "SmtpPass", passwords);
-    part.SmtpPass = std::move(pass.pass);
-    part.KeptSmtpPass = std::move(pass.kept);
-    part.SmtpCaFile = text(key, "SmtpCaFile");
-    return part;
-}
-
-std::optional<PhonePart> readPhone(const RegKey& key, PasswordProtection& passwords) {
-    if (!key.has("PhoneUrl")) {
-        return std::nullopt;
-    }
-    PhonePart part;
-    part.PhoneUrl = text(key, "PhoneUrl");
-    if (key.has("PhoneUser")) {
-        part.PhoneUser = text(key, "PhoneUser");
-    }
-    auto pass = readPassword(key, "PhonePass", passwords);
-    part.PhonePass = std::move(pass.pass);
-    part.KeptPhonePass = std::move(pass.kept);
-    part.PhoneCaFile = text(key, "PhoneCaFile");
-    return part;
-}
-
-Settings readAll(const RegKey& key, PasswordProtection& passwords) {
-    Settings s;
-    s.KyivstarHost = readKyivstarHost(key);
-    s.OrbisHost = readOrbisHost(key);
-    s.Email = defaults::kEmail;
-    s.SMTP = defaults::kSmtpHost;
-    if (auto main = readMain(key)) {
-        s.LastPhone = main->LastPhone;
-        s.Provide = main->Provide;
-        s.Gate = main->Gate.value_or(s.Gate);
-        s.Tray = main->Tray;
-        s.LastS = main->LastS.value_or("");
-    }
-    if (auto options = readOptions(key)) {
-        s.Email = options->Email;
-        s.SMTP = options->SMTP;
-        s.Numeric = options->Numeric;
-        s.Automatic = options->Automatic;
-    }
-    if (auto proxy = readProxy(key, passwords)) {
-        s.Proxy = proxy->Proxy;
-        s.Port = proxy->Port;
-        s.User = proxy->User;
-        s.Pass = proxy->Pass;
-        s.KeptPass = proxy->KeptPass;
-    }
-    if (auto part = readSmtp(key, passwords)) {
-        s.SmtpSecurity = part->SmtpSecurity;
-        s.SmtpPort = part->SmtpPort;
-        s.SmtpUser = part->SmtpUser;
-        s.SmtpPass = part->SmtpPass;
-        s.KeptSmtpPass = part->KeptSmtpPass;
-        s.SmtpCaFile = part->SmtpCaFile;
-    }
-    if (auto part = readPhone(key, passwords)) {
-        s.PhoneUrl = part->PhoneUrl;
-        s.PhoneUser = part->PhoneUser;
-        s.PhonePass = part->PhonePass;
-        s.KeptPhonePass = part->KeptPhonePass;
-        s.PhoneCaFile = part->PhoneCaFile;
-    }
-    return s;
-}
-
-std::string write(RegKey& key, const Settings& s, PasswordProtection& passwords) {
-    std::string notice;
-    auto note = [&notice](bool kept, const char* text) {
-        if (!kept) {
-            notice += (notice.empty() ? "" : "\n") + std::string(text);
-        }
-    };
-    key.set("LastPhone", s.LastPhone);
-    key.set("Email", s.Email);
-    key.set("SMTP", s.SMTP);
-    key.set("Provide", s.Provide);
-    key.set("Gate", static_cast<std::uint32_t>(s.Gate));
-    key.set("LastS", s.LastS);
-    key.set("Tray", dword(s.Tray));
-    key.set("Numeric", dword(s.Numeric));
-    key.set("Proxy", s.Proxy);
-    key.set("Port", s.Port);
-    key.set("User", s.User);
-    note(writePassword(key, "Pass", s.Pass, s.KeptPass, passwords), kPassNotSaved);
-    key.set("Automatic", dword(s.Automatic));
-    key.set("KyivstarHost", s.KyivstarHost);
-    key.set("OrbisHost", s.OrbisHost);
-    key.set("SmtpSecurity", static_cast<std::uint32_t>(s.SmtpSecurity));
-    key.set("SmtpPort", s.SmtpPort);
-    key.set("SmtpUser", s.SmtpUser);
-    note(writePassword(key, "SmtpPass", s.SmtpPass, s.KeptSmtpPass, passwords), kSmtpPassNotSaved);
-    key.set("SmtpCaFile", s.SmtpCaFile);
-    key.set("Journal", dword(s.Journal));
-    key.set("JournalDays", s.JournalDays);
-    key.set("PhoneUrl", s.PhoneUrl);
-    key.set("PhoneUser", s.PhoneUser);
-    note(writePassword(key, "PhonePass", s.PhonePass, s.KeptPhonePass, passwords),
-         kPhonePassNotSaved);
-    key.set("PhoneCaFile", s.PhoneCaFile);
-    key.set("Language", static_cast<std::uint32_t>(s.Language));
-    return notice;
+std::string write(RegKey& key, const Settings& settings, PasswordProtection& passwords) {
+    Writing w{key, passwords, settings, {}};
+    std::apply([&w](const auto&... value) { (write(value, w), ...); }, kValues);
+    return w.notice;
 }
 
 }  // namespace settings_io

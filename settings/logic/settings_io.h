@@ -1,94 +1,40 @@
 #pragma once
 
-#include <optional>
-
 #include <string>
-#include "common/tr_mark.h"
 
 #include "common/tr_mark.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_key.h"
 #include "settings/logic/settings.h"
 
-// What each window reads from the settings key when it is created, and the
-// whole record written at close.
+// The whole settings key read at start-up and written at close, from one
+// list of its values.
 namespace settings_io {
 
-// The main window's part; present only when "LastPhone" marks a key written
-// by an earlier run.
-struct MainPart {
-    std::string LastPhone;
-    std::string Provide;
-    std::optional<TGate> Gate;  // absent for a value outside 0..3 or of another type
-    bool Tray = false;
-    std::optional<std::string> LastS;
+// What the key holds. A part an earlier run wrote together is read only when
+// its first value is present ("LastPhone" for the main window's and the
+// Options dialog's values, "Proxy", "SmtpSecurity", "PhoneUrl"); otherwise
+// each of its values keeps the default of Settings. Within a part a missing
+// value, or one of another type, reads as empty, off or 0, "Journal" as on
+// and "PhoneUser" as the default. A number outside its choices
+// ("SmtpSecurity", "Language") reads as the first; the gate table maps
+// "Gate". An empty gateway host reads as the default. A binary password is
+// unprotected; one that cannot be reads as empty, its blob kept in Kept*. A
+// string password (an older version's) is taken as it is.
+struct Stored {
+    Settings settings;
+    // "LastPhone" is present: the main window takes its tray mode from the key.
+    bool earlierRun = false;
 };
-std::optional<MainPart> readMain(const RegKey& key);
+Stored read(const RegKey& key, PasswordProtection& passwords);
 
-// The web gateways' addresses, read whenever present.
-std::string readKyivstarHost(const RegKey& key);
-std::string readOrbisHost(const RegKey& key);
-
-// The Options dialog's part, under the same marker.
-struct OptionsPart {
-    std::string Email;
-    std::string SMTP;
-    bool Tray = false;
-    bool Numeric = false;
-    bool Automatic = false;
-    std::optional<TGate> Gate;
-    // On unless stored off.
-    bool Journal = true;
-    std::uint32_t JournalDays = 0;
-};
-std::optional<OptionsPart> readOptions(const RegKey& key);
-
-// The language chosen, read at start-up before any window; a value outside
-// 0..3 or of another type reads as the system's.
+// The language chosen, read at start-up before any window, as read() reads it.
 LanguageChoice readLanguage(const RegKey& key);
 
-// The proxy dialog's part, present when "Proxy" exists. A binary "Pass" is
-// unprotected; one that cannot be reads as an empty password, its blob kept
-// in KeptPass. A string "Pass" is taken as it is.
-struct ProxyPart {
-    std::string Proxy;
-    std::string Port;
-    std::string User;
-    std::string Pass;
-    std::optional<std::string> KeptPass;
-};
-std::optional<ProxyPart> readProxy(const RegKey& key, PasswordProtection& passwords);
-
-// The SMTP dialog's part, present when "SmtpSecurity" exists; "SmtpPass"
-// read as "Pass" is. A security outside 0..2 reads as none.
-struct SmtpPart {
-    smtp::Security SmtpSecurity = smtp::Security::None;
-    std::string SmtpPort;
-    std::string SmtpUser;
-    std::string SmtpPass;
-    std::optional<std::string> KeptSmtpPass;
-    std::string SmtpCaFile;
-};
-std::optional<SmtpPart> readSmtp(const RegKey& key, PasswordProtection& passwords);
-
-// The phone dialog's part, present when "PhoneUrl" exists; "PhonePass" read
-// as "Pass" is. An absent "PhoneUser" reads as the default.
-struct PhonePart {
-    std::string PhoneUrl;
-    std::string PhoneUser = defaults::kPhoneUser;
-    std::string PhonePass;
-    std::optional<std::string> KeptPhonePass;
-    std::string PhoneCaFile;
-};
-std::optional<PhonePart> readPhone(const RegKey& key, PasswordProtection& passwords);
-
-// Every part as the windows read them at start-up, with the values they show
-// for what is not stored: the settings a send made now would use.
-Settings readAll(const RegKey& key, PasswordProtection& passwords);
-
-// All thirteen values in their order, then KyivstarHost and OrbisHost, then
-// SmtpSecurity, SmtpPort, SmtpUser, SmtpPass and SmtpCaFile, then Journal and
-// JournalDays, then PhoneUrl, PhoneUser, PhonePass and PhoneCaFile, then Language.
+// Every value in the list's order: LastPhone, Email, SMTP, Provide, Gate,
+// LastS, Tray, Numeric, Proxy, Port, User, Pass, Automatic, KyivstarHost,
+// OrbisHost, SmtpSecurity, SmtpPort, SmtpUser, SmtpPass, SmtpCaFile, Journal,
+// JournalDays, PhoneUrl, PhoneUser, PhonePass, PhoneCaFile, Language.
 // "Pass", "SmtpPass" and "PhonePass" only ever in protected form: a kept blob as it was,
 // an empty password as an empty blob. A password that cannot be protected
 // (no master key to be had) is dropped rather than stored in the clear, and

@@ -21,7 +21,7 @@ struct Mail {
     gates::Outgoing outgoing;
     std::string ownAddress = "ivan@mail.ua";  // with the subject: 139 characters a part
     std::string host;
-    gates::SmtpAccess access;
+    net::SmtpLogin access;
 };
 
 Mail mailOf(std::string host, std::string text) {

@@ -45,7 +45,7 @@ public:
 
 Settings phoneAt(const std::string& url, std::string password = "secret") {
     Settings s;
-    s.Gate = TGate::gtPhone;
+    s.Gate = static_cast<std::uint32_t>(TGate::gtPhone);
     s.PhoneUrl = url;
     s.PhonePass = std::move(password);
     return s;

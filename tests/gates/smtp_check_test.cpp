@@ -11,8 +11,7 @@ namespace {
 
 const net::SmtpTimeouts kTimeouts{2s, 500ms};
 
-std::string check(const std::string& host, const std::string& userId,
-                  gates::SmtpAccess access = {}) {
+std::string check(const std::string& host, const std::string& userId, net::SmtpLogin access = {}) {
     net::TcpConnection link;
     net::SmtpSession session(link, kTimeouts, "localhost");
     return gates::checkSmtp(host, access, userId, session);
@@ -39,7 +38,7 @@ TEST(SmtpCheck, SaysWhatWentWrongAndPutsNothingUnsafeOnTheWire) {
     EXPECT_EQ(check(server.address(), "ivan\r\nMAIL FROM:<x>"),
               "Адрес отправителя содержит перевод строки или нулевой символ");
     EXPECT_EQ(check("", "ivan"), gates::kConnectFailure);
-    gates::SmtpAccess access;
+    net::SmtpLogin access;
     access.security = smtp::Security::StartTls;
     EXPECT_EQ(check(server.address(), "ivan", access),
               "Сервер не предлагает STARTTLS; без шифрования письма не отправляются");

@@ -18,7 +18,7 @@
 
 #include "app/smsmain.h"
 #include "common/file_io.h"
-#include "settings/logic/options_rules.h"
+#include "settings/logic/host_list.h"
 #include "settings/proxy.h"
 #include "support/input.h"
 #include "support/modal.h"
@@ -202,7 +202,8 @@ TEST_F(OptionsDialog, FirstRunShowsTheDefaultsAndTheShippedHosts) {
     EXPECT_EQ(options->edOt->text(), kDesignEmail);
     auto shipped = fileio::readLines(fixture.dataFile("smtp.dat"));
     ASSERT_TRUE(shipped);
-    EXPECT_EQ(hostItems(), toList(options_rules::hostsFromFile(*shipped)));
+    host_list::sort(*shipped);
+    EXPECT_EQ(hostItems(), toList(*shipped));
     EXPECT_TRUE(fixture.reporter.reports.empty());
 }
 

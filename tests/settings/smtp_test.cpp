@@ -124,11 +124,11 @@ TEST_F(SmtpDialog, OkKeepsTheValuesForTheNextRunAndCancelPutsThemBack) {
         click(smtp->SpeedButton2);
     });
     Settings live = fixture.program->fmMain()->currentSettings();
-    EXPECT_EQ(live.SmtpSecurity, smtp::Security::StartTls);
-    EXPECT_EQ(live.SmtpPort, "2587");
-    EXPECT_EQ(live.SmtpUser, "ivan@mail.ua");
-    EXPECT_EQ(live.SmtpPass, password);
-    EXPECT_EQ(live.SmtpCaFile, "/etc/ca.pem");
+    EXPECT_EQ(live.SmtpLogin.security, smtp::Security::StartTls);
+    EXPECT_EQ(live.SmtpLogin.port, "2587");
+    EXPECT_EQ(live.SmtpLogin.user, "ivan@mail.ua");
+    EXPECT_EQ(live.SmtpLogin.password, password);
+    EXPECT_EQ(live.SmtpLogin.caFile, "/etc/ca.pem");
 
     fixture.program->fmMain()->close();
     EXPECT_TRUE(fixture.reporter.reports.empty());
@@ -217,10 +217,11 @@ TEST_F(SmtpDialog, ClosingDuringACheckEndsIt) {
         *smtp, [&] { smtp->exec(); },
         [&] {
             click(smtp->sbCheck);
-            EXPECT_TRUE(smtp->checking());
+            // The button waits while the check runs.
+            EXPECT_FALSE(smtp->sbCheck->isEnabled());
             click(smtp->SpeedButton1);
         });
     QSignalSpy done(smtp, &TfmSmtp::checkFinished);
-    EXPECT_TRUE(smtp->checking() ? done.wait(5000) : true);
-    EXPECT_FALSE(smtp->checking());
+    EXPECT_TRUE(smtp->sbCheck->isEnabled() ? true : done.wait(5000));
+    EXPECT_TRUE(smtp->sbCheck->isEnabled());
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using gates::SmtpAccess;
+using net::SmtpLogin;
 using smtp::Security;
 
 TEST(SmtpAccess, PortComesFromTheHostThenTheSettingThenTheSecurity) {
@@ -24,7 +24,7 @@ TEST(SmtpAccess, PortComesFromTheHostThenTheSettingThenTheSecurity) {
         {"", Security::None, "", std::nullopt},
     };
     for (const auto& c : cases) {
-        SmtpAccess access;
+        SmtpLogin access;
         access.security = c.security;
         access.port = c.port;
         EXPECT_EQ(gates::smtpServer(c.host, access), c.server) << c.host << " " << c.port;
@@ -32,7 +32,7 @@ TEST(SmtpAccess, PortComesFromTheHostThenTheSettingThenTheSecurity) {
 }
 
 TEST(SmtpAccess, RefusesABadPortAndAPasswordInTheClear) {
-    SmtpAccess access;
+    SmtpLogin access;
     EXPECT_FALSE(gates::accessRefusal(access));
     access.port = "0";
     EXPECT_TRUE(gates::accessRefusal(access));

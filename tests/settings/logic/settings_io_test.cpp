@@ -6,6 +6,7 @@
 
 #include "common/cp1251.h"
 #include "common/file_io.h"
+#include "gates/logic/gate_table.h"
 #include "platform/logic/reg_file_store.h"
 #include "support/memory_key_holder.h"
 #include "support/stored_values.h"
@@ -31,13 +32,33 @@ public:
 
 const std::string kPassword = cp1251::fromUtf8("s3cr3t-Пароль");
 
+Settings readKey(const RegKey& key) {
+    MemoryKeyHolder keys;
+    PasswordProtection passwords(keys);
+    return settings_io::read(key, passwords).settings;
+}
+
+// The row the gate table gives for the stored gate.
+int gateRow(const Settings& s) {
+    return gates::storedRow(gates::gateTable(), s.Gate).storedIndex;
+}
+
 }  // namespace
+
+// The main window's values.
+struct MainValues {
+    std::string LastPhone;
+    std::string Provide;
+    int gate = 0;
+    bool Tray = false;
+    std::string LastS;
+};
 
 struct StartCase {
     const char* name;
     RegKey key;
-    // Expected main window part (nullopt: nothing read).
-    std::optional<settings_io::MainPart> main;
+    // Expected main window values (nullopt: nothing read, all at their defaults).
+    std::optional<MainValues> main;
     bool numeric = false;
     bool automatic = false;
 };
@@ -50,22 +71,23 @@ class SettingsAtStart : public testing::TestWithParam<StartCase> {};
 
 TEST_P(SettingsAtStart, ReadsWhatTheKeyHolds) {
     const StartCase& c = GetParam();
-    auto main = settings_io::readMain(c.key);
-    auto options = settings_io::readOptions(c.key);
-    ASSERT_EQ(main.has_value(), c.main.has_value());
-    ASSERT_EQ(options.has_value(), c.main.has_value());
+    MemoryKeyHolder keys;
+    PasswordProtection passwords(keys);
+    const settings_io::Stored stored = settings_io::read(c.key, passwords);
+    ASSERT_EQ(stored.earlierRun, c.main.has_value());
+    const Settings& s = stored.settings;
+    const MainValues main = c.main.value_or(MainValues{});
+    EXPECT_EQ(s.LastPhone, main.LastPhone);
+    EXPECT_EQ(s.Provide, main.Provide);
+    EXPECT_EQ(gateRow(s), main.gate);
+    EXPECT_EQ(s.Tray, main.Tray);
+    EXPECT_EQ(s.LastS, main.LastS);
+    EXPECT_EQ(s.Numeric, c.numeric);
+    EXPECT_EQ(s.Automatic, c.automatic);
     if (!c.main) {
-        return;
+        EXPECT_EQ(s.Email, defaults::kEmail);
+        EXPECT_EQ(s.SMTP, defaults::kSmtpHost);
     }
-    EXPECT_EQ(main->LastPhone, c.main->LastPhone);
-    EXPECT_EQ(main->Provide, c.main->Provide);
-    EXPECT_EQ(main->Gate, c.main->Gate);
-    EXPECT_EQ(main->Tray, c.main->Tray);
-    EXPECT_EQ(main->LastS, c.main->LastS);
-    EXPECT_EQ(options->Gate, c.main->Gate);
-    EXPECT_EQ(options->Tray, c.main->Tray);
-    EXPECT_EQ(options->Numeric, c.numeric);
-    EXPECT_EQ(options->Automatic, c.automatic);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,54 +104,64 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"Tray", std::uint32_t{1}},
                                      {"Numeric", std::uint32_t{1}},
                                      {"Automatic", std::uint32_t{1}}}),
-                              settings_io::MainPart{"0501234567", "UMC", TGate::gtOrbis, true, "s"},
-                              true, true},
+                              MainValues{"0501234567", "UMC", 2, true, "s"}, true, true},
                     StartCase{"GateSevenNotTaken",
                               keyOf({{"LastPhone", std::string("1")}, {"Gate", std::uint32_t{7}}}),
-                              settings_io::MainPart{"1", "", std::nullopt, false, std::nullopt}},
+                              MainValues{"1", "", 0, false, ""}},
                     StartCase{"BooleanOfTwoIsTrue",
                               keyOf({{"LastPhone", std::string("1")},
                                      {"Tray", std::uint32_t{2}},
                                      {"Numeric", std::uint32_t{0xffffffff}},
                                      {"Automatic", std::uint32_t{0}}}),
-                              settings_io::MainPart{"1", "", std::nullopt, true, std::nullopt},
-                              true, false},
+                              MainValues{"1", "", 0, true, ""}, true, false},
                     StartCase{"GateAndTrayMissing", keyOf({{"LastPhone", std::string("")}}),
-                              settings_io::MainPart{"", "", std::nullopt, false, std::nullopt}},
+                              MainValues{"", "", 0, false, ""}},
                     StartCase{"WrongTypesReadAsDefaults",
                               keyOf({{"lastphone", std::uint32_t{5}},
                                      {"Gate", std::string("1")},
                                      {"Tray", std::string("1")},
                                      {"Numeric", Binary{"\x01"}},
                                      {"LastS", std::uint32_t{3}}}),
-                              settings_io::MainPart{"", "", std::nullopt, false, ""}}),
+                              MainValues{"", "", 0, false, ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsOptions, ReadTheOwnAddressUnderAnyLetterCase) {
-    auto options = settings_io::readOptions(
-        keyOf({{"LASTPHONE", std::string("1")}, {"email", std::string("me@example.com")}}));
-    ASSERT_TRUE(options);
-    EXPECT_EQ(options->Email, "me@example.com");
+    const Settings s =
+        readKey(keyOf({{"LASTPHONE", std::string("1")}, {"email", std::string("me@example.com")}}));
+    EXPECT_EQ(s.Email, "me@example.com");
+    // Under the marker a missing host reads as empty, not as the default.
+    EXPECT_EQ(s.SMTP, "");
 }
 
 // A key of a run before the journal keeps it, for always; a stored choice stands.
 TEST(SettingsOptions, TheJournalIsOnAndKeptForAlwaysUnlessStoredOtherwise) {
-    auto earlier = settings_io::readOptions(keyOf({{"LastPhone", std::string("1")}}));
-    ASSERT_TRUE(earlier);
-    EXPECT_TRUE(earlier->Journal);
-    EXPECT_EQ(earlier->JournalDays, 0u);
-    auto chosen = settings_io::readOptions(keyOf({{"LastPhone", std::string("1")},
-                                                  {"Journal", std::uint32_t{0}},
-                                                  {"JournalDays", std::uint32_t{90}}}));
-    ASSERT_TRUE(chosen);
-    EXPECT_FALSE(chosen->Journal);
-    EXPECT_EQ(chosen->JournalDays, 90u);
+    const Settings earlier = readKey(keyOf({{"LastPhone", std::string("1")}}));
+    EXPECT_TRUE(earlier.Journal);
+    EXPECT_EQ(earlier.JournalDays, 0u);
+    const Settings chosen = readKey(keyOf({{"LastPhone", std::string("1")},
+                                           {"Journal", std::uint32_t{0}},
+                                           {"JournalDays", std::uint32_t{90}}}));
+    EXPECT_FALSE(chosen.Journal);
+    EXPECT_EQ(chosen.JournalDays, 90u);
+    // Without the marker the stored choice is not taken.
+    const Settings unmarked = readKey(keyOf({{"Journal", std::uint32_t{0}}}));
+    EXPECT_TRUE(unmarked.Journal);
 }
+
+// The proxy dialog's values.
+struct ProxyValues {
+    std::string Proxy;
+    std::string Port;
+    std::string User;
+    std::string Pass;
+    std::optional<std::string> KeptPass;
+};
 
 struct ProxyCase {
     const char* name;
     RegKey key;
-    std::optional<settings_io::ProxyPart> expected;
+    // nullopt: nothing read, all empty.
+    std::optional<ProxyValues> expected;
 };
 
 void PrintTo(const ProxyCase& c, std::ostream* os) {
@@ -141,15 +173,13 @@ class ProxyAtStart : public testing::TestWithParam<ProxyCase> {};
 TEST_P(ProxyAtStart, ReadsWhatTheKeyHolds) {
     MemoryKeyHolder keys;
     PasswordProtection passwords(keys);
-    auto part = settings_io::readProxy(GetParam().key, passwords);
-    ASSERT_EQ(part.has_value(), GetParam().expected.has_value());
-    if (part) {
-        EXPECT_EQ(part->Proxy, GetParam().expected->Proxy);
-        EXPECT_EQ(part->Port, GetParam().expected->Port);
-        EXPECT_EQ(part->User, GetParam().expected->User);
-        EXPECT_EQ(part->Pass, GetParam().expected->Pass);
-        EXPECT_EQ(part->KeptPass, GetParam().expected->KeptPass);
-    }
+    const Settings s = settings_io::read(GetParam().key, passwords).settings;
+    const ProxyValues expected = GetParam().expected.value_or(ProxyValues{});
+    EXPECT_EQ(s.Proxy, expected.Proxy);
+    EXPECT_EQ(s.Port, expected.Port);
+    EXPECT_EQ(s.User, expected.User);
+    EXPECT_EQ(s.Pass, expected.Pass);
+    EXPECT_EQ(s.KeptPass, expected.KeptPass);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,19 +193,19 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Port", std::string("8080")},
                          {"User", std::string("me")},
                          {"Pass", std::string("old")}}),
-                  settings_io::ProxyPart{"", "8080", "me", "old", std::nullopt}},
+                  ProxyValues{"", "8080", "me", "old", std::nullopt}},
         ProxyCase{"PlainPasswordAsIs", keyOf({{"Proxy", std::string("p")}, {"Pass", kPassword}}),
-                  settings_io::ProxyPart{"p", "", "", kPassword, std::nullopt}},
+                  ProxyValues{"p", "", "", kPassword, std::nullopt}},
         ProxyCase{"BlobThatDoesNotOpen",
                   keyOf({{"Proxy", std::string("p")}, {"Pass", Binary{std::string(60, 'x')}}}),
-                  settings_io::ProxyPart{"p", "", "", "", std::string(60, 'x')}},
+                  ProxyValues{"p", "", "", "", std::string(60, 'x')}},
         ProxyCase{"EmptyBlob", keyOf({{"Proxy", std::string("p")}, {"Pass", Binary{}}}),
-                  settings_io::ProxyPart{"p", "", "", "", std::nullopt}}),
+                  ProxyValues{"p", "", "", "", std::nullopt}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsAtClose, WritesAllValuesInOrderWithThePasswordSealed) {
     Settings s;
-    s.Gate = TGate::gtKyivstar;
+    s.Gate = 1;
     s.LastPhone = "0501234567";
     s.Provide = "UMC";
     s.Email = "me@example.com";
@@ -217,14 +247,9 @@ TEST(SettingsAtClose, WhatWasReadIsWrittenBackInItsSoundForm) {
                         {"Pass", std::string("old")}});
     MemoryKeyHolder keys;
     PasswordProtection passwords(keys);
-    auto main = settings_io::readMain(key);
-    auto proxy = settings_io::readProxy(key, passwords);
-    ASSERT_TRUE(main && proxy);
-    Settings s;
-    s.Gate = main->Gate.value_or(s.Gate);
-    s.Tray = main->Tray;
-    s.Proxy = proxy->Proxy;
-    s.Pass = proxy->Pass;
+    Settings s = settings_io::read(key, passwords).settings;
+    // The window holds the row the table gives for the stored gate.
+    s.Gate = static_cast<std::uint32_t>(gateRow(s));
     settings_io::write(key, s, passwords);
     EXPECT_EQ(key.dword("Gate"), 0u);
     EXPECT_EQ(key.dword("Tray"), 1u);
@@ -234,9 +259,10 @@ TEST(SettingsAtClose, WhatWasReadIsWrittenBackInItsSoundForm) {
 
 TEST(SettingsAtClose, AnEmptyGatewayHostReadsAsTheDefault) {
     RegKey key = keyOf({{"KyivstarHost", std::string("")}, {"OrbisHost", std::string("o:8080")}});
-    EXPECT_EQ(settings_io::readKyivstarHost(key), defaults::kKyivstarHost);
-    EXPECT_EQ(settings_io::readOrbisHost(key), "o:8080");
-    EXPECT_EQ(settings_io::readOrbisHost(RegKey{}), defaults::kOrbisHost);
+    const Settings s = readKey(key);
+    EXPECT_EQ(s.KyivstarHost, defaults::kKyivstarHost);
+    EXPECT_EQ(s.OrbisHost, "o:8080");
+    EXPECT_EQ(readKey(RegKey{}).OrbisHost, defaults::kOrbisHost);
 }
 
 class SettingsFile : public testing::TestWithParam<bool> {};
@@ -254,7 +280,7 @@ TEST_P(SettingsFile, NeverHoldsTheClearPassword) {
     s.Proxy = "proxy";
     s.User = "s3cr3t";  // not a secret: shows that the search works
     s.Pass = kPassword;
-    s.SmtpPass = kPassword;
+    s.SmtpLogin.password = kPassword;
     RegKey key = store.open();
     EXPECT_EQ(settings_io::write(key, s, passwords),
               keyCanBeKept ? std::string()
@@ -268,12 +294,9 @@ TEST_P(SettingsFile, NeverHoldsTheClearPassword) {
     EXPECT_EQ(bytes.find("s3cr3t-Пароль"), std::string::npos);
     EXPECT_EQ(bytes.find(cp1251::fromUtf8("Пароль")), std::string::npos);
 
-    auto proxy = settings_io::readProxy(store.open(), passwords);
-    ASSERT_TRUE(proxy);
-    EXPECT_EQ(proxy->Pass, keyCanBeKept ? kPassword : "");
-    auto smtp = settings_io::readSmtp(store.open(), passwords);
-    ASSERT_TRUE(smtp);
-    EXPECT_EQ(smtp->SmtpPass, keyCanBeKept ? kPassword : "");
+    const Settings read = settings_io::read(store.open(), passwords).settings;
+    EXPECT_EQ(read.Pass, keyCanBeKept ? kPassword : "");
+    EXPECT_EQ(read.SmtpLogin.password, keyCanBeKept ? kPassword : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyKeptOrNot, SettingsFile, testing::Bool());
@@ -293,16 +316,13 @@ TEST(SettingsAtClose, AStoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsConfi
 
     RefusingHolder unreachable;
     PasswordProtection passwords(unreachable);
-    auto proxy = settings_io::readProxy(stored, passwords);
-    ASSERT_TRUE(proxy);
-    EXPECT_EQ(proxy->Pass, "");
-    auto smtp = settings_io::readSmtp(stored, passwords);
-    ASSERT_TRUE(smtp);
-    EXPECT_EQ(smtp->SmtpPass, "");
+    const Settings read = settings_io::read(stored, passwords).settings;
+    EXPECT_EQ(read.Pass, "");
+    EXPECT_EQ(read.SmtpLogin.password, "");
     Settings s;
-    s.Proxy = proxy->Proxy;
-    s.KeptPass = proxy->KeptPass;
-    s.KeptSmtpPass = smtp->KeptSmtpPass;
+    s.Proxy = read.Proxy;
+    s.KeptPass = read.KeptPass;
+    s.KeptSmtpPass = read.KeptSmtpPass;
     RegKey key = stored;
     EXPECT_EQ(settings_io::write(key, s, passwords), "");
     EXPECT_EQ(key.binary("Pass"), sealed);
@@ -314,10 +334,9 @@ TEST(SettingsAtClose, AStoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsConfi
     s.KeptPass.reset();
     s.Pass = "new";
     EXPECT_EQ(settings_io::write(key, s, renewed), "");
-    auto next = settings_io::readProxy(key, renewed);
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->Pass, "new");
-    EXPECT_FALSE(next->KeptPass);
+    const Settings next = settings_io::read(key, renewed).settings;
+    EXPECT_EQ(next.Pass, "new");
+    EXPECT_FALSE(next.KeptPass);
     // Each password is kept on its own: the SMTP one still waits for its new one.
     EXPECT_EQ(key.binary("SmtpPass"), sealedSmtp);
 }
@@ -326,27 +345,27 @@ TEST(SettingsSmtp, ReadBackAsWrittenAfterTheOtherValues) {
     MemoryKeyHolder keys;
     PasswordProtection passwords(keys);
     Settings s;
-    s.SmtpSecurity = smtp::Security::Tls;
-    s.SmtpPort = "2465";
-    s.SmtpUser = cp1251::fromUtf8("иван@почта.укр");
-    s.SmtpPass = kPassword;
-    s.SmtpCaFile = "/home/ivan/ca.pem";
+    s.SmtpLogin.security = smtp::Security::Tls;
+    s.SmtpLogin.port = "2465";
+    s.SmtpLogin.user = cp1251::fromUtf8("иван@почта.укр");
+    s.SmtpLogin.password = kPassword;
+    s.SmtpLogin.caFile = "/home/ivan/ca.pem";
     RegKey key;
     EXPECT_EQ(settings_io::write(key, s, passwords), "");
     EXPECT_EQ(key.dword("SmtpSecurity"), 2u);
     ASSERT_TRUE(key.binary("SmtpPass"));
     EXPECT_EQ(key.binary("SmtpPass")->find(kPassword), std::string::npos);
-    auto part = settings_io::readSmtp(key, passwords);
-    ASSERT_TRUE(part);
-    EXPECT_EQ(part->SmtpSecurity, smtp::Security::Tls);
-    EXPECT_EQ(part->SmtpPort, "2465");
-    EXPECT_EQ(part->SmtpUser, s.SmtpUser);
-    EXPECT_EQ(part->SmtpPass, kPassword);
-    EXPECT_EQ(part->SmtpCaFile, s.SmtpCaFile);
+    const Settings part = settings_io::read(key, passwords).settings;
+    EXPECT_EQ(part.SmtpLogin.security, smtp::Security::Tls);
+    EXPECT_EQ(part.SmtpLogin.port, "2465");
+    EXPECT_EQ(part.SmtpLogin.user, s.SmtpLogin.user);
+    EXPECT_EQ(part.SmtpLogin.password, kPassword);
+    EXPECT_EQ(part.SmtpLogin.caFile, s.SmtpLogin.caFile);
 
-    EXPECT_FALSE(settings_io::readSmtp(RegKey{}, passwords));
+    // Without "SmtpSecurity" the others are not taken.
+    EXPECT_EQ(readKey(keyOf({{"SmtpPort", std::string("25")}})).SmtpLogin.port, "");
     RegKey odd = keyOf({{"SmtpSecurity", std::uint32_t{9}}});
-    EXPECT_EQ(settings_io::readSmtp(odd, passwords)->SmtpSecurity, smtp::Security::None);
+    EXPECT_EQ(settings_io::read(odd, passwords).settings.SmtpLogin.security, smtp::Security::None);
 }
 
 TEST(SettingsPhone, ReadBackAsWrittenWithThePasswordSealedAndKeptWhenItCannotBeOpened) {
@@ -354,7 +373,7 @@ TEST(SettingsPhone, ReadBackAsWrittenWithThePasswordSealedAndKeptWhenItCannotBeO
     PasswordProtection passwords(keys);
     Settings s;
     EXPECT_EQ(s.PhoneUser, "sms");
-    s.Gate = TGate::gtPhone;
+    s.Gate = 3;
     s.PhoneUrl = "https://192.168.1.2:8443";
     s.PhoneUser = cp1251::fromUtf8("иван");
     s.PhonePass = kPassword;
@@ -364,35 +383,30 @@ TEST(SettingsPhone, ReadBackAsWrittenWithThePasswordSealedAndKeptWhenItCannotBeO
     EXPECT_EQ(key.dword("Gate"), 3u);
     ASSERT_TRUE(key.binary("PhonePass"));
     EXPECT_EQ(key.binary("PhonePass")->find(kPassword), std::string::npos);
-    auto part = settings_io::readPhone(key, passwords);
-    ASSERT_TRUE(part);
-    EXPECT_EQ(part->PhoneUrl, s.PhoneUrl);
-    EXPECT_EQ(part->PhoneUser, s.PhoneUser);
-    EXPECT_EQ(part->PhonePass, kPassword);
-    EXPECT_FALSE(part->KeptPhonePass);
-    EXPECT_EQ(part->PhoneCaFile, s.PhoneCaFile);
+    const Settings part = settings_io::read(key, passwords).settings;
+    EXPECT_EQ(part.PhoneUrl, s.PhoneUrl);
+    EXPECT_EQ(part.PhoneUser, s.PhoneUser);
+    EXPECT_EQ(part.PhonePass, kPassword);
+    EXPECT_FALSE(part.KeptPhonePass);
+    EXPECT_EQ(part.PhoneCaFile, s.PhoneCaFile);
     EXPECT_EQ(
-        settings_io::readMain(keyOf({{"LastPhone", std::string("1")}, {"Gate", std::uint32_t{3}}}))
-            ->Gate,
-        TGate::gtPhone);
+        gateRow(readKey(keyOf({{"LastPhone", std::string("1")}, {"Gate", std::uint32_t{3}}}))),
+        static_cast<int>(TGate::gtPhone));
 
     // Another run, whose key cannot open it, keeps the sealed blob as it was.
     MemoryKeyHolder otherKeys;
     PasswordProtection other(otherKeys);
     const auto sealed = key.binary("PhonePass");
-    auto unopened = settings_io::readPhone(key, other);
-    ASSERT_TRUE(unopened);
-    EXPECT_EQ(unopened->PhonePass, "");
-    EXPECT_EQ(unopened->KeptPhonePass, sealed);
+    const Settings unopened = settings_io::read(key, other).settings;
+    EXPECT_EQ(unopened.PhonePass, "");
+    EXPECT_EQ(unopened.KeptPhonePass, sealed);
     s.PhonePass.clear();
-    s.KeptPhonePass = unopened->KeptPhonePass;
+    s.KeptPhonePass = unopened.KeptPhonePass;
     EXPECT_EQ(settings_io::write(key, s, other), "");
     EXPECT_EQ(key.binary("PhonePass"), sealed);
 
-    EXPECT_FALSE(settings_io::readPhone(RegKey{}, passwords));
-    EXPECT_EQ(settings_io::readPhone(keyOf({{"PhoneUrl", std::string("http://p")}}), passwords)
-                  ->PhoneUser,
-              "sms");
+    EXPECT_EQ(readKey(keyOf({{"PhoneUser", std::string("u")}})).PhoneUser, "sms");
+    EXPECT_EQ(readKey(keyOf({{"PhoneUrl", std::string("http://p")}})).PhoneUser, "sms");
 }
 
 TEST(SettingsLanguage, ReadsTheStoredChoiceAndTheSystemsForAnyOtherValue) {
@@ -406,5 +420,6 @@ TEST(SettingsLanguage, ReadsTheStoredChoiceAndTheSystemsForAnyOtherValue) {
     };
     for (const auto& [key, expected] : cases) {
         EXPECT_EQ(settings_io::readLanguage(key), expected);
+        EXPECT_EQ(readKey(key).Language, expected);
     }
 }
