@@ -8,9 +8,9 @@
 #include "common/cp1251.h"
 #include "gates/logic/phone_access.h"
 #include "gates/logic/phone_delivery.h"
-#include "gates/transport.h"
 #include "journal/journal_window.h"
 #include "journal/logic/delivery_recorder.h"
+#include "net/connections.h"
 #include "phonebook/phonbook.h"
 #include "ui/session.h"
 #include "ui/win_text.h"
@@ -60,18 +60,13 @@ void TfmMain::resumeDeliveries(const Settings& settings) {
     if (open.empty() || !row) {
         return;
     }
-    gates::Transport* transport = session_.senders();
-    if (!transport) {
-        return;
-    }
     const gates::PhoneAccess access = gates::phoneAccessOf(settings);
     for (const auto& entry : open) {
         auto view = makeSendView();
         auto recorder = std::make_unique<journal::DeliveryRecorder>(*journal_, entry.id, *view);
         auto job = std::make_unique<gates::SendJob>(
             gates::makeDeliveryFollower(access, entry.messageId), gates::Outgoing{},
-            std::vector<gates::Part>{}, [transport] { return transport->connection(); }, limits_,
-            *recorder);
+            std::vector<gates::Part>{}, net::tcpConnection, limits_, *recorder);
         sends_.push_back({row, std::move(view), std::move(recorder), std::move(job)});
     }
 }

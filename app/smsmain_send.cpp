@@ -5,7 +5,7 @@
 #include "app/smsmain.h"
 #include "common/cp1251.h"
 #include "common/tr_mark.h"
-#include "gates/transport.h"
+#include "net/connections.h"
 #include "ui/flat_button.h"
 #include "ui/session.h"
 
@@ -101,10 +101,6 @@ void TfmMain::sendRest(const journal::Entry& entry) {
 void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
                        std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
                        std::vector<gates::Part> parts, std::int64_t follows) {
-    gates::Transport* transport = session_.senders();
-    if (!transport) {
-        return;
-    }
     // Sends of this gate left over from before, saying goodbye to their
     // server, have nothing more for the user: they are cut rather than
     // awaited (not those that follow their message); every ended one goes.
@@ -115,13 +111,13 @@ void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
         return send.job->ended();
     });
     gates::SendLimits limits = limits_;
-    limits.localHostName = transport->localHostName();
+    limits.localHostName = net::localHostName();
     auto view = makeSendView();
     auto recorder = recorderFor(settings, row, composed, parts, *view, follows);
     gates::SendReport& report = recorder ? static_cast<gates::SendReport&>(*recorder) : *view;
-    auto job = std::make_unique<gates::SendJob>(
-        std::move(gate), std::move(composed), std::move(parts),
-        [transport] { return transport->connection(); }, std::move(limits), report);
+    auto job =
+        std::make_unique<gates::SendJob>(std::move(gate), std::move(composed), std::move(parts),
+                                         net::tcpConnection, std::move(limits), report);
     sends_.push_back({&row, std::move(view), std::move(recorder), std::move(job)});
     showSendState();
 }

@@ -21,7 +21,7 @@ port=$(head -1 "$out")
 
 # The command from a folder of its own, so that its history stays out of the build.
 mkdir -p "$work/bin" "$work/home/config/Parlino"
-cp "$build/parlino-send" "$build/libparlino_transport.so" "$work/bin/"
+cp "$build/parlino-send" "$work/bin/"
 cp -r "$build/data" "$work/bin/data"
 printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"LastPhone"=""\r\n"EMail"="alerts@example.org"\r\n"SMTP"="127.0.0.1:%s"\r\n' \
     "$port" >"$work/home/config/Parlino/settings.reg"

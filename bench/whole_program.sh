@@ -30,7 +30,7 @@ if [ "$on_display" = 0 ]; then
     # writes reaches the build, with a home and runtime folder of its own.
     mkdir -p "$work/program" "$work/home"
     chmod 700 "$runtime"
-    cp "$build/parlino" "$build/libparlino_transport.so" "$work/program/"
+    cp "$build/parlino" "$work/program/"
     cp -r "$build/data" "$work/program/"
     # A GNOME desktop's icon theme (Adwaita over hicolor), where users run it.
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$runtime" \

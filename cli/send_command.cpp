@@ -21,8 +21,7 @@
 #include "common/file_io.h"
 #include "common/tr_mark.h"
 #include "gates/send_job.h"
-#include "gates/transport.h"
-#include "gates/transport_loader.h"
+#include "net/connections.h"
 #include "platform/keychain_key_holder.h"
 #include "platform/logic/key_file_holder.h"
 #include "platform/logic/password_protection.h"
@@ -203,15 +202,8 @@ int sendCommand(const cli::Request& request) {
         say(stop.message);
         return stop.status;
     }
-    gates::TransportLoader loader;
-    std::string why;
-    gates::Transport* transport = loader.transport(why);
-    if (!transport) {
-        say(why);
-        return cli::kPartFailed;
-    }
     gates::SendLimits limits;
-    limits.localHostName = transport->localHostName();
+    limits.localHostName = net::localHostName();
 
     cli::SendResult result;
     result.gate = p->row->name;
@@ -237,9 +229,8 @@ int sendCommand(const cli::Request& request) {
     cli::TerminalReport report(stderr, ::isatty(STDERR_FILENO) != 0, request.quiet,
                                std::move(labels), result, inLanguage);
     QEventLoop loop;
-    gates::SendJob job(
-        std::move(p->gate), p->outgoing, p->parts, [transport] { return transport->connection(); },
-        limits, report);
+    gates::SendJob job(std::move(p->gate), p->outgoing, p->parts, net::tcpConnection, limits,
+                       report);
     // As the window's Stop: the part in hand finishes, then the gate says goodbye.
     onSignals(&loop, {SIGINT, SIGTERM}, [&job, &result] {
         result.stopped = true;

@@ -1,6 +1,5 @@
 # Installation and the Debian package. The program finds its shipped data in
-# ../share/parlino/ and its transport module in ../${PARLINO_MODULE_DIR}/
-# relative to itself, so the destinations below are fixed.
+# ../share/parlino/ relative to itself, so the destinations below are fixed.
 set(PARLINO_APP_ID org.parlino.Parlino)
 # The day the project's VERSION was released; the metainfo and the manual pages name both.
 set(PARLINO_RELEASE_DATE 2026-12-22)
@@ -56,7 +55,6 @@ configure_file(resources/${PARLINO_APP_ID}.metainfo.xml.in
 install(TARGETS parlino parlino-send RUNTIME DESTINATION bin)
 install(FILES resources/parlino-send.bash-completion
         DESTINATION share/bash-completion/completions RENAME parlino-send)
-install(TARGETS parlino_transport LIBRARY DESTINATION ${PARLINO_MODULE_DIR})
 install(DIRECTORY data/ DESTINATION share/parlino)
 install(FILES resources/${PARLINO_APP_ID}.desktop DESTINATION share/applications)
 install(FILES resources/parlino.svg DESTINATION share/icons/hicolor/scalable/apps

@@ -69,7 +69,6 @@ std::span<const char* const> patterns() {
                                       kNotDelivered,
                                       kHelpGate,
                                       kNotContacts,
-                                      kModuleMissing,
                                       kProgress,
                                       kAboutFile,
                                       kDetail};

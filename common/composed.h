@@ -39,7 +39,6 @@ inline constexpr const char* kImportUnreadable =
     PARLINO_TR_NOOP("Messages", "%1 (первая такая запись — в строке %2).");
 inline constexpr const char* kConnected =
     PARLINO_TR_NOOP("Messages", "Соединение с сервером %1:%2 установлено");
-inline constexpr const char* kModuleMissing = PARLINO_TR_NOOP("Messages", "не найден файл %1 в %2");
 inline constexpr const char* kProgress = PARLINO_TR_NOOP("Messages", "Отправлено %1 из %2");
 inline constexpr const char* kGatewayClosedSince =
     PARLINO_TR_NOOP("Messages", "Шлюз оператора закрыт с %1");

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "gates/transport.h"
+#include "net/connections.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "translations/translations.h"
@@ -131,15 +131,10 @@ void TfmPhone::sbCheckClick() {
     Settings live;
     collect(live);
     gates::PhoneAccess access = gates::phoneAccessOf(live);
-    gates::Transport* transport = session_.senders();
-    if (!transport) {
-        return;
-    }
     sbCheck->setEnabled(false);
     lbCheck->setText(tr("Проверка..."));
     check_ = std::make_unique<gates::PhoneCheck>(
-        std::move(access), [transport] { return transport->connection(); }, checkLimits_,
-        [this](std::string account) {
+        std::move(access), net::tcpConnection, checkLimits_, [this](std::string account) {
             QMetaObject::invokeMethod(
                 this,
                 [this, account = std::move(account)] { checkDone(translations::message(account)); },

@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "gates/logic/email_parts.h"
-#include "gates/transport.h"
+#include "net/connections.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "translations/translations.h"
@@ -153,15 +153,11 @@ void TfmSmtp::sbCheckClick() {
     }
     Settings live;
     collect(live);
-    gates::Transport* transport = session_.senders();
-    if (!transport) {
-        return;
-    }
     sbCheck->setEnabled(false);
     lbCheck->setText(tr("Проверка..."));
     check_ = std::make_unique<gates::SmtpCheck>(
-        host_, std::move(live.SmtpLogin), gates::fromName(ownAddress_), transport->connection(),
-        checkTimeouts_, transport->localHostName(), [this](std::string account) {
+        host_, std::move(live.SmtpLogin), gates::fromName(ownAddress_), net::tcpConnection(),
+        checkTimeouts_, net::localHostName(), [this](std::string account) {
             QMetaObject::invokeMethod(
                 this,
                 [this, account = std::move(account)] { checkDone(translations::message(account)); },

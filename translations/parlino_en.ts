@@ -158,10 +158,6 @@
         <translation>Signed in to the server</translation>
     </message>
     <message>
-        <source>Не удалось загрузить модуль отправки</source>
-        <translation>Could not load the sending module</translation>
-    </message>
-    <message>
         <source>Не удается записать файл</source>
         <translation>Cannot write the file</translation>
     </message>
@@ -284,10 +280,6 @@
     <message>
         <source>Соединение с сервером %1:%2 установлено</source>
         <translation>Connected to the server %1:%2</translation>
-    </message>
-    <message>
-        <source>не найден файл %1 в %2</source>
-        <translation>the file %1 was not found in %2</translation>
     </message>
     <message>
         <source>Отправлено %1 из %2</source>

@@ -158,10 +158,6 @@
         <translation>Вхід на сервер виконано</translation>
     </message>
     <message>
-        <source>Не удалось загрузить модуль отправки</source>
-        <translation>Не вдалося завантажити модуль надсилання</translation>
-    </message>
-    <message>
         <source>Не удается записать файл</source>
         <translation>Не вдається записати файл</translation>
     </message>
@@ -284,10 +280,6 @@
     <message>
         <source>Соединение с сервером %1:%2 установлено</source>
         <translation>З’єднання з сервером %1:%2 встановлено</translation>
-    </message>
-    <message>
-        <source>не найден файл %1 в %2</source>
-        <translation>не знайдено файл %1 у %2</translation>
     </message>
     <message>
         <source>Отправлено %1 из %2</source>

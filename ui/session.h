@@ -3,7 +3,6 @@
 #include "common/data_folder.h"
 #include "common/reporter.h"
 #include "gates/logic/gate_table.h"
-#include "gates/transport_loader.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_file_store.h"
 
@@ -24,18 +23,6 @@ struct Session {
     PasswordProtection& passwords;
     // The sending routes: the program's own, or a test's.
     std::span<const gates::GateRow> gates = gates::gateTable();
-    // The connections, loaded at the first send or check.
-    gates::TransportLoader transport;
-
-    // The senders, or null once the user has been told why they could not be loaded.
-    gates::Transport* senders() {
-        std::string why;
-        gates::Transport* loaded = transport.transport(why);
-        if (!loaded) {
-            reporter.warning(why);
-        }
-        return loaded;
-    }
     // Set at start-up when a required data file is missing: the program then
     // ends before its message loop, writing nothing.
     bool endRequested = false;

@@ -11,7 +11,6 @@ trap 'rm -rf "$home"' EXIT
 chmod 700 "$home"
 mkdir -p "$home/app" "$home/config/Parlino"
 cp "$program" "$home/app/"
-cp "$(dirname "$program")/libparlino_transport.so" "$home/app/"
 cp -r "$(dirname "$program")/data" "$home/app/"
 # A web gate whose server refuses at once: a send writes its progress, then fails.
 printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"LastPhone"="0501234567"\r\n"Gate"=dword:00000002\r\n"OrbisHost"="127.0.0.1:9"\r\n' \

@@ -22,8 +22,6 @@ TEST(SharedHistory, TheWindowsCloseKeepsWhatTheCommandAdded) {
     main.RememberNumber();
 
     fs::copy_file(PARLINO_SEND, fixture.folder.path() / "parlino-send");
-    fs::copy_file(fs::path(PARLINO_SEND).parent_path() / "libparlino_transport.so",
-                  fixture.folder.path() / "libparlino_transport.so");
     const fs::path home = fixture.folder.path() / "home";
     fs::create_directories(home / "config/Parlino");
     ASSERT_TRUE(fileio::writeFileAtomically(

@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 SendCommand::SendCommand() {
     fs::copy_file(PARLINO_SEND, program());
     const fs::path built = fs::path(PARLINO_SEND).parent_path();
-    fs::copy_file(built / "libparlino_transport.so", folder_.path() / "libparlino_transport.so");
     fs::copy(built / "data", folder_.path() / "data");
     fs::create_directories(folder_.path() / "home");
 }

@@ -57,8 +57,10 @@ TEST(SendCommand, LinksNoWidgetGuiOrXLibrary) {
     ldd.start("ldd", {PARLINO_SEND});
     ASSERT_TRUE(ldd.waitForFinished(10'000));
     const std::string libraries = ldd.readAllStandardOutput().toStdString();
-    ASSERT_NE(libraries.find("libQt6Core"), std::string::npos) << libraries;
-    for (const char* banned : {"libQt6Widgets", "libQt6Gui", "libX11", "libxcb", "libQt6Network"}) {
+    for (const char* needed : {"libQt6Core", "libQt6Network"}) {
+        ASSERT_NE(libraries.find(needed), std::string::npos) << needed << "\n" << libraries;
+    }
+    for (const char* banned : {"libQt6Widgets", "libQt6Gui", "libX11", "libxcb"}) {
         EXPECT_EQ(libraries.find(banned), std::string::npos) << banned << "\n" << libraries;
     }
 }

@@ -1,19 +1,19 @@
 // Installs the build into a temporary prefix and runs the installed program
 // there, with XDG folders of its own, as a desktop user would.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "common/file_io.h"
-#include "gates/transport_loader.h"
 #include "phonebook/logic/phone_book.h"
 #include "support/temp_folder.h"
 
@@ -149,21 +149,21 @@ TEST_F(InstalledProgram, LaysOutProgramDataMenuEntryIconsAndMetainfo) {
     }
 }
 
-// Where the installed program looks for the transport module at its first send,
-// the module is found and loads with what the system has.
-TEST_F(InstalledProgram, FindsItsTransportModuleAndStartsWithoutTheNetworkLibraries) {
-    fs::path module = prefix() / PARLINO_MODULE_DIR / gates::TransportLoader::kFileName;
-    ASSERT_TRUE(fs::exists(module));
-    gates::TransportLoader loader(gates::TransportLoader::programPlaces(prefix() / "bin"));
-    std::string why;
-    EXPECT_NE(loader.transport(why), nullptr) << why;
-    EXPECT_NE(::dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
-
-    // Start-up loads none of the network libraries: the module brings them.
-    std::string libraries;
-    ASSERT_EQ(run("ldd '" + (prefix() / "bin" / "parlino").string() + "'", &libraries), 0);
-    EXPECT_EQ(libraries.find("libQt6Network"), std::string::npos) << libraries;
-    EXPECT_EQ(libraries.find(gates::TransportLoader::kFileName), std::string::npos) << libraries;
+// The programs and their files, nothing of their own under lib/: the sockets are
+// built into both, over the system's Qt Network.
+TEST_F(InstalledProgram, HoldsNoLibraryOfItsOwnAndFindsEveryLibraryItNeeds) {
+    std::vector<std::string> top;
+    for (const auto& entry : fs::directory_iterator(prefix())) {
+        top.push_back(entry.path().filename().string());
+    }
+    std::sort(top.begin(), top.end());
+    EXPECT_EQ(top, (std::vector<std::string>{"bin", "share"}));
+    for (const char* program : {"parlino", "parlino-send"}) {
+        std::string libraries;
+        ASSERT_EQ(run("ldd '" + (prefix() / "bin" / program).string() + "'", &libraries), 0);
+        EXPECT_EQ(libraries.find("not found"), std::string::npos) << program << ":\n" << libraries;
+        EXPECT_NE(libraries.find("libQt6Network"), std::string::npos) << program;
+    }
 }
 
 TEST_F(InstalledProgram, FirstRunCopiesTheWrittenFilesAndWritesNothingIntoTheTree) {
