@@ -3,22 +3,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSocketNotifier>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <string>
 
 namespace {
 
 constexpr char kShowRequest[] = "show\n";
 // A request is one short line; a peer that sends more, or nothing for this
 // long, is no later start of ours.
-constexpr std::size_t kLongestRequest = 64;
+constexpr qint64 kLongestRequest = 64;
 constexpr int kPeerTimeoutMs = 2000;
 // Beyond this many connections open at once, the oldest is dropped.
 constexpr std::size_t kMostPeers = 8;
@@ -35,23 +36,13 @@ bool isPrivateFolder(const QByteArray& path) {
 
 }  // namespace
 
-struct SingleInstance::Peer {
-    localsocket::Fd fd;
-    std::unique_ptr<QSocketNotifier> notifier;
-    std::string received;
-};
-
 SingleInstance::SingleInstance(const QString& folder, QObject* parent)
     : QObject(parent),
       folder_(folder),
       socketPath_(QDir(folder).filePath(QStringLiteral("parlino.socket"))) {}
 
-SingleInstance::~SingleInstance() {
-    // Removed while the lock is still held, so that no later start loses its own socket.
-    if (listener_) {
-        localsocket::removeSocketFile(QFile::encodeName(socketPath_).toStdString());
-    }
-}
+// The server closes first, removing its socket file, then the lock goes.
+SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultFolder(const QString& settingsFolder) {
     const QFileInfo runtime(qEnvironmentVariable("XDG_RUNTIME_DIR"));
@@ -107,56 +98,70 @@ bool SingleInstance::claim() {
         return true;
     }
     // A socket left behind by a killed run belongs to nobody now.
-    const std::string path = QFile::encodeName(socketPath_).toStdString();
-    localsocket::removeSocketFile(path);
-    listener_ = localsocket::listenAt(path);
-    if (listener_) {
-        accepting_ = std::make_unique<QSocketNotifier>(listener_.get(), QSocketNotifier::Read);
-        connect(accepting_.get(), &QSocketNotifier::activated, this,
-                &SingleInstance::acceptRequests);
-    }
+    QLocalServer::removeServer(socketPath_);
+    server_ = std::make_unique<QLocalServer>();
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptRequests);
+    // Where no socket can be made (a path too long for one), this copy runs
+    // alone all the same; later starts end without showing it.
+    server_->listen(socketPath_);
     return true;
 }
 
 bool SingleInstance::askRunningCopyToShow(int timeoutMs) {
-    using namespace std::chrono;
     // The running copy may still be starting: it listens once its windows exist.
-    const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
-    const localsocket::Fd socket = localsocket::connectTo(
-        QFile::encodeName(socketPath_).toStdString(), milliseconds(timeoutMs));
-    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
-    return socket && localsocket::sendAll(socket, kShowRequest, std::max(left, milliseconds(0)));
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        QLocalSocket socket;
+        socket.connectToServer(socketPath_);
+        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+            socket.write(kShowRequest);
+            const bool sent =
+                socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
+            socket.disconnectFromServer();
+            return sent;
+        }
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(std::min<qint64>(50, deadline.remainingTime()));
+    }
 }
 
 void SingleInstance::acceptRequests() {
-    while (localsocket::Fd fd = localsocket::acceptNext(listener_)) {
+    while (QLocalSocket* peer = server_->nextPendingConnection()) {
         if (peers_.size() >= kMostPeers) {
-            drop(peers_.front().get());
+            drop(peers_.front());
         }
-        auto peer = std::make_unique<Peer>();
-        peer->notifier = std::make_unique<QSocketNotifier>(fd.get(), QSocketNotifier::Read);
-        peer->fd = std::move(fd);
-        // Both end with the peer's notifier, so neither outlives the peer.
-        Peer* p = peer.get();
-        connect(p->notifier.get(), &QSocketNotifier::activated, this,
-                [this, p] { readRequest(*p); });
-        QTimer::singleShot(kPeerTimeoutMs, p->notifier.get(), [this, p] { drop(p); });
-        peers_.push_back(std::move(peer));
+        peers_.push_back(peer);
+        // Never more than a request's worth is kept of what a peer sends.
+        peer->setReadBufferSize(kLongestRequest);
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { readRequest(peer); });
+        connect(peer, &QLocalSocket::disconnected, this, [this, peer] { drop(peer); });
+        QTimer::singleShot(kPeerTimeoutMs, peer, [this, peer] { drop(peer); });
+        // What came with the connection may already be waiting.
+        readRequest(peer);
     }
 }
 
-void SingleInstance::readRequest(Peer& peer) {
-    const localsocket::PeerState state =
-        localsocket::readSome(peer.fd, peer.received, kLongestRequest - peer.received.size());
-    if (peer.received.find('\n') != std::string::npos) {
+void SingleInstance::readRequest(QLocalSocket* peer) {
+    const QByteArray received = peer->peek(kLongestRequest);
+    if (received.contains('\n')) {
         // Dropped first: whatever the window does when shown, this peer is done.
-        drop(&peer);
+        drop(peer);
         emit showRequested();
-    } else if (state == localsocket::PeerState::Closed || peer.received.size() >= kLongestRequest) {
-        drop(&peer);
+    } else if (received.size() >= kLongestRequest) {
+        drop(peer);
     }
 }
 
-void SingleInstance::drop(Peer* peer) {
-    std::erase_if(peers_, [peer](const std::unique_ptr<Peer>& p) { return p.get() == peer; });
+void SingleInstance::drop(QLocalSocket* peer) {
+    const auto found = std::find(peers_.begin(), peers_.end(), peer);
+    if (found == peers_.end()) {
+        return;
+    }
+    peers_.erase(found);
+    peer->disconnect(this);
+    peer->abort();
+    peer->deleteLater();
 }

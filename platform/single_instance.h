@@ -6,9 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/logic/local_socket.h"
-
-class QSocketNotifier;
+class QLocalServer;
+class QLocalSocket;
 
 // One running program per user: each copy loads the user's files at start and
 // writes them back at close, so a second copy would throw away what the first
@@ -40,20 +39,20 @@ signals:
     void showRequested();
 
 private:
-    struct Peer;
     enum class Lock { Taken, Held, Impossible };
 
     Lock lockIn(const QString& folder);
 
     void acceptRequests();
-    void readRequest(Peer& peer);
-    void drop(Peer* peer);
+    void readRequest(QLocalSocket* peer);
+    void drop(QLocalSocket* peer);
 
     QString folder_;
     QString socketPath_;
+    // Declared before the server, so that the socket file goes while the lock is still held.
     std::unique_ptr<QLockFile> lock_;
     bool guarded_ = true;
-    localsocket::Fd listener_;
-    std::unique_ptr<QSocketNotifier> accepting_;
-    std::vector<std::unique_ptr<Peer>> peers_;
+    std::unique_ptr<QLocalServer> server_;
+    // The connections not yet done with, oldest first; the server owns them.
+    std::vector<QLocalSocket*> peers_;
 };

@@ -16,8 +16,6 @@ declare -A exempt=(
   [journal/logic/journal.cpp]="SQLite"
   [platform/logic/key_file_holder.cpp]="libsodium"
   [platform/logic/password_protection.cpp]="libsodium"
-  # Still over Unix-domain sockets; its replacement by Qt's local sockets removes it.
-  [platform/logic/local_socket.cpp]="poll.h and Unix-domain sockets"
 )
 
 if ! command -v "$compiler" >/dev/null; then

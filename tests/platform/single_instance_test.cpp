@@ -1,24 +1,57 @@
 #include "platform/single_instance.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/logic/local_socket.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+unsigned modeOf(const fs::path& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+// A socket file as a killed run leaves it: bound, then nobody listening.
+void leaveSocketFile(const fs::path& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+// A connection to the socket at path, or null when none is made within the limit.
+std::unique_ptr<QLocalSocket> connectTo(const fs::path& path, int timeoutMs = 1000) {
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(QString::fromStdString(path.string()));
+    if (!socket->waitForConnected(timeoutMs)) {
+        return nullptr;
+    }
+    return socket;
+}
+
+}  // namespace
 
 TEST(SingleInstance, ALaterStartAsksTheRunningOneToShowItself) {
     TempFolder folder;
@@ -26,6 +59,9 @@ TEST(SingleInstance, ALaterStartAsksTheRunningOneToShowItself) {
     SingleInstance running(path);
     ASSERT_TRUE(running.claim());
     QSignalSpy shown(&running, &SingleInstance::showRequested);
+
+    // Nobody else may connect, whatever the folder lets them see.
+    EXPECT_EQ(modeOf(folder.path() / "parlino.socket") & 077, 0u);
 
     SingleInstance later(path);
     EXPECT_FALSE(later.claim());
@@ -42,7 +78,7 @@ TEST(SingleInstance, NoRunningCopyAnswersWithinTheLimit) {
 TEST(SingleInstance, ASocketLeftByAKilledRunIsReplacedAndACleanEndLeavesNothing) {
     TempFolder folder;
     const QString path = QString::fromStdString(folder.path().string());
-    localsocket::listenAt((folder.path() / "parlino.socket").string());
+    leaveSocketFile(folder.path() / "parlino.socket");
     {
         SingleInstance running(path);
         ASSERT_TRUE(running.claim());
@@ -58,22 +94,22 @@ TEST(SingleInstance, ASocketLeftByAKilledRunIsReplacedAndACleanEndLeavesNothing)
 TEST(SingleInstance, PeersThatSendNothingOrNonsenseHoldNothingUp) {
     TempFolder folder;
     const QString path = QString::fromStdString(folder.path().string());
-    const std::string socket = (folder.path() / "parlino.socket").string();
     SingleInstance running(path);
     ASSERT_TRUE(running.claim());
     QSignalSpy shown(&running, &SingleInstance::showRequested);
 
-    std::vector<localsocket::Fd> others;
+    std::vector<std::unique_ptr<QLocalSocket>> others;
     for (int i = 0; i < 20; ++i) {
-        others.push_back(localsocket::connectTo(socket, std::chrono::seconds(1)));
+        others.push_back(connectTo(folder.path() / "parlino.socket"));
         ASSERT_TRUE(others.back());
         if (i % 10 == 9) {
             QTest::qWait(50);  // accepted before the backlog is full
         }
     }
-    ASSERT_TRUE(localsocket::sendAll(others[18], "sho", std::chrono::seconds(1)));
-    ASSERT_TRUE(
-        localsocket::sendAll(others[19], std::string(4096, 'x') + "\n", std::chrono::seconds(1)));
+    others[18]->write("sho");
+    others[19]->write(QByteArray(4096, 'x') + "\n");
+    ASSERT_TRUE(others[18]->waitForBytesWritten(1000));
+    ASSERT_TRUE(others[19]->waitForBytesWritten(1000));
     QTest::qWait(100);
 
     EXPECT_TRUE(SingleInstance(path).askRunningCopyToShow(1000));
@@ -86,17 +122,12 @@ TEST(SingleInstance, APeerThatSendsNothingIsDroppedAfterAWhile) {
     TempFolder folder;
     SingleInstance running(QString::fromStdString(folder.path().string()));
     ASSERT_TRUE(running.claim());
-    localsocket::Fd silent = localsocket::connectTo((folder.path() / "parlino.socket").string(),
-                                                    std::chrono::seconds(1));
+    const auto silent = connectTo(folder.path() / "parlino.socket");
     ASSERT_TRUE(silent);
-    std::string received;
-    for (int i = 0; i < 100; ++i) {
-        if (localsocket::readSome(silent, received, 16) == localsocket::PeerState::Closed) {
-            break;
-        }
+    for (int i = 0; i < 100 && silent->state() != QLocalSocket::UnconnectedState; ++i) {
         QTest::qWait(50);
     }
-    EXPECT_EQ(localsocket::readSome(silent, received, 16), localsocket::PeerState::Closed);
+    EXPECT_EQ(silent->state(), QLocalSocket::UnconnectedState);
 }
 
 TEST(SingleInstance, AFolderTooDeepForASocketStillLetsOneCopyRun) {
@@ -135,12 +166,6 @@ private:
     bool had_;
     QByteArray old_;
 };
-
-unsigned modeOf(const fs::path& path) {
-    struct stat st {};
-    ::lstat(path.c_str(), &st);
-    return st.st_mode & 07777;
-}
 
 // A folder below a regular file: no lock can be made there, not even by root.
 QString unlockable(const TempFolder& folder) {
@@ -246,10 +271,15 @@ protected:
 
     // A running copy accepts connections on its socket.
     bool waitUntilListening(const fs::path& lockFolder = {}) {
-        const std::string socket =
-            ((lockFolder.empty() ? folder.path() / "runtime" : lockFolder) / "parlino.socket")
-                .string();
-        return bool(localsocket::connectTo(socket, std::chrono::seconds(15)));
+        const fs::path socket =
+            (lockFolder.empty() ? folder.path() / "runtime" : lockFolder) / "parlino.socket";
+        for (int i = 0; i < 150; ++i) {
+            if (connectTo(socket, 100)) {
+                return true;
+            }
+            QTest::qWait(50);
+        }
+        return false;
     }
 
     std::map<std::string, fs::file_time_type> writeTimes() const {
