@@ -3,7 +3,7 @@
 #include <chrono>
 
 // The time limits of the clients, plain so that a window can hold them
-// without the transport's headers.
+// without the sockets' headers.
 namespace net {
 
 struct SmtpTimeouts {

@@ -10,7 +10,7 @@
 #include "platform/logic/reg_key.h"
 #include "support/temp_folder.h"
 
-// The built parlino-send copied into a folder of its own with its module and
+// The built parlino-send copied into a folder of its own with its
 // data, run with a home of its own and no session bus.
 class SendCommand {
 public:

@@ -224,7 +224,7 @@ TEST_F(InstalledProgram, ShipsTheCopyrightAndTheChangelog) {
     EXPECT_EQ(text, fileio::readFile(packaging / "changelog"));
 }
 
-// The command finds its module and data where the package puts them, and bash
+// The command finds its data where the package puts it, and bash
 // completes its gates from the installed completion.
 TEST_F(InstalledProgram, TheCommandRunsInstalledAndCompletes) {
     const fs::path command = prefix() / "bin" / "parlino-send";

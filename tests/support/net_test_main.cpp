@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-// The transport and the senders need an event loop at most, never a window.
+// The sockets and the senders need an event loop at most, never a window.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
