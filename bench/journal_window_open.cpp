@@ -22,17 +22,18 @@ void fill(const std::filesystem::path& file, int records) {
     // One transaction of the benchmark's own: through the journal, one each
     // would take an fsync apiece.
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_exec(db,
-                 ("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                  std::to_string(records) +
-                  ") INSERT INTO sends(time_utc, number, name, gate, operator, subject, text,"
-                  " result) SELECT 1700000000 + i, '+38050' || i, 'Иван', 'email', '', 'Hi',"
-                  " 'Сообщение ' || i, 'отправлено' FROM n;"
-                  "INSERT INTO parts SELECT id, 0, 1, text, '', 1 FROM sends;"
-                  "INSERT INTO sends_search(rowid, folded) SELECT id, lower(number || text)"
-                  " FROM sends;")
-                     .c_str(),
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        ("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+         std::to_string(records) +
+         ") INSERT INTO sends(time_utc, number, name, gate, operator, subject, text,"
+         " result) SELECT 1700000000 + i, printf('+38050%07d', i), 'Иван', 'email', '', 'Hi',"
+         " 'Сообщение ' || i, 'отправлено' FROM n;"
+         "INSERT INTO parts SELECT id, 0, 1, text, '', 1 FROM sends;"
+         "INSERT INTO sends_search(rowid, folded) SELECT id, lower(number || text)"
+         " FROM sends;")
+            .c_str(),
+        nullptr, nullptr, nullptr);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }

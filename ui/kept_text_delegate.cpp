@@ -6,32 +6,38 @@
 
 void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    const QString text = item.text;
-    item.text.clear();
-    const QWidget* widget = item.widget;
+    const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    // The panel, the selection and the focus as the style draws them; the text ourselves.
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-    if (text.isEmpty()) {
-        return;
+    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (option.state & QStyle::State_Active) ? QPalette::Normal
+                                                                               : QPalette::Inactive;
+    const bool selected = option.state & QStyle::State_Selected;
+    // The view has drawn the base; a selected row is filled as the style fills it.
+    if (selected) {
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
     }
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect box = item.rect.adjusted(margin, 0, -margin, 0);
-    const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : (item.state & QStyle::State_Active) ? QPalette::Normal
-                                                                             : QPalette::Inactive;
-    const QPalette::ColorRole role =
-        (item.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
-    painter->save();
-    painter->setFont(item.font);
-    painter->setPen(item.palette.color(group, role));
-    painter->setClipRect(box);
-    const QFontMetrics& metrics = item.fontMetrics;
-    const int top = box.top() + (box.height() - metrics.height()) / 2;
-    painter->drawStaticText(QPointF(box.left(), top), line(text, metrics, box.width()));
-    painter->restore();
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) {
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect box = option.rect.adjusted(margin, 0, -margin, 0);
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(box);
+        const QFontMetrics& metrics = option.fontMetrics;
+        const int top = box.top() + (box.height() - metrics.height()) / 2;
+        painter->drawStaticText(QPointF(box.left(), top), line(text, metrics, box.width()));
+        painter->restore();
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor =
+            option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
 }
 
 const QStaticText& KeptTextDelegate::line(const QString& text, const QFontMetrics& metrics,
