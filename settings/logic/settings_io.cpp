@@ -66,6 +66,24 @@ struct Password {
     const char* notSaved;
 };
 
+// Spelt out for compilers without deduction for aggregates (clang before 17).
+template <class Field>
+Text(const char*, const char*, Field) -> Text<Field>;
+template <class Field>
+Text(const char*, const char*, Field, const char*) -> Text<Field>;
+template <class Field>
+Host(const char*, Field, const char*) -> Host<Field>;
+template <class Field>
+Flag(const char*, const char*, Field) -> Flag<Field>;
+template <class Field>
+Flag(const char*, const char*, Field, bool) -> Flag<Field>;
+template <class Field>
+Number(const char*, const char*, Field) -> Number<Field>;
+template <class Field, class Choice>
+Index(const char*, const char*, Field, Choice) -> Index<Field, Choice>;
+template <class Field, class Kept>
+Password(const char*, const char*, Field, Kept, const char*) -> Password<Field, Kept>;
+
 // A value of the SMTP login that the settings hold.
 template <auto member>
 constexpr auto smtpField = [](auto& settings) -> auto& {
