@@ -96,8 +96,6 @@ public:
     gates::Outgoing outgoing() const;
     // Every live setting, gathered from the controls that hold it.
     Settings currentSettings() const;
-    const NumberHistory& numberHistory() const { return numberHistory_; }
-    const OperatorList& operatorList() const { return operatorList_; }
 
     // Controls that other windows and the senders use.
     QToolButton* SpeedButton1;

@@ -53,8 +53,6 @@ public:
     const TPhoneEntry& entry(int k) const { return Records[static_cast<std::size_t>(k - 1)]; }
     // The file the book was loaded from, or empty.
     const std::filesystem::path& file() const { return file_; }
-    // Where the original file is kept before the first Save, or empty.
-    const std::filesystem::path& keptCopy() const { return keptCopy_; }
 
     std::array<TPhoneEntry, kMaxEntries> Records;
     bool Modified = false;

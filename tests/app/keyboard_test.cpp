@@ -331,8 +331,11 @@ TEST_F(MainShortcuts, CtrlEnterRunsTheSendCommand) {
     main->edTel->setText(QStringLiteral("0501234567"));
     main->mmOutput->setFocus();
     press(main->mmOutput, Qt::Key_Return, Qt::ControlModifier);
-    // The command's first step: the number is remembered.
-    EXPECT_EQ(main->numberHistory().entries(), std::vector<std::string>{"0501234567"});
+    // The command's first step: the number is remembered, so the box offers it.
+    main->edTel->clear();
+    main->edTel->setFocus();
+    QTest::keyClick(main->edTel, '0');
+    EXPECT_EQ(main->edTel->text(), QStringLiteral("0501234567"));
     EXPECT_EQ(main->sbHelp->toolTip(), QStringLiteral("Помощь (F1)"));
 }
 

@@ -75,8 +75,11 @@ TEST_F(EmailSend, AMessageGoesOutToARealServer) {
     ASSERT_EQ(mails.size(), 2u);
     EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"0509999999@sms.umc.com.ua"});
     EXPECT_NE(mails[1].content.find("Subject: H2\r\n"), std::string::npos);
-    const auto& history = main.numberHistory().entries();
-    EXPECT_NE(std::find(history.begin(), history.end(), "0509999999"), history.end());
+    // The number is remembered: the box offers it again.
+    main.edTel->clear();
+    main.edTel->setFocus();
+    QTest::keyClick(main.edTel, '0');
+    EXPECT_EQ(main.edTel->text(), QStringLiteral("0509999999"));
     EXPECT_TRUE(fixture.reporter.reports.empty());
 
     // The tray menu's "Отправить" is the same command.

@@ -105,7 +105,9 @@ TEST_F(MainWindow, OperatorBoxShowsNamesSortedAndLinesWithoutDomainWhole) {
     TfmMain& main = start();
     EXPECT_EQ(boxItems(main.cbProvide),
               (QStringList{"Alpha", "beta", "альфа", "АЛЬФА", "Киевстар"}));
-    EXPECT_EQ(main.operatorList().domainOf(win("Альфа")), "x");
+    // Names alike but for their case: the first line's domain stands for all.
+    main.cbProvide->setCurrentIndex(3);
+    EXPECT_EQ(main.outgoing().operatorDomain, "x");
 }
 
 TEST_F(MainWindow, EmptyOperatorFileGivesAnEmptyBox) {

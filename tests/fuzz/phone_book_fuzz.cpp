@@ -67,7 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     require(book.Save(), "save failed");
     if (beyond > 0) {
-        require(fileio::readFile(book.keptCopy()) == bytes, "the copy beside is not the file");
+        // The folder holds the book and the copy beside it alone.
+        bool kept = false;
+        for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+            kept = kept || (entry.path() != file && fileio::readFile(entry.path()) == bytes);
+        }
+        require(kept, "the copy beside is not the file");
     }
     auto written = fileio::readFile(file);
     require(written && written->size() == TPhoneEntry::kSize * static_cast<std::size_t>(book.Count),
