@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QThreadPool>
 
 #include "app/font_config_preload.h"
@@ -69,6 +70,14 @@ int main(int argc, char** argv) {
     quitOnTerminationSignals(&app);
     QObject::connect(&instance, &SingleInstance::showRequested, program.fmMain(),
                      &TfmMain::N1Click);
-    program.fmMain()->show();
+    {
+        // Made when first shown, the window is given an icon twice: the application's
+        // (Qt's platform window takes it when made), then its own, each one converted and
+        // sent to the window manager. Both are the same; the window takes it once.
+        const QIcon icon = QApplication::windowIcon();
+        QApplication::setWindowIcon(QIcon());
+        program.fmMain()->show();
+        QApplication::setWindowIcon(icon);
+    }
     return QApplication::exec();
 }

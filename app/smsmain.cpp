@@ -37,7 +37,7 @@
 #include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/flat_button.h"
-#include "ui/flat_style.h"
+#include "ui/flat_combo_box.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/radio_group.h"
@@ -135,11 +135,10 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     edTel = controls::silverEdit(panel, "edTel", QRect(83, 16, 98, 21));
     // The button beside it says what the box holds.
     edTel->setAccessibleName(tr("Телефон"));
-    cbProvide = named(new QComboBox(panel), "cbProvide");
+    cbProvide = named(new FlatComboBox(panel), "cbProvide");
     cbProvide->setGeometry(206, 16, 195, 21);
     cbProvide->setAccessibleName(tr("Оператор"));
     look::paintBox(cbProvide, look::silver());
-    cbProvide->setStyle(FlatStyle::shared());
     Label3 = controls::whiteLabel(panel, "Label3", tr("Тема"), QRect(40, 52, 27, 13));
     edSabject = controls::silverEdit(panel, "edSabject", QRect(83, 45, 318, 21));
     controls::tieLabel(Label3, edSabject);
