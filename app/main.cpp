@@ -7,7 +7,7 @@
 #include "app/smsmain.h"
 #include "common/tr_mark.h"
 #include "platform/keychain_key_holder.h"
-#include "platform/logic/key_file_holder.h"
+#include "platform/posix/key_file_holder.h"
 #include "platform/qt_settings.h"
 #include "platform/quit_on_signal.h"
 #include "platform/single_instance.h"

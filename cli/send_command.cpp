@@ -23,7 +23,7 @@
 #include "gates/send_job.h"
 #include "net/connections.h"
 #include "platform/keychain_key_holder.h"
-#include "platform/logic/key_file_holder.h"
+#include "platform/posix/key_file_holder.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_file_store.h"
 #include "platform/quit_on_signal.h"

@@ -31,4 +31,31 @@ private:
     std::intptr_t handle_;
 };
 
+// Makes the file when it is missing, open to its owner alone, and takes from
+// one that is there what its group and others were let do.
+void keepPrivate(const std::filesystem::path& file);
+
+// Makes the file, empty and open to its owner alone, unless one is there.
+void createPrivate(const std::filesystem::path& file);
+
+// A lock file that processes hold together, or one of them alone; made when
+// missing, open to its owner alone. Its hold ends with it.
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& file);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    bool opened() const { return handle_ >= 0; }
+    // Without waiting: true when held so now.
+    bool tryAlone();
+    bool tryShared();
+    // Held together with others from now, waiting for one that holds it alone.
+    void shared();
+
+private:
+    std::intptr_t handle_;
+};
+
 }  // namespace os

@@ -14,7 +14,6 @@ declare -A exempt=(
   [gates/logic/phone_delivery.cpp]="nlohmann-json"
   [gates/logic/phone_gate.cpp]="nlohmann-json"
   [journal/logic/journal.cpp]="SQLite"
-  [platform/logic/key_file_holder.cpp]="libsodium"
   [platform/logic/password_protection.cpp]="libsodium"
 )
 

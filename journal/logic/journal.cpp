@@ -1,10 +1,6 @@
 #include "journal/logic/journal.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <limits>
@@ -176,13 +172,7 @@ Journal::Journal(std::filesystem::path file, const Options& options)
     : file_(std::move(file)), options_(options) {
     const bool alone = takeLock();
     // SQLite gives its -wal and -shm files the journal's own mode.
-    if (int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) {
-            ::fchmod(fd, st.st_mode & 0700);
-        }
-        ::close(fd);
-    }
+    os::keepPrivate(file_);
     if (!connect(false)) {
         return;
     }
@@ -199,16 +189,13 @@ Journal::Journal(std::filesystem::path file, const Options& options)
         }
     }
     if (alone) {
-        ::flock(lockFd_, LOCK_SH);
+        lock_->shared();
     }
     prepareSchema();
 }
 
 Journal::~Journal() {
     disconnect();
-    if (lockFd_ >= 0) {
-        ::close(lockFd_);
-    }
 }
 
 // Every process that has the journal open holds its lock shared; a window
@@ -216,16 +203,16 @@ Journal::~Journal() {
 bool Journal::takeLock() {
     std::filesystem::path lock = file_;
     lock += ".lock";
-    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFd_ < 0) {
+    lock_ = std::make_unique<os::FileLock>(lock);
+    if (!lock_->opened()) {
         return false;
     }
-    if (options_.mayRepair && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+    if (options_.mayRepair && lock_->tryAlone()) {
         return true;
     }
     // A repairing window holds it only for its check.
     const auto until = std::chrono::steady_clock::now() + options_.busyTimeout;
-    while (::flock(lockFd_, LOCK_SH | LOCK_NB) != 0 && std::chrono::steady_clock::now() < until) {
+    while (!lock_->tryShared() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -292,9 +279,7 @@ bool Journal::setAside() {
         std::error_code ignored;
         std::filesystem::rename(from, to, ignored);
     }
-    if (int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) {
-        ::close(fd);
-    }
+    os::createPrivate(file_);
     notice_ = composed::fill(composed::kJournalSetAside, {file_.string(), kept->string()});
     return true;
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "common/composed.h"
 #include "common/data_folder.h"
+#include "common/os.h"
 #include "gates/logic/gate.h"
 
 struct sqlite3;
@@ -134,7 +136,8 @@ private:
     std::filesystem::path file_;
     Options options_;
     sqlite3* db_ = nullptr;
-    int lockFd_ = -1;
+    // Held by every process that has the journal open.
+    std::unique_ptr<os::FileLock> lock_;
     int version_ = 0;
     std::string notice_;
     // Corruption found by a reader makes the journal read-only as well.

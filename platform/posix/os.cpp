@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,46 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
 FolderLock::~FolderLock() {
     if (handle_ >= 0) {
         ::close(static_cast<int>(handle_));
+    }
+}
+
+void keepPrivate(const std::filesystem::path& file) {
+    if (int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) {
+            ::fchmod(fd, st.st_mode & 0700);
+        }
+        ::close(fd);
+    }
+}
+
+void createPrivate(const std::filesystem::path& file) {
+    if (int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) {
+        ::close(fd);
+    }
+}
+
+FileLock::FileLock(const std::filesystem::path& file)
+    : handle_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
+
+FileLock::~FileLock() {
+    if (handle_ >= 0) {
+        ::close(static_cast<int>(handle_));
+    }
+}
+
+bool FileLock::tryAlone() {
+    return handle_ >= 0 && ::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) == 0;
+}
+
+bool FileLock::tryShared() {
+    return handle_ >= 0 && ::flock(static_cast<int>(handle_), LOCK_SH | LOCK_NB) == 0;
+}
+
+void FileLock::shared() {
+    if (handle_ >= 0) {
+        while (::flock(static_cast<int>(handle_), LOCK_SH) != 0 && errno == EINTR) {
+        }
     }
 }
 

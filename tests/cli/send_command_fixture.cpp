@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "common/file_io.h"
-#include "platform/logic/key_file_holder.h"
+#include "platform/posix/key_file_holder.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_file_store.h"
 

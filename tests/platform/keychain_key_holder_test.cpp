@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/logic/key_file_holder.h"
+#include "platform/posix/key_file_holder.h"
 #include "platform/logic/password_protection.h"
 #include "support/temp_folder.h"
 

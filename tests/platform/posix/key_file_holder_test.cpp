@@ -1,4 +1,4 @@
-#include "platform/logic/key_file_holder.h"
+#include "platform/posix/key_file_holder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/logic/key_file_holder.h"
+#include "platform/posix/key_file_holder.h"
 
 #include <fcntl.h>
 #include <sodium.h>
