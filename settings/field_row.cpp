@@ -1,10 +1,12 @@
 #include "settings/field_row.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "ui/controls.h"
+#include "ui/kept_password.h"
 
 namespace fieldRow {
 namespace {
@@ -23,11 +25,15 @@ QLineEdit* box(QWidget* parent, const char* name, int width, int top) {
     return controls::silverEdit(parent, name, QRect(kBoxLeft, top, width, 21));
 }
 
-QLabel* passwordNotice(QWidget* parent, int boxTop) {
-    return controls::whiteLabel(
-        parent, "lbPassNotice",
+std::tuple<QLineEdit*, QLabel*, KeptPassword*> passwordRow(QDialog* dialog, int top) {
+    QLineEdit* password = box(dialog, "edPassword", kWideBox, top);
+    password->setEchoMode(QLineEdit::Password);
+    password->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    QLabel* notice = controls::whiteLabel(
+        dialog, "lbPassNotice",
         QCoreApplication::translate("fieldRow", "Сохранённый пароль недоступен"),
-        QRect(kBoxLeft, boxTop + 23, 180, 16));
+        QRect(kBoxLeft, top + 23, 180, 16));
+    return {password, notice, new KeptPassword(dialog, password, notice)};
 }
 
 }  // namespace fieldRow

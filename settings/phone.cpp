@@ -56,11 +56,7 @@ void TfmPhone::buildControls() {
     Label2 = fieldRow::label(this, "Label2", tr("Имя пользователя"), 48);
     edUser = fieldRow::box(this, "edUser", fieldRow::kWideBox, 48);
     Label3 = fieldRow::label(this, "Label3", tr("Пароль"), 80);
-    edPassword = fieldRow::box(this, "edPassword", fieldRow::kWideBox, 80);
-    edPassword->setEchoMode(QLineEdit::Password);
-    edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    lbPassNotice = fieldRow::passwordNotice(this, 80);
-    keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
+    std::tie(edPassword, lbPassNotice, keptPass_) = fieldRow::passwordRow(this, 80);
     Label4 = fieldRow::label(this, "Label4", tr("Файл сертификатов"), 128);
     edCaFile = fieldRow::box(this, "edCaFile", fieldRow::kWideBox, 128);
     edCaFile->setToolTip(

@@ -49,15 +49,11 @@ void TfmProxy::buildControls() {
     Label3 = fieldRow::label(this, "Label3", tr("Имя пользователя"), kUserRow);
     edUser = fieldRow::box(this, "edUser", fieldRow::kWideBox, kUserRow);
     Label4 = fieldRow::label(this, "Label4", tr("Пароль"), kPasswordRow);
-    edPassword = fieldRow::box(this, "edPassword", fieldRow::kWideBox, kPasswordRow);
+    std::tie(edPassword, lbPassNotice, keptPass_) = fieldRow::passwordRow(this, kPasswordRow);
     controls::tieLabel(Label1, edProxy);
     controls::tieLabel(Label2, edPort);
     controls::tieLabel(Label3, edUser);
     controls::tieLabel(Label4, edPassword);
-    edPassword->setEchoMode(QLineEdit::Password);
-    edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    lbPassNotice = fieldRow::passwordNotice(this, kPasswordRow);
-    keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 168, 113, 30));

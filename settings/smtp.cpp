@@ -68,11 +68,7 @@ void TfmSmtp::buildControls() {
     Label2 = fieldRow::label(this, "Label2", tr("Имя пользователя"), 140);
     edUser = fieldRow::box(this, "edUser", fieldRow::kWideBox, 140);
     Label3 = fieldRow::label(this, "Label3", tr("Пароль"), 172);
-    edPassword = fieldRow::box(this, "edPassword", fieldRow::kWideBox, 172);
-    edPassword->setEchoMode(QLineEdit::Password);
-    edPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    lbPassNotice = fieldRow::passwordNotice(this, 172);
-    keptPass_ = new KeptPassword(this, edPassword, lbPassNotice);
+    std::tie(edPassword, lbPassNotice, keptPass_) = fieldRow::passwordRow(this, 172);
     Label4 = fieldRow::label(this, "Label4", tr("Файл сертификатов"), 220);
     edCaFile = fieldRow::box(this, "edCaFile", fieldRow::kWideBox, 220);
     controls::tieLabel(Label1, edPort);
