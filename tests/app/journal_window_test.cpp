@@ -17,6 +17,7 @@
 #include "servers/scripted_server.h"
 #include "servers/smtp_faults.h"
 #include "settings/options.h"
+#include "support/email_send.h"
 #include "support/gate.h"
 #include "support/program_fixture.h"
 #include "ui/radio_group.h"
@@ -30,16 +31,7 @@ namespace {
 class JournalWindow : public ::testing::Test {
 protected:
     TfmMain& start() {
-        fixture.start();
-        TfmMain& main = *fixture.program->fmMain();
-        main.setSmtpTimeouts({2s, 300ms});
-        TfmOptions& options = *fixture.program->fmOptions();
-        options.ensureControls();
-        options.edOt->setText(QStringLiteral("ivan@ua"));
-        main.edTel->setText(QStringLiteral("050 123-45-67"));
-        main.cbProvide->setCurrentIndex(main.cbProvide->findText(QStringLiteral("UMC")));
-        main.edSabject->setText(QStringLiteral("Hi"));
-        // 147 characters a part under this address and subject.
+        TfmMain& main = startEmailSend(fixture, QStringLiteral("050 123-45-67"));
         setEditorText(main.mmOutput, std::string(147 * smtp_faults::kParts, 'm'));
         return main;
     }

@@ -15,6 +15,7 @@
 #include "servers/scripted_server.h"
 #include "servers/smtp_faults.h"
 #include "settings/options.h"
+#include "support/email_send.h"
 #include "support/gate.h"
 #include "support/program_fixture.h"
 #include "ui/radio_group.h"
@@ -31,18 +32,9 @@ const QString kStop = QStringLiteral("Остановить");
 
 class EmailSend : public ::testing::Test {
 protected:
-    // The own address and the subject leave 147 characters a part.
     TfmMain& start(const std::string& host) {
-        fixture.start();
-        TfmMain& main = *fixture.program->fmMain();
-        main.setSmtpTimeouts({2s, 300ms});
-        TfmOptions& options = *fixture.program->fmOptions();
-        options.ensureControls();
-        options.edOt->setText(QStringLiteral("ivan@ua"));
-        options.cbHost->setEditText(QString::fromStdString(host));
-        main.edTel->setText(QStringLiteral("0501234567"));
-        main.cbProvide->setCurrentIndex(main.cbProvide->findText(QStringLiteral("UMC")));
-        main.edSabject->setText(QStringLiteral("Hi"));
+        TfmMain& main = startEmailSend(fixture, QStringLiteral("0501234567"));
+        fixture.program->fmOptions()->cbHost->setEditText(QString::fromStdString(host));
         return main;
     }
     static void setParts(TfmMain& main, int parts) {

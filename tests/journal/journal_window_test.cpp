@@ -18,6 +18,7 @@
 #include "servers/scripted_server.h"
 #include "servers/smtp_faults.h"
 #include "settings/options.h"
+#include "support/email_send.h"
 #include "support/in_language.h"
 #include "support/program_fixture.h"
 #include "ui/win_text.h"
@@ -193,16 +194,8 @@ std::vector<int> labelsOf(const journal::Entry& entry) {
 class SendTheRest : public SendJournal {
 protected:
     TfmMain& compose() {
-        fixture.start();
-        TfmMain& main = *fixture.program->fmMain();
-        main.setSmtpTimeouts({2s, 300ms});
-        TfmOptions& options = *fixture.program->fmOptions();
-        options.ensureControls();
-        options.edOt->setText(QStringLiteral("ivan@ua"));
-        main.edTel->setText(QStringLiteral("0501234567"));
-        main.cbProvide->setCurrentIndex(main.cbProvide->findText(QStringLiteral("UMC")));
-        main.edSabject->setText(QStringLiteral("Hi"));
-        // 147 characters a part under this address and subject, each part its own letter.
+        TfmMain& main = startEmailSend(fixture, QStringLiteral("0501234567"));
+        // Each part its own letter.
         std::string text;
         for (char letter : std::string("abcde")) {
             text += std::string(147, letter);
