@@ -61,12 +61,7 @@ void TfmMain::startSend(const gates::GateRow& row) {
 // The parts the server did not confirm, exactly as they were cut, through
 // the gate row that sent them.
 void TfmMain::sendRest(const journal::Entry& entry) {
-    const gates::GateRow* row = nullptr;
-    for (const gates::GateRow& candidate : session_.gates) {
-        if (candidate.name == entry.gate) {
-            row = &candidate;
-        }
-    }
+    const gates::GateRow* row = gates::rowNamed(session_.gates, entry.gate);
     if (!row) {
         session_.reporter.warning(tr("Шлюз «%1» этой записи больше не поддерживается")
                                       .arg(QString::fromStdString(entry.gate))

@@ -23,9 +23,9 @@
 #include "gates/send_job.h"
 #include "net/connections.h"
 #include "platform/keychain_key_holder.h"
-#include "platform/posix/key_file_holder.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_file_store.h"
+#include "platform/posix/key_file_holder.h"
 #include "platform/quit_on_signal.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings_io.h"
@@ -54,12 +54,9 @@ std::string keyUnreachable(const char* whose, const std::filesystem::path& keyFi
 
 const gates::GateRow& chosenRow(const cli::Request& request, const Settings& settings) {
     const auto table = gates::gateTable();
-    if (request.gate) {
-        for (const auto& row : table) {
-            if (*request.gate == row.name) {
-                return row;
-            }
-        }
+    if (const gates::GateRow* named =
+            request.gate ? gates::rowNamed(table, *request.gate) : nullptr) {
+        return *named;
     }
     return gates::storedRow(table, settings.Gate);
 }

@@ -11,12 +11,8 @@ QString utf8(const std::string& text) {
 }
 
 const char* gateCaption(std::span<const gates::GateRow> gates, const std::string& name) {
-    for (const gates::GateRow& row : gates) {
-        if (row.name == name) {
-            return row.optionsCaption;
-        }
-    }
-    return name.c_str();
+    const gates::GateRow* row = gates::rowNamed(gates, name);
+    return row ? row->optionsCaption : name.c_str();
 }
 
 }  // namespace

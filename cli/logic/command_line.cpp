@@ -1,6 +1,5 @@
 #include "cli/logic/command_line.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "common/composed.h"
@@ -94,9 +93,7 @@ Parsed parse(const std::vector<std::string>& args, std::span<const gates::GateRo
             return UsageError{composed::fill(composed::kUnknownOption, {arg})};
         }
     }
-    if (request.gate && !std::any_of(table.begin(), table.end(), [&](const gates::GateRow& row) {
-            return *request.gate == row.name;
-        })) {
+    if (request.gate && !gates::rowNamed(table, *request.gate)) {
         return UsageError{
             composed::fill(composed::kUnknownGate, {*request.gate, gateNames(table)})};
     }

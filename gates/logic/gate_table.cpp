@@ -63,6 +63,15 @@ const GateRow* rowAt(std::span<const GateRow> table, int storedIndex) {
     return nullptr;
 }
 
+const GateRow* rowNamed(std::span<const GateRow> table, std::string_view name) {
+    for (const auto& row : table) {
+        if (row.name == name) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 const GateRow& storedRow(std::span<const GateRow> table, std::uint32_t stored) {
     for (const auto& row : table) {
         if (static_cast<std::uint32_t>(row.storedIndex) == stored) {

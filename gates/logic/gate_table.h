@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "gates/logic/gate.h"
 #include "settings/logic/settings.h"
@@ -44,6 +45,10 @@ std::span<const GateRow> gateTable();
 
 // The row stored or chosen as index; null for an index not in the table.
 const GateRow* rowAt(std::span<const GateRow> table, int storedIndex);
+
+// The row of that short name (a journal record's gate, the command's
+// --gate); null for a name not in the table.
+const GateRow* rowNamed(std::span<const GateRow> table, std::string_view name);
 
 // The row of a stored "Gate": the table's first for an index it does not hold.
 const GateRow& storedRow(std::span<const GateRow> table, std::uint32_t stored);

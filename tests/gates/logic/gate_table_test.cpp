@@ -11,10 +11,12 @@ TEST(GateTable, EveryRowOnceUnderItsStoredIndexAndName) {
     for (const auto& row : gates::gateTable()) {
         EXPECT_EQ(row.storedIndex, index);
         EXPECT_EQ(gates::rowAt(gates::gateTable(), index), &row);
+        EXPECT_EQ(gates::rowNamed(gates::gateTable(), row.name), &row);
         EXPECT_TRUE(names.insert(row.name).second) << row.name;
         EXPECT_NE(gates::makeGate(row, Settings{}), nullptr);
         ++index;
     }
     EXPECT_EQ(gates::rowAt(gates::gateTable(), -1), nullptr);
     EXPECT_EQ(gates::rowAt(gates::gateTable(), index), nullptr);
+    EXPECT_EQ(gates::rowNamed(gates::gateTable(), "Email"), nullptr);
 }
