@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <QThreadPool>
 
 #include "app/font_config_preload.h"
@@ -70,14 +69,6 @@ int main(int argc, char** argv) {
     quitOnTerminationSignals(&app);
     QObject::connect(&instance, &SingleInstance::showRequested, program.fmMain(),
                      &TfmMain::N1Click);
-    {
-        // Made when first shown, the window is given an icon twice: the application's
-        // (Qt's platform window takes it when made), then its own, each one converted and
-        // sent to the window manager. Both are the same; the window takes it once.
-        const QIcon icon = QApplication::windowIcon();
-        QApplication::setWindowIcon(QIcon());
-        program.fmMain()->show();
-        QApplication::setWindowIcon(icon);
-    }
+    program.fmMain()->show();
     return QApplication::exec();
 }

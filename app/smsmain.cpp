@@ -86,7 +86,8 @@ TfmMain::TfmMain(Session& session, const settings_io::Stored& stored)
     }();
     Q_UNUSED(factoryInstalled);
     setWindowTitle(QStringLiteral("SMS"));
-    setWindowIcon(pictures::programIcon());
+    // Its icon is the program's, which the window takes when it is made: one
+    // of its own, the same, would be converted and sent to the window manager again.
     setFixedSize(674, 452);
     look::paintWindow(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
