@@ -26,6 +26,10 @@ struct SendNote {
     bool operator==(const SendNote&) const = default;
 };
 
+// The note of a part whose data left without the server's answer: it may
+// have arrived. Its value is the part's label.
+inline constexpr const char* kDoubtNote = "doubt";
+
 class SendReport {
 public:
     virtual ~SendReport() = default;
