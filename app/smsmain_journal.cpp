@@ -8,6 +8,7 @@
 #include "common/cp1251.h"
 #include "gates/logic/phone_access.h"
 #include "gates/logic/phone_delivery.h"
+#include "gates/logic/send_secrets.h"
 #include "journal/journal_window.h"
 #include "journal/logic/delivery_recorder.h"
 #include "net/connections.h"
@@ -57,7 +58,8 @@ void TfmMain::resumeDeliveries(const Settings& settings) {
     const auto since = static_cast<std::int64_t>(std::time(nullptr)) - journal::kFollowedFor;
     const auto open = journal::unfinishedDeliveries(journal_->entries(), since);
     const gates::GateRow* row = gates::rowAt(gates::gateTable(), static_cast<int>(TGate::gtPhone));
-    if (open.empty() || !row) {
+    // Asked with an empty password, the phone would only refuse.
+    if (open.empty() || !row || !gates::sendSecrets(*row, settings).unopened.empty()) {
         return;
     }
     const gates::PhoneAccess access = gates::phoneAccessOf(settings);
@@ -103,10 +105,8 @@ std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(
     entry.text = cp1251::toUtf8(composed.text);
     entry.parts = parts;
     entry.follows = follows;
-    std::vector<std::string> secrets = {cp1251::toUtf8(settings.Pass),
-                                        cp1251::toUtf8(settings.SmtpLogin.password)};
     return std::make_unique<journal::SendRecorder>(
-        *kept, std::move(entry), std::move(secrets), shown,
+        *kept, std::move(entry), gates::sendSecrets(row, settings).texts, shown,
         [this](const std::string& why) { session_.reporter.warning(why); });
 }
 

@@ -5,6 +5,7 @@
 #include "app/smsmain.h"
 #include "common/cp1251.h"
 #include "common/tr_mark.h"
+#include "gates/logic/send_secrets.h"
 #include "net/connections.h"
 #include "ui/flat_button.h"
 #include "ui/session.h"
@@ -51,6 +52,10 @@ void TfmMain::startSend(const gates::GateRow& row) {
         session_.reporter.warning(*why);
         return;
     }
+    if (auto why = gates::emptyPasswordRefusal(gates::sendSecrets(row, settings))) {
+        session_.reporter.warning(*why);
+        return;
+    }
     if (gatewayNotice().closed && !session_.reporter.ask(kClosedGatewayQuestion)) {
         return;
     }
@@ -86,6 +91,10 @@ void TfmMain::sendRest(const journal::Entry& entry) {
     composed.text = cp1251::fromUtf8(entry.text);
     std::unique_ptr<gates::Gate> gate = gates::makeGate(*row, settings);
     if (auto why = gate->refusal(composed)) {
+        session_.reporter.warning(*why);
+        return;
+    }
+    if (auto why = gates::emptyPasswordRefusal(gates::sendSecrets(*row, settings))) {
         session_.reporter.warning(*why);
         return;
     }

@@ -20,6 +20,7 @@
 #include "common/data_folder.h"
 #include "common/file_io.h"
 #include "common/tr_mark.h"
+#include "gates/logic/send_secrets.h"
 #include "gates/send_job.h"
 #include "net/connections.h"
 #include "platform/keychain_key_holder.h"
@@ -101,6 +102,7 @@ struct Prepared {
     std::unique_ptr<gates::Gate> gate;
     gates::Outgoing outgoing;
     std::vector<gates::Part> parts;
+    gates::SendSecrets secrets;
 };
 
 std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& data, Stop& stop) {
@@ -118,15 +120,11 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
 
     Prepared p;
     p.row = &chosenRow(request, settings);
-    // The key is the same for both: a password it sealed is never sent empty.
-    if (settings.KeptPass && !settings.Proxy.empty()) {
+    p.secrets = gates::sendSecrets(*p.row, settings);
+    // A password sealed under a key out of reach is never sent empty.
+    if (!p.secrets.unopened.empty()) {
         stop = {cli::kBadUsage,
-                keyUnreachable(PARLINO_TR_NOOP("Messages", "прокси-сервера"), keyFile)};
-        return std::nullopt;
-    }
-    if (settings.KeptSmtpPass && p.row->host == &Settings::SMTP) {
-        stop = {cli::kBadUsage,
-                keyUnreachable(PARLINO_TR_NOOP("Messages", "SMTP-сервера"), keyFile)};
+                keyUnreachable(gates::ownerOf(p.secrets.unopened.front()), keyFile)};
         return std::nullopt;
     }
 
@@ -182,8 +180,14 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     return p;
 }
 
-void printJson(const cli::Request& request, const cli::SendResult& result) {
+void printJson(const cli::Request& request, cli::SendResult result,
+               const std::vector<std::string>& secrets) {
     if (request.json) {
+        result.failure = gates::maskedWords(std::move(result.failure), secrets);
+        result.detail = gates::maskedWords(std::move(result.detail), secrets);
+        for (auto& note : result.notes) {
+            note.second = gates::maskedWords(std::move(note.second), secrets);
+        }
         std::printf("%s\n", cli::toJson(result).c_str());
     }
 }
@@ -208,9 +212,9 @@ int sendCommand(const cli::Request& request) {
     if (request.dryRun) {
         result.dryRun = true;
         const std::string transcript =
-            cli::dryRun(*p->gate, p->outgoing, p->parts, limits, inLanguage);
+            cli::dryRun(*p->gate, p->outgoing, p->parts, limits, p->secrets.texts, inLanguage);
         std::fwrite(transcript.data(), 1, transcript.size(), stdout);
-        printJson(request, result);
+        printJson(request, result, p->secrets.texts);
         return cli::kAllSent;
     }
 
@@ -223,8 +227,11 @@ int sendCommand(const cli::Request& request) {
     for (const auto& part : p->parts) {
         labels.push_back(part.label);
     }
+    const std::vector<std::string>& secrets = p->secrets.texts;
     cli::TerminalReport report(stderr, ::isatty(STDERR_FILENO) != 0, request.quiet,
-                               std::move(labels), result, inLanguage);
+                               std::move(labels), result, [&secrets](const std::string& text) {
+                                   return gates::maskedWords(inLanguage(text), secrets);
+                               });
     QEventLoop loop;
     gates::SendJob job(std::move(p->gate), p->outgoing, p->parts, net::tcpConnection, limits,
                        report);
@@ -238,7 +245,7 @@ int sendCommand(const cli::Request& request) {
     }
     job.close(gates::SendJob::kCloseGrace);
     QCoreApplication::processEvents();
-    printJson(request, result);
+    printJson(request, result, secrets);
     if (result.failedPart) {
         return cli::kPartFailed;
     }

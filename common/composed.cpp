@@ -35,6 +35,7 @@ std::span<const char* const> patterns() {
                                       kImportUnreadable,
                                       kConnected,
                                       kCommandKeyUnreachable,
+                                      kKeptPasswordUnopened,
                                       kCommandReplaced,
                                       kJournalNewer,
                                       kJournalSetAside,

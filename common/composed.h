@@ -76,6 +76,10 @@ inline constexpr const char* kCommandKeyUnreachable = PARLINO_TR_NOOP(
     "стола не отвечает, файл ключа %2 не найден). Запустите команду в сеансе рабочего стола (с "
     "его DBUS_SESSION_BUS_ADDRESS) или держите ключ в этом файле с правами 0600. С пустым "
     "паролем сообщение не отправляется.");
+inline constexpr const char* kKeptPasswordUnopened = PARLINO_TR_NOOP(
+    "Messages",
+    "Сохранённый пароль %1 недоступен: ключ его защиты не найден. Введите пароль снова в "
+    "настройках; с пустым паролем сообщение не отправляется.");
 inline constexpr const char* kNoValue =
     PARLINO_TR_NOOP("Messages", "Параметру %1 не задано значение");
 inline constexpr const char* kUnknownOption =

@@ -709,6 +709,14 @@
         <source>остановлено</source>
         <translation>stopped</translation>
     </message>
+    <message>
+        <source>телефона</source>
+        <translation>phone</translation>
+    </message>
+    <message>
+        <source>Сохранённый пароль %1 недоступен: ключ его защиты не найден. Введите пароль снова в настройках; с пустым паролем сообщение не отправляется.</source>
+        <translation>The saved %1 password is unavailable: the key that protects it was not found. Enter the password again in the settings; no message is sent with an empty password.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

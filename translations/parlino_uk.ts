@@ -709,6 +709,14 @@
         <source>остановлено</source>
         <translation>зупинено</translation>
     </message>
+    <message>
+        <source>телефона</source>
+        <translation>телефону</translation>
+    </message>
+    <message>
+        <source>Сохранённый пароль %1 недоступен: ключ его защиты не найден. Введите пароль снова в настройках; с пустым паролем сообщение не отправляется.</source>
+        <translation>Збережений пароль %1 недоступний: ключ його захисту не знайдено. Введіть пароль знову в налаштуваннях; з порожнім паролем повідомлення не надсилається.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

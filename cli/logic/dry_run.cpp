@@ -5,6 +5,7 @@
 #include "common/composed.h"
 #include "common/cp1251.h"
 #include "common/tr_mark.h"
+#include "gates/logic/send_secrets.h"
 
 namespace cli {
 
@@ -178,13 +179,15 @@ private:
 
 std::string dryRun(gates::Gate& gate, const gates::Outgoing& outgoing,
                    std::span<const gates::Part> parts, const gates::SendLimits& limits,
+                   const std::vector<std::string>& secrets,
                    const std::function<std::string(const std::string&)>& words) {
     auto transcript = std::make_shared<Transcript>();
     transcript->words = words;
     DryRunContext context(transcript, static_cast<int>(parts.size()), limits);
     gate.send(outgoing, parts, context);
     transcript->mark(PARLINO_TR_NOOP("Messages", "конец: ничего не отправлено"));
-    return std::move(transcript->text);
+    // Whole, so that a secret written in two pieces is caught too.
+    return gates::masked(std::move(transcript->text), secrets);
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "gates/logic/gate.h"
 
@@ -14,11 +15,13 @@ namespace cli {
 inline constexpr const char* kMarker = "### ";
 
 // The gate's own bytes between marker lines; a marker after bytes that end
-// without a line break starts on a line of its own. AUTH arguments and
-// Authorization and Proxy-Authorization values read "***". words gives a
-// marker's text as the user reads it.
+// without a line break starts on a line of its own. AUTH arguments,
+// Authorization and Proxy-Authorization values and every one of secrets
+// (gates::sendSecrets) read "***". words gives a marker's text as the user
+// reads it.
 std::string dryRun(gates::Gate& gate, const gates::Outgoing& outgoing,
                    std::span<const gates::Part> parts, const gates::SendLimits& limits,
+                   const std::vector<std::string>& secrets = {},
                    const std::function<std::string(const std::string&)>& words = {});
 
 }  // namespace cli

@@ -94,4 +94,12 @@ std::unique_ptr<Gate> makeEmailGate(const Settings& s, const std::string& host) 
     return std::make_unique<EmailGate>(s.Email, host, s.SmtpLogin);
 }
 
+GateSecrets emailSecrets(const Settings& settings) {
+    std::vector<std::string> written = net::signInSecrets(settings.SmtpLogin);
+    if (written.empty()) {
+        return {};
+    }
+    return {{Sealed::SmtpPass}, std::move(written)};
+}
+
 }  // namespace gates

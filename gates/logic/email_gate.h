@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gates/logic/gate.h"
+#include "gates/logic/gate_secrets.h"
 #include "gates/logic/smtp_access.h"
 #include "settings/logic/settings.h"
 
@@ -30,5 +31,8 @@ private:
 };
 
 std::unique_ptr<Gate> makeEmailGate(const Settings& settings, const std::string& host);
+
+// The SMTP server's password and its sign-in, where the gate signs in.
+GateSecrets emailSecrets(const Settings& settings);
 
 }  // namespace gates

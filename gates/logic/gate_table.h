@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "gates/logic/gate.h"
+#include "gates/logic/gate_secrets.h"
 #include "settings/logic/settings.h"
 
 // The program's own sending routes; the value is the row's stored index, the
@@ -37,6 +38,8 @@ struct GateRow {
     bool stoppable;  // Send during its send stops it, the button reading "Остановить"
     std::string Settings::*host;  // the setting that names its server
     std::unique_ptr<Gate> (*make)(const Settings& settings, const std::string& host);
+    // What its gate under the settings keeps secret (send_secrets.h gathers it).
+    GateSecrets (*secrets)(const Settings& settings);
     // Its job goes on telling what became of the message after the send is over.
     bool followsDelivery = false;
 };

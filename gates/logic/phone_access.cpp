@@ -101,6 +101,10 @@ std::optional<std::string> phoneAccessRefusal(const PhoneAccess& access) {
     return std::nullopt;
 }
 
+std::string phoneCredentials(const PhoneAccess& access) {
+    return net::basicCredentials(cp1251::toUtf8(access.user), cp1251::toUtf8(access.password));
+}
+
 std::string phoneRequest(const PhoneAddress& address, const PhoneAccess& access,
                          std::string_view method, std::string_view pathAndQuery,
                          std::string_view body, bool authorized) {
@@ -110,10 +114,7 @@ std::string phoneRequest(const PhoneAddress& address, const PhoneAccess& access,
     r.append(" HTTP/1.1").append(kCrLf);
     r.append("Host: ").append(hostHeader(address)).append(kCrLf);
     if (authorized) {
-        r.append("Authorization: Basic ")
-            .append(
-                net::base64(cp1251::toUtf8(access.user) + ":" + cp1251::toUtf8(access.password)))
-            .append(kCrLf);
+        r.append("Authorization: Basic ").append(phoneCredentials(access)).append(kCrLf);
     }
     if (!body.empty()) {
         r.append("Content-Type: application/json").append(kCrLf);

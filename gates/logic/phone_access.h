@@ -36,6 +36,9 @@ std::optional<PhoneAddress> phoneAddressOf(const PhoneAccess& access);
 // Basic authorization cannot carry), or nothing.
 std::optional<std::string> phoneAccessRefusal(const PhoneAccess& access);
 
+// The Basic authorization value of the phone's user and password, in UTF-8.
+std::string phoneCredentials(const PhoneAccess& access);
+
 // One HTTP/1.1 request to the phone; pathAndQuery follows the base path.
 // Authorized unless told otherwise; a body is sent as JSON.
 std::string phoneRequest(const PhoneAddress& address, const PhoneAccess& access,

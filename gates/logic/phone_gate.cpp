@@ -166,4 +166,8 @@ std::unique_ptr<Gate> makePhoneGate(const Settings& settings, const std::string&
     return std::make_unique<PhoneGate>(phoneAccessOf(settings));
 }
 
+GateSecrets phoneSecrets(const Settings& settings) {
+    return {{Sealed::PhonePass}, {phoneCredentials(phoneAccessOf(settings))}};
+}
+
 }  // namespace gates

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gates/logic/gate.h"
+#include "gates/logic/gate_secrets.h"
 #include "settings/logic/settings.h"
 
 namespace gates {
@@ -11,6 +12,9 @@ namespace gates {
 // The user's own Android phone running the SMS gateway app: the whole text
 // goes to it in one JSON request, and the phone cuts it into SMS itself.
 std::unique_ptr<Gate> makePhoneGate(const Settings& settings, const std::string& host);
+
+// Every request signs in to the phone.
+GateSecrets phoneSecrets(const Settings& settings);
 
 // The kind of the note that carries the id the phone gave the message.
 inline constexpr const char* kMessageIdNote = "message-id";

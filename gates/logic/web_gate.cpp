@@ -4,6 +4,8 @@
 
 #include "gates/logic/sms_counts.h"
 #include "gates/logic/web_form.h"
+#include "gates/logic/web_gates.h"
+#include "net/logic/base64.h"
 #include "net/logic/http_exchange.h"
 #include "settings/logic/settings.h"
 
@@ -68,6 +70,14 @@ void WebGate::send(const Outgoing& outgoing, std::span<const Part> parts, SendCo
 
 WebAccess webAccessOf(const Settings& s, const std::string& host) {
     return {host, {s.Proxy, s.Port, s.User, s.Pass}, s.Numeric};
+}
+
+GateSecrets webSecrets(const Settings& settings) {
+    const net::HttpProxy proxy = webAccessOf(settings, {}).proxy;
+    if (!net::signsIn(proxy)) {
+        return {};
+    }
+    return {{Sealed::ProxyPass}, {net::basicCredentials(proxy.user, proxy.password)}};
 }
 
 }  // namespace gates

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gates/logic/gate.h"
+#include "gates/logic/gate_secrets.h"
 #include "settings/logic/settings.h"
 
 namespace gates {
@@ -12,5 +13,8 @@ namespace gates {
 std::unique_ptr<Gate> makeKyivstarGate(const Settings& settings, const std::string& host);
 // The worldwide web gateway (Orbis).
 std::unique_ptr<Gate> makeOrbisGate(const Settings& settings, const std::string& host);
+
+// Both send the proxy's password, where they sign in to a proxy.
+GateSecrets webSecrets(const Settings& settings);
 
 }  // namespace gates

@@ -1,44 +1,8 @@
 #include "journal/logic/send_recorder.h"
 
-#include <algorithm>
-
-#include "common/cp1251.h"
+#include "gates/logic/send_secrets.h"
 
 namespace journal {
-
-namespace {
-
-constexpr std::string_view kMask = "***";
-
-void mask(std::string& text, std::string_view secret) {
-    if (secret.empty()) {
-        return;
-    }
-    for (auto at = text.find(secret); at != std::string::npos;
-         at = text.find(secret, at + kMask.size())) {
-        text.replace(at, secret.size(), kMask);
-    }
-}
-
-}  // namespace
-
-std::string scrubbed(std::string text, const std::vector<std::string>& secrets) {
-    for (const auto& secret : secrets) {
-        mask(text, secret);
-    }
-    // A server that echoes the request could give back its credentials.
-    constexpr std::string_view kHeader = "authorization:";
-    for (std::size_t at = 0; at + kHeader.size() <= text.size(); ++at) {
-        if (!cp1251::startsWithIgnoringCase(std::string_view(text).substr(at), kHeader)) {
-            continue;
-        }
-        const std::size_t value = at + kHeader.size();
-        const std::size_t end = std::min(text.find_first_of("\r\n", value), text.size());
-        text.replace(value, end - value, std::string(" ") + std::string(kMask));
-        at = value;
-    }
-    return text;
-}
 
 SendRecorder::SendRecorder(Journal& journal, Entry entry, std::vector<std::string> secrets,
                            gates::SendReport& shown,
@@ -76,14 +40,14 @@ void SendRecorder::progress(int sent, int total, int label) {
 
 void SendRecorder::failed(const gates::SendFailure& failure) {
     if (!failure_) {
-        failure_ = scrubbed(failure.message, secrets_);
+        failure_ = gates::maskedWords(failure.message, secrets_);
     }
     shown_.failed(failure);
 }
 
 void SendRecorder::noted(const gates::SendNote& note) {
     if (id_) {
-        gates::SendNote kept{note.kind, scrubbed(note.value, secrets_), {}};
+        gates::SendNote kept{note.kind, gates::maskedWords(note.value, secrets_), {}};
         std::string error;
         if (!journal_.note(*id_, kept, &error) && error_.empty()) {
             error_ = error;

@@ -15,7 +15,7 @@ namespace journal {
 // is told once, when the send is over.
 class SendRecorder : public gates::SendReport {
 public:
-    // secrets: texts never to be stored (the passwords), as UTF-8.
+    // secrets: texts never to be stored (gates::sendSecrets).
     SendRecorder(Journal& journal, Entry entry, std::vector<std::string> secrets,
                  gates::SendReport& shown, std::function<void(const std::string&)> unwritten);
     // A send the program's close cut short, before it was over, is kept as stopped.
@@ -40,8 +40,5 @@ private:
     bool finished_ = false;
     std::string error_;
 };
-
-// The text with every secret and every Authorization value masked.
-std::string scrubbed(std::string text, const std::vector<std::string>& secrets);
 
 }  // namespace journal

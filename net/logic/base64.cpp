@@ -33,4 +33,11 @@ std::string base64(std::string_view bytes) {
     return out;
 }
 
+std::string basicCredentials(std::string_view user, std::string_view password) {
+    std::string pair(user);
+    pair += ':';
+    pair += password;
+    return base64(pair);
+}
+
 }  // namespace net

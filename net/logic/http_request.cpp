@@ -108,9 +108,9 @@ std::string requestBytes(const HttpClientHeaders& headers, const HttpPost& post,
     r.append("Host: ").append(hostInUrl(gateway.host)).append(kCrLf);
     r.append("Pragma: no-cache").append(kCrLf);
     r.append("Content-Length: ").append(std::to_string(body.size())).append(kCrLf);
-    if (viaProxy && !post.proxy.user.empty()) {
+    if (signsIn(post.proxy)) {
         r.append("Proxy-Authorization: Basic ")
-            .append(base64(post.proxy.user + ":" + post.proxy.password))
+            .append(basicCredentials(post.proxy.user, post.proxy.password))
             .append(kCrLf);
     }
     r.append(kCrLf).append(body);

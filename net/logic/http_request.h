@@ -30,6 +30,11 @@ struct HttpProxy {
     std::string password;
 };
 
+// A proxy is set that is signed in to ("Proxy-Authorization").
+inline bool signsIn(const HttpProxy& proxy) {
+    return !proxy.host.empty() && !proxy.user.empty();
+}
+
 // One form post: the gateway (host or host:port, port 80 by default), the
 // path on it, and the proxy to go through.
 struct HttpPost {

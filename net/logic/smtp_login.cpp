@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/cp1251.h"
 #include "net/logic/base64.h"
 
 namespace smtp {
@@ -107,13 +108,17 @@ std::string ehloName(std::string_view localHostName) {
     return isDomainName(localHostName) ? std::string(localHostName) : "[127.0.0.1]";
 }
 
-std::string authPlain(std::string_view user, std::string_view password) {
+std::string authPlainResponse(std::string_view user, std::string_view password) {
     std::string response;
     response.push_back('\0');
     response.append(user);
     response.push_back('\0');
     response.append(password);
-    return "AUTH PLAIN " + net::base64(response) + "\r\n";
+    return net::base64(response);
+}
+
+std::string authPlain(std::string_view user, std::string_view password) {
+    return "AUTH PLAIN " + authPlainResponse(user, password) + "\r\n";
 }
 
 std::string authLoginLine(std::string_view bytes) {
@@ -148,3 +153,16 @@ std::optional<std::string> signInRefusal(Security security, std::string_view use
 }
 
 }  // namespace smtp
+
+namespace net {
+
+std::vector<std::string> signInSecrets(const SmtpLogin& login) {
+    if (login.user.empty()) {
+        return {};
+    }
+    const std::string user = cp1251::toUtf8(login.user);
+    const std::string password = cp1251::toUtf8(login.password);
+    return {smtp::authPlainResponse(user, password), base64(password)};
+}
+
+}  // namespace net

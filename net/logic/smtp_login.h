@@ -36,6 +36,8 @@ std::vector<Opening> openingSteps(Security security, bool signIn);
 // domain name, otherwise the loopback address literal.
 std::string ehloName(std::string_view localHostName);
 
+// The initial response of "AUTH PLAIN", in Base64.
+std::string authPlainResponse(std::string_view user, std::string_view password);
 // "AUTH PLAIN" with its initial response, ready for the wire.
 std::string authPlain(std::string_view user, std::string_view password);
 // One line of the "AUTH LOGIN" exchange: the bytes in Base64, then CR LF.
@@ -61,5 +63,10 @@ struct SmtpLogin {
     std::string password;
     std::string caFile;  // trusted authorities beside the system's; empty for none
 };
+
+// What signing in under the login writes that must stay secret, as written:
+// the "AUTH PLAIN" response and the "AUTH LOGIN" password line, in Base64;
+// nothing without a user, as no sign-in is made then.
+std::vector<std::string> signInSecrets(const SmtpLogin& login);
 
 }  // namespace net

@@ -120,7 +120,8 @@ inline std::span<const gates::GateRow> tableWithFakeGate() {
             false,
             true,
             &Settings::SMTP,
-            &makeFakeGate};
+            &makeFakeGate,
+            [](const Settings&) { return gates::GateSecrets{}; }};
         return rows;
     }();
     return table;
