@@ -15,13 +15,34 @@ gates::Outgoing message() {
     return o;
 }
 
-std::string transcriptOf(gates::Gate& gate) {
+std::string transcriptOf(gates::Gate& gate, const std::vector<std::string>& secrets = {}) {
     const auto o = message();
     const auto parts = gate.parts(o);
     gates::SendLimits limits;
     limits.localHostName = "box.example.org";
-    return cli::dryRun(gate, o, parts, limits);
+    return cli::dryRun(gate, o, parts, limits, secrets);
 }
+
+// A gate that writes its key where no header name tells it: in the request
+// line and in the body, in two writes.
+class KeyedGate final : public gates::Gate {
+public:
+    gates::Counts count(const gates::Outgoing&) const override { return {1, 1}; }
+    std::optional<std::string> refusal(const gates::Outgoing&) const override { return {}; }
+    std::vector<gates::Part> parts(const gates::Outgoing& o) const override {
+        return {{1, o.text, {}}};
+    }
+    void send(const gates::Outgoing&, std::span<const gates::Part> parts,
+              gates::SendContext& context) override {
+        auto link = context.connection();
+        std::string answer;
+        if (link->connectTo("api.example.org", 80, {}) &&
+            link->writeAll("POST /send?key=k3y-777 HTTP/1.0\r\n\r\n{\"key\":\"k3y", {}) &&
+            link->writeAll("-777\"}", {}) && link->readSome(answer, {})) {
+            context.sent(parts.front());
+        }
+    }
+};
 
 // With TLS and sign-in the plan is shown, the secret never.
 TEST(DryRun, SignInIsPlannedAndItsSecretMasked) {
@@ -57,6 +78,14 @@ TEST(DryRun, ProxyAuthorizationIsMasked) {
     EXPECT_EQ(t.find("cmVsYXk6czNjcmV0"), std::string::npos) << t;
     // The body ends without a line break; the marker after it starts a line of its own.
     EXPECT_NE(t.find("mes=hello\n### часть 1 (1 из 1) ушла бы\n"), std::string::npos) << t;
+}
+
+TEST(DryRun, ASecretOfTheListIsMaskedWhereverTheGateWritesIt) {
+    KeyedGate gate;
+    const std::string t = transcriptOf(gate, {"k3y-777"});
+    EXPECT_NE(t.find("POST /send?key=*** HTTP/1.0\r\n\r\n{\"key\":\"***\"}\n"), std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("k3y"), std::string::npos) << t;
 }
 
 }  // namespace
