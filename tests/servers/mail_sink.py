@@ -12,6 +12,7 @@ Options after the folder:
   --auth USER PASSWORD  take mail only after this sign-in
   --auth-login-only     offer AUTH LOGIN alone
   --auth-in-clear-only  offer AUTH before STARTTLS but not after it
+  --echo-refused        a refused sign-in's answer quotes the password given
 With --discard instead of the folder it keeps nothing (for timings).
 """
 import argparse
@@ -72,7 +73,10 @@ async def main(args):
     if args.auth:
         def authenticator(server, session, envelope, mechanism, data):
             ok = (data.login.decode(), data.password.decode()) == tuple(args.auth)
-            return AuthResult(success=ok, handled=False)
+            echo = None
+            if not ok and args.echo_refused:
+                echo = f"535 5.7.8 password {data.password.decode()} refused"
+            return AuthResult(success=ok, handled=False, message=echo)
         options.update(authenticator=authenticator, auth_required=True)
     if args.auth_login_only:
         options.update(auth_exclude_mechanism=["PLAIN"])
@@ -102,4 +106,5 @@ if __name__ == "__main__":
     parser.add_argument("--auth", nargs=2)
     parser.add_argument("--auth-login-only", action="store_true")
     parser.add_argument("--auth-in-clear-only", action="store_true")
+    parser.add_argument("--echo-refused", action="store_true")
     asyncio.run(main(parser.parse_args()))
