@@ -7,48 +7,11 @@
 #include "servers/mail_sink.h"
 #include "servers/scripted_server.h"
 #include "servers/test_certificates.h"
+#include "support/password_settings.h"
 
 namespace {
 
-// The settings that send through a gate, its password given as stored.
-using GateSettings = std::function<RegKey(const RegKey::Value& password)>;
-
-RegKey viaProxy(const std::string& proxy, const RegKey::Value& password) {
-    RegKey key;
-    key.set("Gate", std::uint32_t{2});
-    key.set("OrbisHost", std::string("gw.example.org"));
-    key.set("Proxy", proxy.substr(0, proxy.find(':')));
-    key.set("Port", proxy.substr(proxy.find(':') + 1));
-    key.set("User", std::string("relay"));
-    key.set("Pass", password);
-    return key;
-}
-
-RegKey viaSmtp(const std::string& server, const RegKey::Value& password) {
-    RegKey key;
-    key.set("Gate", std::uint32_t{0});
-    key.set("EMail", std::string("alerts@example.org"));
-    key.set("SMTP", server);
-    key.set("Provide", std::string("UMC"));
-    key.set("SmtpSecurity", std::uint32_t{1});
-    key.set("SmtpUser", std::string("me"));
-    key.set("SmtpPass", password);
-    key.set("SmtpCaFile", TestCertificates::get().caFile());
-    return key;
-}
-
-RegKey viaPhone(const std::string& phone, const RegKey::Value& password) {
-    RegKey key;
-    key.set("Gate", std::uint32_t{3});
-    key.set("PhoneUrl", "http://" + phone);
-    key.set("PhonePass", password);
-    return key;
-}
-
-std::string httpAnswer(const std::string& status, const std::string& body) {
-    return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
+using namespace password_settings;
 
 const std::vector<std::string> kMessage = {"--text", "hi", "0501234567"};
 
@@ -74,7 +37,7 @@ TEST(SendCommandSecrets, AnEchoedPasswordIsMaskedEverywhereTheCommandWrites) {
     struct Case {
         const char* name;
         std::string password;
-        GateSettings settings;
+        Maker settings;
         bool wordsPassedOn;
     };
     const Case cases[] = {
@@ -116,7 +79,7 @@ TEST(SendCommandSecrets, APasswordOutOfReachStopsTheRunBeforeAnyConnection) {
     ScriptedServer smtp(ScriptedServer::greeting220(), ScriptedServer::willing);
     struct Case {
         const char* name;
-        GateSettings settings;
+        Maker settings;
         std::function<std::size_t()> connections;
         const char* whose;
     };
@@ -131,7 +94,7 @@ TEST(SendCommandSecrets, APasswordOutOfReachStopsTheRunBeforeAnyConnection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SendCommand command;
-        command.store(c.settings(RegKey::Binary{std::string(60, '\x17')}));
+        command.store(c.settings(unopenable()));
         for (const char* mode : {"--quiet", "--dry-run"}) {
             auto run = command.run(with(kMessage, mode));
             EXPECT_EQ(run.status, 2) << run.err;
