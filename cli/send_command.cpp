@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <iterator>
 
@@ -21,7 +22,10 @@
 #include "common/file_io.h"
 #include "common/tr_mark.h"
 #include "gates/send_job.h"
+#include "journal/logic/journal.h"
+#include "journal/logic/send_recorder.h"
 #include "net/connections.h"
+#include "phonebook/logic/phone_book.h"
 #include "platform/keychain_key_holder.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_file_store.h"
@@ -101,6 +105,7 @@ struct Prepared {
     std::unique_ptr<gates::Gate> gate;
     gates::Outgoing outgoing;
     std::vector<gates::Part> parts;
+    Settings settings;
 };
 
 std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& data, Stop& stop) {
@@ -117,6 +122,7 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     const Settings settings = settings_io::read(key, passwords).settings;
 
     Prepared p;
+    p.settings = settings;
     p.row = &chosenRow(request, settings);
     // The key is the same for both: a password it sealed is never sent empty.
     if (settings.KeptPass && !settings.Proxy.empty()) {
@@ -182,6 +188,45 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     return p;
 }
 
+// The journal the send is kept in, as the window keeps it, or null when it is
+// not kept; what keeps it from being written is said, never stops the send.
+std::unique_ptr<journal::Journal> openJournal(const DataFolder& data, const Settings& settings) {
+    if (!settings.Journal) {
+        return nullptr;
+    }
+    auto kept =
+        std::make_unique<journal::Journal>(journal::fileIn(data), journal::Journal::Options{});
+    if (!kept->notice().empty()) {
+        say(composed::fill(composed::kCommandSays, {kept->notice()}));
+    }
+    if (settings.JournalDays > 0 && kept->writable()) {
+        constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+        const std::int64_t cutoff =
+            static_cast<std::int64_t>(std::time(nullptr)) - settings.JournalDays * kSecondsPerDay;
+        std::string error;
+        if (!kept->removeBefore(cutoff, &error)) {
+            say(composed::fill(composed::kCommandSays, {error}));
+        }
+    }
+    return kept;
+}
+
+std::unique_ptr<journal::SendRecorder> recorderFor(journal::Journal* kept, const Prepared& p,
+                                                   const DataFolder& data,
+                                                   gates::SendReport& shown) {
+    if (!kept) {
+        return nullptr;
+    }
+    TPhoneBook book;
+    const std::string name =
+        book.Load(data.file("DIvore.adr")) ? cp1251::toUtf8(book.nameOf(p.outgoing.number)) : "";
+    std::vector<std::string> secrets = {cp1251::toUtf8(p.settings.Pass),
+                                        cp1251::toUtf8(p.settings.SmtpLogin.password)};
+    return std::make_unique<journal::SendRecorder>(
+        *kept, journal::entryOf(p.outgoing, p.row->name, name, p.parts, 0), std::move(secrets),
+        shown, [](const std::string& why) { say(composed::fill(composed::kCommandSays, {why})); });
+}
+
 void printJson(const cli::Request& request, const cli::SendResult& result) {
     if (request.json) {
         std::printf("%s\n", cli::toJson(result).c_str());
@@ -225,9 +270,12 @@ int sendCommand(const cli::Request& request) {
     }
     cli::TerminalReport report(stderr, ::isatty(STDERR_FILENO) != 0, request.quiet,
                                std::move(labels), result, inLanguage);
+    const std::unique_ptr<journal::Journal> kept = openJournal(data, p->settings);
+    const std::unique_ptr<journal::SendRecorder> recorder =
+        recorderFor(kept.get(), *p, data, report);
     QEventLoop loop;
     gates::SendJob job(std::move(p->gate), p->outgoing, p->parts, net::tcpConnection, limits,
-                       report);
+                       recorder ? static_cast<gates::SendReport&>(*recorder) : report);
     // As the window's Stop: the part in hand finishes, then the gate says goodbye.
     onSignals(&loop, {SIGINT, SIGTERM}, [&job, &result] {
         result.stopped = true;

@@ -31,6 +31,14 @@
         <source>Доставка</source>
         <translation>Delivery</translation>
     </message>
+    <message>
+        <source>; часть %1 могла дойти</source>
+        <translation>; part %1 may have arrived</translation>
+    </message>
+    <message>
+        <source>; части %1 могли дойти</source>
+        <translation>; parts %1 may have arrived</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxReporter</name>
@@ -709,6 +717,34 @@
         <source>остановлено</source>
         <translation>stopped</translation>
     </message>
+    <message>
+        <source>Журнал отправок</source>
+        <translation>Sent Messages Journal</translation>
+    </message>
+    <message>
+        <source>Прервалось отправок: %1; их можно дослать из журнала</source>
+        <translation>Sends interrupted: %1; their rest can be sent from the journal</translation>
+    </message>
+    <message>
+        <source>Часть %1 могла уже дойти до получателя: её данные ушли, но сервер не успел подтвердить её. Отправить её ещё раз вместе с остальными?</source>
+        <translation>Part %1 may already have reached the recipient: its data went out, but the server did not confirm it in time. Send it again with the others?</translation>
+    </message>
+    <message>
+        <source>Эта отправка ещё идёт</source>
+        <translation>This send is still running</translation>
+    </message>
+    <message>
+        <source>Оставшиеся части этой отправки уже отправлены или отправляются: они в более поздней записи журнала</source>
+        <translation>The remaining parts of this send have already been sent or are being sent: they are in a later record of the journal</translation>
+    </message>
+    <message>
+        <source>Все части этой отправки подтверждены сервером</source>
+        <translation>The server confirmed every part of this send</translation>
+    </message>
+    <message>
+        <source>прервано</source>
+        <translation>interrupted</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -780,6 +816,10 @@
     <message>
         <source>Удалить из журнала все записи?</source>
         <translation>Delete all records from the journal?</translation>
+    </message>
+    <message>
+        <source>Этой записи больше нет в журнале</source>
+        <translation>This record is no longer in the journal</translation>
     </message>
 </context>
 <context>
@@ -887,6 +927,10 @@
     <message>
         <source>Шлюз «%1» этой записи больше не поддерживается</source>
         <translation>The gate “%1” of this record is no longer supported</translation>
+    </message>
+    <message>
+        <source>Этой записи больше нет в журнале</source>
+        <translation>This record is no longer in the journal</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>Доставка</source>
         <translation>Доставка</translation>
     </message>
+    <message>
+        <source>; часть %1 могла дойти</source>
+        <translation>; частина %1 могла дійти</translation>
+    </message>
+    <message>
+        <source>; части %1 могли дойти</source>
+        <translation>; частини %1 могли дійти</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxReporter</name>
@@ -709,6 +717,34 @@
         <source>остановлено</source>
         <translation>зупинено</translation>
     </message>
+    <message>
+        <source>Журнал отправок</source>
+        <translation>Журнал надсилань</translation>
+    </message>
+    <message>
+        <source>Прервалось отправок: %1; их можно дослать из журнала</source>
+        <translation>Перервано надсилань: %1; їх можна надіслати до кінця з журналу</translation>
+    </message>
+    <message>
+        <source>Часть %1 могла уже дойти до получателя: её данные ушли, но сервер не успел подтвердить её. Отправить её ещё раз вместе с остальными?</source>
+        <translation>Частина %1 могла вже дійти до одержувача: її дані пішли, але сервер не встиг її підтвердити. Надіслати її ще раз разом з іншими?</translation>
+    </message>
+    <message>
+        <source>Эта отправка ещё идёт</source>
+        <translation>Це надсилання ще триває</translation>
+    </message>
+    <message>
+        <source>Оставшиеся части этой отправки уже отправлены или отправляются: они в более поздней записи журнала</source>
+        <translation>Решту частин цього надсилання вже надіслано або надсилається: вони в пізнішому записі журналу</translation>
+    </message>
+    <message>
+        <source>Все части этой отправки подтверждены сервером</source>
+        <translation>Сервер підтвердив усі частини цього надсилання</translation>
+    </message>
+    <message>
+        <source>прервано</source>
+        <translation>перервано</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -780,6 +816,10 @@
     <message>
         <source>Удалить из журнала все записи?</source>
         <translation>Видалити з журналу всі записи?</translation>
+    </message>
+    <message>
+        <source>Этой записи больше нет в журнале</source>
+        <translation>Цього запису більше немає в журналі</translation>
     </message>
 </context>
 <context>
@@ -887,6 +927,10 @@
     <message>
         <source>Шлюз «%1» этой записи больше не поддерживается</source>
         <translation>Шлюз «%1» цього запису більше не підтримується</translation>
+    </message>
+    <message>
+        <source>Этой записи больше нет в журнале</source>
+        <translation>Цього запису більше немає в журналі</translation>
     </message>
 </context>
 <context>
