@@ -166,6 +166,10 @@ void TfmJournal::follow() {
         return;
     }
     stamp_ = stamp;
+    readAgain();
+}
+
+void TfmJournal::readAgain() {
     const journal::Entry* entry = chosen();
     const std::int64_t id = entry ? entry->id : 0;
     const int scrolled = tvSends->verticalScrollBar()->value();
@@ -212,7 +216,7 @@ void TfmJournal::sbRestClick() {
                   error.empty() ? tr("Этой записи больше нет в журнале").toStdString() : error);
     if (refusal) {
         session_.reporter.warning(*refusal);
-        follow();
+        readAgain();
         return;
     }
     accept();

@@ -53,8 +53,10 @@ protected:
 
 private:
     void reload();
-    // The rows read again, the chosen one kept, when the journal changed.
+    // The rows read again when the journal changed.
     void follow();
+    // The rows read again, the chosen one kept.
+    void readAgain();
     void showChoice();
     void sbEditorClick();
     void sbRestClick();
