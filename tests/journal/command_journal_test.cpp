@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 
@@ -218,8 +219,8 @@ TEST_F(CommandBesideWindow, ACommandKilledAtEachStepLeavesASendTheNextStartFinis
     }
     ASSERT_GT(steps.size(), 10u);
     journal::Journal watched(journalFile(), {});
-    std::map<std::int64_t, Step> killed;
-    for (const Step& step : steps) {
+    // The command killed once it is at the step, its record written so far.
+    auto killAt = [&](const Step& step) {
         SCOPED_TRACE(step.verb + " " + std::to_string(step.occurrence));
         std::atomic<bool> reached{false};
         const Answer hold{{}, false, false, true, [&reached] { reached = true; }};
@@ -247,7 +248,11 @@ TEST_F(CommandBesideWindow, ACommandKilledAtEachStepLeavesASendTheNextStartFinis
                 process.kill();
             });
         EXPECT_EQ(run.status, -1);
-        killed[watched.entries().back().id] = step;
+        return watched.entries().back().id;
+    };
+    std::map<std::int64_t, Step> killed;
+    for (const Step& step : steps) {
+        killed[killAt(step)] = step;
     }
     for (const auto& [id, step] : killed) {
         EXPECT_EQ(watched.find(id)->result, "");
@@ -317,6 +322,15 @@ TEST_F(CommandBesideWindow, ACommandKilledAtEachStepLeavesASendTheNextStartFinis
         EXPECT_NE(bodies[before].find(std::string(147, 'b')), std::string::npos);
         EXPECT_NE(bodies[before + 1].find(std::string(147, 'c')), std::string::npos);
     }
+
+    // One killed while the window runs: told when the journal is opened.
+    fixture.reporter.reports.clear();
+    killAt(steps.back());
+    QTimer::singleShot(100ms, &window, &QDialog::reject);
+    main.N4Click();
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    EXPECT_EQ(fixture.reporter.reports[0].text,
+              "Прервалось отправок: 1; их можно дослать из журнала");
     fixture.stop();
 }
 
