@@ -59,9 +59,9 @@ void TfmMain::tellInterrupted() {
     }
     std::string error;
     const std::optional<int> marked = journal_->markInterrupted(&error);
-    if (!marked) {
+    if (!marked && !error.empty()) {
         session_.reporter.warning(error);
-    } else if (*marked > 0) {
+    } else if (marked && *marked > 0) {
         session_.reporter.report(
             {Reporter::Icon::Information, false, kJournalTitle,
              composed::fill(composed::kSendsInterrupted, {std::to_string(*marked)})});

@@ -64,18 +64,16 @@ void TfmMain::startSend(const gates::GateRow& row) {
 // as a window read it before.
 void TfmMain::sendRest(const journal::Entry& shown) {
     journal::Journal* kept = journalThere();
-    std::string error;
-    const std::optional<journal::Entry> found = kept ? kept->find(shown.id, &error) : std::nullopt;
+    std::string refusal;
+    const std::optional<journal::Entry> found =
+        kept ? journal::restRecord(*kept, shown.id, refusal) : std::nullopt;
     if (!found) {
-        session_.reporter.warning(
-            error.empty() ? tr("Этой записи больше нет в журнале").toStdString() : error);
+        if (kept) {
+            session_.reporter.warning(refusal);
+        }
         return;
     }
     const journal::Entry& entry = *found;
-    if (auto why = journal::restRefusal(entry)) {
-        session_.reporter.warning(*why);
-        return;
-    }
     const gates::GateRow* row = gates::rowNamed(session_.gates, entry.gate);
     if (!row) {
         session_.reporter.warning(tr("Шлюз «%1» этой записи больше не поддерживается")

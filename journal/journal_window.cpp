@@ -128,7 +128,9 @@ void TfmJournal::buildControls() {
 }
 
 void TfmJournal::hideEvent(QHideEvent* event) {
-    poll_->stop();
+    if (poll_) {
+        poll_->stop();
+    }
     ProgramDialog::hideEvent(event);
 }
 
@@ -208,14 +210,10 @@ void TfmJournal::sbRestClick() {
     if (!entry || !journal_) {
         return;
     }
-    std::string error;
-    const std::optional<journal::Entry> now = journal_->find(entry->id, &error);
-    const std::optional<std::string> refusal =
-        now ? journal::restRefusal(*now)
-            : std::optional<std::string>(
-                  error.empty() ? tr("Этой записи больше нет в журнале").toStdString() : error);
-    if (refusal) {
-        session_.reporter.warning(*refusal);
+    std::string refusal;
+    const std::optional<journal::Entry> now = journal::restRecord(*journal_, entry->id, refusal);
+    if (!now) {
+        session_.reporter.warning(refusal);
         readAgain();
         return;
     }

@@ -745,6 +745,10 @@
         <source>прервано</source>
         <translation>interrupted</translation>
     </message>
+    <message>
+        <source>Этой записи больше нет в журнале</source>
+        <translation>This record is no longer in the journal</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -816,10 +820,6 @@
     <message>
         <source>Удалить из журнала все записи?</source>
         <translation>Delete all records from the journal?</translation>
-    </message>
-    <message>
-        <source>Этой записи больше нет в журнале</source>
-        <translation>This record is no longer in the journal</translation>
     </message>
 </context>
 <context>
@@ -927,10 +927,6 @@
     <message>
         <source>Шлюз «%1» этой записи больше не поддерживается</source>
         <translation>The gate “%1” of this record is no longer supported</translation>
-    </message>
-    <message>
-        <source>Этой записи больше нет в журнале</source>
-        <translation>This record is no longer in the journal</translation>
     </message>
 </context>
 <context>

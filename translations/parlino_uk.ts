@@ -745,6 +745,10 @@
         <source>прервано</source>
         <translation>перервано</translation>
     </message>
+    <message>
+        <source>Этой записи больше нет в журнале</source>
+        <translation>Цього запису більше немає в журналі</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -816,10 +820,6 @@
     <message>
         <source>Удалить из журнала все записи?</source>
         <translation>Видалити з журналу всі записи?</translation>
-    </message>
-    <message>
-        <source>Этой записи больше нет в журнале</source>
-        <translation>Цього запису більше немає в журналі</translation>
     </message>
 </context>
 <context>
@@ -927,10 +927,6 @@
     <message>
         <source>Шлюз «%1» этой записи больше не поддерживается</source>
         <translation>Шлюз «%1» цього запису більше не підтримується</translation>
-    </message>
-    <message>
-        <source>Этой записи больше нет в журнале</source>
-        <translation>Цього запису більше немає в журналі</translation>
     </message>
 </context>
 <context>

@@ -618,6 +618,22 @@ std::optional<std::string> restRefusal(const Entry& entry) {
     return std::nullopt;
 }
 
+std::optional<Entry> restRecord(const Journal& journal, std::int64_t id, std::string& refusal) {
+    std::string error;
+    std::optional<Entry> entry = journal.find(id, &error);
+    if (!entry) {
+        refusal = error.empty()
+                      ? std::string(PARLINO_TR_NOOP("Messages", "Этой записи больше нет в журнале"))
+                      : error;
+        return std::nullopt;
+    }
+    if (auto why = restRefusal(*entry)) {
+        refusal = *why;
+        return std::nullopt;
+    }
+    return entry;
+}
+
 std::string pageQuery(const std::string& search) {
     std::string sql = std::string(kColumns) + "WHERE id < ?";
     if (!search.empty()) {

@@ -84,6 +84,12 @@ inline std::filesystem::path fileIn(const DataFolder& data) {
 // there is one, the limit.
 std::string pageQuery(const std::string& search);
 
+class Journal;
+
+// The record as the journal holds it now, when its rest can be sent from it;
+// else nothing, and why not in refusal.
+std::optional<Entry> restRecord(const Journal& journal, std::int64_t id, std::string& refusal);
+
 class Journal {
 public:
     static constexpr int kVersion = 4;
