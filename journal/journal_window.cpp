@@ -191,7 +191,8 @@ void TfmJournal::showChoice() {
     const bool writable = journal_ && journal_->writable();
     sbEditor->setEnabled(entry != nullptr);
     sbRest->setEnabled(entry && hasRest(*entry));
-    sbDelete->setEnabled(entry && writable);
+    // A running send writes its record to the end.
+    sbDelete->setEnabled(entry && writable && !entry->result.empty());
     sbClear->setEnabled(writable && model_->rowCount() > 0);
 }
 

@@ -518,7 +518,9 @@ bool Journal::clear(std::string* error) {
     if (!writing(error)) {
         return false;
     }
-    Statement remove(db_, "DELETE FROM sends");
+    // A send still running keeps its record: its id never goes to another
+    // record while the send writes there.
+    Statement remove(db_, "DELETE FROM sends WHERE result != ''");
     return changed(remove.run(), error);
 }
 

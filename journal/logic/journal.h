@@ -127,6 +127,7 @@ public:
     // Removes the records older than time; how many went, or nothing.
     std::optional<int> removeBefore(std::int64_t time, std::string* error = nullptr);
     bool remove(std::int64_t id, std::string* error = nullptr);
+    // Every record but those of the sends still running.
     bool clear(std::string* error = nullptr);
     // Marks interrupted each record without a result whose send holds no lock
     // on it any more, its first part not confirmed as doubtful (it was in the

@@ -336,6 +336,7 @@ TEST_F(SendTheRest, PressedInTwoViewsTheRestGoesOnce) {
     }
     open();
     EXPECT_FALSE(window.sbRest->isEnabled());  // the running rest
+    EXPECT_FALSE(window.sbDelete->isEnabled());
     window.tvSends->setCurrentIndex(window.tvSends->model()->index(1, 0));
     EXPECT_FALSE(window.sbRest->isEnabled());
     window.hide();

@@ -207,6 +207,12 @@ TEST_F(JournalTest, ARecordWithoutResultWhoseLockIsFreeIsInterrupted) {
     EXPECT_TRUE(journal->find(*finished)->doubtful.empty());
     EXPECT_TRUE(journal->note(*dead, {gates::kDoubtNote, "2", ""}));
     EXPECT_EQ(journal->find(*dead)->doubtful, (std::set<int>{1, 2}));
+
+    // Clearing leaves a running send its record, so that no other takes its id.
+    const auto again = journal->add(threeParts(), nullptr, &running);
+    ASSERT_TRUE(journal->clear());
+    ASSERT_EQ(journal->entries().size(), 1u);
+    EXPECT_EQ(journal->entries()[0].id, *again);
 }
 
 TEST_F(JournalTest, TheChangeStampMovesWithEveryWriteOfEitherConnection) {
