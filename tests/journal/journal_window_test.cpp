@@ -102,7 +102,11 @@ TEST_F(SendJournal, TheResultsAndStatesShowInTheWindowsLanguage) {
     journal::Entry stopped = sent("+380502222222", "", "b");
     stopped.result = journal::kStopped;
     stopped.deliveryState = "Доставлено";
-    write({failed, stopped});
+    journal::Entry interrupted = sent("+380503333333", "", "c");
+    interrupted.result = journal::kInterrupted;
+    interrupted.confirmed = {};
+    interrupted.doubtful = {1};
+    write({interrupted, failed, stopped});
     TfmJournal& window = open();
     const QAbstractItemModel& model = *window.tvSends->model();
     EXPECT_EQ(model.headerData(JournalModel::kResult, Qt::Horizontal).toString(), "Result");
@@ -111,6 +115,8 @@ TEST_F(SendJournal, TheResultsAndStatesShowInTheWindowsLanguage) {
     EXPECT_EQ(model.index(0, JournalModel::kParts).data().toString(), "1 of 1");
     EXPECT_EQ(model.index(1, JournalModel::kResult).data().toString(),
               "error: An error occurred while sending the SMS");
+    EXPECT_EQ(model.index(2, JournalModel::kResult).data().toString(),
+              "interrupted; part 1 may have arrived");
 }
 
 TEST_F(SendJournal, TheSearchFindsNumberNameAndTextInEitherCase) {
