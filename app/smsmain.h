@@ -178,6 +178,8 @@ private:
     void endSends();
     void reportFileError(const std::string& text);
     std::filesystem::path journalFile() const;
+    journal::Journal* journalThere();
+    void tellInterrupted();
     // The journal the send is recorded in, or null when it is not kept.
     journal::Journal* journalForSend(const Settings& settings);
     std::unique_ptr<journal::SendRecorder> recorderFor(

@@ -5,7 +5,9 @@
 #include <ctime>
 
 #include "app/smsmain.h"
+#include "common/composed.h"
 #include "common/cp1251.h"
+#include "common/tr_mark.h"
 #include "gates/logic/phone_access.h"
 #include "gates/logic/phone_delivery.h"
 #include "gates/logic/send_secrets.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr const char* kJournalTitle = PARLINO_TR_NOOP("Messages", "Журнал отправок");
 
 }  // namespace
 
@@ -46,7 +49,24 @@ void TfmMain::openJournal() {
     if (!notice.empty()) {
         session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, notice});
     }
+    tellInterrupted();
     resumeDeliveries(settings);
+}
+
+// Sends whose program died before their end: each marked, the user told once.
+void TfmMain::tellInterrupted() {
+    if (!journal_ || !journal_->writable()) {
+        return;
+    }
+    std::string error;
+    const std::optional<int> marked = journal_->markInterrupted(&error);
+    if (!marked && !error.empty()) {
+        session_.reporter.warning(error);
+    } else if (marked && *marked > 0) {
+        session_.reporter.report(
+            {Reporter::Icon::Information, false, kJournalTitle,
+             composed::fill(composed::kSendsInterrupted, {std::to_string(*marked)})});
+    }
 }
 
 // Messages the phone took in an earlier run, whose state was still open when
@@ -93,25 +113,17 @@ std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(
     if (!kept) {
         return nullptr;
     }
-    journal::Entry entry;
-    entry.time = static_cast<std::int64_t>(std::time(nullptr));
-    entry.number = cp1251::toUtf8(composed.number);
-    if (dialogs_.phoneBook) {
-        entry.name = cp1251::toUtf8(dialogs_.phoneBook->book().nameOf(composed.number));
-    }
-    entry.gate = row.name;
-    entry.operatorDomain = cp1251::toUtf8(composed.operatorDomain);
-    entry.subject = cp1251::toUtf8(composed.subject);
-    entry.text = cp1251::toUtf8(composed.text);
-    entry.parts = parts;
-    entry.follows = follows;
+    const std::string name =
+        dialogs_.phoneBook ? cp1251::toUtf8(dialogs_.phoneBook->book().nameOf(composed.number))
+                           : std::string();
+    journal::Entry entry = journal::entryOf(composed, row.name, name, parts, follows);
     return std::make_unique<journal::SendRecorder>(
         *kept, std::move(entry), gates::sendSecrets(row, settings).texts, shown,
         [this](const std::string& why) { session_.reporter.warning(why); });
 }
 
-// The journal is shown even while it is not kept, so that it can be cleared.
-void TfmMain::N4Click() {
+// The journal as it is on disk, even while it is not kept, or null when there is none.
+journal::Journal* TfmMain::journalThere() {
     std::error_code ec;
     if (!journal_ && std::filesystem::exists(journalFile(), ec)) {
         journal_ = std::make_unique<journal::Journal>(journalFile(), journal::Journal::Options{});
@@ -119,6 +131,13 @@ void TfmMain::N4Click() {
             session_.reporter.warning(journal_->notice());
         }
     }
+    return journal_.get();
+}
+
+// The journal is shown even while it is not kept, so that it can be cleared.
+void TfmMain::N4Click() {
+    journalThere();
+    tellInterrupted();
     dialogs_.journal->setJournal(journal_.get());
     dialogs_.journal->exec();
 }

@@ -3,6 +3,7 @@
 #include <QSystemTrayIcon>
 
 #include "app/smsmain.h"
+#include "common/composed.h"
 #include "common/cp1251.h"
 #include "common/tr_mark.h"
 #include "gates/logic/send_secrets.h"
@@ -64,8 +65,20 @@ void TfmMain::startSend(const gates::GateRow& row) {
 }
 
 // The parts the server did not confirm, exactly as they were cut, through
-// the gate row that sent them.
-void TfmMain::sendRest(const journal::Entry& entry) {
+// the gate row that sent them; the record as the journal holds it now, not
+// as a window read it before.
+void TfmMain::sendRest(const journal::Entry& shown) {
+    journal::Journal* kept = journalThere();
+    std::string refusal;
+    const std::optional<journal::Entry> found =
+        kept ? journal::restRecord(*kept, shown.id, refusal) : std::nullopt;
+    if (!found) {
+        if (kept) {
+            session_.reporter.warning(refusal);
+        }
+        return;
+    }
+    const journal::Entry& entry = *found;
     const gates::GateRow* row = gates::rowNamed(session_.gates, entry.gate);
     if (!row) {
         session_.reporter.warning(tr("Шлюз «%1» этой записи больше не поддерживается")
@@ -80,6 +93,13 @@ void TfmMain::sendRest(const journal::Entry& entry) {
         }
     }
     std::vector<gates::Part> parts = journal::restOf(entry);
+    // A part that may have arrived goes again only if the user wants it: a
+    // missing middle part spoils the message, one twice does not.
+    std::erase_if(parts, [&](const gates::Part& part) {
+        return entry.doubtful.count(part.label) &&
+               !session_.reporter.ask(
+                   composed::fill(composed::kDoubtfulPart, {std::to_string(part.label)}), true);
+    });
     if (parts.empty()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <iterator>
 
@@ -22,7 +23,10 @@
 #include "common/tr_mark.h"
 #include "gates/logic/send_secrets.h"
 #include "gates/send_job.h"
+#include "journal/logic/journal.h"
+#include "journal/logic/send_recorder.h"
 #include "net/connections.h"
+#include "phonebook/logic/phone_book.h"
 #include "platform/keychain_key_holder.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_file_store.h"
@@ -103,6 +107,7 @@ struct Prepared {
     gates::Outgoing outgoing;
     std::vector<gates::Part> parts;
     gates::SendSecrets secrets;
+    Settings settings;
 };
 
 std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& data, Stop& stop) {
@@ -119,6 +124,7 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     const Settings settings = settings_io::read(key, passwords).settings;
 
     Prepared p;
+    p.settings = settings;
     p.row = &chosenRow(request, settings);
     p.secrets = gates::sendSecrets(*p.row, settings);
     // A password sealed under a key out of reach is never sent empty.
@@ -180,6 +186,43 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     return p;
 }
 
+// The journal the send is kept in, as the window keeps it, or null when it is
+// not kept; what keeps it from being written is said, never stops the send.
+std::unique_ptr<journal::Journal> openJournal(const DataFolder& data, const Settings& settings) {
+    if (!settings.Journal) {
+        return nullptr;
+    }
+    auto kept =
+        std::make_unique<journal::Journal>(journal::fileIn(data), journal::Journal::Options{});
+    if (!kept->notice().empty()) {
+        say(composed::fill(composed::kCommandSays, {kept->notice()}));
+    }
+    if (settings.JournalDays > 0 && kept->writable()) {
+        constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+        const std::int64_t cutoff =
+            static_cast<std::int64_t>(std::time(nullptr)) - settings.JournalDays * kSecondsPerDay;
+        std::string error;
+        if (!kept->removeBefore(cutoff, &error)) {
+            say(composed::fill(composed::kCommandSays, {error}));
+        }
+    }
+    return kept;
+}
+
+std::unique_ptr<journal::SendRecorder> recorderFor(journal::Journal* kept, const Prepared& p,
+                                                   const DataFolder& data,
+                                                   gates::SendReport& shown) {
+    if (!kept) {
+        return nullptr;
+    }
+    TPhoneBook book;
+    const std::string name =
+        book.Load(data.file("DIvore.adr")) ? cp1251::toUtf8(book.nameOf(p.outgoing.number)) : "";
+    return std::make_unique<journal::SendRecorder>(
+        *kept, journal::entryOf(p.outgoing, p.row->name, name, p.parts, 0), p.secrets.texts,
+        shown, [](const std::string& why) { say(composed::fill(composed::kCommandSays, {why})); });
+}
+
 void printJson(const cli::Request& request, cli::SendResult result,
                const std::vector<std::string>& secrets) {
     if (request.json) {
@@ -232,9 +275,12 @@ int sendCommand(const cli::Request& request) {
                                std::move(labels), result, [&secrets](const std::string& text) {
                                    return gates::maskedWords(inLanguage(text), secrets);
                                });
+    const std::unique_ptr<journal::Journal> kept = openJournal(data, p->settings);
+    const std::unique_ptr<journal::SendRecorder> recorder =
+        recorderFor(kept.get(), *p, data, report);
     QEventLoop loop;
     gates::SendJob job(std::move(p->gate), p->outgoing, p->parts, net::tcpConnection, limits,
-                       report);
+                       recorder ? static_cast<gates::SendReport&>(*recorder) : report);
     // As the window's Stop: the part in hand finishes, then the gate says goodbye.
     onSignals(&loop, {SIGINT, SIGTERM}, [&job, &result] {
         result.stopped = true;

@@ -60,6 +60,12 @@ inline constexpr const char* kJournalReadOnly =
     PARLINO_TR_NOOP("Messages", "Журнал «%1» не записан: он открыт только для чтения");
 inline constexpr const char* kJournalNotWritten =
     PARLINO_TR_NOOP("Messages", "Журнал «%1» не записан: %2");
+inline constexpr const char* kSendsInterrupted =
+    PARLINO_TR_NOOP("Messages", "Прервалось отправок: %1; их можно дослать из журнала");
+inline constexpr const char* kDoubtfulPart = PARLINO_TR_NOOP(
+    "Messages",
+    "Часть %1 могла уже дойти до получателя: её данные ушли, но сервер не успел подтвердить её. "
+    "Отправить её ещё раз вместе с остальными?");
 inline constexpr const char* kCommandSays = PARLINO_TR_NOOP("Messages", "предупреждение: %1");
 inline constexpr const char* kCommandReplaced = PARLINO_TR_NOOP(
     "Messages",

@@ -58,4 +58,25 @@ private:
     std::intptr_t handle_;
 };
 
+// A lock on the byte at offset `at` of a lock file, taken without waiting and
+// held while it lives against every other holder, in this process too; the
+// system drops it when the process dies.
+class ByteLock {
+public:
+    ByteLock(const std::filesystem::path& file, std::int64_t at);
+    ~ByteLock();
+    ByteLock(const ByteLock&) = delete;
+    ByteLock& operator=(const ByteLock&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    std::intptr_t handle_;
+    bool held_ = false;
+};
+
+// True only when nobody holds the byte at `at` of the lock file; a file that
+// cannot be opened or asked counts as held.
+bool byteFree(const std::filesystem::path& file, std::int64_t at);
+
 }  // namespace os

@@ -20,9 +20,12 @@ public:
 
     virtual ~Reporter() = default;
     virtual void report(const Report& report) = 0;
-    // A question with the buttons Yes and No, No the default: true for Yes.
-    // Where no one can be asked, the answer is No.
-    virtual bool ask(const std::string& /*question*/) { return false; }
+    // A question with the buttons Yes and No, No the default unless
+    // yesByDefault: true for Yes. Where no one can be asked, the default is
+    // the answer.
+    virtual bool ask(const std::string& /*question*/, bool yesByDefault = false) {
+        return yesByDefault;
+    }
 
     // Start-up failures: error icon, no beep.
     void error(const std::string& text) { report({Icon::Error, false, kErrorTitle, text}); }

@@ -1,6 +1,7 @@
 #include "journal/journal_model.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 #include "translations/translations.h"
 
@@ -27,6 +28,32 @@ void JournalModel::reset(journal::Journal* journal, const QString& search) {
     exhausted_ = journal_ == nullptr;
     endResetModel();
     fetchMore({});
+}
+
+void JournalModel::refresh() {
+    if (!journal_) {
+        return;
+    }
+    const int wanted = std::max(static_cast<int>(rows_.size()), kPage);
+    std::string error;
+    std::vector<journal::Entry> rows = journal_->page(search_, 0, wanted, &error);
+    if (!error.empty() && error_.empty()) {
+        error_ = error;
+    }
+    beginResetModel();
+    rows_ = std::move(rows);
+    shown_.assign(rows_.size(), std::nullopt);
+    exhausted_ = static_cast<int>(rows_.size()) < wanted;
+    endResetModel();
+}
+
+int JournalModel::rowOf(std::int64_t id) const {
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (rows_[row].id == id) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
 }
 
 const journal::Entry* JournalModel::entryAt(int row) const {
@@ -74,6 +101,15 @@ QStringList JournalModel::shownTexts(const journal::Entry& entry) const {
     texts[kGate] = shown(gateCaption(gates_, entry.gate));
     texts[kParts] = tr("%1 из %2").arg(entry.confirmed.size()).arg(entry.parts.size());
     texts[kResult] = shown(entry.result);
+    if (!entry.doubtful.empty()) {
+        QStringList labels;
+        for (int label : entry.doubtful) {
+            labels << QString::number(label);
+        }
+        texts[kResult] += entry.doubtful.size() == 1
+                              ? tr("; часть %1 могла дойти").arg(labels.join(", "))
+                              : tr("; части %1 могли дойти").arg(labels.join(", "));
+    }
     texts[kDelivery] = shown(entry.deliveryState);
     return texts;
 }

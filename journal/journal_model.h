@@ -26,7 +26,11 @@ public:
 
     // Reads from the first page again, with the search (empty: every record).
     void reset(journal::Journal* journal, const QString& search);
+    // The rows shown read again from the newest, as many as were read.
+    void refresh();
     const journal::Entry* entryAt(int row) const;
+    // The row of the record, or -1.
+    int rowOf(std::int64_t id) const;
     // The first reading error met since the last reset, or empty.
     const std::string& error() const { return error_; }
 

@@ -4,8 +4,10 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 
 #include "journal/journal_model.h"
@@ -29,7 +31,7 @@ constexpr int kButtonHeight = 30;
 using controls::named;
 
 bool hasRest(const journal::Entry& entry) {
-    return !journal::restOf(entry).empty();
+    return !journal::restRefusal(entry);
 }
 
 TfmJournal::TfmJournal(Session& session, QWidget* owner)
@@ -119,6 +121,17 @@ void TfmJournal::buildControls() {
     connect(sbDelete, &QToolButton::clicked, this, &TfmJournal::sbDeleteClick);
     connect(sbClear, &QToolButton::clicked, this, &TfmJournal::sbClearClick);
     connect(sbClose, &QToolButton::clicked, this, &TfmJournal::reject);
+
+    poll_ = new QTimer(this);
+    poll_->setInterval(kPollMs);
+    connect(poll_, &QTimer::timeout, this, &TfmJournal::follow);
+}
+
+void TfmJournal::hideEvent(QHideEvent* event) {
+    if (poll_) {
+        poll_->stop();
+    }
+    ProgramDialog::hideEvent(event);
 }
 
 void TfmJournal::FormShow() {
@@ -127,6 +140,7 @@ void TfmJournal::FormShow() {
     edSearch->blockSignals(false);
     reload();
     edSearch->setFocus();
+    poll_->start();
 }
 
 const journal::Entry* TfmJournal::chosen() const {
@@ -134,6 +148,7 @@ const journal::Entry* TfmJournal::chosen() const {
 }
 
 void TfmJournal::reload() {
+    stamp_ = journal_ ? journal_->changeStamp() : std::nullopt;
     model_->reset(journal_, edSearch->text());
     if (model_->rowCount() > 0) {
         tvSends->setCurrentIndex(model_->index(0, 0));
@@ -144,12 +159,40 @@ void TfmJournal::reload() {
     showChoice();
 }
 
+void TfmJournal::follow() {
+    if (!journal_) {
+        return;
+    }
+    const std::optional<std::int64_t> stamp = journal_->changeStamp();
+    if (stamp == stamp_) {
+        return;
+    }
+    stamp_ = stamp;
+    readAgain();
+}
+
+void TfmJournal::readAgain() {
+    const journal::Entry* entry = chosen();
+    const std::int64_t id = entry ? entry->id : 0;
+    const int scrolled = tvSends->verticalScrollBar()->value();
+    model_->refresh();
+    const int row = model_->rowOf(id);
+    if (row >= 0) {
+        tvSends->setCurrentIndex(model_->index(row, 0));
+    } else if (model_->rowCount() > 0) {
+        tvSends->setCurrentIndex(model_->index(0, 0));
+    }
+    tvSends->verticalScrollBar()->setValue(scrolled);
+    showChoice();
+}
+
 void TfmJournal::showChoice() {
     const journal::Entry* entry = chosen();
     const bool writable = journal_ && journal_->writable();
     sbEditor->setEnabled(entry != nullptr);
     sbRest->setEnabled(entry && hasRest(*entry));
-    sbDelete->setEnabled(entry && writable);
+    // A running send writes its record to the end.
+    sbDelete->setEnabled(entry && writable && !entry->result.empty());
     sbClear->setEnabled(writable && model_->rowCount() > 0);
 }
 
@@ -161,12 +204,22 @@ void TfmJournal::sbEditorClick() {
     }
 }
 
+// Judged on the record as the journal holds it now: another window or the
+// command may have sent its rest since it was read.
 void TfmJournal::sbRestClick() {
-    if (const journal::Entry* entry = chosen(); entry && hasRest(*entry)) {
-        const journal::Entry kept = *entry;
-        accept();
-        emit restAsked(kept);
+    const journal::Entry* entry = chosen();
+    if (!entry || !journal_) {
+        return;
     }
+    std::string refusal;
+    const std::optional<journal::Entry> now = journal::restRecord(*journal_, entry->id, refusal);
+    if (!now) {
+        session_.reporter.warning(refusal);
+        readAgain();
+        return;
+    }
+    accept();
+    emit restAsked(*now);
 }
 
 void TfmJournal::sbDeleteClick() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "journal/logic/journal.h"
 #include "ui/program_dialog.h"
 
@@ -8,6 +10,7 @@ class JournalModel;
 class QLabel;
 class QLineEdit;
 class QTableView;
+class QTimer;
 struct Session;
 
 // "Журнал отправок": the sends newest first, a search over number, name and
@@ -16,6 +19,9 @@ class TfmJournal : public ProgramDialog {
     Q_OBJECT
 public:
     TfmJournal(Session& session, QWidget* owner);
+
+    // How often the shown journal is asked whether it changed.
+    static constexpr int kPollMs = 1000;
 
     // The journal to show, or none when there is none yet; the window reads
     // it afresh at every showing.
@@ -43,9 +49,14 @@ public slots:
 
 protected:
     void buildControls() override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void reload();
+    // The rows read again when the journal changed.
+    void follow();
+    // The rows read again, the chosen one kept.
+    void readAgain();
     void showChoice();
     void sbEditorClick();
     void sbRestClick();
@@ -55,7 +66,10 @@ private:
     Session& session_;
     journal::Journal* journal_ = nullptr;
     JournalModel* model_ = nullptr;
+    // Runs only while the window is shown.
+    QTimer* poll_ = nullptr;
+    std::optional<std::int64_t> stamp_;
 };
 
-// Whether the record has parts to send again.
+// Whether its rest can be sent from this record.
 bool hasRest(const journal::Entry& entry);

@@ -31,6 +31,14 @@
         <source>Доставка</source>
         <translation>Delivery</translation>
     </message>
+    <message>
+        <source>; часть %1 могла дойти</source>
+        <translation>; part %1 may have arrived</translation>
+    </message>
+    <message>
+        <source>; части %1 могли дойти</source>
+        <translation>; parts %1 may have arrived</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxReporter</name>
@@ -716,6 +724,38 @@
     <message>
         <source>Сохранённый пароль %1 недоступен: ключ его защиты не найден. Введите пароль снова в настройках; с пустым паролем сообщение не отправляется.</source>
         <translation>The saved %1 password is unavailable: the key that protects it was not found. Enter the password again in the settings; no message is sent with an empty password.</translation>
+    </message>
+    <message>
+        <source>Журнал отправок</source>
+        <translation>Sent Messages Journal</translation>
+    </message>
+    <message>
+        <source>Прервалось отправок: %1; их можно дослать из журнала</source>
+        <translation>Sends interrupted: %1; their rest can be sent from the journal</translation>
+    </message>
+    <message>
+        <source>Часть %1 могла уже дойти до получателя: её данные ушли, но сервер не успел подтвердить её. Отправить её ещё раз вместе с остальными?</source>
+        <translation>Part %1 may already have reached the recipient: its data went out, but the server did not confirm it in time. Send it again with the others?</translation>
+    </message>
+    <message>
+        <source>Эта отправка ещё идёт</source>
+        <translation>This send is still running</translation>
+    </message>
+    <message>
+        <source>Оставшиеся части этой отправки уже отправлены или отправляются: они в более поздней записи журнала</source>
+        <translation>The remaining parts of this send have already been sent or are being sent: they are in a later record of the journal</translation>
+    </message>
+    <message>
+        <source>Все части этой отправки подтверждены сервером</source>
+        <translation>The server confirmed every part of this send</translation>
+    </message>
+    <message>
+        <source>прервано</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>Этой записи больше нет в журнале</source>
+        <translation>This record is no longer in the journal</translation>
     </message>
 </context>
 <context>

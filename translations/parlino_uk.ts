@@ -31,6 +31,14 @@
         <source>Доставка</source>
         <translation>Доставка</translation>
     </message>
+    <message>
+        <source>; часть %1 могла дойти</source>
+        <translation>; частина %1 могла дійти</translation>
+    </message>
+    <message>
+        <source>; части %1 могли дойти</source>
+        <translation>; частини %1 могли дійти</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxReporter</name>
@@ -716,6 +724,38 @@
     <message>
         <source>Сохранённый пароль %1 недоступен: ключ его защиты не найден. Введите пароль снова в настройках; с пустым паролем сообщение не отправляется.</source>
         <translation>Збережений пароль %1 недоступний: ключ його захисту не знайдено. Введіть пароль знову в налаштуваннях; з порожнім паролем повідомлення не надсилається.</translation>
+    </message>
+    <message>
+        <source>Журнал отправок</source>
+        <translation>Журнал надсилань</translation>
+    </message>
+    <message>
+        <source>Прервалось отправок: %1; их можно дослать из журнала</source>
+        <translation>Перервано надсилань: %1; їх можна надіслати до кінця з журналу</translation>
+    </message>
+    <message>
+        <source>Часть %1 могла уже дойти до получателя: её данные ушли, но сервер не успел подтвердить её. Отправить её ещё раз вместе с остальными?</source>
+        <translation>Частина %1 могла вже дійти до одержувача: її дані пішли, але сервер не встиг її підтвердити. Надіслати її ще раз разом з іншими?</translation>
+    </message>
+    <message>
+        <source>Эта отправка ещё идёт</source>
+        <translation>Це надсилання ще триває</translation>
+    </message>
+    <message>
+        <source>Оставшиеся части этой отправки уже отправлены или отправляются: они в более поздней записи журнала</source>
+        <translation>Решту частин цього надсилання вже надіслано або надсилається: вони в пізнішому записі журналу</translation>
+    </message>
+    <message>
+        <source>Все части этой отправки подтверждены сервером</source>
+        <translation>Сервер підтвердив усі частини цього надсилання</translation>
+    </message>
+    <message>
+        <source>прервано</source>
+        <translation>перервано</translation>
+    </message>
+    <message>
+        <source>Этой записи больше нет в журнале</source>
+        <translation>Цього запису більше немає в журналі</translation>
     </message>
 </context>
 <context>

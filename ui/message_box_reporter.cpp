@@ -20,13 +20,13 @@ void MessageBoxReporter::report(const Report& report) {
     box.exec();
 }
 
-bool MessageBoxReporter::ask(const std::string& question) {
+bool MessageBoxReporter::ask(const std::string& question, bool yesByDefault) {
     QMessageBox box(QMessageBox::Question, translations::message(kQuestionTitle),
                     translations::message(question), QMessageBox::Yes | QMessageBox::No, owner_);
     // The program's own words: Qt's translation of its buttons may not be installed.
     box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBoxReporter", "Да"));
     box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBoxReporter", "Нет"));
-    box.setDefaultButton(QMessageBox::No);
+    box.setDefaultButton(yesByDefault ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

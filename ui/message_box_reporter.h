@@ -12,7 +12,7 @@ class MessageBoxReporter : public Reporter {
 public:
     void setOwner(QWidget* owner) { owner_ = owner; }
     void report(const Report& report) override;
-    bool ask(const std::string& question) override;
+    bool ask(const std::string& question, bool yesByDefault = false) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <charconv>
 #include <limits>
 #include <thread>
 
@@ -36,6 +37,9 @@ constexpr std::array<const char*, Journal::kVersion> kSteps = {
     "CREATE INDEX sends_follows ON sends(follows);"
     "CREATE TRIGGER sends_search_gone AFTER DELETE ON sends"
     " BEGIN DELETE FROM sends_search WHERE rowid = old.id; END;",
+    "ALTER TABLE parts ADD COLUMN doubtful INTEGER NOT NULL DEFAULT 0;"
+    // The records without a result, looked through at every start.
+    "CREATE INDEX sends_running ON sends(id) WHERE result = '';",
 };
 
 constexpr const char* kColumns =
@@ -201,9 +205,7 @@ Journal::~Journal() {
 // Every process that has the journal open holds its lock shared; a window
 // that may repair it asks for it alone first.
 bool Journal::takeLock() {
-    std::filesystem::path lock = file_;
-    lock += ".lock";
-    lock_ = std::make_unique<os::FileLock>(lock);
+    lock_ = std::make_unique<os::FileLock>(lockFile());
     if (!lock_->opened()) {
         return false;
     }
@@ -216,6 +218,12 @@ bool Journal::takeLock() {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
+}
+
+std::filesystem::path Journal::lockFile() const {
+    std::filesystem::path lock = file_;
+    lock += ".lock";
+    return lock;
 }
 
 bool Journal::connect(bool readOnly) {
@@ -377,7 +385,17 @@ bool Journal::failure(int code, std::string* error) const {
     return false;
 }
 
-std::optional<std::int64_t> Journal::add(const Entry& entry, std::string* error) {
+// Always true for SQLITE_OK, counting the write.
+bool Journal::changed(int code, std::string* error) {
+    if (code != SQLITE_OK) {
+        return failure(code, error);
+    }
+    ++writes_;
+    return true;
+}
+
+std::optional<std::int64_t> Journal::add(const Entry& entry, std::string* error,
+                                         std::unique_ptr<os::ByteLock>* running) {
     if (!writing(error) || !execute("BEGIN IMMEDIATE", error)) {
         return std::nullopt;
     }
@@ -402,8 +420,8 @@ std::optional<std::int64_t> Journal::add(const Entry& entry, std::string* error)
         code = search.bind(1, id).bind(2, searchText(entry)).run();
     }
     Statement part(db_,
-                   "INSERT INTO parts(send_id, position, label, text, subject, confirmed) "
-                   "VALUES(?,?,?,?,?,?)");
+                   "INSERT INTO parts(send_id, position, label, text, subject, confirmed, "
+                   "doubtful) VALUES(?,?,?,?,?,?,?)");
     for (std::size_t i = 0; code == SQLITE_OK && i < entry.parts.size(); ++i) {
         const gates::Part& p = entry.parts[i];
         part.bind(1, id)
@@ -411,17 +429,26 @@ std::optional<std::int64_t> Journal::add(const Entry& entry, std::string* error)
             .bind(3, p.label)
             .bindBlob(4, p.text)
             .bindBlob(5, p.subject)
-            .bind(6, entry.confirmed.count(p.label) ? 1 : 0);
+            .bind(6, entry.confirmed.count(p.label) ? 1 : 0)
+            .bind(7, entry.doubtful.count(p.label) ? 1 : 0);
         code = part.run();
         part.reset();
     }
+    // Held before the record is seen: a send never looks interrupted.
+    if (code == SQLITE_OK && running) {
+        *running = std::make_unique<os::ByteLock>(lockFile(), id);
+    }
     if (code == SQLITE_OK && execute("COMMIT", error)) {
+        ++writes_;
         return id;
     }
     if (code != SQLITE_OK) {
         failure(code, error);
     }
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (running) {
+        running->reset();
+    }
     return std::nullopt;
 }
 
@@ -430,8 +457,7 @@ bool Journal::confirm(std::int64_t id, int label, std::string* error) {
         return false;
     }
     Statement update(db_, "UPDATE parts SET confirmed = 1 WHERE send_id = ? AND label = ?");
-    const int code = update.bind(1, id).bind(2, label).run();
-    return code == SQLITE_OK || failure(code, error);
+    return changed(update.bind(1, id).bind(2, label).run(), error);
 }
 
 bool Journal::finish(std::int64_t id, const std::string& result, std::string* error) {
@@ -439,11 +465,22 @@ bool Journal::finish(std::int64_t id, const std::string& result, std::string* er
         return false;
     }
     Statement update(db_, "UPDATE sends SET result = ? WHERE id = ?");
-    const int code = update.bind(1, result).bind(2, id).run();
-    return code == SQLITE_OK || failure(code, error);
+    return changed(update.bind(1, result).bind(2, id).run(), error);
 }
 
 bool Journal::note(std::int64_t id, const gates::SendNote& note, std::string* error) {
+    if (note.kind == gates::kDoubtNote) {
+        int label = 0;
+        const char* end = note.value.data() + note.value.size();
+        if (std::from_chars(note.value.data(), end, label).ptr != end || label <= 0) {
+            return true;
+        }
+        if (!writing(error)) {
+            return false;
+        }
+        Statement update(db_, "UPDATE parts SET doubtful = 1 WHERE send_id = ? AND label = ?");
+        return changed(update.bind(1, id).bind(2, label).run(), error);
+    }
     const char* sql = note.kind == kMessageIdNote ? "UPDATE sends SET message_id = ? WHERE id = ?"
                       : note.kind == kDeliveryNote
                           ? "UPDATE sends SET delivery_state = ? WHERE id = ?"
@@ -455,8 +492,7 @@ bool Journal::note(std::int64_t id, const gates::SendNote& note, std::string* er
         return false;
     }
     Statement update(db_, sql);
-    const int code = update.bind(1, note.value).bind(2, id).run();
-    return code == SQLITE_OK || failure(code, error);
+    return changed(update.bind(1, note.value).bind(2, id).run(), error);
 }
 
 std::optional<int> Journal::removeBefore(std::int64_t time, std::string* error) {
@@ -464,9 +500,7 @@ std::optional<int> Journal::removeBefore(std::int64_t time, std::string* error) 
         return std::nullopt;
     }
     Statement remove(db_, "DELETE FROM sends WHERE time_utc < ?");
-    const int code = remove.bind(1, time).run();
-    if (code != SQLITE_OK) {
-        failure(code, error);
+    if (!changed(remove.bind(1, time).run(), error)) {
         return std::nullopt;
     }
     return sqlite3_changes(db_);
@@ -477,17 +511,77 @@ bool Journal::remove(std::int64_t id, std::string* error) {
         return false;
     }
     Statement remove(db_, "DELETE FROM sends WHERE id = ?");
-    const int code = remove.bind(1, id).run();
-    return code == SQLITE_OK || failure(code, error);
+    return changed(remove.bind(1, id).run(), error);
 }
 
 bool Journal::clear(std::string* error) {
     if (!writing(error)) {
         return false;
     }
-    Statement remove(db_, "DELETE FROM sends");
-    const int code = remove.run();
-    return code == SQLITE_OK || failure(code, error);
+    // A send still running keeps its record: its id never goes to another
+    // record while the send writes there.
+    Statement remove(db_, "DELETE FROM sends WHERE result != ''");
+    return changed(remove.run(), error);
+}
+
+std::optional<int> Journal::markInterrupted(std::string* error) {
+    if (!writing(error) || version_ != kVersion) {
+        return std::nullopt;
+    }
+    std::vector<std::int64_t> free;
+    {
+        Statement running(db_, "SELECT id FROM sends WHERE result = '' ORDER BY id");
+        int code;
+        while ((code = running.step()) == SQLITE_ROW) {
+            const std::int64_t id = sqlite3_column_int64(running.get(), 0);
+            if (os::byteFree(lockFile(), id)) {
+                free.push_back(id);
+            }
+        }
+        if (code != SQLITE_DONE) {
+            failure(code, error);
+            return std::nullopt;
+        }
+    }
+    int marked = 0;
+    for (std::int64_t id : free) {
+        if (!execute("BEGIN IMMEDIATE", error)) {
+            return std::nullopt;
+        }
+        // A send that ended since it was read keeps its own result.
+        Statement result(db_, "UPDATE sends SET result = ? WHERE id = ? AND result = ''");
+        int code = result.bind(1, std::string(kInterrupted)).bind(2, id).run();
+        const bool ended = code == SQLITE_OK && sqlite3_changes(db_) == 1;
+        Statement doubt(db_,
+                        "UPDATE parts SET doubtful = 1 WHERE send_id = ?1 AND position = (SELECT "
+                        "min(position) FROM parts WHERE send_id = ?1 AND confirmed = 0)");
+        if (ended) {
+            code = doubt.bind(1, id).run();
+        }
+        if (code != SQLITE_OK || !execute("COMMIT", error)) {
+            if (code != SQLITE_OK) {
+                failure(code, error);
+            }
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return std::nullopt;
+        }
+        if (ended) {
+            ++writes_;
+            ++marked;
+        }
+    }
+    return marked;
+}
+
+std::optional<std::int64_t> Journal::changeStamp() const {
+    if (!db_) {
+        return std::nullopt;
+    }
+    Statement version(db_, "PRAGMA data_version");
+    if (version.step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return sqlite3_column_int64(version.get(), 0) + writes_;
 }
 
 std::vector<Entry> Journal::entries(std::string* error) const {
@@ -509,6 +603,37 @@ std::vector<gates::Part> restOf(const Entry& entry) {
         }
     }
     return rest;
+}
+
+std::optional<std::string> restRefusal(const Entry& entry) {
+    if (entry.result.empty()) {
+        return PARLINO_TR_NOOP("Messages", "Эта отправка ещё идёт");
+    }
+    if (entry.restSentBy != 0) {
+        return PARLINO_TR_NOOP("Messages",
+                               "Оставшиеся части этой отправки уже отправлены или отправляются: "
+                               "они в более поздней записи журнала");
+    }
+    if (restOf(entry).empty()) {
+        return PARLINO_TR_NOOP("Messages", "Все части этой отправки подтверждены сервером");
+    }
+    return std::nullopt;
+}
+
+std::optional<Entry> restRecord(const Journal& journal, std::int64_t id, std::string& refusal) {
+    std::string error;
+    std::optional<Entry> entry = journal.find(id, &error);
+    if (!entry) {
+        refusal = error.empty()
+                      ? std::string(PARLINO_TR_NOOP("Messages", "Этой записи больше нет в журнале"))
+                      : error;
+        return std::nullopt;
+    }
+    if (auto why = restRefusal(*entry)) {
+        refusal = *why;
+        return std::nullopt;
+    }
+    return entry;
 }
 
 std::string pageQuery(const std::string& search) {
@@ -556,11 +681,12 @@ std::optional<Entry> Journal::find(std::int64_t id, std::string* error) const {
 std::vector<Entry> Journal::read(Statement& sends, std::string* error) const {
     std::vector<Entry> out;
     Statement parts(db_,
-                    "SELECT label, text, subject, confirmed FROM parts WHERE send_id = ? "
-                    "ORDER BY position");
+                    "SELECT label, text, subject, confirmed, doubtful FROM parts WHERE "
+                    "send_id = ? ORDER BY position");
     Statement later(db_,
                     "SELECT DISTINCT label FROM parts JOIN sends ON sends.id = parts.send_id "
                     "WHERE sends.follows = ? AND sends.id > ? AND parts.confirmed = 1");
+    Statement newest(db_, "SELECT ifnull(max(id), 0) FROM sends WHERE follows = ? AND id > ?");
     int code;
     while ((code = sends.step()) == SQLITE_ROW) {
         sqlite3_stmt* row = sends.get();
@@ -584,6 +710,8 @@ std::vector<Entry> Journal::read(Statement& sends, std::string* error) const {
             entry.parts.push_back({label, column(p, 1), column(p, 2)});
             if (sqlite3_column_int(p, 3) != 0) {
                 entry.confirmed.insert(label);
+            } else if (sqlite3_column_int(p, 4) != 0) {
+                entry.doubtful.insert(label);
             }
         }
         parts.reset();
@@ -595,6 +723,15 @@ std::vector<Entry> Journal::read(Statement& sends, std::string* error) const {
             entry.confirmedLater.insert(sqlite3_column_int(later.get(), 0));
         }
         later.reset();
+        if (code != SQLITE_DONE) {
+            break;
+        }
+        newest.bind(1, entry.follows ? entry.follows : entry.id).bind(2, entry.id);
+        if ((code = newest.step()) == SQLITE_ROW) {
+            entry.restSentBy = sqlite3_column_int64(newest.get(), 0);
+            code = SQLITE_DONE;
+        }
+        newest.reset();
         if (code != SQLITE_DONE) {
             break;
         }

@@ -29,6 +29,8 @@ inline constexpr const char* kDeliveryNote = "delivery";
 // a running send has none yet.
 inline constexpr const char* kSent = PARLINO_TR_NOOP("Messages", "отправлено");
 inline constexpr const char* kStopped = PARLINO_TR_NOOP("Messages", "остановлено");
+// Found without a result after the program that ran it had died.
+inline constexpr const char* kInterrupted = PARLINO_TR_NOOP("Messages", "прервано");
 inline std::string failedResult(const std::string& message) {
     return composed::fill(composed::kFailure, {message});
 }
@@ -46,6 +48,9 @@ struct Entry {
     std::string text;
     std::vector<gates::Part> parts;
     std::set<int> confirmed;  // labels of the parts the server took
+    // Labels of parts not confirmed whose data left without the server's
+    // answer: they may have arrived.
+    std::set<int> doubtful;
     std::string result;
     std::string messageId;
     std::string deliveryState;
@@ -54,6 +59,9 @@ struct Entry {
     std::int64_t follows = 0;
     // Labels of its parts that a later send of the rest got confirmed.
     std::set<int> confirmedLater;
+    // The newest later send of its rest, running or over, or 0: the rest is
+    // sent from there.
+    std::int64_t restSentBy = 0;
 
     bool operator==(const Entry&) const = default;
 };
@@ -61,6 +69,10 @@ struct Entry {
 // The parts of a send that is over which no server confirmed, neither to it
 // nor to a later send of its rest; a running send (no result yet) has none.
 std::vector<gates::Part> restOf(const Entry& entry);
+
+// Why its rest cannot be sent from this record (running, its rest sent or
+// being sent from a later one, nothing left), or nothing when it can.
+std::optional<std::string> restRefusal(const Entry& entry);
 
 // Where the program and the command-line sender keep it: beside the other
 // files the program writes.
@@ -72,9 +84,15 @@ inline std::filesystem::path fileIn(const DataFolder& data) {
 // there is one, the limit.
 std::string pageQuery(const std::string& search);
 
+class Journal;
+
+// The record as the journal holds it now, when its rest can be sent from it;
+// else nothing, and why not in refusal.
+std::optional<Entry> restRecord(const Journal& journal, std::int64_t id, std::string& refusal);
+
 class Journal {
 public:
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 4;
 
     struct Options {
         // Only the one running window may set a corrupt file aside, and only
@@ -99,14 +117,26 @@ public:
 
     // Each returns false with the reason in error; corruption found makes
     // the journal read-only from then on.
-    std::optional<std::int64_t> add(const Entry& entry, std::string* error = nullptr);
+    // running, when given, gets the lock the send holds on its record while
+    // it runs, taken before any other process can see the record.
+    std::optional<std::int64_t> add(const Entry& entry, std::string* error = nullptr,
+                                    std::unique_ptr<os::ByteLock>* running = nullptr);
     bool confirm(std::int64_t id, int label, std::string* error = nullptr);
     bool finish(std::int64_t id, const std::string& result, std::string* error = nullptr);
     bool note(std::int64_t id, const gates::SendNote& note, std::string* error = nullptr);
     // Removes the records older than time; how many went, or nothing.
     std::optional<int> removeBefore(std::int64_t time, std::string* error = nullptr);
     bool remove(std::int64_t id, std::string* error = nullptr);
+    // Every record but those of the sends still running.
     bool clear(std::string* error = nullptr);
+    // Marks interrupted each record without a result whose send holds no lock
+    // on it any more, its first part not confirmed as doubtful (it was in the
+    // server's hands); how many were marked, or nothing.
+    std::optional<int> markInterrupted(std::string* error = nullptr);
+
+    // Changes whenever the journal changed, by this process or another since
+    // the last call; nothing when it cannot be asked.
+    std::optional<std::int64_t> changeStamp() const;
 
     // Every record, oldest first.
     std::vector<Entry> entries(std::string* error = nullptr) const;
@@ -133,6 +163,9 @@ private:
     bool failure(int code, std::string* error) const;
     std::vector<Entry> read(Statement& sends, std::string* error) const;
 
+    std::filesystem::path lockFile() const;
+    bool changed(int code, std::string* error);
+
     std::filesystem::path file_;
     Options options_;
     sqlite3* db_ = nullptr;
@@ -142,6 +175,8 @@ private:
     std::string notice_;
     // Corruption found by a reader makes the journal read-only as well.
     mutable bool readOnly_ = false;
+    // The writes through this connection, which SQLite's data_version leaves out.
+    std::int64_t writes_ = 0;
 };
 
 }  // namespace journal

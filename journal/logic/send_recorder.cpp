@@ -1,8 +1,26 @@
 #include "journal/logic/send_recorder.h"
 
+#include <ctime>
+
+#include "common/cp1251.h"
 #include "gates/logic/send_secrets.h"
 
 namespace journal {
+
+Entry entryOf(const gates::Outgoing& composed, const std::string& gate, const std::string& name,
+              const std::vector<gates::Part>& parts, std::int64_t follows) {
+    Entry entry;
+    entry.time = static_cast<std::int64_t>(std::time(nullptr));
+    entry.number = cp1251::toUtf8(composed.number);
+    entry.name = name;
+    entry.gate = gate;
+    entry.operatorDomain = cp1251::toUtf8(composed.operatorDomain);
+    entry.subject = cp1251::toUtf8(composed.subject);
+    entry.text = cp1251::toUtf8(composed.text);
+    entry.parts = parts;
+    entry.follows = follows;
+    return entry;
+}
 
 SendRecorder::SendRecorder(Journal& journal, Entry entry, std::vector<std::string> secrets,
                            gates::SendReport& shown,
@@ -24,7 +42,7 @@ SendRecorder::~SendRecorder() {
 
 void SendRecorder::started() {
     // Recorded before the first part goes out: a run cut short still leaves its trace.
-    id_ = journal_.add(entry_, &error_);
+    id_ = journal_.add(entry_, &error_, &running_);
     shown_.started();
 }
 
@@ -69,6 +87,7 @@ void SendRecorder::finished() {
             error_ = error;
         }
     }
+    running_.reset();
     shown_.finished();
     if (!error_.empty() && unwritten_) {
         unwritten_(error_);

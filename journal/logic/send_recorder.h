@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "gates/logic/outgoing.h"
 #include "gates/logic/send_report.h"
 #include "journal/logic/journal.h"
 
@@ -36,9 +38,17 @@ private:
     gates::SendReport& shown_;
     std::function<void(const std::string&)> unwritten_;
     std::optional<std::int64_t> id_;
+    // Held on the record while the send runs: a record without a result and
+    // without its lock was cut short by the death of its program.
+    std::unique_ptr<os::ByteLock> running_;
     std::optional<std::string> failure_;
     bool finished_ = false;
     std::string error_;
 };
+
+// The record of a send about to start, as the window and the command keep
+// it: the composed texts (Windows-1251) in UTF-8, the parts as cut, now.
+Entry entryOf(const gates::Outgoing& composed, const std::string& gate, const std::string& name,
+              const std::vector<gates::Part>& parts, std::int64_t follows);
 
 }  // namespace journal

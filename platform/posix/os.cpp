@@ -82,4 +82,44 @@ void FileLock::shared() {
     }
 }
 
+namespace {
+
+// Open file description locks: their own descriptor's, not the process's,
+// so that closing another descriptor of the file never drops them.
+struct flock byteOf(std::int64_t at) {
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = static_cast<off_t>(at);
+    range.l_len = 1;
+    return range;
+}
+
+}  // namespace
+
+ByteLock::ByteLock(const std::filesystem::path& file, std::int64_t at)
+    : handle_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (handle_ >= 0) {
+        struct flock range = byteOf(at);
+        held_ = ::fcntl(static_cast<int>(handle_), F_OFD_SETLK, &range) == 0;
+    }
+}
+
+ByteLock::~ByteLock() {
+    if (handle_ >= 0) {
+        ::close(static_cast<int>(handle_));
+    }
+}
+
+bool byteFree(const std::filesystem::path& file, std::int64_t at) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct flock range = byteOf(at);
+    const bool free = ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type == F_UNLCK;
+    ::close(fd);
+    return free;
+}
+
 }  // namespace os

@@ -5,11 +5,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
+#include "app/program.h"
 #include "app/smsmain.h"
+#include "common/composed.h"
 #include "common/file_io.h"
+#include "journal/journal_model.h"
+#include "journal/journal_window.h"
+#include "journal/logic/journal.h"
 #include "settings/options.h"
 #include "support/fake_gate.h"
 #include "support/program_fixture.h"
@@ -22,8 +28,8 @@ namespace {
 // The program with a gate of the tests' own beside its own four, chosen in Options.
 class OwnGateWindow : public ::testing::Test {
 protected:
-    TfmMain& start(int failAt = 0) {
-        fakeGateScript().reset(failAt);
+    TfmMain& start(int failAt = 0, int doubtAt = 0) {
+        fakeGateScript().reset(failAt, 0, doubtAt);
         fixture.gates = tableWithFakeGate();
         fixture.start();
         TfmOptions& options = *fixture.program->fmOptions();
@@ -78,6 +84,33 @@ TEST_F(OwnGateWindow, CountsByItsOwnRuleAndSendsThroughTheWindow) {
     ASSERT_EQ(fixture.reporter.reports.size(), 1u);
     EXPECT_EQ(fixture.reporter.reports[0].text, "Нет ни одного слова");
     EXPECT_FALSE(main.sending());
+}
+
+// A part whose data left without an answer, as the gate says, may have
+// arrived: the journal shows it so, and its rest asks before sending it again.
+TEST_F(OwnGateWindow, APartThatMayHaveArrivedIsAskedAboutBeforeTheRest) {
+    TfmMain& main = start(0, 2);
+    setEditorText(main.mmOutput, "one two three");
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(waitIdle(main));
+    journal::Journal shown(fixture.dataFile("journal.sqlite"), {});
+    const journal::Entry first = shown.entries().at(0);
+    EXPECT_EQ(first.confirmed, std::set<int>{1});
+    EXPECT_EQ(first.doubtful, std::set<int>{2});
+    EXPECT_EQ(first.result, journal::kStopped);
+
+    TfmJournal& window = *fixture.program->fmJournal();
+    window.setJournal(&shown);
+    window.show();
+    EXPECT_EQ(window.tvSends->model()->index(0, JournalModel::kResult).data().toString(),
+              QStringLiteral("остановлено; часть 2 могла дойти"));
+    fakeGateScript().reset();
+    fixture.reporter.answer = false;
+    QTest::mouseClick(window.sbRest, Qt::LeftButton);
+    ASSERT_TRUE(waitIdle(main));
+    EXPECT_EQ(fixture.reporter.questions,
+              std::vector<std::string>{composed::fill(composed::kDoubtfulPart, {"2"})});
+    EXPECT_EQ(fakeGateScript().lines(), std::vector<std::string>{"sent three to 0501234567"});
 }
 
 TEST_F(OwnGateWindow, ClosingWhileTheFailureBoxIsOpen) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 
 #include <QProcess>
 #include <atomic>
@@ -7,6 +8,7 @@
 
 #include "cli/send_command_fixture.h"
 #include "common/file_io.h"
+#include "journal/logic/journal.h"
 #include "servers/capture_server.h"
 #include "servers/mail_sink.h"
 #include "servers/scripted_server.h"
@@ -239,6 +241,48 @@ TEST(SendCommand, ExitStatusesAndTheirMessages) {
         EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
     }
     EXPECT_EQ(bodies.load(), 2);
+}
+
+// As the window's: kept under "Вести журнал", never in a dry run, and a
+// journal that cannot be written is named and the send goes on.
+TEST(SendCommand, TheJournalIsKeptAsTheWindowKeepsItAndNeverStopsASend) {
+    ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
+    SendCommand command;
+    const auto journalFile = command.dataFile("journal.sqlite");
+    RegKey key = emailSettings(server.address());
+    command.store(key);
+    ASSERT_EQ(command.run({"--dry-run", "--text", "hi", "050"}).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(journalFile));
+    key.set("Journal", std::uint32_t{0});
+    command.store(key);
+    ASSERT_EQ(command.run({"--text", "hi", "050"}).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(journalFile));
+
+    key.set("Journal", std::uint32_t{1});
+    command.store(key);
+    ASSERT_EQ(command.run({"--text", "hi", "050"}).status, 0);
+    auto entries = journal::Journal(journalFile, {}).entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].number, "050");
+    EXPECT_EQ(entries[0].confirmed, std::set<int>{1});
+    EXPECT_EQ(entries[0].result, journal::kSent);
+
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(journalFile.c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA user_version=99", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const auto run = command.run({"--text", "hi", "050"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(server.bodies().size(), 3u);
+    EXPECT_NE(run.err.find("предупреждение: Журнал «" + journalFile.string() +
+                           "» записан более новой версией программы"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("предупреждение: Журнал «" + journalFile.string() + "» не записан"),
+              std::string::npos)
+        << run.err;
 }
 
 // SIGTERM as the window's Stop: the part in hand goes out, QUIT follows.

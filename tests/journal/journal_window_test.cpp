@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <atomic>
+#include <thread>
 
 #include "app/program.h"
 #include "app/smsmain.h"
@@ -100,7 +102,11 @@ TEST_F(SendJournal, TheResultsAndStatesShowInTheWindowsLanguage) {
     journal::Entry stopped = sent("+380502222222", "", "b");
     stopped.result = journal::kStopped;
     stopped.deliveryState = "Доставлено";
-    write({failed, stopped});
+    journal::Entry interrupted = sent("+380503333333", "", "c");
+    interrupted.result = journal::kInterrupted;
+    interrupted.confirmed = {};
+    interrupted.doubtful = {1};
+    write({interrupted, failed, stopped});
     TfmJournal& window = open();
     const QAbstractItemModel& model = *window.tvSends->model();
     EXPECT_EQ(model.headerData(JournalModel::kResult, Qt::Horizontal).toString(), "Result");
@@ -109,6 +115,8 @@ TEST_F(SendJournal, TheResultsAndStatesShowInTheWindowsLanguage) {
     EXPECT_EQ(model.index(0, JournalModel::kParts).data().toString(), "1 of 1");
     EXPECT_EQ(model.index(1, JournalModel::kResult).data().toString(),
               "error: An error occurred while sending the SMS");
+    EXPECT_EQ(model.index(2, JournalModel::kResult).data().toString(),
+              "interrupted; part 1 may have arrived");
 }
 
 TEST_F(SendJournal, TheSearchFindsNumberNameAndTextInEitherCase) {
@@ -276,6 +284,84 @@ TEST_F(SendTheRest, AfterAPartRefusedOrStoppedPutsExactlyTheRestOnTheWire) {
         fixture.stop();
         shown.reset();
     }
+}
+
+// Two views of the journal, one opened before the rest went out: the rest
+// goes once, the view that had read the record before refuses it when
+// pressed, and both follow the send without being opened again.
+TEST_F(SendTheRest, PressedInTwoViewsTheRestGoesOnce) {
+    TfmMain& main = compose();
+    main.setSmtpTimeouts({2s, 10s});
+    std::atomic<bool> release{false};
+    ScriptedServer slow(ScriptedServer::greeting220(), [&release](const smtp_script::Received& r) {
+        if (r.body) {
+            return smtp_script::Answer{"250 queued\r\n", false, false, false, [&release] {
+                                           for (int i = 0; i < 500 && !release; ++i) {
+                                               std::this_thread::sleep_for(10ms);
+                                           }
+                                       }};
+        }
+        return ScriptedServer::willing(r);
+    });
+    through(slow);
+    journal::Entry stopped = sent("0501234567", "", "");
+    gates::Outgoing composed = main.outgoing();
+    stopped.parts =
+        gates::makeGate(fixture.session->gates[0], main.currentSettings())->parts(composed);
+    stopped.confirmed = {1, 2};
+    stopped.result = journal::kStopped;
+    write({stopped});
+    const journal::Entry first = recorded().at(0);
+
+    journal::Journal otherJournal(journalFile(), {});
+    TfmJournal other(*fixture.session, nullptr);
+    other.setJournal(&otherJournal);
+    other.show();
+    ASSERT_TRUE(other.sbRest->isEnabled());
+    const journal::Entry stale = *other.chosen();
+
+    TfmJournal& window = open();
+    QTest::mouseClick(window.sbRest, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return recorded().size() == 2; }, 5000));
+    ASSERT_TRUE(main.sending());
+    // The other view sees the rest going out at its next look.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&other] { return !other.sbRest->isEnabled(); }, 3 * TfmJournal::kPollMs));
+    EXPECT_EQ(other.tvSends->model()->rowCount(), 2);
+    // Pressed before it looked: judged on the record as it is now.
+    other.tvSends->setCurrentIndex(other.tvSends->model()->index(1, 0));
+    other.sbRest->setEnabled(true);
+    QTest::mouseClick(other.sbRest, Qt::LeftButton);
+    EXPECT_TRUE(other.isVisible());
+    EXPECT_FALSE(other.sbRest->isEnabled());
+    main.sendRest(stale);
+    ASSERT_EQ(fixture.reporter.reports.size(), 2u);
+    for (const auto& report : fixture.reporter.reports) {
+        EXPECT_EQ(report.text,
+                  journal::restRefusal(*journal::Journal(journalFile(), {}).find(first.id)));
+    }
+    open();
+    EXPECT_FALSE(window.sbRest->isEnabled());  // the running rest
+    EXPECT_FALSE(window.sbDelete->isEnabled());
+    window.tvSends->setCurrentIndex(window.tvSends->model()->index(1, 0));
+    EXPECT_FALSE(window.sbRest->isEnabled());
+    window.hide();
+
+    release = true;
+    waitForTheSend();
+    EXPECT_EQ(slow.bodies().size(), 3u);
+    ASSERT_EQ(recorded().size(), 2u);
+    EXPECT_EQ(recorded()[1].result, journal::kSent);
+    const QAbstractItemModel& shown = *other.tvSends->model();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&shown] {
+            return shown.index(0, JournalModel::kResult).data().toString() ==
+                       QStringLiteral("отправлено") &&
+                   shown.index(0, JournalModel::kParts).data().toString() ==
+                       QStringLiteral("3 из 3");
+        },
+        3 * TfmJournal::kPollMs));
+    other.hide();
 }
 
 // The web gate sends the last part first: after its second post is refused,

@@ -15,12 +15,14 @@ public:
             whileShown();
         }
     }
-    bool ask(const std::string& question) override {
+    bool ask(const std::string& question, bool yesByDefault = false) override {
         questions.push_back(question);
+        defaults.push_back(yesByDefault);
         return answer;
     }
     std::vector<Report> reports;
     std::function<void()> whileShown;
     std::vector<std::string> questions;
-    bool answer = false;  // what the user answers every question
+    std::vector<bool> defaults;  // each question's default answer
+    bool answer = false;         // what the user answers every question
 };

@@ -12,19 +12,21 @@
 
 // A gate of the tests' own, added as a fourth row: every word of the text is
 // one SMS, each part is answered by a delivery note, and a part can be made
-// to fail or to wait on its connection (a read that ends only when the
-// connection is cut).
+// to fail, to wait on its connection (a read that ends only when the
+// connection is cut) or to leave unanswered (its data gone, a doubt noted).
 struct FakeGateScript {
-    int failAt = 0;  // the label of the part that fails; 0 for none
-    int holdAt = 0;  // the label of the part whose connection is read until cut
+    int failAt = 0;   // the label of the part that fails; 0 for none
+    int holdAt = 0;   // the label of the part whose connection is read until cut
+    int doubtAt = 0;  // the label of the part after which the send ends unanswered
     std::mutex mutex;
     std::vector<std::string> log;  // what the gate did, on the worker's thread
 
     // Before a test's send starts.
-    void reset(int fail = 0, int hold = 0) {
+    void reset(int fail = 0, int hold = 0, int doubt = 0) {
         std::lock_guard lock(mutex);
         failAt = fail;
         holdAt = hold;
+        doubtAt = doubt;
         log.clear();
     }
     void note(std::string line) {
@@ -70,6 +72,11 @@ public:
                 std::string got;
                 link->readSome(got, std::chrono::minutes(1));
                 script_.note("cut");
+                return;
+            }
+            if (part.label == script_.doubtAt) {
+                script_.note("unanswered " + part.text);
+                context.note({gates::kDoubtNote, std::to_string(part.label), {}});
                 return;
             }
             if (part.label == script_.failAt) {

@@ -135,6 +135,10 @@ TEST_F(JournalSearchTest, TheRestLeavesOutWhatAnySendOfItGotConfirmed) {
     const std::int64_t secondId = journal->add(second).value();
     EXPECT_EQ(labels(journal::restOf(*journal->find(firstId))), (std::vector<int>{4, 5}));
     EXPECT_EQ(labels(journal::restOf(*journal->find(secondId))), (std::vector<int>{4, 5}));
+    // Its rest goes from the newest record that sends it, never from an older one.
+    EXPECT_EQ(journal->find(firstId)->restSentBy, secondId);
+    EXPECT_TRUE(journal::restRefusal(*journal->find(firstId)));
+    EXPECT_FALSE(journal::restRefusal(*journal->find(secondId)));
 
     // Still running: no result yet, nothing to send again.
     Entry third = second;
@@ -143,12 +147,16 @@ TEST_F(JournalSearchTest, TheRestLeavesOutWhatAnySendOfItGotConfirmed) {
     third.result.clear();
     const std::int64_t thirdId = journal->add(third).value();
     EXPECT_TRUE(journal::restOf(*journal->find(thirdId)).empty());
+    EXPECT_EQ(journal->find(secondId)->restSentBy, thirdId);
+    EXPECT_TRUE(journal::restRefusal(*journal->find(secondId)));
     ASSERT_TRUE(journal->confirm(thirdId, 4));
     ASSERT_TRUE(journal->confirm(thirdId, 5));
     ASSERT_TRUE(journal->finish(thirdId, journal::kSent));
     for (std::int64_t id : {firstId, secondId, thirdId}) {
         EXPECT_TRUE(journal::restOf(*journal->find(id)).empty()) << id;
+        EXPECT_TRUE(journal::restRefusal(*journal->find(id))) << id;
     }
+    EXPECT_EQ(journal->find(thirdId)->restSentBy, 0);
     EXPECT_EQ(journal->find(thirdId)->follows, firstId);
 }
 

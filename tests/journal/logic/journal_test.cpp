@@ -158,9 +158,78 @@ TEST_F(JournalTest, AnOlderJournalIsMigratedKeepingItsRecords) {
     auto id = journal->add(threeParts());
     ASSERT_TRUE(id);
     EXPECT_TRUE(journal->note(*id, {journal::kMessageIdNote, "m1", ""}));
+    EXPECT_TRUE(journal->note(*id, {gates::kDoubtNote, "2", ""}));
+    EXPECT_EQ(journal->find(*id)->doubtful, std::set<int>{2});
     // The records it had are in the search index.
     ASSERT_EQ(journal->page("ПЁТР", 0, 10).size(), 1u);
     EXPECT_EQ(journal->page("ПЁТР", 0, 10)[0].number, "123");
+}
+
+// A record without a result is a send that runs while its lock is held,
+// and an interrupted one once nothing holds it; the part that was in the
+// server's hands (the first not confirmed, in send order) may have arrived.
+TEST_F(JournalTest, ARecordWithoutResultWhoseLockIsFreeIsInterrupted) {
+    auto journal = openJournal();
+    std::unique_ptr<os::ByteLock> running;
+    const auto held = journal->add(threeParts(), nullptr, &running);
+    ASSERT_TRUE(held && running && running->held());
+    Entry webOrder = threeParts();
+    webOrder.parts = {webOrder.parts[2], webOrder.parts[0], webOrder.parts[1]};
+    const auto dead = journal->add(webOrder);
+    ASSERT_TRUE(dead && journal->confirm(*dead, 3));
+    Entry over = threeParts();
+    over.confirmed = {1, 2, 3};
+    over.result = journal::kSent;
+    const auto finished = journal->add(over);
+    ASSERT_TRUE(finished);
+
+    // Another connection, as the window's at its start.
+    EXPECT_EQ(openJournal()->markInterrupted(), 1);
+    Entry interrupted = *journal->find(*dead);
+    EXPECT_EQ(interrupted.result, journal::kInterrupted);
+    EXPECT_EQ(interrupted.confirmed, std::set<int>{3});
+    EXPECT_EQ(interrupted.doubtful, std::set<int>{1});
+    EXPECT_FALSE(journal::restRefusal(interrupted));
+    EXPECT_EQ(journal::restRefusal(*journal->find(*held)), "Эта отправка ещё идёт");
+    EXPECT_TRUE(journal->find(*held)->doubtful.empty());
+    EXPECT_EQ(journal->find(*finished)->result, journal::kSent);
+
+    running.reset();
+    EXPECT_EQ(journal->markInterrupted(), 1);
+    EXPECT_EQ(journal->find(*held)->result, journal::kInterrupted);
+    EXPECT_EQ(journal->find(*held)->doubtful, std::set<int>{1});
+    EXPECT_EQ(journal->markInterrupted(), 0);
+
+    // A gate's word that a part's data left unanswered; a value that is no label changes nothing.
+    for (const char* value : {"x", "0", "2a", "", "3"}) {
+        EXPECT_TRUE(journal->note(*finished, {gates::kDoubtNote, value, ""})) << value;
+    }
+    EXPECT_TRUE(journal->find(*finished)->doubtful.empty());
+    EXPECT_TRUE(journal->note(*dead, {gates::kDoubtNote, "2", ""}));
+    EXPECT_EQ(journal->find(*dead)->doubtful, (std::set<int>{1, 2}));
+
+    // Clearing leaves a running send its record, so that no other takes its id.
+    const auto again = journal->add(threeParts(), nullptr, &running);
+    ASSERT_TRUE(journal->clear());
+    ASSERT_EQ(journal->entries().size(), 1u);
+    EXPECT_EQ(journal->entries()[0].id, *again);
+}
+
+TEST_F(JournalTest, TheChangeStampMovesWithEveryWriteOfEitherConnection) {
+    auto window = openJournal();
+    auto command = openJournal();
+    const auto before = window->changeStamp();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(window->changeStamp(), before);
+    const auto id = window->add(threeParts());
+    const auto own = window->changeStamp();
+    EXPECT_NE(own, before);
+    ASSERT_TRUE(command->confirm(*id, 1));
+    const auto other = window->changeStamp();
+    EXPECT_NE(other, own);
+    window->entries();
+    command->entries();
+    EXPECT_EQ(window->changeStamp(), other);
 }
 
 TEST_F(JournalTest, ANewerJournalIsOnlyReadAndNeverChanged) {

@@ -43,6 +43,7 @@ struct Case {
     Play play;
     std::set<int> confirmed;
     std::string result;
+    std::set<int> doubtful = {};
 };
 
 TEST(SendRecorder, KeepsWhatTheServerConfirmedAndHowTheSendEnded) {
@@ -77,6 +78,14 @@ TEST(SendRecorder, KeepsWhatTheServerConfirmedAndHowTheSendEnded) {
          },
          {},
          "ошибка: Ошибка: ***; Authorization: ***\r\nдальше"},
+        {"part 2's data left without an answer",
+         [](gates::SendReport& r) {
+             r.progress(1, 3, 1);
+             r.noted({gates::kDoubtNote, "2", ""});
+         },
+         {1},
+         "остановлено",
+         {2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,12 +96,15 @@ TEST(SendRecorder, KeepsWhatTheServerConfirmedAndHowTheSendEnded) {
         SendRecorder recorder(journal, threeParts(), {"s3cr\xd1\x91t"}, shown,
                               [&unwritten](const std::string& why) { unwritten.push_back(why); });
         recorder.started();
+        // Running, it holds its record's lock.
+        EXPECT_EQ(Journal(folder.path() / "journal.sqlite", {}).markInterrupted(), 0);
         c.play(recorder);
         recorder.finished();
         auto entries = journal.entries();
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].confirmed, c.confirmed);
         EXPECT_EQ(entries[0].result, c.result);
+        EXPECT_EQ(entries[0].doubtful, c.doubtful);
         EXPECT_EQ(entries[0].parts, threeParts().parts);
         EXPECT_TRUE(unwritten.empty());
         EXPECT_EQ(shown.events.front(), "started");
