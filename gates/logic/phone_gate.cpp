@@ -126,6 +126,13 @@ public:
         net::HttpResult result =
             net::fetch(*link, address->target, phoneRequest(*address, access_, "POST", path, body),
                        context.limits().http);
+        if (result.cut) {
+            // Stop or the close cut the wait for the phone's answer.
+            if (result.written) {
+                context.note(doubtNote(parts.front().label));
+            }
+            return;
+        }
         if (result.failure != net::HttpResult::Failure::None) {
             context.failed({noAnswerText(result, access_)});
             return;

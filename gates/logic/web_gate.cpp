@@ -58,6 +58,13 @@ void WebGate::send(const Outgoing& outgoing, std::span<const Part> parts, SendCo
         auto outcome =
             target ? http.post(*target, net::requestBytes(headers, post, formBody(outgoing, part)))
                    : net::HttpExchange::Outcome::Failed;
+        if (outcome == net::HttpExchange::Outcome::Failed && http.cut()) {
+            // Stop or the close cut the wait for the gateway's answer.
+            if (http.requestLeft()) {
+                context.note(doubtNote(part.label));
+            }
+            return;
+        }
         if (outcome == net::HttpExchange::Outcome::Failed) {
             context.failed({kWebSendFailure, http.lastFault()});
             return;

@@ -33,8 +33,10 @@ HttpExchange::Outcome HttpPoster::failed(std::string fault) {
 
 HttpExchange::Outcome HttpPoster::post(const HostPort& to, std::string_view request) {
     lastFault_.clear();
+    requestLeft_ = false;
     std::shared_ptr<ByteLink> link = links_();
     Outcome outcome = exchange(*link, to, request);
+    cut_ = outcome == Outcome::Failed && link->error() == NetError::Aborted;
     link->close();
     return outcome;
 }
@@ -49,6 +51,7 @@ HttpExchange::Outcome HttpPoster::exchange(ByteLink& link, const HostPort& to,
     if (!link.writeAll(request, limits_.answer)) {
         return failed("request not written");
     }
+    requestLeft_ = true;
     HttpAnswerReader answer;
     switch (readAnswer(link, answer, deadline)) {
         case AnswerRead::OutOfTime:

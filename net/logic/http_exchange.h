@@ -40,6 +40,10 @@ public:
 
     // What went wrong in the last exchange, for tests and benchmarks.
     const std::string& lastFault() const { return lastFault_; }
+    // The last exchange failed as its link was aborted.
+    bool cut() const { return cut_; }
+    // The last request had all been written when the exchange failed.
+    bool requestLeft() const { return requestLeft_; }
 
 private:
     Outcome failed(std::string fault);
@@ -48,6 +52,8 @@ private:
     LinkMaker links_;
     HttpLimits limits_;
     std::string lastFault_;
+    bool cut_ = false;
+    bool requestLeft_ = false;
 };
 
 }  // namespace net

@@ -40,7 +40,7 @@ HttpResult connected(ByteLink& link, const HttpTarget& target, const HttpLimits&
 }
 
 HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view request,
-                    const HttpLimits& limits) {
+                    const HttpLimits& limits, bool& written) {
     if (HttpResult result = connected(link, target, limits); result.failure != Failure::None) {
         return result;
     }
@@ -50,6 +50,7 @@ HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view r
         return failure(link.error() == NetError::Timeout ? Failure::AnswerTimeout
                                                          : Failure::NotWritten);
     }
+    written = true;
     HttpAnswerReader answer({kMaxAnswerBody, true});
     switch (readAnswer(link, answer, deadline)) {
         case AnswerRead::OutOfTime:
@@ -72,7 +73,12 @@ HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view r
 
 HttpResult fetch(ByteLink& link, const HttpTarget& target, std::string_view request,
                  const HttpLimits& limits) {
-    HttpResult result = exchange(link, target, request, limits);
+    bool written = false;
+    HttpResult result = exchange(link, target, request, limits, written);
+    if (result.failure != HttpResult::Failure::None) {
+        result.cut = link.error() == NetError::Aborted;
+        result.written = written;
+    }
     link.close();
     return result;
 }

@@ -37,6 +37,8 @@ struct HttpResult {
     std::string body;
     // The broken answer's fault, or the TLS library's words.
     std::string detail;
+    bool cut = false;      // failed as the link was aborted
+    bool written = false;  // the whole request had left
     CertificateProblem certificate = CertificateProblem::None;
 };
 
