@@ -50,7 +50,9 @@ void WebGate::send(const Outgoing& outgoing, std::span<const Part> parts, SendCo
     const auto target = net::connectTarget(post);
     net::HttpClientHeaders headers;
     net::addExtraHeaderLines(headers);
-    net::HttpPoster http([&context] { return context.connection(); }, context.limits().http);
+    // A Stop while connecting sends nothing.
+    net::HttpPoster http([&context] { return context.connection(); }, context.limits().http,
+                         [&context] { return context.stopRequested(); });
     for (const Part& part : parts) {
         if (context.stopRequested()) {
             return;

@@ -40,8 +40,13 @@ HttpResult connected(ByteLink& link, const HttpTarget& target, const HttpLimits&
 }
 
 HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view request,
-                    const HttpLimits& limits, bool& written) {
+                    const HttpLimits& limits, const std::function<bool()>& stopped, bool& written) {
     if (HttpResult result = connected(link, target, limits); result.failure != Failure::None) {
+        return result;
+    }
+    if (stopped && stopped()) {
+        HttpResult result = failure(Failure::NotWritten);
+        result.cut = true;
         return result;
     }
     using Clock = std::chrono::steady_clock;
@@ -72,11 +77,11 @@ HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view r
 }  // namespace
 
 HttpResult fetch(ByteLink& link, const HttpTarget& target, std::string_view request,
-                 const HttpLimits& limits) {
+                 const HttpLimits& limits, const std::function<bool()>& stopped) {
     bool written = false;
-    HttpResult result = exchange(link, target, request, limits, written);
+    HttpResult result = exchange(link, target, request, limits, stopped, written);
     if (result.failure != HttpResult::Failure::None) {
-        result.cut = link.error() == NetError::Aborted;
+        result.cut = result.cut || link.error() == NetError::Aborted;
         result.written = written;
     }
     link.close();
