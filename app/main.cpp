@@ -8,7 +8,6 @@
 #include "platform/keychain_key_holder.h"
 #include "platform/posix/key_file_holder.h"
 #include "platform/qt_settings.h"
-#include "platform/quit_on_signal.h"
 #include "platform/single_instance.h"
 #include "translations/translations.h"
 #include "ui/look.h"
@@ -66,7 +65,7 @@ int main(int argc, char** argv) {
     if (session.endRequested) {
         return 1;
     }
-    quitOnTerminationSignals(&app);
+    program.endOnSignals(reporter);
     QObject::connect(&instance, &SingleInstance::showRequested, program.fmMain(),
                      &TfmMain::N1Click);
     program.fmMain()->show();

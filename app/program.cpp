@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <QLineEdit>
+#include <csignal>
 
 #include "about/about.h"
 #include "app/logic/required_files.h"
@@ -9,11 +10,13 @@
 #include "phonebook/addphone.h"
 #include "phonebook/phonbook.h"
 #include "phonebook/searchphone.h"
+#include "platform/quit_on_signal.h"
 #include "settings/options.h"
 #include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
 #include "ui/look.h"
+#include "ui/message_box_reporter.h"
 
 Program::Program(Session& session) {
     // The windows are still created after a failed check; the program ends before its
@@ -65,3 +68,11 @@ Program::Program(Session& session) {
 }
 
 Program::~Program() = default;
+
+void Program::endOnSignals(MessageBoxReporter& reporter) {
+    TfmMain* main = fmMain_.get();
+    onSignals(main, {SIGTERM, SIGHUP, SIGINT}, [main, &reporter] {
+        reporter.setUnattended();
+        main->endRun();
+    });
+}

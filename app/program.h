@@ -4,6 +4,7 @@
 
 #include "ui/session.h"
 
+class MessageBoxReporter;
 class TfmAbout;
 class TfmAdd;
 class TfmJournal;
@@ -25,6 +26,11 @@ public:
 
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+
+    // SIGTERM, SIGHUP and SIGINT (shutting down, logging off, Ctrl+C) end the
+    // run as closing the window does, with nobody there to answer: a send is
+    // stopped as at a close, no box waits, and every loop ends.
+    void endOnSignals(MessageBoxReporter& reporter);
 
     TfmMain* fmMain() const { return fmMain_.get(); }
     TfmAbout* fmAbout() const { return fmAbout_; }

@@ -519,6 +519,12 @@ void TfmMain::N2Click() {
     QCoreApplication::quit();
 }
 
+void TfmMain::endRun() {
+    FormCloseQuery();
+    // Unlike quit(), which an open box may refuse.
+    QCoreApplication::exit(0);
+}
+
 void TfmMain::closeEvent(QCloseEvent* event) {
     FormCloseQuery();
     event->accept();

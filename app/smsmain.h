@@ -86,6 +86,8 @@ public:
     void openJournal();
     // Jobs that still run, sends and the following of their messages alike.
     std::size_t liveJobs() const;
+    // The closing steps, then every event loop ends, a box's among them.
+    void endRun();
 
     TGate gate() const { return gate_; }
     void setGate(TGate gate) {

@@ -57,6 +57,11 @@ void TfmMain::startSend(const gates::GateRow& row) {
         session_.reporter.warning(*why);
         return;
     }
+    if (const int messages = gate->count(composed).messages;
+        messages > gates::kMostSmsUnasked &&
+        !session_.reporter.ask(composed::fill(composed::kManyParts, {std::to_string(messages)}))) {
+        return;
+    }
     if (gatewayNotice().closed && !session_.reporter.ask(kClosedGatewayQuestion)) {
         return;
     }
@@ -128,12 +133,12 @@ void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
     // Sends of this gate left over from before, saying goodbye to their
     // server, have nothing more for the user: they are cut rather than
     // awaited (not those that follow their message); every ended one goes.
-    std::erase_if(sends_, [&row](Send& send) {
+    for (auto& send : sends_) {
         if (send.row == &row && !row.followsDelivery && send.job->over()) {
             send.job->close(std::chrono::milliseconds(0));
         }
-        return send.job->ended();
-    });
+    }
+    std::erase_if(sends_, [](const Send& send) { return send.job->ended(); });
     gates::SendLimits limits = limits_;
     limits.localHostName = net::localHostName();
     auto view = makeSendView();
@@ -181,13 +186,17 @@ void TfmMain::showSendState() {
     sbSend->setCaption(stoppable ? tr("Остановить") : tr("Отправить"));
 }
 
-// Closing: every send gets a few seconds for the part in hand, then its
-// connection is cut; none reports to the window any more.
+// Closing: the parts in hand get a few seconds together, then their
+// connections are cut; what they came to is still recorded, but no failure
+// is shown any more.
 void TfmMain::endSends() {
     for (auto& send : sends_) {
         send.job->stop();
     }
+    const auto cut = std::chrono::steady_clock::now() + gates::SendJob::kCloseGrace;
     for (auto& send : sends_) {
-        send.job->close(gates::SendJob::kCloseGrace);
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(cut - std::chrono::steady_clock::now());
+        send.job->close(std::max(left, std::chrono::milliseconds(0)));
     }
 }

@@ -177,6 +177,12 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
         stop = {cli::kBadUsage, *why};
         return std::nullopt;
     }
+    if (const int messages = p.gate->count(o).messages; messages > request.maxParts) {
+        stop = {cli::kBadUsage,
+                composed::fill(composed::kCommandManyParts,
+                               {std::to_string(messages), std::to_string(request.maxParts)})};
+        return std::nullopt;
+    }
     p.parts = p.gate->parts(o);
     if (p.parts.empty()) {
         stop = {cli::kBadUsage,

@@ -40,6 +40,14 @@ inline constexpr const char* kImportUnreadable =
 inline constexpr const char* kConnected =
     PARLINO_TR_NOOP("Messages", "Соединение с сервером %1:%2 установлено");
 inline constexpr const char* kProgress = PARLINO_TR_NOOP("Messages", "Отправлено %1 из %2");
+inline constexpr const char* kPartInDoubt =
+    PARLINO_TR_NOOP("Messages", "Часть %1 могла уйти: сервер не успел её подтвердить");
+inline constexpr const char* kManyParts =
+    PARLINO_TR_NOOP("Messages", "Сообщение займёт %1 SMS. Отправить их все?");
+inline constexpr const char* kCommandManyParts = PARLINO_TR_NOOP(
+    "Messages", "сообщение займёт %1 SMS, больше %2; чтобы отправить его, задайте --max-parts %1");
+inline constexpr const char* kNotAPartCount =
+    PARLINO_TR_NOOP("Messages", "Параметру %1 нужно целое число больше нуля, а не «%2»");
 inline constexpr const char* kGatewayClosedSince =
     PARLINO_TR_NOOP("Messages", "Шлюз оператора закрыт с %1");
 inline constexpr const char* kGatewayClosing =
@@ -116,6 +124,8 @@ inline constexpr const char* kDeliveryUnknown =
     PARLINO_TR_NOOP("Messages", "Состояние сообщения неизвестно: %1");
 inline constexpr const char* kHelpGate =
     PARLINO_TR_NOOP("Messages", "                        %1  %2");
+inline constexpr const char* kHelpMaxParts = PARLINO_TR_NOOP(
+    "Messages", "  --max-parts N       не больше N SMS в сообщении (по умолчанию %1)");
 
 // pattern with "%1" to "%9" replaced by the pieces in order.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);

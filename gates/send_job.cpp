@@ -1,5 +1,6 @@
 #include "gates/send_job.h"
 
+#include <QTimer>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -33,6 +34,13 @@ struct SendJob::Shared {
     bool isGone() {
         std::lock_guard lock(mutex);
         return gone;
+    }
+    // Under the lock.
+    void cutLinks() {
+        cut = true;
+        for (const auto& link : links) {
+            link->abort();
+        }
     }
 };
 
@@ -158,7 +166,7 @@ private:
 
 SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
                  net::LinkMaker links, SendLimits limits, SendReport& report)
-    : shared_(std::make_shared<Shared>()), report_(&report) {
+    : shared_(std::make_shared<Shared>()), report_(&report), stopGrace_(limits.stopGrace) {
     // A knock that comes once the job is gone finds nothing to run.
     relay_ = std::make_unique<SendJobRelay>([this, shared = shared_] {
         if (!shared->isGone()) {
@@ -173,7 +181,9 @@ SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part
 }
 
 SendJob::~SendJob() {
-    close(kCloseGrace);
+    // The report may be on its way out with the job: what is still queued
+    // goes with the relay.
+    end(kCloseGrace);
     // A report queued but not yet run goes with the relay; one that runs
     // further up this thread's stack (a failure box) keeps it until it returns.
     {
@@ -208,12 +218,31 @@ void SendJob::runReports() {
 }
 
 void SendJob::stop() {
-    std::lock_guard lock(shared_->mutex);
-    shared_->stop = true;
-    shared_->changed.notify_all();
+    {
+        std::lock_guard lock(shared_->mutex);
+        if (std::exchange(shared_->stop, true)) {
+            return;
+        }
+        shared_->changed.notify_all();
+    }
+    // A server that never answers would hold the part in hand for the whole
+    // reply limit.
+    QTimer::singleShot(stopGrace_, relay_.get(), [shared = shared_] {
+        std::lock_guard lock(shared->mutex);
+        if (!shared->ended) {
+            shared->cutLinks();
+        }
+    });
 }
 
 void SendJob::close(std::chrono::milliseconds grace) {
+    end(grace);
+    // The confirmation or the doubt of the part in hand still reaches the
+    // report, though no loop may run again before the program ends.
+    runReports();
+}
+
+void SendJob::end(std::chrono::milliseconds grace) {
     if (!thread_.joinable()) {
         return;
     }
@@ -225,10 +254,7 @@ void SendJob::close(std::chrono::milliseconds grace) {
         // A system-clock wait, whose locking the thread checker follows.
         if (!shared_->changed.wait_until(lock, std::chrono::system_clock::now() + grace,
                                          [this] { return shared_->ended; })) {
-            shared_->cut = true;
-            for (const auto& link : shared_->links) {
-                link->abort();
-            }
+            shared_->cutLinks();
         }
     }
     thread_.join();

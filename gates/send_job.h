@@ -26,10 +26,12 @@ public:
     SendJob& operator=(const SendJob&) = delete;
 
     // The part in hand finishes, then the gate ends the send; returns at once.
+    // Whatever the server does, a step still waiting for it the limits'
+    // stopGrace later is cut.
     void stop();
     // No failure is shown from here on, one waiting to be seen is taken as
     // seen; the part in hand gets grace to finish, then the connections are
-    // cut. Returns when the worker has ended; its last reports are queued.
+    // cut. Returns when the worker has ended and its last reports have run.
     void close(std::chrono::milliseconds grace);
 
     // On the job's own thread: finished() has been reported.
@@ -45,11 +47,14 @@ private:
     using Report = std::function<void(SendReport&, SendJob&)>;
 
     void runReports();
+    // close() but for the last reports, which stay queued.
+    void end(std::chrono::milliseconds grace);
 
     std::shared_ptr<Shared> shared_;
     SendReport* report_;
     std::unique_ptr<SendJobRelay> relay_;
     std::unique_ptr<Worker> worker_;
+    std::chrono::milliseconds stopGrace_;
     bool over_ = false;
     std::thread thread_;
 };

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
 
@@ -37,8 +36,4 @@ void onSignals(QObject* parent, std::initializer_list<int> numbers, std::functio
     for (int number : numbers) {
         ::sigaction(number, &action, nullptr);
     }
-}
-
-void quitOnTerminationSignals(QObject* parent) {
-    onSignals(parent, {SIGTERM, SIGHUP}, [] { QCoreApplication::quit(); });
 }

@@ -757,6 +757,26 @@
         <source>Этой записи больше нет в журнале</source>
         <translation>This record is no longer in the journal</translation>
     </message>
+    <message>
+        <source>Часть %1 могла уйти: сервер не успел её подтвердить</source>
+        <translation>Part %1 may have gone: the server did not confirm it in time</translation>
+    </message>
+    <message>
+        <source>Сообщение займёт %1 SMS. Отправить их все?</source>
+        <translation>The message takes %1 SMS. Send them all?</translation>
+    </message>
+    <message>
+        <source>сообщение займёт %1 SMS, больше %2; чтобы отправить его, задайте --max-parts %1</source>
+        <translation>the message takes %1 SMS, more than %2; to send it, give --max-parts %1</translation>
+    </message>
+    <message>
+        <source>Параметру %1 нужно целое число больше нуля, а не «%2»</source>
+        <translation>The option %1 needs a whole number above zero, not “%2”</translation>
+    </message>
+    <message>
+        <source>  --max-parts N       не больше N SMS в сообщении (по умолчанию %1)</source>
+        <translation>  --max-parts N       at most N SMS in the message (%1 by default)</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -757,6 +757,26 @@
         <source>Этой записи больше нет в журнале</source>
         <translation>Цього запису більше немає в журналі</translation>
     </message>
+    <message>
+        <source>Часть %1 могла уйти: сервер не успел её подтвердить</source>
+        <translation>Частина %1 могла піти: сервер не встиг її підтвердити</translation>
+    </message>
+    <message>
+        <source>Сообщение займёт %1 SMS. Отправить их все?</source>
+        <translation>Повідомлення займе %1 SMS. Надіслати їх усі?</translation>
+    </message>
+    <message>
+        <source>сообщение займёт %1 SMS, больше %2; чтобы отправить его, задайте --max-parts %1</source>
+        <translation>повідомлення займе %1 SMS, більше ніж %2; щоб надіслати його, задайте --max-parts %1</translation>
+    </message>
+    <message>
+        <source>Параметру %1 нужно целое число больше нуля, а не «%2»</source>
+        <translation>Параметру %1 потрібне ціле число більше нуля, а не «%2»</translation>
+    </message>
+    <message>
+        <source>  --max-parts N       не больше N SMS в сообщении (по умолчанию %1)</source>
+        <translation>  --max-parts N       не більше N SMS у повідомленні (типово %1)</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

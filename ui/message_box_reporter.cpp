@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 
 #include "translations/translations.h"
 
 void MessageBoxReporter::report(const Report& report) {
+    if (unattended_) {
+        std::fprintf(stderr, "parlino: %s\n",
+                     translations::message(report.text).toUtf8().constData());
+        return;
+    }
     if (report.beep) {
         QApplication::beep();
     }
@@ -21,6 +27,9 @@ void MessageBoxReporter::report(const Report& report) {
 }
 
 bool MessageBoxReporter::ask(const std::string& question, bool yesByDefault) {
+    if (unattended_) {
+        return yesByDefault;
+    }
     QMessageBox box(QMessageBox::Question, translations::message(kQuestionTitle),
                     translations::message(question), QMessageBox::Yes | QMessageBox::No, owner_);
     // The program's own words: Qt's translation of its buttons may not be installed.

@@ -11,9 +11,13 @@
 class MessageBoxReporter : public Reporter {
 public:
     void setOwner(QWidget* owner) { owner_ = owner; }
+    // Nobody is there to answer any more (the session ends): a report goes to
+    // standard error, a question takes its default answer, and no box waits for a click.
+    void setUnattended() { unattended_ = true; }
     void report(const Report& report) override;
     bool ask(const std::string& question, bool yesByDefault = false) override;
 
 private:
     QPointer<QWidget> owner_;
+    bool unattended_ = false;
 };

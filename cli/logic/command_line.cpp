@@ -1,5 +1,6 @@
 #include "cli/logic/command_line.h"
 
+#include <charconv>
 #include <optional>
 
 #include "common/composed.h"
@@ -22,6 +23,8 @@ constexpr Valued kValued[] = {
     {"--text", &Request::text},
 };
 
+constexpr const char* kMaxParts = "--max-parts";
+
 struct Flag {
     const char* name;
     bool Request::*field;
@@ -33,6 +36,16 @@ constexpr Flag kFlags[] = {
     {"--quiet", &Request::quiet},
     {"--json", &Request::json},
 };
+
+// A count from 1 up, all digits.
+std::optional<int> partCountOf(const std::string& text) {
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count < 1) {
+        return std::nullopt;
+    }
+    return count;
+}
 
 std::string gateNames(std::span<const gates::GateRow> table) {
     std::string names;
@@ -46,6 +59,7 @@ std::string gateNames(std::span<const gates::GateRow> table) {
 
 Parsed parse(const std::vector<std::string>& args, std::span<const gates::GateRow> table) {
     Request request;
+    std::optional<std::string> maxParts;
     std::vector<std::string> numbers;
     bool optionsOver = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -76,16 +90,26 @@ Parsed parse(const std::vector<std::string>& args, std::span<const gates::GateRo
                 known = true;
             }
         }
-        for (const auto& option : kValued) {
-            if (name != option.name) {
-                continue;
-            }
-            known = true;
+        // After "=", or the next argument.
+        auto valueOf = [&]() -> std::optional<std::string> {
             if (name.size() < arg.size()) {
-                request.*option.field = arg.substr(name.size() + 1);
-            } else if (i + 1 < args.size()) {
-                request.*option.field = args[++i];
-            } else {
+                return arg.substr(name.size() + 1);
+            }
+            if (i + 1 < args.size()) {
+                return args[++i];
+            }
+            return std::nullopt;
+        };
+        std::optional<std::string>* value = name == kMaxParts ? &maxParts : nullptr;
+        for (const auto& option : kValued) {
+            if (name == option.name) {
+                value = &(request.*option.field);
+            }
+        }
+        if (value) {
+            known = true;
+            *value = valueOf();
+            if (!*value) {
                 return UsageError{composed::fill(composed::kNoValue, {name})};
             }
         }
@@ -96,6 +120,13 @@ Parsed parse(const std::vector<std::string>& args, std::span<const gates::GateRo
     if (request.gate && !gates::rowNamed(table, *request.gate)) {
         return UsageError{
             composed::fill(composed::kUnknownGate, {*request.gate, gateNames(table)})};
+    }
+    if (maxParts) {
+        const auto count = partCountOf(*maxParts);
+        if (!count) {
+            return UsageError{composed::fill(composed::kNotAPartCount, {kMaxParts, *maxParts})};
+        }
+        request.maxParts = *count;
     }
     if (numbers.empty() || numbers.front().empty()) {
         return UsageError{PARLINO_TR_NOOP("Messages", "Не указан номер телефона")};
@@ -146,6 +177,7 @@ std::string helpText(std::span<const gates::GateRow> table) {
         std::string(PARLINO_TR_NOOP(
             "Messages",
             "  --dry-run           показать, что ушло бы на сервер, ничего не отправляя")) +
+        "\n" + composed::fill(composed::kHelpMaxParts, {std::to_string(gates::kMostSmsUnasked)}) +
         "\n" +
         std::string(
             PARLINO_TR_NOOP("Messages", "  --quiet             не показывать ход отправки")) +

@@ -22,6 +22,8 @@ struct Request {
     bool dryRun = false;
     bool quiet = false;
     bool json = false;
+    // The most SMS the message may take.
+    int maxParts = gates::kMostSmsUnasked;
     std::string number;
 };
 

@@ -61,22 +61,33 @@ void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext
     const std::string recipient = recipientOf(o);
     auto link = context.connection();
     net::SmtpSession session(*link, context.limits().smtp, context.limits().localHostName);
+    // Stop or the close cut the step that waited for the server: no failure of the server's.
+    auto cut = [&session] { return session.error().net == net::NetError::Aborted; };
     auto server = smtpServer(smtpHost_, login_);
     if (!server || !session.open(*server, login_, fromName(ownAddress_))) {
         session.drop();
-        context.failed({server ? openingFailure(session.error(), login_) : kConnectFailure,
-                        session.error().text});
+        if (!server || !cut()) {
+            context.failed({server ? openingFailure(session.error(), login_) : kConnectFailure,
+                            session.error().text});
+        }
         return;
     }
     for (const Part& part : parts) {
         if (context.stopRequested()) {
-            if (!session.quit()) {
+            if (!session.quit() && !cut()) {
                 context.failed({kSendFailure});
             }
             return;
         }
         if (!session.sendMessage(ownAddress_, recipient,
                                  partEmail(ownAddress_, recipient, part.text, part.subject))) {
+            if (cut()) {
+                session.drop();
+                if (session.error().step == smtp::Step::Message && session.error().written) {
+                    context.note(doubtNote(part.label));
+                }
+                return;
+            }
             context.failed({kSendFailure, session.error().text});
             // The user has had the sending error; a failing goodbye adds nothing.
             context.over();
@@ -85,7 +96,7 @@ void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext
         }
         context.sent(part);
     }
-    if (!session.quit()) {
+    if (!session.quit() && !cut()) {
         context.failed({kDisconnectFailure});
     }
 }

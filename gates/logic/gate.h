@@ -22,6 +22,11 @@ struct Counts {
     int messages = 0;  // 0: the text cannot be sent at all
 };
 
+// A message of more SMS than this is asked about before it goes out (the
+// window) or refused unless allowed (the command): a long text pasted or
+// piped in by mistake would otherwise go out as thousands of them.
+inline constexpr int kMostSmsUnasked = 20;
+
 // One part as it goes out: its place in the message (from 1), its text and,
 // for a gate that has one, its subject.
 struct Part {
@@ -35,7 +40,9 @@ struct Part {
 struct SendLimits {
     net::SmtpTimeouts smtp;
     net::HttpLimits http;
-    std::string localHostName;               // what EHLO is made from
+    std::string localHostName;  // what EHLO is made from
+    // After Stop, how long the part in hand may take before its connection is cut.
+    std::chrono::milliseconds stopGrace = std::chrono::seconds(3);
     std::shared_ptr<Clock> clock = nullptr;  // null: the steady clock
 };
 

@@ -123,9 +123,17 @@ public:
         const std::string body =
             messageBody(withLfBreaks(cp1251::toUtf8(parts.front().text)), number);
         auto link = context.connection();
+        // A Stop while connecting sends nothing.
         net::HttpResult result =
             net::fetch(*link, address->target, phoneRequest(*address, access_, "POST", path, body),
-                       context.limits().http);
+                       context.limits().http, [&context] { return context.stopRequested(); });
+        if (result.cut) {
+            // Stop or the close cut the wait for the phone's answer.
+            if (result.written) {
+                context.note(doubtNote(parts.front().label));
+            }
+            return;
+        }
         if (result.failure != net::HttpResult::Failure::None) {
             context.failed({noAnswerText(result, access_)});
             return;

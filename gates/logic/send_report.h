@@ -30,6 +30,11 @@ struct SendNote {
 // have arrived. Its value is the part's label.
 inline constexpr const char* kDoubtNote = "doubt";
 
+inline SendNote doubtNote(int label) {
+    const std::string part = std::to_string(label);
+    return {kDoubtNote, part, composed::fill(composed::kPartInDoubt, {part}), false};
+}
+
 class SendReport {
 public:
     virtual ~SendReport() = default;

@@ -52,7 +52,9 @@ void WebGate::send(const Outgoing& outgoing, std::span<const Part> parts, SendCo
     const auto target = net::connectTarget(post);
     net::HttpClientHeaders headers;
     net::addExtraHeaderLines(headers);
-    net::HttpPoster http([&context] { return context.connection(); }, context.limits().http);
+    // A Stop while connecting sends nothing.
+    net::HttpPoster http([&context] { return context.connection(); }, context.limits().http,
+                         [&context] { return context.stopRequested(); });
     for (const Part& part : parts) {
         if (context.stopRequested()) {
             return;
@@ -60,6 +62,13 @@ void WebGate::send(const Outgoing& outgoing, std::span<const Part> parts, SendCo
         auto outcome =
             target ? http.post(*target, net::requestBytes(headers, post, formBody(outgoing, part)))
                    : net::HttpExchange::Outcome::Failed;
+        if (outcome == net::HttpExchange::Outcome::Failed && http.cut()) {
+            // Stop or the close cut the wait for the gateway's answer.
+            if (http.requestLeft()) {
+                context.note(doubtNote(part.label));
+            }
+            return;
+        }
         if (outcome == net::HttpExchange::Outcome::Failed) {
             context.failed({kWebSendFailure, http.lastFault()});
             return;

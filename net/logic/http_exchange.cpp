@@ -33,8 +33,11 @@ HttpExchange::Outcome HttpPoster::failed(std::string fault) {
 
 HttpExchange::Outcome HttpPoster::post(const HostPort& to, std::string_view request) {
     lastFault_.clear();
+    cut_ = false;
+    requestLeft_ = false;
     std::shared_ptr<ByteLink> link = links_();
     Outcome outcome = exchange(*link, to, request);
+    cut_ = cut_ || (outcome == Outcome::Failed && link->error() == NetError::Aborted);
     link->close();
     return outcome;
 }
@@ -44,11 +47,16 @@ HttpExchange::Outcome HttpPoster::exchange(ByteLink& link, const HostPort& to,
     if (!link.connectTo(to.host, to.port, limits_.connect)) {
         return failed(link.error() == NetError::Timeout ? "connect timed out" : "cannot connect");
     }
+    if (stopped_ && stopped_()) {
+        cut_ = true;
+        return failed("stopped before the request");
+    }
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + limits_.answer;
     if (!link.writeAll(request, limits_.answer)) {
         return failed("request not written");
     }
+    requestLeft_ = true;
     HttpAnswerReader answer;
     switch (readAnswer(link, answer, deadline)) {
         case AnswerRead::OutOfTime:

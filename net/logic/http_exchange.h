@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,12 +35,18 @@ public:
 // not followed; the answer's body is read and dropped.
 class HttpPoster : public HttpExchange {
 public:
-    HttpPoster(LinkMaker links, HttpLimits limits) : links_(std::move(links)), limits_(limits) {}
+    // stopped, asked once connected: the request is then not written.
+    HttpPoster(LinkMaker links, HttpLimits limits, std::function<bool()> stopped = {})
+        : links_(std::move(links)), limits_(limits), stopped_(std::move(stopped)) {}
 
     Outcome post(const HostPort& to, std::string_view request) override;
 
     // What went wrong in the last exchange, for tests and benchmarks.
     const std::string& lastFault() const { return lastFault_; }
+    // The last exchange failed as its link was aborted, or stopped before its request.
+    bool cut() const { return cut_; }
+    // The last request had all been written when the exchange failed.
+    bool requestLeft() const { return requestLeft_; }
 
 private:
     Outcome failed(std::string fault);
@@ -47,7 +54,10 @@ private:
 
     LinkMaker links_;
     HttpLimits limits_;
+    std::function<bool()> stopped_;
     std::string lastFault_;
+    bool cut_ = false;
+    bool requestLeft_ = false;
 };
 
 }  // namespace net

@@ -40,8 +40,13 @@ HttpResult connected(ByteLink& link, const HttpTarget& target, const HttpLimits&
 }
 
 HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view request,
-                    const HttpLimits& limits) {
+                    const HttpLimits& limits, const std::function<bool()>& stopped, bool& written) {
     if (HttpResult result = connected(link, target, limits); result.failure != Failure::None) {
+        return result;
+    }
+    if (stopped && stopped()) {
+        HttpResult result = failure(Failure::NotWritten);
+        result.cut = true;
         return result;
     }
     using Clock = std::chrono::steady_clock;
@@ -50,6 +55,7 @@ HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view r
         return failure(link.error() == NetError::Timeout ? Failure::AnswerTimeout
                                                          : Failure::NotWritten);
     }
+    written = true;
     HttpAnswerReader answer({kMaxAnswerBody, true});
     switch (readAnswer(link, answer, deadline)) {
         case AnswerRead::OutOfTime:
@@ -71,8 +77,13 @@ HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view r
 }  // namespace
 
 HttpResult fetch(ByteLink& link, const HttpTarget& target, std::string_view request,
-                 const HttpLimits& limits) {
-    HttpResult result = exchange(link, target, request, limits);
+                 const HttpLimits& limits, const std::function<bool()>& stopped) {
+    bool written = false;
+    HttpResult result = exchange(link, target, request, limits, stopped, written);
+    if (result.failure != HttpResult::Failure::None) {
+        result.cut = result.cut || link.error() == NetError::Aborted;
+        result.written = written;
+    }
     link.close();
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@ struct HttpResult {
     std::string body;
     // The broken answer's fault, or the TLS library's words.
     std::string detail;
+    bool cut = false;      // failed as the link was aborted, or stopped before the request
+    bool written = false;  // the whole request had left
     CertificateProblem certificate = CertificateProblem::None;
 };
 
@@ -45,7 +48,9 @@ inline constexpr std::size_t kMaxAnswerBody = 64 * 1024;
 
 // Connects, writes the request, reads the whole answer (Content-Length,
 // chunked or until the close) and closes, in blocking style, within limits.
+// stopped is asked once connected: the request is then not written, and the
+// result is cut.
 HttpResult fetch(ByteLink& link, const HttpTarget& target, std::string_view request,
-                 const HttpLimits& limits);
+                 const HttpLimits& limits, const std::function<bool()>& stopped = {});
 
 }  // namespace net

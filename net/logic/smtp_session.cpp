@@ -40,11 +40,10 @@ bool SmtpSession::exchange(Step step, const std::string& bytes, smtp::Reply& rep
         }
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         std::string got;
-        if (left.count() <= 0) {
-            return fail(step, NetError::Timeout);
-        }
-        if (!connection_.readSome(got, left)) {
-            return fail(step, connection_.error());
+        if (left.count() <= 0 || !connection_.readSome(got, left)) {
+            fail(step, left.count() <= 0 ? NetError::Timeout : connection_.error());
+            error_.written = !bytes.empty();
+            return false;
         }
         reader_.feed(got);
     }

@@ -18,6 +18,7 @@ struct SmtpError {
     NetError net = NetError::None;  // None: the server refused, or broke the protocol
     int code = 0;                   // the refusing reply's code, 0 without one
     std::string text;               // the refusing reply as shown to the user
+    bool written = false;           // the step's command had all left, its reply had not come
     bool notOffered = false;        // the server does not offer what the step needs
     std::string tlsText;            // the TLS library's words for a Tls or Certificate failure
     CertificateProblem certificate = CertificateProblem::None;

@@ -320,6 +320,32 @@ TEST_F(EmailSend, WithoutAnOperatorsDomainNothingConnects) {
     EXPECT_EQ(server.connections(), 0);
 }
 
+// More than 20 SMS: asked first, No the answer unless the user says Yes.
+TEST_F(EmailSend, AMessageOfMoreThanTwentySmsIsAskedAbout) {
+    ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
+    TfmMain& main = start(server.address());
+    setParts(main, 20);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(waitIdle(main));
+    EXPECT_TRUE(fixture.reporter.questions.empty());
+    EXPECT_EQ(server.bodies().size(), 20u);
+
+    setParts(main, 21);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    EXPECT_EQ(fixture.reporter.questions,
+              std::vector<std::string>{"Сообщение займёт 21 SMS. Отправить их все?"});
+    EXPECT_EQ(main.sbSend->text(), kSend);
+    EXPECT_TRUE(main.mmOutput->isEnabled());
+    QTest::qWait(50);
+    EXPECT_EQ(server.bodies().size(), 20u);
+
+    fixture.reporter.answer = true;
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(waitIdle(main));
+    EXPECT_EQ(server.bodies().size(), 41u);
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
 TEST_F(EmailSend, AClosedGatewayIsToldAndAskedAbout) {
     fixture.writeData("operator.dat",
                       "UMC=sms.umc.com.ua\r\nGone=gone.example\r\nNever=never.example\r\n"

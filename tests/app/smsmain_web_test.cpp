@@ -128,7 +128,9 @@ TEST_F(WebSendWindow, ClosingDuringASendEndsItWithoutABoxAfterTheWholeRequest) {
     send(main);
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 4s);
     EXPECT_TRUE(fixture.reporter.reports.empty());
-    EXPECT_EQ(main.sbrStatus->panelText(2), QStringLiteral("Отправлено 0 из 3"));
+    // The request had all left: the part in hand may have reached the gateway.
+    EXPECT_EQ(main.sbrStatus->panelText(2),
+              QStringLiteral("Часть 3 могла уйти: сервер не успел её подтвердить"));
     EXPECT_TRUE(main.mmOutput->isEnabled());
     auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);

@@ -312,6 +312,71 @@ TEST(SendCommand, TerminationDuringPartTwoOfFiveStopsAfterIt) {
     EXPECT_EQ(server.commands().back(), "QUIT");
 }
 
+// SIGTERM while the server hangs: the command ends within seconds, stopped,
+// with no part failed for the cut alone.
+TEST(SendCommand, TerminationAgainstAHungServerEndsWithinSeconds) {
+    struct Case {
+        const char* name;
+        bool atGreeting;  // else at the answer to `at`
+        std::string at;   // a command, or "." for the first body
+        int bodies;       // the bodies the server then holds
+        std::string json;
+    };
+    const std::vector<Case> cases = {
+        {"never greets", true, "", 0,
+         R"({"gate":"email","sent":0,"total":3,"dryRun":false,"stopped":true})"},
+        {"never answers the end of the data", false, ".", 1,
+         R"({"gate":"email","sent":0,"total":3,"dryRun":false,"stopped":true,)"
+         R"("notes":[{"kind":"doubt","value":"1"}]})"},
+        {"takes part 1, then says nothing more", false, "RSET", 1,
+         R"({"gate":"email","sent":1,"total":3,"dryRun":false,"stopped":true})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<qint64> pid{0};
+        std::atomic<int> rsets{0};
+        // Signalled, then silent until the command goes.
+        const Answer hang{
+            {}, false, false, true, [&pid] { ::kill(static_cast<pid_t>(pid.load()), SIGTERM); }};
+        ScriptedServer server(
+            c.atGreeting ? hang : ScriptedServer::greeting220(), [&](const Received& r) {
+                const bool at = c.at == "." ? r.body : r.text == c.at && ++rsets == 2;
+                return at ? hang : ScriptedServer::willing(r);
+            });
+        SendCommand command;
+        command.store(emailSettings(server.address()));
+        const auto begun = std::chrono::steady_clock::now();
+        auto run = command.run({"--json", "--text", longText(400), "050"}, {},
+                               [&pid](QProcess& p) { pid = p.processId(); });
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(10));
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(run.out, c.json + "\n");
+        EXPECT_EQ(run.err.find("не отправлена"), std::string::npos) << run.err;
+        EXPECT_EQ(static_cast<int>(server.bodies().size()), c.bodies);
+    }
+}
+
+// More SMS than allowed: nothing goes out, not even a 10 MB text's first.
+TEST(SendCommand, AMessageOfMoreSmsThanAllowedIsRefused) {
+    ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
+    SendCommand command;
+    command.store(emailSettings(server.address()));
+    // "alerts@example.org" leaves 138 characters a part.
+    auto refused = command.run({"--text", longText(21 * 138), "050"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("сообщение займёт 21 SMS, больше 20; чтобы отправить его, "
+                               "задайте --max-parts 21"),
+              std::string::npos)
+        << refused.err;
+    auto huge = command.run({"050"}, std::string(10 * 1024 * 1024, 'a'));
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_NE(huge.err.find("--max-parts"), std::string::npos) << huge.err;
+    EXPECT_EQ(server.connections(), 0);
+    auto allowed = command.run({"--max-parts", "21", "--text", longText(21 * 138), "050"});
+    EXPECT_EQ(allowed.status, 0) << allowed.err;
+    EXPECT_EQ(server.bodies().size(), 21u);
+}
+
 }  // namespace
 
 // The stored choice of the window's Options, over the desktop's language.

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "common/cp1251.h"
 #include "gates/logic/gate_table.h"
 #include "gates/logic/web_gate.h"
 #include "support/answering_links.h"
+#include "support/fake_link.h"
 #include "support/recording_context.h"
 
 namespace {
@@ -195,3 +198,50 @@ TEST(WebGates, HostsThatBreakTheRequestAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stop asked while the connection was being made: it connects all the same.
+class StopWhileConnecting final : public FakeLink {
+public:
+    StopWhileConnecting(std::atomic<bool>& stop, std::string& written)
+        : stop_(stop), written_(written) {}
+    bool connectTo(const std::string&, std::uint16_t, Duration) override {
+        stop_ = true;
+        return true;
+    }
+    bool writeAll(std::string_view bytes, Duration) override {
+        written_ += bytes;
+        return true;
+    }
+    bool readSome(std::string&, Duration) override { return fail(net::NetError::Closed); }
+    void abort() override {}
+
+private:
+    std::atomic<bool>& stop_;
+    std::string& written_;
+};
+
+}  // namespace
+
+TEST(WebGates, AStopWhileConnectingSendsNothingThroughAnyHttpGate) {
+    for (TGate each : {TGate::gtKyivstar, TGate::gtOrbis, TGate::gtPhone}) {
+        SCOPED_TRACE(static_cast<int>(each));
+        Settings settings;
+        settings.KyivstarHost = settings.OrbisHost = "gw.test";
+        settings.PhoneUrl = "http://phone.test:8080";
+        settings.PhonePass = "secret";
+        auto g =
+            gates::makeGate(*gates::rowAt(gates::gateTable(), static_cast<int>(each)), settings);
+        std::string written;
+        RecordingContext* running = nullptr;
+        RecordingContext context(
+            [&] { return std::make_shared<StopWhileConnecting>(running->stop, written); });
+        running = &context;
+        auto events = context.run(*g, message("0501234567", false, letters(300)));
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(events.begin() + 2, events.end()),
+                  std::vector<std::string>{"finished"});
+        EXPECT_EQ(written, "");
+    }
+}
