@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
@@ -274,9 +275,24 @@ void TfmPBook::FormResize() {
     }
     ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
     sgTable->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight);
-    int columnWidth = frameGeometry().width() / kColumns - 2;
+    // The columns share the room beside the scroll bar; a caption wider than
+    // its share keeps its own width and the others share the rest.
+    const int room = sgTable->width() - 2 * sgTable->frameWidth() -
+                     sgTable->verticalScrollBar()->sizeHint().width();
+    int captionsWidth = 0;
+    int sharing = kColumns;
     for (int column = 0; column < kColumns; ++column) {
-        sgTable->setColumnWidth(column, columnWidth);
+        if (const int caption = sgTable->horizontalHeader()->sectionSizeHint(column);
+            caption > room / kColumns) {
+            captionsWidth += caption;
+            --sharing;
+        }
+    }
+    for (int column = 0; column < kColumns; ++column) {
+        const int caption = sgTable->horizontalHeader()->sectionSizeHint(column);
+        sgTable->setColumnWidth(column, caption > room / kColumns
+                                            ? caption
+                                            : (room - captionsWidth) / std::max(sharing, 1));
     }
 }
 

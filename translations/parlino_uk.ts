@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Настройки</source>
-        <translation>Налаштування</translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Помощь</source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>Нумеровать сообщения</source>
-        <translation>Нумерувати повідомлення</translation>
+        <translation>Нумерувати SMS</translation>
     </message>
     <message>
         <source>Сворачивать в Трей</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>Отмена</source>
-        <translation>Відміна</translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
