@@ -69,7 +69,7 @@ TEST_F(PhoneBookContacts, ExportWritesEveryContactAndLeavesTheBookAsItWas) {
     ASSERT_TRUE(written);
     EXPECT_EQ(written->substr(0, 26), "BEGIN:VCARD\r\nVERSION:4.0\r\n");
     TPhoneBook again;
-    contact_import::addTo(again, contact_import::read(*written));
+    contact_import::addTo(again, *contact_import::read(*written));
     EXPECT_EQ(again.Records, fixture.program->fmPBook()->book().Records);
     before[file.lexically_relative(fixture.folder.path()).string()] = *written;
     EXPECT_EQ(fixture.snapshot(), before);
