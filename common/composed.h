@@ -44,7 +44,7 @@ inline constexpr const char* kImportLossyNames =
                     "Имена, в которых буквы вне кодировки Windows-1251 заменены на «?»: %1 "
                     "(первое — «%2»).");
 inline constexpr const char* kImportExtensionsDropped = PARLINO_TR_NOOP(
-    "Messages", "Номера без добавочного, которого книга не хранит: %1 (первый — у «%2»).");
+    "Messages", "Добавочные номера отброшены (книга их не хранит): %1 (первый — у «%2»).");
 inline constexpr const char* kConnected =
     PARLINO_TR_NOOP("Messages", "Соединение с сервером %1:%2 установлено");
 inline constexpr const char* kProgress = PARLINO_TR_NOOP("Messages", "Отправлено %1 из %2");

@@ -709,6 +709,22 @@
         <source>остановлено</source>
         <translation>зупинено</translation>
     </message>
+    <message>
+        <source>В файле не было строки заголовков: столбцы определены по тому, что в них записано.</source>
+        <translation>У файлі не було рядка заголовків: стовпці визначено за тим, що в них записано.</translation>
+    </message>
+    <message>
+        <source>Не добавлено, номер длиннее %1 знаков: %2 (первый такой контакт — «%3»).</source>
+        <translation>Не додано, номер довший за %1 знаків: %2 (перший такий контакт — «%3»).</translation>
+    </message>
+    <message>
+        <source>Имена, в которых буквы вне кодировки Windows-1251 заменены на «?»: %1 (первое — «%2»).</source>
+        <translation>Імена, в яких літери поза кодуванням Windows-1251 замінено на «?»: %1 (перше — «%2»).</translation>
+    </message>
+    <message>
+        <source>Добавочные номера отброшены (книга их не хранит): %1 (первый — у «%2»).</source>
+        <translation>Додаткові номери відкинуто (книга їх не зберігає): %1 (перший — у «%2»).</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -140,6 +140,27 @@ TEST(Translations, APlainMessageIsTranslatedWithItsPieces) {
          "Імпорт контактів завершено.\nДодано: 2.\nВже були в книзі: 0.\nНе вмістилося (у книзі "
          "не більше 99 контактів): 0.\nНе вдалося прочитати: 1 (перший такий запис — у рядку "
          "7)."},
+        {contact_import::summaryReport({.added = 1,
+                                        .headerless = true,
+                                        .longNumbers = 1,
+                                        .firstLongNumber = "Call Centre",
+                                        .lossyNames = 1,
+                                        .firstLossyName = "Zoë 李",
+                                        .extensionsDropped = 2,
+                                        .firstExtensionDropped = "Office"})
+             .text,
+         "Contact import finished.\nAdded: 1.\nAlready in the book: 0.\nDid not fit (the book "
+         "holds at most 99 contacts): 0.\nCould not be read: 0.\nThe file had no header row: its "
+         "columns were taken by what they hold.\nNot added, the number longer than 30 characters: "
+         "1 (the first such contact is “Call Centre”).\nNames whose letters outside Windows-1251 "
+         "were replaced with “?”: 1 (the first is “Zoë 李”).\nExtensions left out (the book does "
+         "not keep them): 2 (the first of “Office”).",
+         "Імпорт контактів завершено.\nДодано: 1.\nВже були в книзі: 0.\nНе вмістилося (у книзі "
+         "не більше 99 контактів): 0.\nНе вдалося прочитати: 0.\nУ файлі не було рядка "
+         "заголовків: стовпці визначено за тим, що в них записано.\nНе додано, номер довший за "
+         "30 знаків: 1 (перший такий контакт — «Call Centre»).\nІмена, в яких літери поза "
+         "кодуванням Windows-1251 замінено на «?»: 1 (перше — «Zoë 李»).\nДодаткові номери "
+         "відкинуто (книга їх не зберігає): 2 (перший — у «Office»)."},
         {"Ответ сервера: 550", "Ответ сервера: 550", "Ответ сервера: 550"},
         {composed::fill(composed::kGatewayClosedSince, {"05.01.2026"}),
          "The operator's gateway has been closed since 05.01.2026",
