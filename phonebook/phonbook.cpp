@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -12,7 +13,9 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
+#include <cstdlib>
 
+#include "common/xdg_folders.h"
 #include "phonebook/addphone.h"
 #include "phonebook/logic/contact_export.h"
 #include "phonebook/logic/contact_import.h"
@@ -184,8 +187,21 @@ QFileDialog* TfmPBook::sdExport() {
     return sdExport_;
 }
 
+QString TfmPBook::askFileName(QFileDialog& dialog) {
+    // The user's home the first time, then where the last import or export was.
+    if (lastFolder_.isEmpty()) {
+        lastFolder_ = QFile::decodeName(xdg::homeFolder(std::getenv("HOME")).c_str());
+    }
+    dialog.setDirectory(lastFolder_);
+    QString chosen = askFileName_(dialog);
+    if (!chosen.isEmpty()) {
+        lastFolder_ = QFileInfo(chosen).absolutePath();
+    }
+    return chosen;
+}
+
 void TfmPBook::miImportClick() {
-    QString chosen = askFileName_(*odImport());
+    QString chosen = askFileName(*odImport());
     if (chosen.isEmpty()) {
         return;
     }
@@ -201,7 +217,7 @@ void TfmPBook::miImportClick() {
 }
 
 void TfmPBook::miExportClick() {
-    QString chosen = askFileName_(*sdExport());
+    QString chosen = askFileName(*sdExport());
     if (chosen.isEmpty()) {
         return;
     }
