@@ -1,7 +1,5 @@
 #include "journal/journal_model.h"
 
-#include <QDateTime>
-
 #include "translations/translations.h"
 
 namespace {
@@ -65,9 +63,7 @@ const QString& JournalModel::shown(const std::string& text) const {
 
 QStringList JournalModel::shownTexts(const journal::Entry& entry) const {
     QStringList texts(kColumns);
-    texts[kTime] = QDateTime::fromSecsSinceEpoch(entry.time)
-                       .toLocalTime()
-                       .toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    texts[kTime] = translations::shownTime(entry.time);
     texts[kRecipient] = entry.name.empty()
                             ? utf8(entry.number)
                             : utf8(entry.name) + QStringLiteral(", ") + utf8(entry.number);

@@ -162,9 +162,9 @@ TEST(Translations, APlainMessageIsTranslatedWithItsPieces) {
          "кодуванням Windows-1251 замінено на «?»: 1 (перше — «Zoë 李»).\nДодаткові номери "
          "відкинуто (книга їх не зберігає): 2 (перший — у «Office»)."},
         {"Ответ сервера: 550", "Ответ сервера: 550", "Ответ сервера: 550"},
-        {composed::fill(composed::kGatewayClosedSince, {"05.01.2026"}),
-         "The operator's gateway has been closed since 05.01.2026",
-         "Шлюз оператора закрито з 05.01.2026"},
+        {composed::fill(composed::kGatewayClosedSince, {"2026-01-05"}),
+         "The operator's gateway has been closed since 5 Jan 2026",
+         "Шлюз оператора закрито з 5 січ. 2026"},
         {composed::fill(composed::kJournalNotOpened, {"/tmp/Журнал 1", "на диске нет места"}),
          "The journal “/tmp/Журнал 1” was not opened: the disk is full",
          "Журнал «/tmp/Журнал 1» не відкрито: на диску немає місця"},
