@@ -136,6 +136,7 @@ void install(const QString& language) {
     if (language != QLatin1String("en")) {
         load(QStringLiteral("qtbase_") + language,
              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        load(QStringLiteral("qtbase_extra_") + language, QStringLiteral(":/i18n"));
     }
     QLocale::setDefault(QLocale(language));
 }

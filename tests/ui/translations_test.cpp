@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -186,6 +187,7 @@ struct Shown {
     const char* box;
     const char* boxTitle;
     const char* saveAs;
+    const char* folder;  // the kind of a folder in the file dialog's list
 };
 
 class WindowsIn : public ::testing::TestWithParam<Shown> {};
@@ -217,19 +219,32 @@ TEST_P(WindowsIn, TheProgramAndQtSpeakTheLanguage) {
     QFileDialog* save = main->sdSave();
     save->setOption(QFileDialog::DontUseNativeDialog);
     EXPECT_EQ(save->windowTitle().toStdString(), shown.saveAs);
+
+    // Qt's own texts that its translations lack come from the program's.
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "sub");
+    QFileDialog open(main);
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    auto* files = open.findChild<QFileSystemModel*>();
+    ASSERT_NE(files, nullptr);
+    const QString path = QString::fromStdString(folder.path().string());
+    open.setDirectory(path);
+    const QModelIndex sub = files->index(path + QStringLiteral("/sub"), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !files->data(sub).toString().isEmpty(); }));
+    EXPECT_EQ(files->data(sub).toString().toStdString(), shown.folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, WindowsIn,
     ::testing::Values(
         Shown{"ru", "Отправить", "Пароль SMTP-сервера не сохранён: ключ для его защиты недоступен",
-              "Ошибка", "Сохранить как"},
+              "Ошибка", "Сохранить как", "Папка"},
         Shown{"en", "Send",
               "The SMTP server password was not saved: the key that protects it is out of reach",
-              "Error", "Save As"},
+              "Error", "Save As", "Folder"},
         Shown{"uk", "Надіслати",
               "Пароль SMTP-сервера не збережено: ключ для його захисту недоступний", "Помилка",
-              "Зберегти як"}),
+              "Зберегти як", "Тека"}),
     [](const auto& info) { return std::string(info.param.language); });
 
 // The journal's days count by each language's plural forms.
