@@ -112,12 +112,6 @@ Summary addTo(TPhoneBook& book, const ReadContacts& read) {
             note(summary.longNumbers, summary.firstLongNumber, shownName);
             continue;
         }
-        if (lost > 0) {
-            note(summary.lossyNames, summary.firstLossyName, shownName);
-        }
-        if (contact.extensionDropped) {
-            note(summary.extensionsDropped, summary.firstExtensionDropped, shownName);
-        }
         if (entry.Name.empty()) {
             entry.Name = !entry.Email.empty() ? entry.Email : entry.Tel;
         }
@@ -125,6 +119,12 @@ Summary addTo(TPhoneBook& book, const ReadContacts& read) {
             ++summary.present;
         } else if (book.AddEntry(entry.Name, entry.Email, entry.Tel)) {
             ++summary.added;
+            if (lost > 0) {
+                note(summary.lossyNames, summary.firstLossyName, shownName);
+            }
+            if (contact.extensionDropped) {
+                note(summary.extensionsDropped, summary.firstExtensionDropped, shownName);
+            }
         } else {
             ++summary.overLimit;
         }
