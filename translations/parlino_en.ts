@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>Не добавлено, номер длиннее %1 знаков: %2 (первый такой контакт — «%3»).</source>
-        <translation>Not added, the number longer than %1 characters: %2 (the first such contact is “%3”).</translation>
+        <translation>Not added for a number longer than %1 characters: %2 (the first such contact is “%3”).</translation>
     </message>
     <message>
         <source>Имена, в которых буквы вне кодировки Windows-1251 заменены на «?»: %1 (первое — «%2»).</source>
@@ -723,7 +723,7 @@
     </message>
     <message>
         <source>Добавочные номера отброшены (книга их не хранит): %1 (первый — у «%2»).</source>
-        <translation>Extensions left out (the book does not keep them): %1 (the first of “%2”).</translation>
+        <translation>Extensions left out (the book does not keep them): %1 (the first with “%2”).</translation>
     </message>
 </context>
 <context>

@@ -152,10 +152,10 @@ TEST(Translations, APlainMessageIsTranslatedWithItsPieces) {
              .text,
          "Contact import finished.\nAdded: 1.\nAlready in the book: 0.\nDid not fit (the book "
          "holds at most 99 contacts): 0.\nCould not be read: 0.\nThe file had no header row: its "
-         "columns were taken by what they hold.\nNot added, the number longer than 30 characters: "
+         "columns were taken by what they hold.\nNot added for a number longer than 30 characters: "
          "1 (the first such contact is “Call Centre”).\nNames whose letters outside Windows-1251 "
          "were replaced with “?”: 1 (the first is “Zoë 李”).\nExtensions left out (the book does "
-         "not keep them): 2 (the first of “Office”).",
+         "not keep them): 2 (the first with “Office”).",
          "Імпорт контактів завершено.\nДодано: 1.\nВже були в книзі: 0.\nНе вмістилося (у книзі "
          "не більше 99 контактів): 0.\nНе вдалося прочитати: 0.\nУ файлі не було рядка "
          "заголовків: стовпці визначено за тим, що в них записано.\nНе додано, номер довший за "
