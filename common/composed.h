@@ -37,6 +37,14 @@ inline constexpr const char* kImportOverLimit =
     PARLINO_TR_NOOP("Messages", "Не поместилось (в книге не больше %1 контактов)");
 inline constexpr const char* kImportUnreadable =
     PARLINO_TR_NOOP("Messages", "%1 (первая такая запись — в строке %2).");
+inline constexpr const char* kImportLongNumbers = PARLINO_TR_NOOP(
+    "Messages", "Не добавлено, номер длиннее %1 знаков: %2 (первый такой контакт — «%3»).");
+inline constexpr const char* kImportLossyNames =
+    PARLINO_TR_NOOP("Messages",
+                    "Имена, в которых буквы вне кодировки Windows-1251 заменены на «?»: %1 "
+                    "(первое — «%2»).");
+inline constexpr const char* kImportExtensionsDropped = PARLINO_TR_NOOP(
+    "Messages", "Добавочные номера отброшены (книга их не хранит): %1 (первый — у «%2»).");
 inline constexpr const char* kConnected =
     PARLINO_TR_NOOP("Messages", "Соединение с сервером %1:%2 установлено");
 inline constexpr const char* kProgress = PARLINO_TR_NOOP("Messages", "Отправлено %1 из %2");

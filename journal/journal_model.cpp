@@ -1,6 +1,6 @@
 #include "journal/journal_model.h"
 
-#include <QDateTime>
+#include <algorithm>
 #include <algorithm>
 
 #include "translations/translations.h"
@@ -92,9 +92,7 @@ const QString& JournalModel::shown(const std::string& text) const {
 
 QStringList JournalModel::shownTexts(const journal::Entry& entry) const {
     QStringList texts(kColumns);
-    texts[kTime] = QDateTime::fromSecsSinceEpoch(entry.time)
-                       .toLocalTime()
-                       .toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    texts[kTime] = translations::shownTime(entry.time);
     texts[kRecipient] = entry.name.empty()
                             ? utf8(entry.number)
                             : utf8(entry.name) + QStringLiteral(", ") + utf8(entry.number);

@@ -61,7 +61,8 @@ void TfmJournal::buildControls() {
     tvSends->horizontalHeader()->setStyle(FlatStyle::shared());
     tvSends->horizontalHeader()->setHighlightSections(false);
     tvSends->horizontalHeader()->setStretchLastSection(true);
-    for (auto [column, width] : {std::pair{JournalModel::kTime, 104},
+    // The time column is wide enough for the longest month names ("30 нояб. 2027 16:54").
+    for (auto [column, width] : {std::pair{JournalModel::kTime, 112},
                                  {JournalModel::kRecipient, 140},
                                  {JournalModel::kGate, 90},
                                  {JournalModel::kParts, 50},

@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QToolButton>
+#include <cstdlib>
 
+#include "common/xdg_folders.h"
 #include "phonebook/addphone.h"
 #include "phonebook/logic/contact_export.h"
 #include "phonebook/logic/contact_import.h"
@@ -183,8 +187,21 @@ QFileDialog* TfmPBook::sdExport() {
     return sdExport_;
 }
 
+QString TfmPBook::askFileName(QFileDialog& dialog) {
+    // The user's home the first time, then where the last import or export was.
+    if (lastFolder_.isEmpty()) {
+        lastFolder_ = QFile::decodeName(xdg::homeFolder(std::getenv("HOME")).c_str());
+    }
+    dialog.setDirectory(lastFolder_);
+    QString chosen = askFileName_(dialog);
+    if (!chosen.isEmpty()) {
+        lastFolder_ = QFileInfo(chosen).absolutePath();
+    }
+    return chosen;
+}
+
 void TfmPBook::miImportClick() {
-    QString chosen = askFileName_(*odImport());
+    QString chosen = askFileName(*odImport());
     if (chosen.isEmpty()) {
         return;
     }
@@ -200,7 +217,7 @@ void TfmPBook::miImportClick() {
 }
 
 void TfmPBook::miExportClick() {
-    QString chosen = askFileName_(*sdExport());
+    QString chosen = askFileName(*sdExport());
     if (chosen.isEmpty()) {
         return;
     }
@@ -274,9 +291,24 @@ void TfmPBook::FormResize() {
     }
     ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
     sgTable->setGeometry(0, kToolBarHeight, width(), height() - kToolBarHeight);
-    int columnWidth = frameGeometry().width() / kColumns - 2;
+    // The columns share the room beside the scroll bar; a caption wider than
+    // its share keeps its own width and the others share the rest.
+    const int room = sgTable->width() - 2 * sgTable->frameWidth() -
+                     sgTable->verticalScrollBar()->sizeHint().width();
+    int captionsWidth = 0;
+    int sharing = kColumns;
     for (int column = 0; column < kColumns; ++column) {
-        sgTable->setColumnWidth(column, columnWidth);
+        if (const int caption = sgTable->horizontalHeader()->sectionSizeHint(column);
+            caption > room / kColumns) {
+            captionsWidth += caption;
+            --sharing;
+        }
+    }
+    for (int column = 0; column < kColumns; ++column) {
+        const int caption = sgTable->horizontalHeader()->sectionSizeHint(column);
+        sgTable->setColumnWidth(column, caption > room / kColumns
+                                            ? caption
+                                            : (room - captionsWidth) / std::max(sharing, 1));
     }
 }
 

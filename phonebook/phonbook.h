@@ -33,8 +33,10 @@ public:
     };
     void setDialogs(const Dialogs& dialogs);
 
-    // How import and export ask for a file name in odImport or sdExport; an
-    // empty name when the user cancels. Tests answer in the user's place.
+    // How import and export ask for a file name in odImport or sdExport, which
+    // open in the user's home the first time, then in the folder of the last
+    // file chosen; an empty name when the user cancels. Tests answer in the
+    // user's place.
     using AskFileName = std::function<QString(QFileDialog& dialog)>;
     void setAskFileName(AskFileName ask) { askFileName_ = std::move(ask); }
 
@@ -82,6 +84,7 @@ private:
     void buildContextMenu();
     QFileDialog* odImport();
     QFileDialog* sdExport();
+    QString askFileName(QFileDialog& dialog);
     void FormCreate();
     void FormResize();
     void closeSteps();
@@ -93,4 +96,5 @@ private:
     AskFileName askFileName_;
     QFileDialog* odImport_ = nullptr;
     QFileDialog* sdExport_ = nullptr;
+    QString lastFolder_;
 };

@@ -31,7 +31,7 @@ TfmSearch::TfmSearch(QWidget* owner)
                                Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("fmSearch"));
     setWindowTitle(tr("Поиск"));
-    setFixedSize(337, 90);
+    setFixedSize(345, 90);
     setFont(controls::dialogFont());
     look::paintWindow(this);
 }
@@ -44,10 +44,11 @@ void TfmSearch::buildControls() {
     rbEmail = choice(this, "rbEmail", tr("по E-Mail"), 144);
     rbName->setChecked(true);
 
+    // Wide enough for either caption in every language in the dialog's own font.
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", tr("Искать"), buttonIcons::search(),
-                                        QRect(248, 16, 73, 25), Qt::white, QStringLiteral("Arial"));
+                                        QRect(240, 16, 97, 25), Qt::white, QStringLiteral("Arial"));
     SpeedButton2 = controls::flatButton(this, "SpeedButton2", tr("Отмена"), buttonIcons::cancel(),
-                                        QRect(248, 48, 73, 22), Qt::white, QStringLiteral("Arial"));
+                                        QRect(240, 48, 97, 22), Qt::white, QStringLiteral("Arial"));
     setKeyButtons(SpeedButton1, SpeedButton2);
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmSearch::BitBtn1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmSearch::BitBtn2Click);

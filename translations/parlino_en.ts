@@ -777,6 +777,22 @@
         <source>  --max-parts N       не больше N SMS в сообщении (по умолчанию %1)</source>
         <translation>  --max-parts N       at most N SMS in the message (%1 by default)</translation>
     </message>
+    <message>
+        <source>В файле не было строки заголовков: столбцы определены по тому, что в них записано.</source>
+        <translation>The file had no header row: its columns were taken by what they hold.</translation>
+    </message>
+    <message>
+        <source>Не добавлено, номер длиннее %1 знаков: %2 (первый такой контакт — «%3»).</source>
+        <translation>Not added for a number longer than %1 characters: %2 (the first such contact is “%3”).</translation>
+    </message>
+    <message>
+        <source>Имена, в которых буквы вне кодировки Windows-1251 заменены на «?»: %1 (первое — «%2»).</source>
+        <translation>Names whose letters outside Windows-1251 were replaced with “?”: %1 (the first is “%2”).</translation>
+    </message>
+    <message>
+        <source>Добавочные номера отброшены (книга их не хранит): %1 (первый — у «%2»).</source>
+        <translation>Extensions left out (the book does not keep them): %1 (the first with “%2”).</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -777,6 +777,22 @@
         <source>  --max-parts N       не больше N SMS в сообщении (по умолчанию %1)</source>
         <translation>  --max-parts N       не більше N SMS у повідомленні (типово %1)</translation>
     </message>
+    <message>
+        <source>В файле не было строки заголовков: столбцы определены по тому, что в них записано.</source>
+        <translation>У файлі не було рядка заголовків: стовпці визначено за тим, що в них записано.</translation>
+    </message>
+    <message>
+        <source>Не добавлено, номер длиннее %1 знаков: %2 (первый такой контакт — «%3»).</source>
+        <translation>Не додано, номер довший за %1 знаків: %2 (перший такий контакт — «%3»).</translation>
+    </message>
+    <message>
+        <source>Имена, в которых буквы вне кодировки Windows-1251 заменены на «?»: %1 (первое — «%2»).</source>
+        <translation>Імена, в яких літери поза кодуванням Windows-1251 замінено на «?»: %1 (перше — «%2»).</translation>
+    </message>
+    <message>
+        <source>Добавочные номера отброшены (книга их не хранит): %1 (первый — у «%2»).</source>
+        <translation>Додаткові номери відкинуто (книга їх не зберігає): %1 (перший — у «%2»).</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -898,7 +914,7 @@
     </message>
     <message>
         <source>Настройки</source>
-        <translation>Налаштування</translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Помощь</source>
@@ -973,7 +989,7 @@
     </message>
     <message>
         <source>Нумеровать сообщения</source>
-        <translation>Нумерувати повідомлення</translation>
+        <translation>Нумерувати SMS</translation>
     </message>
     <message>
         <source>Сворачивать в Трей</source>
@@ -1194,7 +1210,7 @@
     </message>
     <message>
         <source>Отмена</source>
-        <translation>Відміна</translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>

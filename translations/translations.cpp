@@ -1,6 +1,7 @@
 #include "translations/translations.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -92,8 +93,11 @@ QString translatedText(const QString& text) {
         QString out = QCoreApplication::translate(kContext, pattern.text);
         std::vector<QString> pieces(10);
         for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const QString captured = match.captured(static_cast<int>(i) + 1);
+            const QDate day =
+                captured.size() == 10 ? QDate::fromString(captured, Qt::ISODate) : QDate();
             pieces[static_cast<std::size_t>(numbers[i])] =
-                translatedText(match.captured(static_cast<int>(i) + 1));
+                day.isValid() ? shownDay(day) : translatedText(captured);
         }
         // One pass, so that a piece holding "%2" stays as it is.
         static const QRegularExpression piece(QStringLiteral("%([1-9])"));
@@ -132,6 +136,7 @@ void install(const QString& language) {
     if (language != QLatin1String("en")) {
         load(QStringLiteral("qtbase_") + language,
              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        load(QStringLiteral("qtbase_extra_") + language, QStringLiteral(":/i18n"));
     }
     QLocale::setDefault(QLocale(language));
 }
@@ -142,6 +147,17 @@ void installChosen(const RegKey& key) {
 
 QString message(const std::string& text) {
     return translatedText(QString::fromStdString(text));
+}
+
+// The month by its short name, in every language: the short numeric form of
+// one language is another's different day.
+QString shownTime(qint64 secondsSinceEpoch) {
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toLocalTime(),
+                              QStringLiteral("d MMM yyyy HH:mm"));
+}
+
+QString shownDay(QDate day) {
+    return QLocale().toString(day, QStringLiteral("d MMM yyyy"));
 }
 
 }  // namespace translations

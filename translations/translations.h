@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <string>
 
@@ -22,7 +23,12 @@ void install(const QString& language);
 
 // A text of the plain layer in the language installed: looked up whole, or,
 // when it was put together from a marked pattern, the pattern translated and
-// its pieces in turn.
+// its pieces in turn, a piece that is a day as "YYYY-MM-DD" shown as shownDay.
 QString message(const std::string& text);
+
+// A moment, in local time, and a day as no reader of the language installed
+// can misread them: "3 Jan 2027 16:54", "3 янв. 2027", "3 січ. 2027".
+QString shownTime(qint64 secondsSinceEpoch);
+QString shownDay(QDate day);
 
 }  // namespace translations

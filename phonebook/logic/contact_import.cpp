@@ -4,40 +4,37 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <vector>
 
 #include "common/cp1251.h"
+#include "common/cp1251_folding.h"
 #include "common/file_io.h"
 #include "common/trimmed.h"
+#include "phonebook/logic/contact_text.h"
 #include "phonebook/logic/csv_reader.h"
 #include "phonebook/logic/vcard_reader.h"
 
 namespace contact_import {
 namespace {
 
-// The text in Windows-1251, on one line, without the blanks around it, cut to capacity.
-std::string fitted(const std::string& utf8Text, std::size_t capacity) {
-    std::string text = cp1251::fromUtf8(utf8Text);
+// The Windows-1251 text on one line, without the blanks around it.
+std::string oneLine(std::string text) {
     std::replace_if(
         text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x20; }, ' ');
-    // Cutting may leave a blank at the end, which a second import would not keep.
-    return std::string(trimmed(std::string_view(trimmed(text)).substr(0, capacity)));
+    return std::string(trimmed(text));
 }
 
-std::string bareNumber(std::string_view tel) {
-    std::string bare;
-    std::copy_if(tel.begin(), tel.end(), std::back_inserter(bare), [](char c) {
-        return std::string_view(" -.()").find(c) == std::string_view::npos;
-    });
-    return bare;
+// Cut to capacity: cutting may leave a blank at the end, which a second import would not keep.
+std::string cut(std::string_view text, std::size_t capacity) {
+    return std::string(trimmed(text.substr(0, capacity)));
 }
 
 bool inBook(const TPhoneBook& book, const TPhoneEntry& contact) {
-    std::string tel = bareNumber(contact.Tel);
+    const std::string tel = phone_record::digitsOf(contact.Tel);
     for (int k = 1; k < book.Count; ++k) {
         const TPhoneEntry& entry = book.entry(k);
-        if (entry.Name == contact.Name && bareNumber(entry.Tel) == tel) {
+        if (cp1251::equalIgnoringCase(entry.Name, contact.Name) &&
+            phone_record::digitsOf(entry.Tel) == tel) {
             return true;
         }
     }
@@ -48,13 +45,24 @@ std::string count(const std::string& what, int n) {
     return what + ": " + std::to_string(n) + ".";
 }
 
+// How many, and the first one's name, of the contacts something befell.
+void note(int& count, std::string& first, const std::string& name) {
+    if (count++ == 0) {
+        first = name;
+    }
+}
+
 }  // namespace
 
-ReadContacts read(std::string_view bytes) {
-    std::string_view text = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? bytes.substr(3) : bytes;
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
-    return cp1251::startsWithIgnoringCase(text, "BEGIN:VCARD") ? vcard::read(bytes)
-                                                               : csv::read(bytes);
+std::optional<ReadContacts> read(std::string_view bytes) {
+    std::optional<std::string> text = contact_text::textOf(bytes);
+    if (!text) {
+        return std::nullopt;
+    }
+    std::string_view start = *text;
+    start.remove_prefix(std::min(start.find_first_not_of(" \t\r\n"), start.size()));
+    return cp1251::startsWithIgnoringCase(start, "BEGIN:VCARD") ? vcard::read(*text)
+                                                                : csv::read(*text);
 }
 
 std::optional<ReadContacts> readFile(const std::filesystem::path& file, std::string* error) {
@@ -73,18 +81,35 @@ std::optional<ReadContacts> readFile(const std::filesystem::path& file, std::str
     if (!bytes) {
         return std::nullopt;
     }
-    return read(*bytes);
+    std::optional<ReadContacts> contacts = read(*bytes);
+    if (!contacts) {
+        *error = composed::fill(composed::kNotContacts, {name});
+    }
+    return contacts;
 }
 
 Summary addTo(TPhoneBook& book, const ReadContacts& read) {
     Summary summary;
+    summary.headerless = read.headerless;
     std::vector<int> unreadable = read.unreadableLines;
     for (const ReadContact& contact : read.contacts) {
-        TPhoneEntry entry{fitted(contact.name, TPhoneEntry::kNameCapacity),
-                          fitted(contact.email, TPhoneEntry::kEmailCapacity),
-                          fitted(contact.tel, TPhoneEntry::kTelCapacity)};
+        std::size_t lost = 0;
+        const std::string name = oneLine(cp1251::fromUtf8Folded(contact.name, &lost));
+        const std::string tel = oneLine(cp1251::fromUtf8(contact.tel));
+        TPhoneEntry entry{
+            cut(name, TPhoneEntry::kNameCapacity),
+            cut(oneLine(cp1251::fromUtf8(contact.email)), TPhoneEntry::kEmailCapacity), tel};
         if (entry.empty()) {
             unreadable.push_back(contact.line);
+            continue;
+        }
+        // The summary names a contact as the file does.
+        const std::string shownName = name.empty()
+                                          ? cp1251::toUtf8(!entry.Email.empty() ? entry.Email : tel)
+                                          : oneLine(contact.name);
+        // A number cut short would be another one's.
+        if (tel.size() > TPhoneEntry::kTelCapacity) {
+            note(summary.longNumbers, summary.firstLongNumber, shownName);
             continue;
         }
         if (entry.Name.empty()) {
@@ -94,6 +119,12 @@ Summary addTo(TPhoneBook& book, const ReadContacts& read) {
             ++summary.present;
         } else if (book.AddEntry(entry.Name, entry.Email, entry.Tel)) {
             ++summary.added;
+            if (lost > 0) {
+                note(summary.lossyNames, summary.firstLossyName, shownName);
+            }
+            if (contact.extensionDropped) {
+                note(summary.extensionsDropped, summary.firstExtensionDropped, shownName);
+            }
         } else {
             ++summary.overLimit;
         }
@@ -121,7 +152,29 @@ Reporter::Report summaryReport(const Summary& summary) {
                                                      {std::string_view(text).substr(line),
                                                       std::to_string(summary.firstUnreadableLine)});
     }
-    bool leftOut = summary.overLimit > 0 || summary.unreadable > 0;
+    if (summary.headerless) {
+        text += std::string("\n") +
+                PARLINO_TR_NOOP("Messages",
+                                "В файле не было строки заголовков: столбцы определены по "
+                                "тому, что в них записано.");
+    }
+    if (summary.longNumbers > 0) {
+        text +=
+            "\n" + composed::fill(composed::kImportLongNumbers,
+                                  {std::to_string(TPhoneEntry::kTelCapacity),
+                                   std::to_string(summary.longNumbers), summary.firstLongNumber});
+    }
+    if (summary.lossyNames > 0) {
+        text += "\n" + composed::fill(composed::kImportLossyNames,
+                                      {std::to_string(summary.lossyNames), summary.firstLossyName});
+    }
+    if (summary.extensionsDropped > 0) {
+        text += "\n" + composed::fill(composed::kImportExtensionsDropped,
+                                      {std::to_string(summary.extensionsDropped),
+                                       summary.firstExtensionDropped});
+    }
+    bool leftOut = summary.overLimit > 0 || summary.unreadable > 0 || summary.longNumbers > 0 ||
+                   summary.lossyNames > 0 || summary.extensionsDropped > 0;
     return {leftOut ? Reporter::Icon::Warning : Reporter::Icon::Information, false,
             PARLINO_TR_NOOP("Messages", "Импорт контактов"), text};
 }

@@ -18,6 +18,16 @@ struct Summary {
     int overLimit = 0;  // left out: the book was full
     int unreadable = 0;
     int firstUnreadableLine = 0;
+    bool headerless = false;  // a table whose columns were found by what they hold
+    // Left out: the number longer than the record holds. The first such contact's name.
+    int longNumbers = 0;
+    std::string firstLongNumber{};
+    // Added with a "?" for what the code page could not hold of the name, as the file wrote it.
+    int lossyNames = 0;
+    std::string firstLossyName{};
+    // Added without the extension of its number.
+    int extensionsDropped = 0;
+    std::string firstExtensionDropped{};
     bool operator==(const Summary&) const = default;
 };
 
@@ -25,18 +35,20 @@ struct Summary {
 // rather than read into memory whole.
 constexpr std::uintmax_t kMaxFileSize = 32 * 1024 * 1024;
 
-// A file that starts with a vCard is read as vCards, any other as CSV.
-ReadContacts read(std::string_view bytes);
+// A file that starts with a vCard is read as vCards, any other text as CSV,
+// in UTF-8, UTF-16 or Windows-1251; nullopt for bytes that are no text.
+std::optional<ReadContacts> read(std::string_view bytes);
 // The same, from a regular file of at most kMaxFileSize bytes; on failure
 // error says why.
 std::optional<ReadContacts> readFile(const std::filesystem::path& file, std::string* error);
 
 // Adds the contacts to the book in their order. Each text is turned into
-// Windows-1251, stripped of line breaks and the blanks around it, and cut to
-// its field; a contact without a name is named by its e-mail, else its
-// number. One that holds nothing is unreadable; one whose name and number,
-// the number without blanks, dashes, dots and brackets, match a contact of
-// the book is not added again.
+// Windows-1251 (a name's letters without their diacritics where the code page
+// lacks them), stripped of line breaks and the blanks around it, and cut to
+// its field, but a number longer than its field leaves its contact out; a
+// contact without a name is named by its e-mail, else its number. One that
+// holds nothing is unreadable; one whose name, letter case aside, and number,
+// by its digits alone, match a contact of the book is not added again.
 Summary addTo(TPhoneBook& book, const ReadContacts& read);
 
 // The one message that tells the user how an import went; a warning when

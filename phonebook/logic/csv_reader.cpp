@@ -1,6 +1,8 @@
 #include "phonebook/logic/csv_reader.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,10 +145,12 @@ private:
     int line_ = 1;
 };
 
-// The separator the header uses more, outside quotes: a semicolon or a comma.
+// The separator the first row uses most, outside quotes: a tab (spreadsheets'
+// "Unicode text"), a semicolon or a comma.
 char separatorOf(std::string_view text) {
     std::size_t commas = 0;
     std::size_t semicolons = 0;
+    std::size_t tabs = 0;
     bool quoted = false;
     for (char c : text) {
         if (c == '"') {
@@ -156,7 +160,11 @@ char separatorOf(std::string_view text) {
         } else if (!quoted) {
             commas += c == ',';
             semicolons += c == ';';
+            tabs += c == '\t';
         }
+    }
+    if (tabs > std::max(commas, semicolons)) {
+        return '\t';
     }
     return semicolons > commas ? ';' : ',';
 }
@@ -200,11 +208,119 @@ std::string withoutFormulaGuard(std::string_view text) {
     return std::string(guarded ? text.substr(1) : text);
 }
 
+// A number as a cell holds it: digits and the signs written between them, at least five digits.
+bool looksLikeNumber(std::string_view cell) {
+    cell = trimmed(cell);
+    std::size_t digits =
+        std::count_if(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits >= 5 && cell.find_first_not_of("0123456789+-(). ") == std::string_view::npos;
+}
+
+bool looksLikeEmail(std::string_view cell) {
+    cell = trimmed(cell);
+    std::size_t at = cell.find('@');
+    return at != std::string_view::npos && at > 0 && at + 1 < cell.size() &&
+           cell.find(' ') == std::string_view::npos;
+}
+
+// Google's number labels that mean a mobile, after its "* " of the primary one.
+bool isMobileLabel(std::string_view label) {
+    label = trimmed(label);
+    if (label.substr(0, 2) == "* ") {
+        label = trimmed(label.substr(2));
+    }
+    static const std::vector<std::string> mobile = [] {
+        std::vector<std::string> win;
+        for (const char* name : {"Mobile", "Cell", "Мобильный", "Мобільний"}) {
+            win.push_back(cp1251::fromUtf8(name));
+        }
+        return win;
+    }();
+    const std::string win = cp1251::fromUtf8(label);
+    return std::any_of(mobile.begin(), mobile.end(), [&](const std::string& name) {
+        return cp1251::equalIgnoringCase(win, name);
+    });
+}
+
+// Google's "Phone 3 - Value" and the "Phone 3 - Type" (or "- Label") beside it: the number
+// 3 and which of the two; 0 for any other header.
+struct GooglePhone {
+    int number = 0;
+    bool label = false;
+};
+
+GooglePhone googlePhoneOf(std::string_view header) {
+    header = trimmed(header);
+    constexpr std::string_view kPhone = "Phone ";
+    if (!cp1251::startsWithIgnoringCase(header, kPhone)) {
+        return {};
+    }
+    header.remove_prefix(kPhone.size());
+    std::size_t digits = header.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string_view::npos || digits > 3) {
+        return {};
+    }
+    const int number = std::stoi(std::string(header.substr(0, digits)));
+    const std::string_view part = header.substr(digits);
+    if (cp1251::equalIgnoringCase(part, " - Value")) {
+        return {number, false};
+    }
+    if (cp1251::equalIgnoringCase(part, " - Type") || cp1251::equalIgnoringCase(part, " - Label")) {
+        return {number, true};
+    }
+    return {};
+}
+
+// The header a table without one would have had: the column that holds numbers most often is
+// the phone, the one with addresses the e-mail, the first other one that holds text the name.
+std::vector<std::string> headerByContent(const std::vector<Record>& rows) {
+    std::size_t width = 0;
+    for (const Record& row : rows) {
+        width = std::max(width, row.fields.size());
+    }
+    std::vector<std::size_t> numbers(width), emails(width), texts(width);
+    for (const Record& row : rows) {
+        for (std::size_t i = 0; i < row.fields.size(); ++i) {
+            const std::string& cell = row.fields[i];
+            numbers[i] += looksLikeNumber(cell);
+            emails[i] += looksLikeEmail(cell);
+            texts[i] += !blank(cell) && !looksLikeNumber(cell) && !looksLikeEmail(cell);
+        }
+    }
+    std::vector<std::string> header(width);
+    auto most = [&](const std::vector<std::size_t>& counts) {
+        std::size_t best = width;
+        for (std::size_t i = 0; i < width; ++i) {
+            if (counts[i] > 0 && header[i].empty() && (best == width || counts[i] > counts[best])) {
+                best = i;
+            }
+        }
+        return best;
+    };
+    if (std::size_t tel = most(numbers); tel < width) {
+        header[tel] = "Phone";
+    }
+    if (std::size_t email = most(emails); email < width) {
+        header[email] = "Email";
+    }
+    for (std::size_t i = 0; i < width; ++i) {
+        if (header[i].empty() && texts[i] > 0) {
+            header[i] = "Name";
+            break;
+        }
+    }
+    return header;
+}
+
 class Table {
 public:
     explicit Table(const std::vector<std::string>& header) {
-        for (const std::string& name : header) {
-            columns_.push_back(columnOf(name));
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            columns_.push_back(columnOf(header[i]));
+            if (GooglePhone phone = googlePhoneOf(header[i]); phone.number > 0) {
+                auto& pair = googlePhones_[phone.number];
+                (phone.label ? pair.label : pair.value) = i;
+            }
         }
         bool family = std::any_of(columns_.begin(), columns_.end(), [](std::size_t c) {
             return c != kNoColumn && kColumns[c].role == Role::Family;
@@ -228,7 +344,7 @@ public:
         if (contact.name.empty()) {
             contact.name = value(record, Role::Org);
         }
-        contact.tel = firstOfSeveral(value(record, Role::Tel));
+        contact.tel = firstOfSeveral(mobile(record).value_or(value(record, Role::Tel)));
         contact.email = firstOfSeveral(value(record, Role::Email));
         return contact;
     }
@@ -253,8 +369,25 @@ private:
         return found;
     }
 
+    // The first of Google's numbers labelled as a mobile.
+    std::optional<std::string> mobile(const Record& record) const {
+        for (const auto& [number, pair] : googlePhones_) {
+            if (pair.value < record.fields.size() && pair.label < record.fields.size() &&
+                isMobileLabel(record.fields[pair.label]) && !blank(record.fields[pair.value])) {
+                return withoutFormulaGuard(trimmed(oneLine(record.fields[pair.value])));
+            }
+        }
+        return std::nullopt;
+    }
+
+    struct ValueAndLabel {
+        std::size_t value = std::numeric_limits<std::size_t>::max();
+        std::size_t label = std::numeric_limits<std::size_t>::max();
+    };
+
     std::vector<std::size_t> columns_;
     Role nameOrGiven_;
+    std::map<int, ValueAndLabel> googlePhones_;  // by their number
 };
 
 }  // namespace
@@ -280,19 +413,25 @@ ReadContacts read(std::string_view bytes) {
     std::string text = utf8::isValid(bytes) ? std::string(bytes) : cp1251::toUtf8(bytes);
     Records records(text, separatorOf(text));
     ReadContacts read;
-    std::optional<Table> table;
+    std::vector<Record> rows;
     while (std::optional<Record> record = records.next()) {
         bool empty = std::all_of(record->fields.begin(), record->fields.end(),
                                  [](const std::string& f) { return blank(f); });
         if (!record->closed) {
             read.unreadableLines.push_back(record->line);
-        } else if (empty) {
-            continue;
-        } else if (!table) {
-            table.emplace(record->fields);
-        } else {
-            read.contacts.push_back(table->contact(*record));
+        } else if (!empty) {
+            rows.push_back(std::move(*record));
         }
+    }
+    if (rows.empty()) {
+        return read;
+    }
+    // No header names a column by a phone number: such a first row is a contact.
+    read.headerless = std::any_of(rows.front().fields.begin(), rows.front().fields.end(),
+                                  [](const std::string& f) { return looksLikeNumber(f); });
+    const Table table(read.headerless ? headerByContent(rows) : rows.front().fields);
+    for (std::size_t i = read.headerless ? 0 : 1; i < rows.size(); ++i) {
+        read.contacts.push_back(table.contact(rows[i]));
     }
     return read;
 }

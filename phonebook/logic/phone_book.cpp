@@ -200,23 +200,29 @@ void TPhoneBook::DeleteEntry(int k) {
 }
 
 std::string TPhoneBook::nameOf(std::string_view tel) const {
-    auto digits = [](std::string_view text) {
-        std::string out;
-        for (char c : text) {
-            if (c >= '0' && c <= '9') {
-                out += c;
-            }
-        }
-        return out;
-    };
-    const std::string wanted = digits(tel);
+    using phone_record::digitsOf;
+    const std::string wanted = digitsOf(tel);
     if (wanted.empty()) {
         return {};
     }
     for (int k = 1; k < Count; ++k) {
-        if (digits(entry(k).Tel) == wanted) {
+        if (digitsOf(entry(k).Tel) == wanted) {
             return entry(k).Name;
         }
     }
     return {};
 }
+
+namespace phone_record {
+
+std::string digitsOf(std::string_view tel) {
+    std::string digits;
+    for (char c : tel) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
+}  // namespace phone_record

@@ -74,4 +74,6 @@ TPhoneEntry decode(std::string_view record);
 std::string encode(const TPhoneEntry& entry);
 // The entry with each value cut to its field's capacity.
 TPhoneEntry fit(std::string_view name, std::string_view email, std::string_view tel);
+// The digits of a number alone, by which numbers are the same.
+std::string digitsOf(std::string_view tel);
 }  // namespace phone_record

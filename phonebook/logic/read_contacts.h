@@ -9,11 +9,14 @@ struct ReadContact {
     std::string name;
     std::string tel;
     std::string email;
-    int line = 0;  // where its card or row begins, counted from 1
+    int line = 0;                   // where its card or row begins, counted from 1
+    bool extensionDropped = false;  // its number came with an extension, left out
 };
 
 struct ReadContacts {
     std::vector<ReadContact> contacts;
     // Where each card or row begins that could not be read at all.
     std::vector<int> unreadableLines;
+    // A table without a header row, its columns found by what they hold.
+    bool headerless = false;
 };

@@ -226,10 +226,11 @@ struct Choice {
     std::string value;
     int preference = 0;
     bool cell = false;
+    bool extension = false;  // a tel: address whose extension was left out
 };
 
 // The most preferred one, else a cell one, else the first.
-std::string chosen(const std::vector<Choice>& choices) {
+Choice chosen(const std::vector<Choice>& choices) {
     const Choice* best = nullptr;
     for (const Choice& c : choices) {
         if (c.preference > 0 && (!best || c.preference < best->preference)) {
@@ -241,7 +242,7 @@ std::string chosen(const std::vector<Choice>& choices) {
             std::find_if(choices.begin(), choices.end(), [](const Choice& c) { return c.cell; });
         best = cell != choices.end() ? &*cell : choices.empty() ? nullptr : &choices.front();
     }
-    return best ? best->value : std::string();
+    return best ? *best : Choice{};
 }
 
 class Card {
@@ -261,25 +262,33 @@ public:
             }
         } else if (name == "tel" || name == "email") {
             std::string value = unescaped(decodedText(property));
-            // 4.0 writes a number as a tel: address unless told it is text.
+            bool extension = false;
+            // 4.0 writes a number as a tel: address unless told it is text; the
+            // address's parameters (;ext=, ;phone-context=) are no part of the number.
             if (name == "tel" && !property.textValue &&
                 cp1251::startsWithIgnoringCase(value, "tel:")) {
                 value.erase(0, 4);
+                if (std::size_t semicolon = value.find(';'); semicolon != std::string::npos) {
+                    extension = lower(value.substr(semicolon)).find(";ext=") != std::string::npos;
+                    value.erase(semicolon);
+                }
             }
             if (blank(value)) {
                 return;
             }
             bool cell = std::find(property.types.begin(), property.types.end(), "cell") !=
                         property.types.end();
-            (name == "tel" ? tels_ : emails_).push_back({value, property.preference, cell});
+            (name == "tel" ? tels_ : emails_)
+                .push_back({value, property.preference, cell, extension});
         }
     }
 
     ReadContact contact() const {
+        Choice tel = chosen(tels_);
         return {!fn_.empty()  ? fn_
                 : !n_.empty() ? n_
                               : org_,
-                chosen(tels_), chosen(emails_), line_};
+                tel.value, chosen(emails_).value, line_, tel.extension};
     }
     int line() const { return line_; }
 

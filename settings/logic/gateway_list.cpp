@@ -22,12 +22,6 @@ bool isDay(std::string_view text) {
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
-// "YYYY-MM-DD" as the window shows it: "DD.MM.YYYY".
-std::string shownDay(std::string_view day) {
-    return std::string(day.substr(8, 2)) + "." + std::string(day.substr(5, 2)) + "." +
-           std::string(day.substr(0, 4));
-}
-
 }  // namespace
 
 std::optional<GatewayClosing> gatewayClosingOf(std::string_view line) {
@@ -63,7 +57,7 @@ GatewayNotice GatewayList::noticeFor(std::string_view domain, std::string_view t
         return {PARLINO_TR_NOOP("Messages", "Шлюз оператора закрыт"), true};
     }
     if (found->day <= today) {
-        return {composed::fill(composed::kGatewayClosedSince, {shownDay(found->day)}), true};
+        return {composed::fill(composed::kGatewayClosedSince, {found->day}), true};
     }
-    return {composed::fill(composed::kGatewayClosing, {shownDay(found->day)}), false};
+    return {composed::fill(composed::kGatewayClosing, {found->day}), false};
 }

@@ -30,7 +30,8 @@ public:
     GatewayList() = default;
     explicit GatewayList(const std::vector<std::string>& lines);
 
-    // The notice for domain on the day today ("YYYY-MM-DD"), letter case ignored.
+    // The notice for domain on the day today ("YYYY-MM-DD"), letter case ignored;
+    // its day as "YYYY-MM-DD", which the windows show in their language.
     GatewayNotice noticeFor(std::string_view domain, std::string_view today) const;
 
 private:

@@ -361,10 +361,10 @@ TEST_F(EmailSend, AClosedGatewayIsToldAndAskedAbout) {
         return progress(main).toStdString();
     };
     EXPECT_EQ(progress(main), QString());
-    EXPECT_EQ(choose("Gone"), "Шлюз оператора закрыт с 03.02.2001");
+    EXPECT_EQ(choose("Gone"), "Шлюз оператора закрыт с 3 февр. 2001");
     EXPECT_EQ(choose("UMC"), "");
     EXPECT_EQ(choose("Never"), "Шлюз оператора закрыт");
-    EXPECT_EQ(choose("Later"), "Шлюз оператора закроется 31.12.2999");
+    EXPECT_EQ(choose("Later"), "Шлюз оператора закроется 31 дек. 2999");
 
     // A gateway that is still open goes without a question.
     QTest::mouseClick(main.sbSend, Qt::LeftButton);
@@ -380,7 +380,7 @@ TEST_F(EmailSend, AClosedGatewayIsToldAndAskedAbout) {
     QTest::mouseClick(main.sbSend, Qt::LeftButton);
     EXPECT_EQ(fixture.reporter.questions, std::vector<std::string>{question});
     EXPECT_EQ(main.sbSend->text(), kSend);
-    EXPECT_EQ(progress(main).toStdString(), "Шлюз оператора закрыт с 03.02.2001");
+    EXPECT_EQ(progress(main).toStdString(), "Шлюз оператора закрыт с 3 февр. 2001");
     QTest::qWait(50);
     EXPECT_EQ(server.connections(), before);
 
@@ -400,7 +400,7 @@ TEST_F(EmailSend, AClosedGatewayIsToldAndAskedAbout) {
     EXPECT_EQ(progress(main), QString());
     main.setGate(TGate::gtEmail);
     main.LayoutForGate();
-    EXPECT_EQ(progress(main).toStdString(), "Шлюз оператора закрыт с 03.02.2001");
+    EXPECT_EQ(progress(main).toStdString(), "Шлюз оператора закрыт с 3 февр. 2001");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -117,6 +118,23 @@ TEST_F(SendJournal, TheResultsAndStatesShowInTheWindowsLanguage) {
               "error: An error occurred while sending the SMS");
     EXPECT_EQ(model.index(2, JournalModel::kResult).data().toString(),
               "interrupted; part 1 may have arrived");
+}
+
+// A time no reader of the language misreads, the month by its name; the stored time stays.
+TEST_F(SendJournal, TheTimeShowsInTheWindowsLanguage) {
+    journal::Entry entry = sent("+380501111111", "", "a");
+    entry.time = QDateTime(QDate(2027, 1, 3), QTime(16, 54)).toSecsSinceEpoch();
+    write({entry});
+    journal::Journal journal(journalFile(), {});
+    for (const auto& [language, shown] :
+         {std::pair{"ru", "3 янв. 2027 16:54"}, std::pair{"en", "3 Jan 2027 16:54"},
+          std::pair{"uk", "3 січ. 2027 16:54"}}) {
+        InLanguage in(language);
+        JournalModel model(gates::gateTable(), nullptr);
+        model.reset(&journal, {});
+        EXPECT_EQ(model.index(0, JournalModel::kTime).data().toString().toStdString(), shown);
+    }
+    EXPECT_EQ(recorded().front().time, entry.time);
 }
 
 TEST_F(SendJournal, TheSearchFindsNumberNameAndTextInEitherCase) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "phonebook/logic/contact_import.h"
@@ -69,10 +70,38 @@ TEST_F(PhoneBookContacts, ExportWritesEveryContactAndLeavesTheBookAsItWas) {
     ASSERT_TRUE(written);
     EXPECT_EQ(written->substr(0, 26), "BEGIN:VCARD\r\nVERSION:4.0\r\n");
     TPhoneBook again;
-    contact_import::addTo(again, contact_import::read(*written));
+    contact_import::addTo(again, *contact_import::read(*written));
     EXPECT_EQ(again.Records, fixture.program->fmPBook()->book().Records);
     before[file.lexically_relative(fixture.folder.path()).string()] = *written;
     EXPECT_EQ(fixture.snapshot(), before);
+}
+
+TEST_F(PhoneBookContacts, TheDialogsOpenInTheHomeFolderThenWhereTheLastFileWas) {
+    const QByteArray home = qgetenv("HOME");
+    auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+    const auto userHome = fixture.folder.path() / "home";
+    const auto elsewhere = fixture.folder.path() / "elsewhere";
+    std::filesystem::create_directories(userHome);
+    std::filesystem::create_directories(elsewhere);
+    qputenv("HOME", QByteArray::fromStdString(userHome.string()));
+    start(contact("Anna", "0501234567") + kBlankRecord);
+    QStringList folders;
+    book->setAskFileName([&](QFileDialog& asked) {
+        folders << asked.directory().absolutePath();
+        return asked.acceptMode() == QFileDialog::AcceptOpen
+                   ? QString::fromStdString((elsewhere / "missing.vcf").string())
+                   : QString();
+    });
+    throughBook([&] {
+        book->miImport->trigger();
+        book->miExport->trigger();
+        book->miImport->trigger();
+        click(book->sbExit);
+    });
+    const QString inElsewhere = QString::fromStdString(elsewhere.string());
+    EXPECT_EQ(folders,
+              (QStringList{QString::fromStdString(userHome.string()), inElsewhere, inElsewhere}))
+        << "a cancelled export keeps the folder";
 }
 
 TEST_F(PhoneBookContacts, AFileThatCannotBeReadSaysWhyAndChangesNothing) {

@@ -38,19 +38,31 @@ TEST_F(PhoneBookWindow, ShowsTheBookAsDesigned) {
     EXPECT_EQ(rowText(1), QStringLiteral("Anna|0501234567|anna@mail.ua"));
     EXPECT_EQ(rowText(2), QStringLiteral("||"));
     EXPECT_EQ(book->frameGeometry().width(), 508);
-    EXPECT_EQ(book->sgTable->columnWidth(0), 167);
 }
 
+// The columns fill the room beside the scroll bar, equally while each caption fits its share.
 TEST_F(PhoneBookWindow, ColumnsFollowTheWindowsWidth) {
     start(kBlankRecord);
     throughBook([&] {
-        book->sgTable->setColumnWidth(1, 50);  // as dragged by the user
+        QTableWidget* table = book->sgTable;
+        auto filled = [&] {
+            int sum = 0;
+            for (int column = 0; column < 3; ++column) {
+                sum += table->columnWidth(column);
+            }
+            const int room = table->viewport()->width();
+            return sum <= room && sum > room - 3;
+        };
+        EXPECT_TRUE(filled());
+        EXPECT_EQ(table->columnWidth(0), table->columnWidth(2));
+        table->setColumnWidth(1, 50);  // as dragged by the user
         int frame = book->frameGeometry().width() - book->width();
-        book->resize(400 - frame, 300);
-        ASSERT_EQ(book->frameGeometry().width(), 400);
-        for (int column = 0; column < 3; ++column) {
-            EXPECT_EQ(book->sgTable->columnWidth(column), 131) << column;
-        }
+        book->resize(300 - frame, 300);
+        ASSERT_EQ(book->frameGeometry().width(), 300);
+        EXPECT_TRUE(filled());
+        EXPECT_EQ(table->columnWidth(0), table->columnWidth(1));
+        EXPECT_GE(table->columnWidth(2), table->horizontalHeader()->sectionSizeHint(2))
+            << "the e-mail caption cut";
         click(book->sbExit);
     });
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -21,13 +22,25 @@ QString where(const QWidget* w) {
                                       : w->objectName());
 }
 
+// A caption fitted by the narrow face of its font, which stands out beside the others.
+bool isNarrowed(const QWidget* w) {
+    const QString family = w->font().family();
+    return family.contains(QLatin1String("Narrow")) || family.contains(QLatin1String("Condensed"));
+}
+
+struct Captions {
+    QStringList cut;
+    QStringList narrowed;  // the controls, by window and name
+};
+
 // Each caption against the room its control gives it: the control's own size
 // hint holds the text in its font plus the style's indicator, icon and margins.
-QStringList cutCaptions(QWidget* window) {
+Captions captionsOf(QWidget* window) {
     // Hidden controls too, shown as the layout of another gate shows them: each
     // is fitted when it is first shown.
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() == window && w->isHidden()) {
+        // A table's row numbers stay hidden: no layout shows them.
+        if (w->window() == window && w->isHidden() && !qobject_cast<QHeaderView*>(w)) {
             w->show();
         }
     }
@@ -37,7 +50,8 @@ QStringList cutCaptions(QWidget* window) {
     for (auto* layout : window->findChildren<QLayout*>()) {
         layout->activate();
     }
-    QStringList cut;
+    Captions captions;
+    QStringList& cut = captions.cut;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window) {
             continue;
@@ -65,6 +79,9 @@ QStringList cutCaptions(QWidget* window) {
         } else {
             continue;
         }
+        if (isNarrowed(w)) {
+            captions.narrowed << where(w);
+        }
         if (needed.width() > w->width() || needed.height() > w->height()) {
             cut << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
                        .arg(where(w), text)
@@ -74,15 +91,32 @@ QStringList cutCaptions(QWidget* window) {
                        .arg(w->height());
         }
     }
-    return cut;
+    for (auto* header : window->findChildren<QHeaderView*>()) {
+        if (header->window() != window || header->orientation() != Qt::Horizontal ||
+            !header->model()) {
+            continue;
+        }
+        for (int i = 0; i < header->count(); ++i) {
+            // A section that runs past the header's right edge shows only its part.
+            const int shown =
+                std::min(header->sectionSize(i),
+                         header->viewport()->width() - header->sectionViewportPosition(i));
+            const int needed = header->sectionSizeHint(i);
+            if (!header->isSectionHidden(i) && needed > shown) {
+                cut << QStringLiteral("%1 \"%2\": needs %3, has %4")
+                           .arg(where(header),
+                                header->model()->headerData(i, header->orientation()).toString())
+                           .arg(needed)
+                           .arg(shown);
+            }
+        }
+    }
+    return captions;
 }
 
-}  // namespace
-
-class CaptionsIn : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(CaptionsIn, EveryCaptionOfEveryWindowShowsWhole) {
-    InLanguage language(GetParam());
+// Every window of the program as it shows in the language.
+Captions captionsIn(const char* languageName) {
+    InLanguage language(languageName);
     ProgramFixture fixture;
     fixture.start();
     QList<QWidget*> windows{fixture.program->fmMain()};
@@ -91,14 +125,36 @@ TEST_P(CaptionsIn, EveryCaptionOfEveryWindowShowsWhole) {
             windows << w;
         }
     }
-    QStringList cut;
+    Captions all;
     for (QWidget* window : windows) {
         // Each looked at as it shows: a dialog fits its captions when it is first shown.
         window->show();
-        cut << cutCaptions(window);
+        Captions captions = captionsOf(window);
         window->hide();
+        all.cut << captions.cut;
+        all.narrowed << captions.narrowed;
     }
-    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    return all;
+}
+
+}  // namespace
+
+class CaptionsIn : public ::testing::TestWithParam<const char*> {};
+
+// A translation is held to the Russian windows: shown whole, and in the control's own
+// font wherever the Russian caption is.
+TEST_P(CaptionsIn, EveryCaptionOfEveryWindowShowsWholeInItsFont) {
+    const Captions russian = captionsIn("ru");
+    const Captions captions = captionsIn(GetParam());
+    EXPECT_TRUE(captions.cut.isEmpty()) << captions.cut.join('\n').toStdString();
+    QStringList shrunk;
+    for (const QString& control : captions.narrowed) {
+        if (!russian.narrowed.contains(control)) {
+            shrunk << control;
+        }
+    }
+    EXPECT_TRUE(shrunk.isEmpty()) << "narrowed, unlike the Russian caption:\n"
+                                  << shrunk.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionsIn, ::testing::Values("ru", "en", "uk"),

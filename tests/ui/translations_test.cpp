@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -140,10 +141,31 @@ TEST(Translations, APlainMessageIsTranslatedWithItsPieces) {
          "Імпорт контактів завершено.\nДодано: 2.\nВже були в книзі: 0.\nНе вмістилося (у книзі "
          "не більше 99 контактів): 0.\nНе вдалося прочитати: 1 (перший такий запис — у рядку "
          "7)."},
+        {contact_import::summaryReport({.added = 1,
+                                        .headerless = true,
+                                        .longNumbers = 1,
+                                        .firstLongNumber = "Call Centre",
+                                        .lossyNames = 1,
+                                        .firstLossyName = "Zoë 李",
+                                        .extensionsDropped = 2,
+                                        .firstExtensionDropped = "Office"})
+             .text,
+         "Contact import finished.\nAdded: 1.\nAlready in the book: 0.\nDid not fit (the book "
+         "holds at most 99 contacts): 0.\nCould not be read: 0.\nThe file had no header row: its "
+         "columns were taken by what they hold.\nNot added for a number longer than 30 characters: "
+         "1 (the first such contact is “Call Centre”).\nNames whose letters outside Windows-1251 "
+         "were replaced with “?”: 1 (the first is “Zoë 李”).\nExtensions left out (the book does "
+         "not keep them): 2 (the first with “Office”).",
+         "Імпорт контактів завершено.\nДодано: 1.\nВже були в книзі: 0.\nНе вмістилося (у книзі "
+         "не більше 99 контактів): 0.\nНе вдалося прочитати: 0.\nУ файлі не було рядка "
+         "заголовків: стовпці визначено за тим, що в них записано.\nНе додано, номер довший за "
+         "30 знаків: 1 (перший такий контакт — «Call Centre»).\nІмена, в яких літери поза "
+         "кодуванням Windows-1251 замінено на «?»: 1 (перше — «Zoë 李»).\nДодаткові номери "
+         "відкинуто (книга їх не зберігає): 2 (перший — у «Office»)."},
         {"Ответ сервера: 550", "Ответ сервера: 550", "Ответ сервера: 550"},
-        {composed::fill(composed::kGatewayClosedSince, {"05.01.2026"}),
-         "The operator's gateway has been closed since 05.01.2026",
-         "Шлюз оператора закрито з 05.01.2026"},
+        {composed::fill(composed::kGatewayClosedSince, {"2026-01-05"}),
+         "The operator's gateway has been closed since 5 Jan 2026",
+         "Шлюз оператора закрито з 5 січ. 2026"},
         {composed::fill(composed::kJournalNotOpened, {"/tmp/Журнал 1", "на диске нет места"}),
          "The journal “/tmp/Журнал 1” was not opened: the disk is full",
          "Журнал «/tmp/Журнал 1» не відкрито: на диску немає місця"},
@@ -165,6 +187,7 @@ struct Shown {
     const char* box;
     const char* boxTitle;
     const char* saveAs;
+    const char* folder;  // the kind of a folder in the file dialog's list
 };
 
 class WindowsIn : public ::testing::TestWithParam<Shown> {};
@@ -196,19 +219,32 @@ TEST_P(WindowsIn, TheProgramAndQtSpeakTheLanguage) {
     QFileDialog* save = main->sdSave();
     save->setOption(QFileDialog::DontUseNativeDialog);
     EXPECT_EQ(save->windowTitle().toStdString(), shown.saveAs);
+
+    // Qt's own texts that its translations lack come from the program's.
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "sub");
+    QFileDialog open(main);
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    auto* files = open.findChild<QFileSystemModel*>();
+    ASSERT_NE(files, nullptr);
+    const QString path = QString::fromStdString(folder.path().string());
+    open.setDirectory(path);
+    const QModelIndex sub = files->index(path + QStringLiteral("/sub"), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !files->data(sub).toString().isEmpty(); }));
+    EXPECT_EQ(files->data(sub).toString().toStdString(), shown.folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, WindowsIn,
     ::testing::Values(
         Shown{"ru", "Отправить", "Пароль SMTP-сервера не сохранён: ключ для его защиты недоступен",
-              "Ошибка", "Сохранить как"},
+              "Ошибка", "Сохранить как", "Папка"},
         Shown{"en", "Send",
               "The SMTP server password was not saved: the key that protects it is out of reach",
-              "Error", "Save As"},
+              "Error", "Save As", "Folder"},
         Shown{"uk", "Надіслати",
               "Пароль SMTP-сервера не збережено: ключ для його захисту недоступний", "Помилка",
-              "Зберегти як"}),
+              "Зберегти як", "Тека"}),
     [](const auto& info) { return std::string(info.param.language); });
 
 // The journal's days count by each language's plural forms.

@@ -37,7 +37,7 @@ protected:
 TEST_P(Export, ImportedIntoAnEmptyBookGivesTheSameContacts) {
     TPhoneBook book = sampleBook();
     TPhoneBook again;
-    auto summary = contact_import::addTo(again, contact_import::read(exported(book)));
+    auto summary = contact_import::addTo(again, *contact_import::read(exported(book)));
     EXPECT_EQ(summary, (contact_import::Summary{book.Count - 1, 0, 0, 0, 0}));
     ASSERT_EQ(again.Count, book.Count);
     for (int k = 1; k < book.Count; ++k) {

@@ -44,16 +44,27 @@ ReadContacts oneContact(const std::string& name, const std::string& tel,
     return {{{name, tel, email, line}}, {}};
 }
 
+using Summary = contact_import::Summary;
+
 struct Dialect {
     const char* file;
     std::vector<Shown> contacts;
-    contact_import::Summary summary;
+    Summary summary;
+    bool notContacts = false;  // refused whole as no contacts file
 };
 
 class ImportedFile : public ::testing::TestWithParam<Dialect> {};
 
 // Each file as its program writes it, read into an empty book.
 TEST_P(ImportedFile, GivesItsContacts) {
+    if (GetParam().notContacts) {
+        auto path = std::filesystem::path(PARLINO_SOURCE_DIR) / "tests/phonebook/logic/contacts" /
+                    GetParam().file;
+        std::string error;
+        EXPECT_FALSE(contact_import::readFile(path, &error));
+        EXPECT_EQ(error, "«" + path.string() + "» — не файл с контактами.");
+        return;
+    }
     TPhoneBook book;
     contact_import::Summary summary = contact_import::addTo(book, fixture(GetParam().file));
     EXPECT_EQ(contactsOf(book), GetParam().contacts);
@@ -113,7 +124,50 @@ INSTANTIATE_TEST_SUITE_P(
         Dialect{"russian_1251.csv",
                 {{"Сергій Коваль", "+380 (50) 111-22-33", "serhiy@ukr.example"},
                  {"Петренко; Ольга", "066 777 88 99", ""}},
-                {2, 0, 0, 1, 5}}),
+                {2, 0, 0, 1, 5}},
+        // Google's labels: a mobile one wins, in English or Ukrainian, marked primary or not,
+        // the first of its several; else the first number.
+        Dialect{"google_labels.csv",
+                {{"Тарас Мельник", "+380 67 111 22 33", ""},
+                 {"Ірина Бойко", "+380501230000", "iryna@gmail.example"},
+                 {"Олена Кравець", "+380 63 333 44 55", ""},
+                 {"Петр Сидоров", "+7 916 111 22 33", ""},
+                 {"John Doe", "+1 212 555 0100", ""}},
+                {5, 0, 0, 0, 0}},
+        // A tel: address's extension and phone context are no part of its number.
+        Dialect{"tel_uri_40.vcf",
+                {{"Office Kyiv", "+380441234000", ""},
+                 {"Local Desk", "0501234000", ""},
+                 {"Second Office", "+380441234001", ""}},
+                {.added = 3, .extensionsDropped = 2, .firstExtensionDropped = "Office Kyiv"}},
+        // A spreadsheet's "Unicode text", and a vCard saved as UTF-16 big-endian.
+        Dialect{"unicode_text_utf16le.txt",
+                {{"Оксана Ґудзь", "+380 50 111 00 01", "oksana@ukr.example"},
+                 {"Jurgen Muller", "+49 30 1234567", ""}},
+                {2, 0, 0, 0, 0}},
+        Dialect{"utf16be.vcf",
+                {{"Ярослава Їжак", "+380 67 000 11 22", "yaroslava@ukr.example"}},
+                {1, 0, 0, 0, 0}},
+        // Plain name, phone and e-mail columns with no header row.
+        Dialect{"no_header.csv",
+                {{"Anna Smith", "+380 50 123 45 67", ""},
+                 {"Bohdan", "0671234567", "bohdan@ukr.example"},
+                 {"Carol", "+1 555 0100", "carol@x.example"}},
+                {.added = 3, .headerless = true}},
+        // A number longer than the record holds would be stored as another one.
+        Dialect{"long_number.vcf",
+                {{"Just Fits", "+380 (44) 123-45-67, 123-45-68", ""}},
+                {.added = 1, .longNumbers = 1, .firstLongNumber = "Call Centre"}},
+        // Diacritics dropped, decomposed Cyrillic letters joined; what is left becomes "?".
+        Dialect{"lossy_names.vcf",
+                {{"Jurgen Muller", "+49 30 1234567", ""},
+                 {"Lukasz Zolc-Senor Ca Ore ss", "+48 22 1234567", ""},
+                 {"Zoe ???", "+852 1234 5678", ""},
+                 {"?лия ?лиева", "+7 701 123 45 67", ""},
+                 {"Сергій Йосипенко", "+380 50 765 00 11", ""}},
+                {.added = 5, .lossyNames = 2, .firstLossyName = "Zoë 李小龍"}},
+        // A picture named as a vCard.
+        Dialect{"binary.vcf", {}, {}, true}),
     [](const auto& info) {
         std::string name = info.param.file;
         std::replace(name.begin(), name.end(), '.', '_');
@@ -148,17 +202,19 @@ TEST(ContactImport, TextsAreTurnedIntoTheCodePageAndCutAsTheStoreDoes) {
 TEST(ContactImport, ASameNameAndNumberIsAlreadyThere) {
     TPhoneBook book;
     book.AddEntry("Anna", "", "+380 (50) 123-45-67");
+    // Names without their letter case, numbers by their digits alone, as the book finds a number.
     ReadContacts read{{{"Anna", "+380.50.1234567", "new@mail.example", 1},
                        {"Anna", "+380501234568", "", 2},
-                       {"anna", "+380501234567", "", 3},
-                       {"Boris", "", "", 4},
-                       {"Boris", " ", "", 5}},
+                       {"ANNA", "380501234567", "", 3},
+                       {"Anna", "0501234567", "", 4},
+                       {"Boris", "", "", 5},
+                       {"Boris", " ", "", 6}},
                       {}};
     contact_import::Summary summary = contact_import::addTo(book, read);
-    EXPECT_EQ(summary, (contact_import::Summary{3, 2, 0, 0, 0}));
+    EXPECT_EQ(summary, (contact_import::Summary{3, 3, 0, 0, 0}));
     EXPECT_EQ(contactsOf(book), (std::vector<Shown>{{"Anna", "+380 (50) 123-45-67", ""},
                                                     {"Anna", "+380501234568", ""},
-                                                    {"anna", "+380501234567", ""},
+                                                    {"Anna", "0501234567", ""},
                                                     {"Boris", "", ""}}));
 }
 
@@ -189,6 +245,23 @@ TEST(ContactImport, TheSummaryTellsEveryCountAndTheFirstUnreadableLine) {
               "Уже были в книге: 1.\n"
               "Не поместилось (в книге не больше 99 контактов): 2.\n"
               "Не удалось прочитать: 4 (первая такая запись — в строке 17).");
+    auto noted = contact_import::summaryReport({.added = 2,
+                                                .headerless = true,
+                                                .longNumbers = 2,
+                                                .firstLongNumber = "Call Centre",
+                                                .lossyNames = 1,
+                                                .firstLossyName = "Zoë 李",
+                                                .extensionsDropped = 3,
+                                                .firstExtensionDropped = "Office"});
+    EXPECT_EQ(noted.icon, Reporter::Icon::Warning);
+    EXPECT_EQ(noted.text.substr(noted.text.find("Не удалось прочитать: 0.")),
+              "Не удалось прочитать: 0.\n"
+              "В файле не было строки заголовков: столбцы определены по тому, что в них "
+              "записано.\n"
+              "Не добавлено, номер длиннее 30 знаков: 2 (первый такой контакт — «Call Centre»).\n"
+              "Имена, в которых буквы вне кодировки Windows-1251 заменены на «?»: 1 (первое — "
+              "«Zoë 李»).\n"
+              "Добавочные номера отброшены (книга их не хранит): 3 (первый — у «Office»).");
     auto clean = contact_import::summaryReport({5, 0, 0, 0, 0});
     EXPECT_EQ(clean.icon, Reporter::Icon::Information);
     EXPECT_EQ(clean.text.substr(clean.text.rfind('\n') + 1), "Не удалось прочитать: 0.");

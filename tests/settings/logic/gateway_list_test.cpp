@@ -17,11 +17,11 @@ TEST(GatewayList, TellsAClosedAndAClosingGatewayOnTheDay) {
         GatewayNotice notice;
     };
     const Case cases[] = {
-        {"gone.example", "2025-06-16", {"Шлюз оператора закроется 17.06.2025", false}},
-        {"gone.example", "2025-06-17", {"Шлюз оператора закрыт с 17.06.2025", true}},
-        {"GONE.example", "2026-01-01", {"Шлюз оператора закрыт с 17.06.2025", true}},
+        {"gone.example", "2025-06-16", {"Шлюз оператора закроется 2025-06-17", false}},
+        {"gone.example", "2025-06-17", {"Шлюз оператора закрыт с 2025-06-17", true}},
+        {"GONE.example", "2026-01-01", {"Шлюз оператора закрыт с 2025-06-17", true}},
         {"never.example", "2000-01-01", {"Шлюз оператора закрыт", true}},
-        {"later.example", "2026-12-26", {"Шлюз оператора закроется 31.03.2027", false}},
+        {"later.example", "2026-12-26", {"Шлюз оператора закроется 2027-03-31", false}},
         {"broken.example", "2030-01-01", {}},
         {"nodate.example", "2030-01-01", {}},
         {"open.example", "2030-01-01", {}},
