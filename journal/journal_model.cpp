@@ -1,7 +1,6 @@
 #include "journal/journal_model.h"
 
 #include <algorithm>
-#include <algorithm>
 
 #include "translations/translations.h"
 
