@@ -42,7 +42,12 @@ SingleInstance::SingleInstance(const QString& folder, QObject* parent)
       socketPath_(QDir(folder).filePath(QStringLiteral("parlino.socket"))) {}
 
 // The server closes first, removing its socket file, then the lock goes.
-SingleInstance::~SingleInstance() = default;
+// The peers go with the server, after the list of them: none may call back.
+SingleInstance::~SingleInstance() {
+    for (QLocalSocket* peer : peers_) {
+        peer->disconnect(this);
+    }
+}
 
 QString SingleInstance::defaultFolder(const QString& settingsFolder) {
     const QFileInfo runtime(qEnvironmentVariable("XDG_RUNTIME_DIR"));
