@@ -130,6 +130,10 @@ void TfmMain::sendRest(const journal::Entry& shown) {
 void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
                        std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
                        std::vector<gates::Part> parts, std::int64_t follows) {
+    // A close that came while a question was open ends the run: nothing more starts.
+    if (closed_) {
+        return;
+    }
     // Sends of this gate left over from before, saying goodbye to their
     // server, have nothing more for the user: they are cut rather than
     // awaited (not those that follow their message); every ended one goes.

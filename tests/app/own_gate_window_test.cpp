@@ -113,6 +113,28 @@ TEST_F(OwnGateWindow, APartThatMayHaveArrivedIsAskedAboutBeforeTheRest) {
     EXPECT_EQ(fakeGateScript().lines(), std::vector<std::string>{"sent three to 0501234567"});
 }
 
+// A close that ends the question leaves the rest for later, whatever the
+// box answered: nothing starts while the program ends.
+TEST_F(OwnGateWindow, ClosingWhileTheRestIsAskedAboutSendsNothing) {
+    TfmMain& main = start(0, 2);
+    setEditorText(main.mmOutput, "one two three");
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(waitIdle(main));
+    journal::Journal shown(fixture.dataFile("journal.sqlite"), {});
+    TfmJournal& window = *fixture.program->fmJournal();
+    window.setJournal(&shown);
+    window.show();
+    fakeGateScript().reset();
+    fixture.reporter.answer = false;
+    fixture.reporter.whileAsked = [&main] { main.close(); };
+    QTest::mouseClick(window.sbRest, Qt::LeftButton);
+    EXPECT_EQ(fixture.reporter.questions.size(), 1u);
+    EXPECT_FALSE(main.sending());
+    EXPECT_TRUE(fakeGateScript().lines().empty());
+    EXPECT_EQ(shown.entries().size(), 1u);
+    fixture.stop();
+}
+
 TEST_F(OwnGateWindow, ClosingWhileTheFailureBoxIsOpen) {
     TfmMain& main = start(2);
     setEditorText(main.mmOutput, "one two three");

@@ -3,16 +3,16 @@
 #include <QDir>
 
 #include "common/file_io.h"
-#include "platform/posix/key_file_holder.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_file_store.h"
+#include "platform/posix/key_file_holder.h"
 
 namespace fs = std::filesystem;
 
 SendCommand::SendCommand() {
     fs::copy_file(PARLINO_SEND, program());
-    const fs::path built = fs::path(PARLINO_SEND).parent_path();
-    fs::copy(built / "data", folder_.path() / "data");
+    // The shipped files, not the build's copies, which a run of the program may have changed.
+    fs::copy(fs::path(PARLINO_SOURCE_DIR) / "data", folder_.path() / "data");
     fs::create_directories(folder_.path() / "home");
 }
 
