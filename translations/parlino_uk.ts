@@ -1031,6 +1031,10 @@
         <source>Телефонная книга не сохранена. %1</source>
         <translation>Телефонну книгу не збережено. %1</translation>
     </message>
+    <message>
+        <source>пусто</source>
+        <translation>порожньо</translation>
+    </message>
 </context>
 <context>
     <name>TfmPhone</name>
@@ -1128,6 +1132,10 @@
         <source>Отмена</source>
         <translation>Відміна</translation>
     </message>
+    <message>
+        <source>Ничего не найдено</source>
+        <translation>Нічого не знайдено</translation>
+    </message>
 </context>
 <context>
     <name>TfmSmtp</name>
@@ -1197,6 +1205,13 @@
     <message>
         <source>Щёлкните по огню, чтобы закрыть</source>
         <translation>Клацніть по вогню, щоб закрити</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Панель інструментів</translation>
     </message>
 </context>
 <context>

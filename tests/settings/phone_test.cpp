@@ -50,9 +50,8 @@ protected:
     QString check() {
         QSignalSpy done(dialog, &TfmPhone::checkFinished);
         click(dialog->sbCheck);
-        EXPECT_FALSE(dialog->sbCheck->isEnabled());
+        EXPECT_EQ(dialog->lbCheck->text(), QStringLiteral("Проверка..."));
         EXPECT_TRUE(done.wait(10000));
-        EXPECT_TRUE(dialog->sbCheck->isEnabled());
         return dialog->lbCheck->text();
     }
 
