@@ -62,8 +62,9 @@ QString AccessibleText::attributes(int, int* startOffset, int* endOffset) const 
     const QColor base = widget()->palette().color(QPalette::Base);
     QString family = font.family();
     family.remove(QLatin1Char(';')).remove(QLatin1Char(':'));
-    return QStringLiteral("font-family:%1;font-size:%2pt;font-weight:%3;color:rgb(%4,%5,%6);"
-                          "background-color:rgb(%7,%8,%9);")
+    return QStringLiteral(
+               "font-family:%1;font-size:%2pt;font-weight:%3;color:rgb(%4,%5,%6);"
+               "background-color:rgb(%7,%8,%9);")
         .arg(family)
         .arg(QFontInfo(font).pointSize())
         .arg(font.bold() ? 700 : 400)
@@ -143,9 +144,7 @@ public:
     void deleteText(int startOffset, int endOffset) override {
         replaceText(startOffset, endOffset, QString());
     }
-    void insertText(int offset, const QString& text) override {
-        replaceText(offset, offset, text);
-    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
 
 protected:
     virtual bool readOnly() const = 0;

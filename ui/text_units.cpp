@@ -39,7 +39,8 @@ Span character(const QString& text, int offset) {
     }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     finder.setPosition(offset);
-    const int start = finder.isAtBoundary() ? offset : static_cast<int>(finder.toPreviousBoundary());
+    const int start =
+        finder.isAtBoundary() ? offset : static_cast<int>(finder.toPreviousBoundary());
     finder.setPosition(std::max(start, 0));
     const qsizetype end = finder.toNextBoundary();
     return {std::max(start, 0), end < 0 ? length : static_cast<int>(end)};

@@ -18,7 +18,7 @@ QAccessibleTextInterface* textOf(QWidget* widget) {
 }
 
 const QAccessible::TextBoundaryType kUnits[] = {
-    QAccessible::CharBoundary,    QAccessible::WordBoundary,      QAccessible::SentenceBoundary,
+    QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
     QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
 
 class EveryOffset : public ::testing::TestWithParam<std::tuple<int, const char*>> {
@@ -76,9 +76,9 @@ TEST_P(EveryOffset, AnswersEachUnitWithinTheTextAndTheRunsCoverIt) {
             } else if (unit != QAccessible::CharBoundary && offset == length && length > 0) {
                 // The unit a reader at the end has just passed, or the empty
                 // line after a last line break.
-                const bool emptyLastLine = (unit == QAccessible::LineBoundary ||
-                                            unit == QAccessible::ParagraphBoundary) &&
-                                           kind == 2 && whole.endsWith(QLatin1Char('\n'));
+                const bool emptyLastLine =
+                    (unit == QAccessible::LineBoundary || unit == QAccessible::ParagraphBoundary) &&
+                    kind == 2 && whole.endsWith(QLatin1Char('\n'));
                 EXPECT_EQ(end, length) << unit;
                 EXPECT_EQ(start < end, !emptyLastLine) << unit;
             }
