@@ -36,6 +36,7 @@
 #include "support/modal.h"
 #include "support/program_fixture.h"
 #include "support/temp_folder.h"
+#include "ui/announcer.h"
 #include "ui/flat_button.h"
 #include "ui/look.h"
 #include "ui/radio_group.h"
@@ -437,6 +438,11 @@ TEST_F(PhoneBookKeys, EscapeClosesTheBookAndAFruitlessSearchSaysSo) {
             search->edSearch->setText(QString::fromUtf8(text));
             QTest::keyClick(search->edSearch, Qt::Key_Return);
             EXPECT_EQ(search->lbResult->text(), QString::fromUtf8(said)) << text;
+            // A word for the eye, and the same spoken as it comes.
+            if (*said) {
+                EXPECT_EQ(search->findChild<Announcer*>()->accessibleName(),
+                          QString::fromUtf8(said));
+            }
         }
         QTest::keyClick(search->edSearch, Qt::Key_Escape);
         ASSERT_TRUE(activate(book));

@@ -16,6 +16,7 @@
 #include "support/memory_key_holder.h"
 #include "support/modal.h"
 #include "support/window_test.h"
+#include "ui/announcer.h"
 
 using namespace std::chrono_literals;
 
@@ -52,6 +53,9 @@ protected:
         click(dialog->sbCheck);
         EXPECT_EQ(dialog->lbCheck->text(), QStringLiteral("Проверка..."));
         EXPECT_TRUE(done.wait(10000));
+        // Spoken as it comes: the dialog's notification shows with it.
+        const auto* news = dialog->findChild<Announcer*>();
+        EXPECT_TRUE(news && news->isVisible() && news->accessibleName() == dialog->lbCheck->text());
         return dialog->lbCheck->text();
     }
 

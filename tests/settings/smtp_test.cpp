@@ -20,6 +20,7 @@
 #include "support/memory_key_holder.h"
 #include "support/modal.h"
 #include "support/window_test.h"
+#include "ui/announcer.h"
 #include "ui/radio_group.h"
 
 using namespace std::chrono_literals;
@@ -66,6 +67,9 @@ protected:
         click(smtp->sbCheck);
         EXPECT_EQ(smtp->lbCheck->text(), QStringLiteral("Проверка..."));
         EXPECT_TRUE(done.wait(10000));
+        // Spoken as it comes: the dialog's notification shows with it.
+        const auto* news = smtp->findChild<Announcer*>();
+        EXPECT_TRUE(news && news->isVisible() && news->accessibleName() == smtp->lbCheck->text());
         return smtp->lbCheck->text();
     }
 
