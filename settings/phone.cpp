@@ -129,8 +129,8 @@ void TfmPhone::sbCheckClick() {
     Settings live;
     collect(live);
     gates::PhoneAccess access = gates::phoneAccessOf(live);
-    // Enabled all along, so that the focus stays on it; a second press waits
-    // for this check.
+    // Enabled all along, so that the focus stays on it; pressed again while
+    // the check runs, it does nothing.
     showCheck(tr("Проверка..."));
     check_ = std::make_unique<gates::PhoneCheck>(
         std::move(access), net::tcpConnection, checkLimits_, [this](std::string account) {

@@ -151,8 +151,8 @@ void TfmSmtp::sbCheckClick() {
     }
     Settings live;
     collect(live);
-    // Enabled all along, so that the focus stays on it; a second press waits
-    // for this check.
+    // Enabled all along, so that the focus stays on it; pressed again while
+    // the check runs, it does nothing.
     showCheck(tr("Проверка..."));
     check_ = std::make_unique<gates::SmtpCheck>(
         host_, std::move(live.SmtpLogin), gates::fromName(ownAddress_), net::tcpConnection(),
