@@ -135,6 +135,32 @@ TEST(AccessibleText, ReadsTheNumberTheWordsAndTheLinesWhole) {
               QStringLiteral("вторая строка"));
 }
 
+TEST(AccessibleText, ReadsTheEditorsLinesAsItWrapsThem) {
+    installAccessibleTexts();
+    QPlainTextEdit editor;
+    editor.resize(120, 200);
+    editor.setPlainText(QString(QStringLiteral("слово ")).repeated(20) + QStringLiteral("\nконец"));
+    editor.show();
+    QAccessibleTextInterface* text = textOf(&editor);
+    const QString whole = text->text(0, text->characterCount());
+    int start = 0;
+    int end = 0;
+    const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    // A wrapped line, broken between words.
+    EXPECT_EQ(start, 0);
+    EXPECT_GT(end, 0);
+    EXPECT_LT(end, whole.indexOf(QLatin1Char('\n')));
+    EXPECT_TRUE(first.endsWith(QLatin1Char(' '))) << first.toStdString();
+    const QString second = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, first.size());
+    EXPECT_TRUE(second.startsWith(QStringLiteral("слово"))) << second.toStdString();
+    // A paragraph runs to its line break.
+    EXPECT_EQ(text->textAtOffset(0, QAccessible::ParagraphBoundary, &start, &end),
+              whole.left(whole.indexOf(QLatin1Char('\n')) + 1));
+    EXPECT_EQ(text->textAtOffset(text->characterCount(), QAccessible::LineBoundary, &start, &end),
+              QStringLiteral("конец"));
+}
+
 TEST(AccessibleText, EditsTheBoxAndKeepsAPasswordHidden) {
     installAccessibleTexts();
     QLineEdit number(QStringLiteral("0501234567"));
