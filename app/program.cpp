@@ -13,7 +13,7 @@
 #include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
-#include "ui/accessible_text.h"
+#include "ui/accessible_text_boxes.h"
 #include "ui/context_menu_key.h"
 #include "ui/look.h"
 

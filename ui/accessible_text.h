@@ -46,7 +46,3 @@ protected:
 private:
     QString answer(textUnits::Span span, int* startOffset, int* endOffset) const;
 };
-
-// Makes the program's own interfaces answer for every one-line and
-// multi-line box; once, before the first window.
-void installAccessibleTexts();

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <memory>
 
-#include "ui/accessible_text.h"
+#include "ui/accessible_text_boxes.h"
 
 namespace {
 
