@@ -18,9 +18,9 @@ Atspi.set_timeout(CALL_LIMIT_MS, 30000)
 
 # X key codes of the standard keyboard that Xvfb starts with.
 KEY = {
-    "Control": 37, "Shift": 50, "Alt": 64, "Return": 36, "Escape": 9, "Tab": 23, "space": 65,
-    "comma": 59, "B": 56, "F": 41, "J": 44, "Insert": 118, "Left": 113, "Right": 114,
-    "Home": 110, "End": 115, "F10": 76, "Menu": 135, "KP_Enter": 104, "0": 19, "5": 14,
+    "Control": 37, "Shift": 50, "Return": 36, "Escape": 9, "Tab": 23, "space": 65, "comma": 59,
+    "B": 56, "F": 41, "J": 44, "Insert": 118, "Left": 113, "Right": 114, "Home": 110, "F10": 76,
+    "KP_Enter": 104,
 }
 
 failures = []

@@ -7,7 +7,6 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 from datetime import datetime
 
 from atspi_support import (click, fail, find, focus, nodes, press, pump, pyatspi, run,

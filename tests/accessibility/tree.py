@@ -8,8 +8,8 @@ accessibility_tree.sh."""
 
 import sys
 
-from atspi_support import (fail, find, focus, nodes, press, pump, pyatspi, run, showing,
-                           wait_for, window, click)
+from atspi_support import (click, fail, find, focus, nodes, press, pyatspi, run, showing,
+                           wait_for, window)
 
 # Roles of the nodes that a user reaches or reads; each must have a name. Qt
 # names a label by its text, so that an unnamed one shows nothing.
