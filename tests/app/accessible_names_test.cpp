@@ -1,5 +1,5 @@
 // What a screen reader finds in every window: each control named, the status
-// panels with their text as the value, the message boxes by their text.
+// panels by their whole text, the message boxes by their text.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
