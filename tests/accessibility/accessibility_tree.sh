@@ -18,6 +18,8 @@ cp -r "$(dirname "$program")/data" "$home/app/"
 # then fails, and "Проверить" fails alike.
 printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"LastPhone"="0501234567"\r\n"Gate"=dword:00000000\r\n"Provide"="UMC"\r\n"SMTP"="127.0.0.1:9"\r\n"Email"="ivan@example.org"\r\n' \
     >"$home/config/Parlino/settings.reg"
+# The scripts' shared module is imported without a cache left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home" \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
