@@ -1,7 +1,7 @@
 """What Orca itself says, read from its debug log: the number read whole
 when the caret moves by words, each list by its label, the status bar's
-panels whole, a send's progress as it runs and "Проверить"'s result as it
-comes. Skipped where Orca is not installed. Run by accessibility_tree.sh."""
+panels whole, the About box's texts (under openbox, where it is installed), a
+send's progress as it runs and "Проверить"'s result as it comes. Skipped where Orca is not installed. Run by accessibility_tree.sh."""
 
 import os
 import shutil
@@ -49,11 +49,26 @@ class Steps:
                     fail("%s: Orca did not say %r, only %r" % (why, piece, within))
 
 
+def window_manager():
+    """Openbox, where it is installed, activates the windows as a desktop does."""
+    if not shutil.which("openbox"):
+        return None
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    if not wait_for(lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+            text=True).stdout, 10):
+        wm.terminate()
+        return None
+    return wm
+
+
 def check(app):
     main = wait_for(lambda: window(app, "SMS"))
     if not main:
         fail("the main window is not shown")
         return
+    wm = window_manager()
     orca = subprocess.Popen(["orca", "--debug-file", LOG], stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     steps = Steps()
@@ -75,6 +90,11 @@ def check(app):
         # The subject, then the operator's list.
         steps.do(lambda: press("Tab"), "Тема", why="Tab to the subject")
         steps.do(lambda: press("Tab"), "Оператор", why="Tab to the operator's list")
+        if wm:
+            # Orca presents a window it sees activated, which takes a window manager.
+            steps.do(lambda: click(find(main, "push button", "О программе")), "Версия 0.1.0",
+                     "Щёлкните по огню, чтобы закрыть", why="the About box, opened")
+            press("Escape")
         # Orca's status bar command: Insert with Enter of the keypad twice.
         steps.do(lambda: press("Insert", "KP_Enter", hold=0.3, times=2), "Символов: 0",
                  "SMS-Сообщений: 0", why="the status bar command")
@@ -84,8 +104,14 @@ def check(app):
         focus(editor)
         steps.do(lambda: press("Control", "Return"), "Отправлено 0 из 1",
                  why="a send, as it runs")
-        if wait_for(lambda: next((n for n in nodes(app) if n.getRoleName() == "alert"), None),
-                    10):
+        if not wait_for(lambda: next((n for n in nodes(app) if n.getRoleName() == "alert"),
+                                     None), 10):
+            fail("the failed send showed no message box")
+        elif wm:
+            # Back in the window, the focus waits on the button, not in a box.
+            steps.do(lambda: press("Return"), "Отправить нажимаемая кнопка",
+                     why="the failure box closed")
+        else:
             press("Return")
 
         focus(editor)
@@ -125,6 +151,8 @@ def check(app):
             orca.wait(10)
         except subprocess.TimeoutExpired:
             orca.kill()
+        if wm:
+            wm.terminate()
     if os.environ.get("ORCA_LOG_COPY"):
         shutil.copy(LOG, os.environ["ORCA_LOG_COPY"])
     steps.check()
