@@ -1,5 +1,6 @@
 #include "about/about.h"
 
+#include <QAccessibleWidget>
 #include <QScreen>
 
 #include "about/flame_widget.h"
@@ -11,6 +12,14 @@ namespace {
 constexpr int kBorderWidth = 2;
 constexpr int kClientWidth = 314;
 constexpr int kClientHeight = 196;
+
+// The fire carries the title picture's lines, read as a label's text.
+QAccessibleInterface* flameAccessible(const QString& key, QObject* object) {
+    if (key == QLatin1String("TFlame")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -26,6 +35,11 @@ TfmAbout::TfmAbout(Session&, QWidget* owner)
     // The border is a frame of background colour around the client area.
     setFixedSize(kClientWidth + 2 * kBorderWidth, kClientHeight + 2 * kBorderWidth);
 
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(flameAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     Flame1 = new TFlame(this);
     Flame1->setObjectName(QStringLiteral("Flame1"));
     Flame1->setGeometry(kBorderWidth, kBorderWidth, kClientWidth, kClientHeight);
@@ -35,6 +49,8 @@ TfmAbout::TfmAbout(Session&, QWidget* owner)
     Flame1->SetSolidFlame(false);
     Flame1->SetFadeOut(false);
     Flame1->SetEnabled(true);
+    const QStringList texts = titleTexts();
+    Flame1->setAccessibleName(texts.join(QStringLiteral(". ")));
     connect(Flame1, &TFlame::clicked, this, &TfmAbout::Flame1Click);
 }
 

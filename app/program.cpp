@@ -15,10 +15,15 @@
 #include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
+#include "ui/accessible_text_boxes.h"
+#include "ui/context_menu_key.h"
 #include "ui/look.h"
 #include "ui/message_box_reporter.h"
 
 Program::Program(Session& session) {
+    // Before any window: each box's interface is made once, when first asked for.
+    installAccessibleTexts();
+    ContextMenuKey::install();
     // The windows are still created after a failed check; the program ends before its
     // message loop, so that nothing is written.
     session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);

@@ -97,7 +97,7 @@ TfmMain::TfmMain(Session& session, const settings_io::Stored& stored)
     auto* panel1 = named(new QWidget(this), "Panel1");
     panel1->setGeometry(0, 0, 674, 121);
     buildTopPanel(panel1);
-    auto* toolBar = named(new QWidget(this), "ToolBar1");
+    auto* toolBar = named(new ToolBar(this), "ToolBar1");
     toolBar->setGeometry(0, 121, 674, 48);
     buildToolBar(toolBar);
     auto* panel3 = named(new QWidget(this), "Panel3");
@@ -138,7 +138,11 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     edTel->setAccessibleName(tr("Телефон"));
     cbProvide = named(new FlatComboBox(panel), "cbProvide");
     cbProvide->setGeometry(206, 16, 195, 21);
-    cbProvide->setAccessibleName(tr("Оператор"));
+    // The window shows no caption for it; a screen reader reads this one.
+    QLabel* operatorLabel =
+        controls::whiteLabel(panel, "lbProvide", tr("Оператор"), QRect(206, 0, 60, 14));
+    operatorLabel->hide();
+    controls::tieLabel(operatorLabel, cbProvide);
     look::paintBox(cbProvide, look::silver());
     Label3 = controls::whiteLabel(panel, "Label3", tr("Тема"), QRect(40, 52, 27, 13));
     edSabject = controls::silverEdit(panel, "edSabject", QRect(83, 45, 318, 21));

@@ -153,6 +153,9 @@ void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
                                          net::tcpConnection, std::move(limits), report);
     sends_.push_back({&row, std::move(view), std::move(recorder), std::move(job)});
     showSendState();
+    // The editor is locked while the send runs: the focus waits on the
+    // button that stops it, not in the next box with its text selected.
+    sbSend->setFocus(Qt::OtherFocusReason);
 }
 
 std::unique_ptr<SendView> TfmMain::makeSendView() {

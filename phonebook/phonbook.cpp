@@ -89,6 +89,8 @@ void TfmPBook::buildControls() {
     connect(pick, &QShortcut::activated, this, &TfmPBook::sgTableDblClick);
     sgTable->setTabKeyNavigation(false);
     sgTable->setAccessibleName(tr("Контакты"));
+    // Escape leaves as "Выход" does, the changes written.
+    setKeyButtons(nullptr, sbExit);
     QWidget* previous = sgTable;
     for (QWidget* button : {sbStatic, sbAbout, sbClear, sbSeting, sbExit}) {
         setTabOrder(previous, button);
@@ -99,7 +101,7 @@ void TfmPBook::buildControls() {
 }
 
 void TfmPBook::buildToolBar() {
-    ToolBar1 = named(new QFrame(this), "ToolBar1");
+    ToolBar1 = named(new ToolBar(this), "ToolBar1");
     ToolBar1->setGeometry(0, 0, width(), kToolBarHeight);
     const toolBar::Button buttons[] = {
         {&sbStatic, "sbStatic", tr("добавить"), buttonIcons::add(), 0, 96,
@@ -127,7 +129,6 @@ void TfmPBook::buildGrid() {
     // Rows and columns come after the headers are set up: each one added before
     // has the table measure its headers again.
     table->setColumnCount(kColumns);
-    table->setRowCount(kRows);
     QPalette headerPalette = table->horizontalHeader()->palette();
     headerPalette.setColor(QPalette::Button, look::background());
     table->horizontalHeader()->setPalette(headerPalette);
@@ -142,12 +143,6 @@ void TfmPBook::buildGrid() {
     QPalette palette = table->palette();
     palette.setColor(QPalette::Base, look::infoYellow());
     table->setPalette(palette);
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            table->setItem(row, column, new QTableWidgetItem);
-        }
-    }
-    table->setCurrentCell(0, 0);
     connect(table, &QTableWidget::cellDoubleClicked, this, &TfmPBook::sgTableDblClick);
     table->setHorizontalHeaderLabels({tr("Имя"), tr("Телефон"), tr("Адрес электронной почты")});
     sgTable = table;
@@ -253,11 +248,29 @@ void TfmPBook::FillGrid() {
     if (!controlsBuilt()) {
         return;
     }
-    for (int k = 1; k <= std::min(book_.Count, kRows); ++k) {
+    // The contacts and the blank slot, so that a screen reader counts the
+    // rows that hold something; below them the grid shows empty as before.
+    const int rows = std::min(book_.Count, kRows);
+    const int current = sgTable->currentRow();
+    sgTable->setRowCount(rows);
+    for (int k = 1; k <= rows; ++k) {
         const TPhoneEntry& entry = book_.entry(k);
-        sgTable->item(k - 1, kName)->setText(fromWin(entry.Name));
-        sgTable->item(k - 1, kTel)->setText(fromWin(entry.Tel));
-        sgTable->item(k - 1, kEmail)->setText(fromWin(entry.Email));
+        const QString texts[kColumns] = {fromWin(entry.Name), fromWin(entry.Tel),
+                                         fromWin(entry.Email)};
+        for (int column = 0; column < kColumns; ++column) {
+            QTableWidgetItem* cell = sgTable->item(k - 1, column);
+            if (!cell) {
+                cell = new QTableWidgetItem;
+                sgTable->setItem(k - 1, column, cell);
+            }
+            cell->setText(texts[column]);
+            // An empty cell is read as such, not skipped.
+            cell->setData(Qt::AccessibleTextRole,
+                          texts[column].isEmpty() ? tr("пусто") : QVariant());
+        }
+    }
+    if (current < 0 || current >= rows) {
+        sgTable->setCurrentCell(std::clamp(current, 0, rows - 1), 0);
     }
 }
 
@@ -372,10 +385,12 @@ void TfmPBook::sbSetingClick() {
 }
 
 void TfmPBook::searchStep(const std::string& text, SearchField field) {
-    if (auto k = phone_search::nextMatch(book_, text, field, selectedRow())) {
+    auto k = phone_search::nextMatch(book_, text, field, selectedRow());
+    if (k) {
         selectRow(*k);
         sgTable->scrollToItem(sgTable->item(*k - 1, kName));
     }
+    dialogs_.search->showFound(k.has_value());
 }
 
 void TfmPBook::sbExitClick() {

@@ -1,9 +1,11 @@
 #include "phonebook/searchphone.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "ui/announcer.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
 #include "ui/look.h"
@@ -43,6 +45,8 @@ void TfmSearch::buildControls() {
     rbName = choice(this, "rbName", tr("по имени"), 48);
     rbEmail = choice(this, "rbEmail", tr("по E-Mail"), 144);
     rbName->setChecked(true);
+    lbResult = controls::whiteLabel(this, "lbResult", QString(), QRect(24, 38, 209, 16));
+    announcer_ = new Announcer(this);
 
     // Wide enough for either caption in every language in the dialog's own font.
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", tr("Искать"), buttonIcons::search(),
@@ -55,6 +59,7 @@ void TfmSearch::buildControls() {
 }
 
 void TfmSearch::FormShow() {
+    lbResult->clear();
     // Over the program's main window: the outermost of the windows it stands beside.
     QWidget* over = parentWidget();
     while (over && over->parentWidget()) {
@@ -62,6 +67,14 @@ void TfmSearch::FormShow() {
     }
     if (over) {
         move(over->frameGeometry().center() - rect().center());
+    }
+}
+
+void TfmSearch::showFound(bool found) {
+    ensureControls();
+    lbResult->setText(found ? QString() : tr("Ничего не найдено"));
+    if (!found) {
+        announcer_->announce(lbResult->text());
     }
 }
 

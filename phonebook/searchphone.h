@@ -5,6 +5,8 @@
 #include "phonebook/logic/phone_search.h"
 #include "ui/program_dialog.h"
 
+class Announcer;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
@@ -22,6 +24,11 @@ public:
     QRadioButton* rbEmail = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
+    // Says, and a screen reader speaks, that a search found nothing.
+    QLabel* lbResult = nullptr;
+
+    // What the last search found, as the phone book tells it.
+    void showFound(bool found);
 
 signals:
     // The text, in Windows-1251, and the field to find it in.
@@ -34,4 +41,7 @@ public slots:
 
 protected:
     void buildControls() override;
+
+private:
+    Announcer* announcer_ = nullptr;
 };

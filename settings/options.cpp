@@ -117,6 +117,7 @@ void TfmOptions::buildControls() {
     cbJournalDays = named(new QComboBox(this), "cbJournalDays");
     cbJournalDays->setGeometry(236, 284, 85, 21);
     look::paintBox(cbJournalDays, look::silver());
+    controls::tieLabel(Label6, cbJournalDays);
 
     const int below = kJournalRowHeight + kLanguageRowHeight;
     SpeedButton3 = flatButton(this, "SpeedButton3", tr("настройка прокси"), QIcon(),

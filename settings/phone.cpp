@@ -8,6 +8,7 @@
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "translations/translations.h"
+#include "ui/announcer.h"
 #include "ui/controls.h"
 #include "ui/kept_password.h"
 #include "ui/look.h"
@@ -68,6 +69,7 @@ void TfmPhone::buildControls() {
     lbCheck = controls::whiteLabel(this, "lbCheck", QString(), QRect(16, 194, 297, 64));
     lbCheck->setWordWrap(true);
     lbCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    checkNews_ = new Announcer(this);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 264, 113, 30));
@@ -127,8 +129,9 @@ void TfmPhone::sbCheckClick() {
     Settings live;
     collect(live);
     gates::PhoneAccess access = gates::phoneAccessOf(live);
-    sbCheck->setEnabled(false);
-    lbCheck->setText(tr("Проверка..."));
+    // Enabled all along, so that the focus stays on it; pressed again while
+    // the check runs, it does nothing.
+    showCheck(tr("Проверка..."));
     check_ = std::make_unique<gates::PhoneCheck>(
         std::move(access), net::tcpConnection, checkLimits_, [this](std::string account) {
             QMetaObject::invokeMethod(
@@ -140,11 +143,15 @@ void TfmPhone::sbCheckClick() {
 
 void TfmPhone::checkDone(const QString& account) {
     check_.reset();
-    sbCheck->setEnabled(true);
     if (isVisible()) {
-        lbCheck->setText(account);
+        showCheck(account);
     }
     emit checkFinished();
+}
+
+void TfmPhone::showCheck(const QString& text) {
+    lbCheck->setText(text);
+    checkNews_->announce(text);
 }
 
 void TfmPhone::SpeedButton1Click() {

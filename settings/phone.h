@@ -7,6 +7,7 @@
 #include "settings/logic/settings.h"
 #include "ui/program_dialog.h"
 
+class Announcer;
 class KeptPassword;
 class QLabel;
 class QLineEdit;
@@ -59,11 +60,14 @@ protected:
 
 private:
     void checkDone(const QString& account);
+    // What the check says, shown under it and spoken.
+    void showCheck(const QString& text);
 
     Session& session_;
     // What was read at start-up, until the controls are built.
     Settings held_;
     KeptPassword* keptPass_ = nullptr;
+    Announcer* checkNews_ = nullptr;
     struct Snapshot {
         QString url;
         QString user;

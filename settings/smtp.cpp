@@ -9,6 +9,7 @@
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "translations/translations.h"
+#include "ui/announcer.h"
 #include "ui/controls.h"
 #include "ui/kept_password.h"
 #include "ui/look.h"
@@ -84,6 +85,7 @@ void TfmSmtp::buildControls() {
     lbCheck = controls::whiteLabel(this, "lbCheck", QString(), QRect(16, 286, 297, 52));
     lbCheck->setWordWrap(true);
     lbCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    checkNews_ = new Announcer(this);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 348, 113, 30));
@@ -149,8 +151,9 @@ void TfmSmtp::sbCheckClick() {
     }
     Settings live;
     collect(live);
-    sbCheck->setEnabled(false);
-    lbCheck->setText(tr("Проверка..."));
+    // Enabled all along, so that the focus stays on it; pressed again while
+    // the check runs, it does nothing.
+    showCheck(tr("Проверка..."));
     check_ = std::make_unique<gates::SmtpCheck>(
         host_, std::move(live.SmtpLogin), gates::fromName(ownAddress_), net::tcpConnection(),
         checkTimeouts_, net::localHostName(), [this](std::string account) {
@@ -163,11 +166,15 @@ void TfmSmtp::sbCheckClick() {
 
 void TfmSmtp::checkDone(const QString& account) {
     check_.reset();
-    sbCheck->setEnabled(true);
     if (isVisible()) {
-        lbCheck->setText(account);
+        showCheck(account);
     }
     emit checkFinished();
+}
+
+void TfmSmtp::showCheck(const QString& text) {
+    lbCheck->setText(text);
+    checkNews_->announce(text);
 }
 
 void TfmSmtp::SpeedButton1Click() {

@@ -1114,6 +1114,10 @@
         <source>Телефонная книга не сохранена. %1</source>
         <translation>The phone book was not saved. %1</translation>
     </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
 </context>
 <context>
     <name>TfmPhone</name>
@@ -1211,6 +1215,10 @@
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Ничего не найдено</source>
+        <translation>Nothing found</translation>
+    </message>
 </context>
 <context>
     <name>TfmSmtp</name>
@@ -1280,6 +1288,13 @@
     <message>
         <source>Щёлкните по огню, чтобы закрыть</source>
         <translation>Click the fire to close</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Toolbar</translation>
     </message>
 </context>
 <context>

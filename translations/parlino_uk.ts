@@ -1115,6 +1115,10 @@
         <source>Телефонная книга не сохранена. %1</source>
         <translation>Телефонну книгу не збережено. %1</translation>
     </message>
+    <message>
+        <source>пусто</source>
+        <translation>порожньо</translation>
+    </message>
 </context>
 <context>
     <name>TfmPhone</name>
@@ -1212,6 +1216,10 @@
         <source>Отмена</source>
         <translation>Скасувати</translation>
     </message>
+    <message>
+        <source>Ничего не найдено</source>
+        <translation>Нічого не знайдено</translation>
+    </message>
 </context>
 <context>
     <name>TfmSmtp</name>
@@ -1281,6 +1289,13 @@
     <message>
         <source>Щёлкните по огню, чтобы закрыть</source>
         <translation>Клацніть по вогню, щоб закрити</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>Панель инструментов</source>
+        <translation>Панель інструментів</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/flat_button.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QStyleOptionToolButton>
@@ -7,7 +8,71 @@
 
 #include "ui/look.h"
 
+namespace {
+
+// A push button to a screen reader, pressed by its action, and the dialog's
+// default where Enter presses it; Qt's own tool button knows no default.
+class FlatButtonAccessible : public QAccessibleWidget {
+public:
+    explicit FlatButtonAccessible(FlatButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty()) {
+            said = button()->text();
+            said.remove(QLatin1Char('&'));
+        }
+        return said;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        s.checkable = button()->isCheckable();
+        s.checked = button()->isChecked();
+        s.defaultButton = button()->isDefaultButton();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        if (!widget()->isEnabled()) {
+            return {};
+        }
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            if (widget()->isEnabled()) {
+                button()->click();
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    FlatButton* button() const { return static_cast<FlatButton*>(widget()); }
+};
+
+QAccessibleInterface* flatButtonFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("FlatButton")) {
+        return new FlatButtonAccessible(static_cast<FlatButton*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 FlatButton::FlatButton(QWidget* parent) : QToolButton(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(flatButtonFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setFocusPolicy(Qt::TabFocus);
 }
 

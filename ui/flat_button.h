@@ -17,6 +17,9 @@ public:
     void bindKeys(const QList<QKeySequence>& keys);
     // A new caption, and the hint that names it with its key.
     void setCaption(const QString& caption);
+    // The button Enter presses in its dialog, as a screen reader tells.
+    void setDefaultButton(bool isDefault) { default_ = isDefault; }
+    bool isDefaultButton() const { return default_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -27,4 +30,5 @@ private:
     void updateHint();
 
     QList<QKeySequence> keys_;
+    bool default_ = false;
 };

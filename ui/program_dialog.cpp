@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
+#include "ui/flat_button.h"
 #include "ui/look.h"
 
 void ProgramDialog::ensureControls() {
@@ -36,6 +37,9 @@ void ProgramDialog::showEvent(QShowEvent* event) {
 }
 
 void ProgramDialog::setKeyButtons(QAbstractButton* ok, QAbstractButton* cancel) {
+    if (auto* flat = qobject_cast<FlatButton*>(ok)) {
+        flat->setDefaultButton(true);
+    }
     okButton_ = ok;
     cancelButton_ = cancel;
 }

@@ -5,6 +5,8 @@
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
+    // The caption's blanks only set it off from the frame.
+    setAccessibleName(caption.trimmed());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(0);

@@ -1,23 +1,29 @@
 #include "ui/status_bar.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+
+#include "ui/accessible_text.h"
+#include "ui/announcer.h"
 
 namespace {
 
-class StatusPanelAccessible : public QAccessibleWidget {
+// Read whole ("Символов: 12"), as its name and as its text; an empty panel
+// by what it is for.
+class StatusPanelAccessible : public AccessibleText {
 public:
     explicit StatusPanelAccessible(QWidget* panel)
-        : QAccessibleWidget(panel, QAccessible::StaticText) {}
+        : AccessibleText(panel, QAccessible::StaticText) {}
+
+    QString shownText() const override { return static_cast<const QLabel*>(widget())->text(); }
 
     QString text(QAccessible::Text t) const override {
-        // The bridge to the desktop carries no value for a label: the
-        // description holds it too.
-        if (t == QAccessible::Value || t == QAccessible::Description) {
-            return static_cast<const QLabel*>(widget())->text();
+        const QString shown = shownText();
+        if (t == QAccessible::Value || (t == QAccessible::Name && !shown.isEmpty())) {
+            return shown;
         }
         return QAccessibleWidget::text(t);
     }
+    using AccessibleText::text;
 };
 
 QAccessibleInterface* statusPanelFactory(const QString& key, QObject* object) {
@@ -42,7 +48,7 @@ StatusPanel::StatusPanel(const QString& name, QWidget* parent) : QLabel(parent) 
 }
 
 StatusBar::StatusBar(const std::vector<int>& widths, const QStringList& names, QWidget* parent)
-    : QStatusBar(parent) {
+    : QStatusBar(parent), announcer_(new Announcer(parent)) {
     setSizeGripEnabled(false);
     for (std::size_t i = 0; i <= widths.size(); ++i) {
         auto* panel = new StatusPanel(names.value(static_cast<qsizetype>(i)), this);
@@ -59,11 +65,11 @@ StatusBar::StatusBar(const std::vector<int>& widths, const QStringList& names, Q
 void StatusBar::setPanelText(int index, const QString& text) {
     StatusPanel* panel = panels_.at(static_cast<std::size_t>(index));
     panel->setText(text);
+    // The text is the panel's name.
+    QAccessibleEvent named(panel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
     if (panel == panels_.back()) {
-        // What screen readers speak of a new status, also when it reads as the last one did.
-        QAccessibleEvent named(panel, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
-        QAccessibleEvent described(panel, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
+        // Also when it reads as the last one did: each is news.
+        announcer_->announce(text);
     }
 }

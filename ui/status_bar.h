@@ -5,16 +5,18 @@
 #include <QStringList>
 #include <vector>
 
-// One panel of a status bar: to a screen reader it is named for what it
-// shows, and its text is the value.
+class Announcer;
+
+// One panel of a status bar: to a screen reader its whole text is its name
+// and its text; while empty it is named for what it shows.
 class StatusPanel : public QLabel {
     Q_OBJECT
 public:
     StatusPanel(const QString& name, QWidget* parent);
 };
 
-// A status bar of fixed-width text panels; the last takes the rest and is the
-// one a screen reader speaks when its text changes.
+// A status bar of fixed-width text panels; the last takes the rest, and a
+// screen reader speaks each text written there.
 class StatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -27,5 +29,6 @@ public:
     void setPanelText(int index, const QString& text);
 
 private:
+    Announcer* announcer_;
     std::vector<StatusPanel*> panels_;
 };

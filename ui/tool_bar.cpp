@@ -1,9 +1,31 @@
 #include "ui/tool_bar.h"
 
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QToolButton>
 
 #include "ui/controls.h"
 #include "ui/flat_button.h"
+
+namespace {
+
+QAccessibleInterface* toolBarFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("ToolBar")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::ToolBar);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ToolBar::ToolBar(QWidget* parent) : QFrame(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(toolBarFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setAccessibleName(QCoreApplication::translate("ToolBar", "Панель инструментов"));
+}
 
 namespace toolBar {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFrame>
 #include <QIcon>
 #include <QKeySequence>
 #include <QString>
@@ -8,7 +9,13 @@
 
 class QObject;
 class QToolButton;
-class QWidget;
+
+// The bar the buttons stand on: a named tool bar to a screen reader.
+class ToolBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit ToolBar(QWidget* parent);
+};
 
 // The row of flat buttons along the top of a window.
 namespace toolBar {

@@ -2,19 +2,24 @@
 # Reads the program's windows as a screen reader does: the program runs under
 # Xvfb in a D-Bus session of its own with the accessibility bus, from a copy of
 # the build tree's program and data in a throw-away home.
-# accessibility_tree.sh PROGRAM
+# accessibility_tree.sh PROGRAM [SCRIPT], the script tree.py
+# unless another of this folder is named.
 set -eu
 program="$1"
 here=$(cd "$(dirname "$0")" && pwd)
+script="$here/${2:-tree.py}"
 home=$(mktemp -d "${TMPDIR:-/tmp}/parlino-a11y-XXXXXX")
 trap 'rm -rf "$home"' EXIT
 chmod 700 "$home"
 mkdir -p "$home/app" "$home/config/Parlino"
 cp "$program" "$home/app/"
 cp -r "$(dirname "$program")/data" "$home/app/"
-# A web gate whose server refuses at once: a send writes its progress, then fails.
-printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"LastPhone"="0501234567"\r\n"Gate"=dword:00000002\r\n"OrbisHost"="127.0.0.1:9"\r\n' \
+# The e-mail gate, its server refusing at once: a send writes its progress,
+# then fails, and "Проверить" fails alike.
+printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"LastPhone"="0501234567"\r\n"Gate"=dword:00000000\r\n"Provide"="UMC"\r\n"SMTP"="127.0.0.1:9"\r\n"Email"="ivan@example.org"\r\n' \
     >"$home/config/Parlino/settings.reg"
+# The scripts' shared module is imported without a cache left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home" \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
@@ -29,4 +34,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- sh -c '
         echo "[  SKIPPED ] the accessibility bus did not start"
         exit 0
     fi
-    exec /usr/bin/python3 "$0" "$1"' "$here/accessibility_tree.py" "$home/app/parlino"
+    exec /usr/bin/python3 "$0" "$1"' "$script" "$home/app/parlino"

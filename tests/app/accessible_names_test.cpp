@@ -1,5 +1,5 @@
 // What a screen reader finds in every window: each control named, the status
-// panels with their text as the value, the message boxes by their text.
+// panels by their whole text, the message boxes by their text.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -102,23 +102,32 @@ TEST(AccessibleNames, TheBoxesAreNamedByTheirLabelsAndThePictureIsDescribed) {
     EXPECT_FALSE(accessibleText(main.imTel, QAccessible::Description).isEmpty());
 }
 
-TEST(StatusPanels, AreNamedWithTheirTextAsTheValue) {
+// The panel's whole text as its name and as its text, as a screen reader reads it.
+QString panelText(QObject* panel) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(panel);
+    QAccessibleTextInterface* text = iface ? iface->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
+}
+
+TEST(StatusPanels, AreNamedByTheirWholeTextWhichIsAlsoTheirText) {
     ProgramFixture fixture;
     fixture.start();
-    StatusBar& status = *fixture.program->fmMain()->sbrStatus;
+    TfmMain& main = *fixture.program->fmMain();
+    StatusBar& status = *main.sbrStatus;
     const QList<StatusPanel*> panels = status.findChildren<StatusPanel*>();
     ASSERT_EQ(panels.size(), 3);
-    const char* names[] = {"Символов", "SMS-Сообщений", "Состояние"};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(accessibleText(panels[i], QAccessible::Name).toStdString(), names[i]);
-        EXPECT_EQ(accessibleText(panels[i], QAccessible::Value), status.panelText(i));
-    }
-
-    // What a send writes is the value; its announcement is read over the
-    // desktop's accessibility bus (accessibility_tree.py).
-    status.setPanelText(2, QStringLiteral("Отправлено"));
-    EXPECT_EQ(accessibleText(panels[2], QAccessible::Value), QStringLiteral("Отправлено"));
-    EXPECT_EQ(accessibleText(panels[2], QAccessible::Name), QStringLiteral("Состояние"));
+    auto expect = [&](const QStringList& said) {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(accessibleText(panels[i], QAccessible::Name), said[i]) << i;
+            EXPECT_EQ(panelText(panels[i]), status.panelText(i)) << i;
+        }
+    };
+    // An empty panel is named for what it shows.
+    expect({"Символов: 0", "SMS-Сообщений: 0", "Состояние"});
+    main.mmOutput->setPlainText(QStringLiteral("Привет, мир!"));
+    expect({"Символов: 12", "SMS-Сообщений: 1", "Состояние"});
+    status.setPanelText(2, QStringLiteral("Отправлено 1 из 1"));
+    expect({"Символов: 12", "SMS-Сообщений: 1", "Отправлено 1 из 1"});
 }
 
 TEST(MessageBoxes, AreNamedByTheirText) {

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -34,6 +36,7 @@
 #include "support/modal.h"
 #include "support/program_fixture.h"
 #include "support/temp_folder.h"
+#include "ui/announcer.h"
 #include "ui/flat_button.h"
 #include "ui/look.h"
 #include "ui/radio_group.h"
@@ -424,6 +427,91 @@ TEST_F(PhoneBookKeys, EnterSearchesEscapeHidesTheSearchAndCancelsTheEntry) {
         EXPECT_EQ(rowText(3), QStringLiteral("||"));
         book->done(QDialog::Accepted);
     });
+}
+
+TEST_F(PhoneBookKeys, EscapeClosesTheBookAndAFruitlessSearchSaysSo) {
+    throughBookByKey([&] {
+        QTest::keyClick(book->sgTable, Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(activate(search));
+        for (const auto& [text, said] :
+             {std::pair{"Яков", "Ничего не найдено"}, std::pair{"Анна", ""}}) {
+            search->edSearch->setText(QString::fromUtf8(text));
+            QTest::keyClick(search->edSearch, Qt::Key_Return);
+            EXPECT_EQ(search->lbResult->text(), QString::fromUtf8(said)) << text;
+            // A word for the eye, and the same spoken as it comes.
+            if (*said) {
+                EXPECT_EQ(search->findChild<Announcer*>()->accessibleName(),
+                          QString::fromUtf8(said));
+            }
+        }
+        QTest::keyClick(search->edSearch, Qt::Key_Escape);
+        ASSERT_TRUE(activate(book));
+        book->sgTable->setFocus();
+        QTest::keyClick(book->sgTable, Qt::Key_Escape);
+        EXPECT_FALSE(book->isVisible());
+    });
+}
+
+// The popup menu that a key opened in `target`, closed again; empty when none opened.
+QStringList menuOpenedBy(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QStringList items;
+    auto closeMenu = [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions()) {
+                items << action->text();
+            }
+            menu->close();
+        }
+    };
+    // A menu run by exec() is read from within; one merely popped up, after.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, closeMenu);
+    closer.start(0);
+    QTest::keyClick(target, key, modifiers);
+    closer.stop();
+    closeMenu();
+    return items;
+}
+
+TEST_F(PhoneBookKeys, ShiftF10OpensTheContextMenuOfTheGridAndOfABox) {
+    throughBookByKey([&] {
+        EXPECT_EQ(menuOpenedBy(book->sgTable, Qt::Key_F10, Qt::ShiftModifier),
+                  (QStringList{"Импорт…", "Экспорт…"}));
+        // F10 alone opens nothing.
+        EXPECT_EQ(menuOpenedBy(book->sgTable, Qt::Key_F10, Qt::NoModifier), QStringList());
+        book->done(QDialog::Accepted);
+    });
+    ASSERT_TRUE(activate(main));
+    main->edTel->setFocus();
+    EXPECT_FALSE(menuOpenedBy(main->edTel, Qt::Key_F10, Qt::ShiftModifier).isEmpty());
+}
+
+TEST(SendFocus, WaitsOnTheButtonNotInABoxWithItsTextSelected) {
+    ProgramFixture fixture;
+    // A web gate whose server refuses at once: the send runs, then fails.
+    fixture.writeSettings(
+        "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Parlino]\r\n"
+        "\"OrbisHost\"=\"127.0.0.1:9\"\r\n");
+    fixture.start();
+    TfmMain* main = fixture.program->fmMain();
+    main->setGate(TGate::gtOrbis);
+    main->LayoutForGate();
+    ASSERT_TRUE(activate(main));
+    main->edTel->setText(QStringLiteral("0501234567"));
+    main->mmOutput->setPlainText(QStringLiteral("Привет"));
+    for (const bool byMouse : {true, false}) {
+        main->mmOutput->setFocus();
+        if (byMouse) {
+            QTest::mouseClick(main->sbSend, Qt::LeftButton);
+        } else {
+            press(main->mmOutput, Qt::Key_Return, Qt::ControlModifier);
+        }
+        EXPECT_TRUE(main->sending());
+        EXPECT_EQ(controlName(main->focusWidget()), QStringLiteral("sbSend")) << byMouse;
+        EXPECT_FALSE(main->edTel->hasSelectedText()) << byMouse;
+        EXPECT_TRUE(QTest::qWaitFor([main] { return !main->sending(); }, 10000));
+        EXPECT_EQ(controlName(main->focusWidget()), QStringLiteral("sbSend")) << byMouse;
+    }
 }
 
 TEST(AboutKeys, EscapeClosesTheAboutBox) {

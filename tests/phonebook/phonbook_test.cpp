@@ -30,7 +30,8 @@ TEST_F(PhoneBookWindow, ShowsTheBookAsDesigned) {
     }
     EXPECT_EQ(captions, (QStringList{"добавить", "удалить", "изменить", "поиск", "Выход"}));
     EXPECT_EQ(book->sgTable->columnCount(), 3);
-    EXPECT_EQ(book->sgTable->rowCount(), 99);
+    // The contact and the blank slot: a screen reader counts what the book holds.
+    EXPECT_EQ(book->sgTable->rowCount(), 2);
     EXPECT_EQ(book->sgTable->horizontalHeaderItem(2)->text(),
               QStringLiteral("Адрес электронной почты"));
     EXPECT_EQ(book->sgTable->selectionBehavior(), QAbstractItemView::SelectRows);

@@ -16,6 +16,7 @@
 #include "support/memory_key_holder.h"
 #include "support/modal.h"
 #include "support/window_test.h"
+#include "ui/announcer.h"
 
 using namespace std::chrono_literals;
 
@@ -50,9 +51,11 @@ protected:
     QString check() {
         QSignalSpy done(dialog, &TfmPhone::checkFinished);
         click(dialog->sbCheck);
-        EXPECT_FALSE(dialog->sbCheck->isEnabled());
+        EXPECT_EQ(dialog->lbCheck->text(), QStringLiteral("Проверка..."));
         EXPECT_TRUE(done.wait(10000));
-        EXPECT_TRUE(dialog->sbCheck->isEnabled());
+        // Spoken as it comes: the dialog's notification shows with it.
+        const auto* news = dialog->findChild<Announcer*>();
+        EXPECT_TRUE(news && news->isVisible() && news->accessibleName() == dialog->lbCheck->text());
         return dialog->lbCheck->text();
     }
 

@@ -20,6 +20,7 @@
 #include "support/memory_key_holder.h"
 #include "support/modal.h"
 #include "support/window_test.h"
+#include "ui/announcer.h"
 #include "ui/radio_group.h"
 
 using namespace std::chrono_literals;
@@ -64,9 +65,11 @@ protected:
     QString check() {
         QSignalSpy done(smtp, &TfmSmtp::checkFinished);
         click(smtp->sbCheck);
-        EXPECT_FALSE(smtp->sbCheck->isEnabled());
+        EXPECT_EQ(smtp->lbCheck->text(), QStringLiteral("Проверка..."));
         EXPECT_TRUE(done.wait(10000));
-        EXPECT_TRUE(smtp->sbCheck->isEnabled());
+        // Spoken as it comes: the dialog's notification shows with it.
+        const auto* news = smtp->findChild<Announcer*>();
+        EXPECT_TRUE(news && news->isVisible() && news->accessibleName() == smtp->lbCheck->text());
         return smtp->lbCheck->text();
     }
 
@@ -213,15 +216,20 @@ TEST_F(SmtpDialog, ClosingDuringACheckEndsIt) {
     start();
     smtp->setCheckTimeouts({30s, 30s});
     smtp->setServer(silent.address(), "ivan@mail.ua");
+    QSignalSpy done(smtp, &TfmSmtp::checkFinished);
     whileModal(
         *smtp, [&] { smtp->exec(); },
         [&] {
-            click(smtp->sbCheck);
-            // The button waits while the check runs.
-            EXPECT_FALSE(smtp->sbCheck->isEnabled());
+            // By keyboard: the focus stays on the button while the check
+            // runs, and a second Space starts no second check.
+            smtp->sbCheck->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(smtp->sbCheck, Qt::Key_Space);
+            EXPECT_EQ(smtp->focusWidget(), smtp->sbCheck);
+            QTest::keyClick(smtp->sbCheck, Qt::Key_Space);
+            EXPECT_TRUE(smtp->isVisible());
+            EXPECT_EQ(smtp->lbCheck->text(), QStringLiteral("Проверка..."));
             click(smtp->SpeedButton1);
         });
-    QSignalSpy done(smtp, &TfmSmtp::checkFinished);
-    EXPECT_TRUE(smtp->sbCheck->isEnabled() ? true : done.wait(5000));
-    EXPECT_TRUE(smtp->sbCheck->isEnabled());
+    EXPECT_TRUE(!done.isEmpty() || done.wait(5000));
+    EXPECT_EQ(done.size(), 1);
 }
