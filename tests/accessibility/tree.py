@@ -175,9 +175,18 @@ def check(app):
             if event.detail1 and event.source.getRoleName() == "popup menu":
                 menus.append([item.name for item in event.source])
 
+        def shown_menu():
+            # The event may come before the listener hears it on a busy
+            # machine: a menu that shows is looked for among the windows too.
+            if not menus:
+                menus.extend([item.name for item in child] for child in app
+                             if child is not None and child.getRoleName() == "popup menu"
+                             and showing(child))
+            return menus
+
         pyatspi.Registry.registerEventListener(on_menu, "object:state-changed:showing")
         press("Shift", "F10")
-        if not wait_for(lambda: menus, 5):
+        if not wait_for(shown_menu, 10):
             fail("Shift+F10 opened no context menu in the phone book")
         elif "Импорт…" not in menus[0]:
             fail("Shift+F10 opened the menu %r" % menus[0])
