@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "gates/logic/email_parts.h"
+#include "gates/logic/smtp_access.h"
 #include "net/connections.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
@@ -129,9 +129,8 @@ void TfmSmtp::collect(Settings& settings) const {
     settings.KeptSmtpPass = keptPass_->blob();
 }
 
-void TfmSmtp::setServer(std::string host, std::string ownAddress) {
+void TfmSmtp::setServer(std::string host) {
     host_ = std::move(host);
-    ownAddress_ = std::move(ownAddress);
 }
 
 void TfmSmtp::FormShow() {
@@ -152,8 +151,8 @@ void TfmSmtp::sbCheckClick() {
     sbCheck->setEnabled(false);
     lbCheck->setText(tr("Проверка..."));
     check_ = std::make_unique<gates::SmtpCheck>(
-        host_, std::move(live.SmtpLogin), gates::fromName(ownAddress_), net::tcpConnection(),
-        checkTimeouts_, net::localHostName(), [this](std::string account) {
+        host_, std::move(live.SmtpLogin), net::tcpConnection(), checkTimeouts_,
+        net::localHostName(), [this](std::string account) {
             QMetaObject::invokeMethod(
                 this,
                 [this, account = std::move(account)] { checkDone(translations::message(account)); },
@@ -171,6 +170,12 @@ void TfmSmtp::checkDone(const QString& account) {
 }
 
 void TfmSmtp::SpeedButton1Click() {
+    Settings live;
+    collect(live);
+    if (auto why = gates::portConflict(host_, live.SmtpLogin)) {
+        session_.reporter.warning(*why);
+        return;
+    }
     accept();
 }
 
