@@ -21,8 +21,9 @@ inline constexpr const char* kSendFailure =
 inline constexpr const char* kDisconnectFailure =
     PARLINO_TR_NOOP("Messages", "Произошла ошибка при отсоеденение от сервера");
 
-// The server: a port in the host wins over the port setting, and that over
-// the security's usual port. Empty when the host or a port is not valid.
+// The server: a port in the host wins over the port setting (portConflict
+// refuses the two when they differ), and that over the security's usual
+// port. Empty when the host or a port is not valid.
 std::optional<HostPort> smtpServer(std::string_view host, const net::SmtpLogin& login);
 
 // A port written in the host and a different one in the port setting: the
