@@ -270,6 +270,7 @@ TEST(EmailGate, TheNumbersTakenAndRefused) {
     };
     const Case cases[] = {
         {"0501234567", "0501234567@sms.op.ua"},
+        {"050 123", "050123@sms.op.ua"},
         {"050 123-45-67", "0501234567@sms.op.ua"},
         {"(050) 123.45.67", "0501234567@sms.op.ua"},
         {"+380501234567", "+380501234567@sms.op.ua"},
