@@ -97,6 +97,14 @@ std::optional<std::string> readMessage(const cli::Request& request, Stop& stop) 
         stop = {cli::kBadUsage, PARLINO_TR_NOOP("Messages", "пустое сообщение не отправляется")};
         return std::nullopt;
     }
+    // A NUL would end the text early on some routes and pass unseen on others.
+    if (input.text.find('\0') != std::string::npos) {
+        stop = {cli::kBadUsage,
+                PARLINO_TR_NOOP("Messages",
+                                "в тексте сообщения есть нулевой символ (NUL); такой текст не "
+                                "отправляется")};
+        return std::nullopt;
+    }
     return std::move(input.text);
 }
 
@@ -225,8 +233,8 @@ std::unique_ptr<journal::SendRecorder> recorderFor(journal::Journal* kept, const
     const std::string name =
         book.Load(data.file("DIvore.adr")) ? cp1251::toUtf8(book.nameOf(p.outgoing.number)) : "";
     return std::make_unique<journal::SendRecorder>(
-        *kept, journal::entryOf(p.outgoing, p.row->name, name, p.parts, 0), p.secrets.texts,
-        shown, [](const std::string& why) { say(composed::fill(composed::kCommandSays, {why})); });
+        *kept, journal::entryOf(p.outgoing, p.row->name, name, p.parts, 0), p.secrets.texts, shown,
+        [](const std::string& why) { say(composed::fill(composed::kCommandSays, {why})); });
 }
 
 void printJson(const cli::Request& request, cli::SendResult result,

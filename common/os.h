@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 
 // What the plain layer asks of the system beyond the standard library and
@@ -8,6 +9,13 @@
 namespace os {
 
 enum class Access { kRead, kReadWrite };
+
+// The time now on the local clock, and how far ahead of UTC that clock runs.
+struct LocalTime {
+    std::tm time{};
+    long utcOffsetSeconds = 0;
+};
+LocalTime localNow();
 
 // 0 when the user running the program may open the file so, else the
 // system's error number (errno) saying why not.

@@ -7,18 +7,16 @@
 namespace gates {
 
 std::string checkSmtp(const std::string& host, const net::SmtpLogin& login,
-                      const std::string& userId, net::SmtpSession& session) {
+                      net::SmtpSession& session) {
+    if (auto why = portConflict(host, login)) {
+        return *why;
+    }
     if (auto why = accessRefusal(login)) {
         return *why;
     }
-    // The own address goes into the HELO line, so it may not end it early.
-    if (breaksALine(userId)) {
-        return PARLINO_TR_NOOP("Messages",
-                               "Адрес отправителя содержит перевод строки или нулевой символ");
-    }
     auto server = smtpServer(host, login);
-    if (!server || !session.open(*server, login, userId)) {
-        session.drop();
+    if (!server || !session.open(*server, login)) {
+        session.leave();
         return server ? openingFailure(session.error(), login) : kConnectFailure;
     }
     std::string account = composed::fill(
@@ -37,15 +35,14 @@ std::string checkSmtp(const std::string& host, const net::SmtpLogin& login,
     return account;
 }
 
-SmtpCheck::SmtpCheck(std::string host, net::SmtpLogin login, std::string userId,
-                     std::shared_ptr<net::ByteLink> link, net::SmtpTimeouts timeouts,
-                     std::string localHostName, std::function<void(std::string)> done)
+SmtpCheck::SmtpCheck(std::string host, net::SmtpLogin login, std::shared_ptr<net::ByteLink> link,
+                     net::SmtpTimeouts timeouts, std::string localHostName,
+                     std::function<void(std::string)> done)
     : link_(std::move(link)) {
-    thread_ = std::thread([this, host = std::move(host), login = std::move(login),
-                           userId = std::move(userId), timeouts,
+    thread_ = std::thread([this, host = std::move(host), login = std::move(login), timeouts,
                            localHostName = std::move(localHostName), done = std::move(done)] {
         net::SmtpSession session(*link_, timeouts, localHostName);
-        done(checkSmtp(host, login, userId, session));
+        done(checkSmtp(host, login, session));
     });
 }
 

@@ -14,14 +14,14 @@ namespace gates {
 // the settings ask and says QUIT. The Russian account of what happened, a
 // line for each step that went through or the failure that ended it.
 std::string checkSmtp(const std::string& host, const net::SmtpLogin& login,
-                      const std::string& userId, net::SmtpSession& session);
+                      net::SmtpSession& session);
 
 // The check on a thread of its own; done gets the account on that thread.
 class SmtpCheck {
 public:
-    SmtpCheck(std::string host, net::SmtpLogin login, std::string userId,
-              std::shared_ptr<net::ByteLink> link, net::SmtpTimeouts timeouts,
-              std::string localHostName, std::function<void(std::string)> done);
+    SmtpCheck(std::string host, net::SmtpLogin login, std::shared_ptr<net::ByteLink> link,
+              net::SmtpTimeouts timeouts, std::string localHostName,
+              std::function<void(std::string)> done);
     // Cuts the connection and waits for the thread.
     ~SmtpCheck();
     SmtpCheck(const SmtpCheck&) = delete;

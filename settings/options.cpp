@@ -317,7 +317,7 @@ void TfmOptions::SpeedButton3Click() {
 
 void TfmOptions::SpeedButton4Click() {
     if (fmSmtp_) {
-        fmSmtp_->setServer(toWin(cbHost->currentText()), toWin(edOt->text()));
+        fmSmtp_->setServer(toWin(cbHost->currentText()));
         fmSmtp_->exec();
     }
 }

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "gates/logic/email_parts.h"
+#include "gates/logic/smtp_access.h"
 #include "net/connections.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
@@ -131,9 +131,8 @@ void TfmSmtp::collect(Settings& settings) const {
     settings.KeptSmtpPass = keptPass_->blob();
 }
 
-void TfmSmtp::setServer(std::string host, std::string ownAddress) {
+void TfmSmtp::setServer(std::string host) {
     host_ = std::move(host);
-    ownAddress_ = std::move(ownAddress);
 }
 
 void TfmSmtp::FormShow() {
@@ -155,8 +154,8 @@ void TfmSmtp::sbCheckClick() {
     // the check runs, it does nothing.
     showCheck(tr("Проверка..."));
     check_ = std::make_unique<gates::SmtpCheck>(
-        host_, std::move(live.SmtpLogin), gates::fromName(ownAddress_), net::tcpConnection(),
-        checkTimeouts_, net::localHostName(), [this](std::string account) {
+        host_, std::move(live.SmtpLogin), net::tcpConnection(), checkTimeouts_,
+        net::localHostName(), [this](std::string account) {
             QMetaObject::invokeMethod(
                 this,
                 [this, account = std::move(account)] { checkDone(translations::message(account)); },
@@ -178,6 +177,12 @@ void TfmSmtp::showCheck(const QString& text) {
 }
 
 void TfmSmtp::SpeedButton1Click() {
+    Settings live;
+    collect(live);
+    if (auto why = gates::portConflict(host_, live.SmtpLogin)) {
+        session_.reporter.warning(*why);
+        return;
+    }
     accept();
 }
 

@@ -29,9 +29,9 @@ public:
 
     // The live values that this dialog holds.
     void collect(Settings& settings) const;
-    // The server host (or host:port) and the own address that "Проверить"
-    // uses, as the opener holds them now (Windows-1251).
-    void setServer(std::string host, std::string ownAddress);
+    // The server host (or host:port) that "Проверить" and "Ok" go by, as the
+    // opener holds it now (Windows-1251).
+    void setServer(std::string host);
     void setCheckTimeouts(net::SmtpTimeouts timeouts) { checkTimeouts_ = timeouts; }
 
     RadioGroup* rgSecurity = nullptr;
@@ -83,7 +83,6 @@ private:
         QString caFile;
     } snapshot_;
     std::string host_;
-    std::string ownAddress_;
     net::SmtpTimeouts checkTimeouts_{std::chrono::seconds(15), std::chrono::seconds(30)};
     std::unique_ptr<gates::SmtpCheck> check_;
 };

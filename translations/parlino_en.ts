@@ -154,10 +154,6 @@
         <translation>An error occurred while disconnecting from the server</translation>
     </message>
     <message>
-        <source>Адрес отправителя содержит перевод строки или нулевой символ</source>
-        <translation>The sender address holds a line break or a null character</translation>
-    </message>
-    <message>
         <source>Сертификат сервера подтверждён, соединение защищено</source>
         <translation>The server certificate is verified, the connection is secure</translation>
     </message>
@@ -792,6 +788,18 @@
     <message>
         <source>Добавочные номера отброшены (книга их не хранит): %1 (первый — у «%2»).</source>
         <translation>Extensions left out (the book does not keep them): %1 (the first with “%2”).</translation>
+    </message>
+    <message>
+        <source>Текст сообщения содержит нулевой символ. Сообщение не отправлено.</source>
+        <translation>The message text holds a null character. The message was not sent.</translation>
+    </message>
+    <message>
+        <source>Порт указан и в адресе SMTP-сервера, и в поле «Порт», и они разные. Действует порт из адреса сервера: уберите его оттуда или укажите в поле «Порт» тот же.</source>
+        <translation>A port is given both in the SMTP server address and in the “Port” box, and they differ. The port in the server address is the one used: remove it from there or give the same one in the “Port” box.</translation>
+    </message>
+    <message>
+        <source>в тексте сообщения есть нулевой символ (NUL); такой текст не отправляется</source>
+        <translation>the message text holds a null character (NUL); such a text is not sent</translation>
     </message>
 </context>
 <context>

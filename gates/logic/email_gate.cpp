@@ -1,7 +1,6 @@
 #include "gates/logic/email_gate.h"
 
 #include "common/tr_mark.h"
-#include "gates/logic/email_parts.h"
 #include "gates/logic/sms_counts.h"
 
 namespace gates {
@@ -21,8 +20,42 @@ constexpr const char* kBadCharacters = PARLINO_TR_NOOP(
     "Номер, адрес оператора, адрес отправителя или тема содержат перевод строки или "
     "нулевой символ. Сообщение не отправлено.");
 
+constexpr const char* kNulInText = PARLINO_TR_NOOP(
+    "Messages", "Текст сообщения содержит нулевой символ. Сообщение не отправлено.");
+
+// The number without the blanks, dashes, dots and brackets people write in it.
+std::string numberOf(std::string_view typed) {
+    std::string number;
+    for (char c : typed) {
+        if (std::string_view(" \t-.()").find(c) == std::string_view::npos) {
+            number += c;
+        }
+    }
+    return number;
+}
+
+// The number is the address's local part: anything but digits would change
+// the address or add to the command.
+std::optional<std::string> numberRefusal(std::string_view typed) {
+    const std::string number = numberOf(typed);
+    const std::string_view digits =
+        std::string_view(number).substr(number.starts_with('+') ? 1 : 0);
+    if (typed.find_first_not_of(" \t") == std::string_view::npos) {
+        return PARLINO_TR_NOOP("Messages", "Не указан номер телефона");
+    }
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return PARLINO_TR_NOOP("Messages",
+                               "Номер телефона может содержать только цифры, «+» в начале, "
+                               "пробелы, дефисы, точки и скобки");
+    }
+    if (digits.empty()) {
+        return PARLINO_TR_NOOP("Messages", "Номер телефона не содержит ни одной цифры");
+    }
+    return std::nullopt;
+}
+
 std::string recipientOf(const Outgoing& outgoing) {
-    return outgoing.number + "@" + outgoing.operatorDomain;
+    return numberOf(outgoing.number) + "@" + outgoing.operatorDomain;
 }
 
 }  // namespace
@@ -36,12 +69,21 @@ std::optional<std::string> EmailGate::refusal(const Outgoing& o) const {
         breaksALine(o.subject)) {
         return kBadCharacters;
     }
+    if (o.text.find('\0') != std::string::npos) {
+        return kNulInText;
+    }
+    if (auto why = numberRefusal(o.number)) {
+        return why;
+    }
     // Mail to "number@" goes nowhere, and a server would say so only after the whole dialogue.
     if (o.operatorDomain.empty()) {
         return kNoOperator;
     }
     if (emailPartLength(ownAddress_, o.subject) < 1) {
         return kNoRoom;
+    }
+    if (auto why = portConflict(smtpHost_, login_)) {
+        return why;
     }
     return accessRefusal(login_);
 }
@@ -64,8 +106,8 @@ void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext
     // Stop or the close cut the step that waited for the server: no failure of the server's.
     auto cut = [&session] { return session.error().net == net::NetError::Aborted; };
     auto server = smtpServer(smtpHost_, login_);
-    if (!server || !session.open(*server, login_, fromName(ownAddress_))) {
-        session.drop();
+    if (!server || !session.open(*server, login_)) {
+        session.leave();
         if (!server || !cut()) {
             context.failed({server ? openingFailure(session.error(), login_) : kConnectFailure,
                             session.error().text});
@@ -79,8 +121,13 @@ void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext
             }
             return;
         }
-        if (!session.sendMessage(ownAddress_, recipient,
-                                 partEmail(ownAddress_, recipient, part.text, part.subject))) {
+        const MailStamp stamp = stamp_();
+        const MailHeader header{
+            ownAddress_, recipient, stamp.date,
+            "<" + stamp.idLeft + "@" + smtp::ehloName(context.limits().localHostName) + ">"};
+        if (!session.sendMessage(
+                ownAddress_, recipient,
+                partEmail(header, part.text, part.subject, session.offers8BitMime()))) {
             if (cut()) {
                 session.drop();
                 if (session.error().step == smtp::Step::Message && session.error().written) {

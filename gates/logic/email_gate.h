@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "gates/logic/email_parts.h"
 #include "gates/logic/gate.h"
 #include "gates/logic/gate_secrets.h"
 #include "gates/logic/smtp_access.h"
@@ -14,10 +16,13 @@ namespace gates {
 // operator's e-mail-to-SMS gateway.
 class EmailGate final : public Gate {
 public:
-    EmailGate(std::string ownAddress, std::string smtpHost, net::SmtpLogin login)
+    // stamp: each mail's date and id, the time now and random bits unless a test's.
+    EmailGate(std::string ownAddress, std::string smtpHost, net::SmtpLogin login,
+              std::function<MailStamp()> stamp = stampNow)
         : ownAddress_(std::move(ownAddress)),
           smtpHost_(std::move(smtpHost)),
-          login_(std::move(login)) {}
+          login_(std::move(login)),
+          stamp_(std::move(stamp)) {}
 
     Counts count(const Outgoing& outgoing) const override;
     std::optional<std::string> refusal(const Outgoing& outgoing) const override;
@@ -28,6 +33,7 @@ private:
     std::string ownAddress_;
     std::string smtpHost_;
     net::SmtpLogin login_;
+    std::function<MailStamp()> stamp_;
 };
 
 std::unique_ptr<Gate> makeEmailGate(const Settings& settings, const std::string& host);

@@ -1,5 +1,12 @@
 #include "gates/logic/email_parts.h"
 
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+
+#include "common/os.h"
+#include "gates/logic/mime_text.h"
 #include "gates/logic/sms_counts.h"
 
 namespace gates {
@@ -31,21 +38,65 @@ std::string partSubject(std::string_view subject, int k) {
     return std::string(subject.substr(0, 1)) + std::to_string(k);
 }
 
-std::string partEmail(std::string_view ownAddress, std::string_view recipient,
-                      std::string_view text, std::string_view subject) {
+MailStamp stampNow() {
+    const os::LocalTime now = os::localNow();
+    std::random_device random;
+    std::string id;
+    constexpr const char* kHex = "0123456789abcdef";
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t bits = random();
+        for (int shift = 28; shift >= 0; shift -= 4) {
+            id.push_back(kHex[(bits >> shift) & 0x0f]);
+        }
+    }
+    return {mailDate(now.time, now.utcOffsetSeconds), id};
+}
+
+std::string mailDate(const std::tm& t, long utcOffsetSeconds) {
+    // English names whatever the locale: RFC 5322 knows no other.
+    constexpr std::array<const char*, 7> kDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const long minutes = (utcOffsetSeconds < 0 ? -utcOffsetSeconds : utcOffsetSeconds) / 60;
+    char out[64];
+    std::snprintf(out, sizeof out, "%s, %02d %s %04d %02d:%02d:%02d %c%02ld%02ld",
+                  kDays[static_cast<std::size_t>(t.tm_wday % 7)], t.tm_mday,
+                  kMonths[static_cast<std::size_t>(t.tm_mon % 12)], t.tm_year + 1900, t.tm_hour,
+                  t.tm_min, t.tm_sec, utcOffsetSeconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return out;
+}
+
+std::string partEmail(const MailHeader& header, std::string_view text, std::string_view subject,
+                      bool eightBitTaken) {
+    const bool eightBitSubject = mime::hasEightBit(subject);
+    const bool eightBit = eightBitSubject || mime::hasEightBit(text);
     std::string mail;
-    mail.reserve(200 + text.size());
-    mail.append("From: ").append(fromName(ownAddress)).append("<").append(ownAddress);
-    mail.append(">\r\n");
-    mail.append("To: ").append(recipient).append("\r\n");
-    if (!subject.empty()) {
+    mail.reserve(400 + text.size() * (eightBit ? 3 : 1));
+    mail.append("From: ").append(fromName(header.ownAddress)).append("<");
+    mail.append(header.ownAddress).append(">\r\n");
+    mail.append("To: ").append(header.recipient).append("\r\n");
+    mail.append("Date: ").append(header.date).append("\r\n");
+    mail.append("Message-ID: ").append(header.messageId).append("\r\n");
+    if (eightBitSubject) {
+        mail.append("Subject: ").append(mime::encodedWords("Subject", subject, "windows-1251"));
+        mail.append("\r\n");
+    } else if (!subject.empty()) {
         mail.append("Subject: ").append(subject).append("\r\n");
     }
     mail.append("X-Mailer: Wirepost\r\n");
     mail.append("Mime-Version: 1.0\r\n");
-    mail.append("Content-Type: text/plain; charset=us-ascii\r\n");
+    if (!eightBit) {
+        mail.append("Content-Type: text/plain; charset=us-ascii\r\n");
+        mail.append("\r\n\r\n");
+        mail.append(text).append("\r\n");
+        return mail;
+    }
+    mail.append("Content-Type: text/plain; charset=windows-1251\r\n");
+    mail.append("Content-Transfer-Encoding: ")
+        .append(eightBitTaken ? "8bit" : "quoted-printable")
+        .append("\r\n");
     mail.append("\r\n\r\n");
-    mail.append(text).append("\r\n");
+    mail.append(eightBitTaken ? std::string(text) : mime::quotedPrintable(text)).append("\r\n");
     return mail;
 }
 

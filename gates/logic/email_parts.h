@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,30 @@ std::string partText(std::string_view text, int k, int partLength);
 // character and k ("H2"), or k alone for an empty subject.
 std::string partSubject(std::string_view subject, int k);
 
-// The e-mail of one part as it reaches the gateway, before dot-stuffing.
-std::string partEmail(std::string_view ownAddress, std::string_view recipient,
-                      std::string_view text, std::string_view subject);
+// What a mail says beside its part's text and subject.
+struct MailHeader {
+    std::string ownAddress;
+    std::string recipient;
+    std::string date;       // RFC 5322
+    std::string messageId;  // in its angle brackets
+};
+
+// What makes each mail its own: its date and the left of its Message-ID.
+struct MailStamp {
+    std::string date;
+    std::string idLeft;
+};
+// The local time with its offset, and 128 random bits.
+MailStamp stampNow();
+
+// A time as a mail's Date gives it: "Sun, 03 Jan 2027 18:24:34 +0200".
+std::string mailDate(const std::tm& local, long utcOffsetSeconds);
+
+// The e-mail of one part as it reaches the gateway, before dot-stuffing. A
+// subject or text of 8-bit bytes goes as Windows-1251: the subject in
+// encoded words, the text as it is where the server takes 8BITMIME
+// (eightBitTaken), else quoted-printable.
+std::string partEmail(const MailHeader& header, std::string_view text, std::string_view subject,
+                      bool eightBitTaken);
 
 }  // namespace gates

@@ -30,6 +30,19 @@ std::optional<HostPort> smtpServer(std::string_view host, const net::SmtpLogin& 
     return parseHostPort(host, port);
 }
 
+std::optional<std::string> portConflict(std::string_view host, const net::SmtpLogin& login) {
+    // Port 0 is never valid when written, so it marks a host without one.
+    auto written = parseHostPort(host, 0);
+    auto set = blank(login.port) ? std::nullopt : parsePort(login.port);
+    if (written && written->port != 0 && set && *set != written->port) {
+        return PARLINO_TR_NOOP("Messages",
+                               "Порт указан и в адресе SMTP-сервера, и в поле «Порт», и они "
+                               "разные. Действует порт из адреса сервера: уберите его оттуда или "
+                               "укажите в поле «Порт» тот же.");
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> accessRefusal(const net::SmtpLogin& login) {
     if (!blank(login.port) && !parsePort(login.port)) {
         return PARLINO_TR_NOOP("Messages", "Порт SMTP-сервера должен быть числом от 1 до 65535");

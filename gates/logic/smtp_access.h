@@ -21,9 +21,14 @@ inline constexpr const char* kSendFailure =
 inline constexpr const char* kDisconnectFailure =
     PARLINO_TR_NOOP("Messages", "Произошла ошибка при отсоеденение от сервера");
 
-// The server: a port in the host wins over the port setting, and that over
-// the security's usual port. Empty when the host or a port is not valid.
+// The server: a port in the host wins over the port setting (portConflict
+// refuses the two when they differ), and that over the security's usual
+// port. Empty when the host or a port is not valid.
 std::optional<HostPort> smtpServer(std::string_view host, const net::SmtpLogin& login);
+
+// A port written in the host and a different one in the port setting: the
+// user meant one of them, and the host's would win unseen. Nothing otherwise.
+std::optional<std::string> portConflict(std::string_view host, const net::SmtpLogin& login);
 
 // Why the settings cannot be used, or nothing when they can.
 std::optional<std::string> accessRefusal(const net::SmtpLogin& login);

@@ -48,7 +48,8 @@ std::vector<std::string> words(std::string_view line) {
 
 bool isDomainName(std::string_view name) {
     if (name.empty() || name.size() > 253 || name.front() == '.' || name.back() == '.' ||
-        name.front() == '-') {
+        name.front() == '-' || name.find('.') == std::string_view::npos ||
+        name.find("..") != std::string_view::npos) {
         return false;
     }
     return std::all_of(name.begin(), name.end(),
@@ -78,6 +79,8 @@ Extensions parseEhlo(const Reply& reply) {
         }
         if (keyword[0] == "STARTTLS") {
             out.startTls = true;
+        } else if (keyword[0] == "8BITMIME") {
+            out.eightBitMime = true;
         } else if (keyword[0] == "AUTH" || keyword[0].starts_with("AUTH=")) {
             // "AUTH=LOGIN PLAIN" is the form some older servers still announce.
             keyword[0].erase(0, 5);

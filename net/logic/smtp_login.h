@@ -23,6 +23,7 @@ struct Extensions {
     bool startTls = false;
     bool authPlain = false;
     bool authLogin = false;
+    bool eightBitMime = false;
 };
 Extensions parseEhlo(const Reply& reply);
 
@@ -32,8 +33,9 @@ Extensions parseEhlo(const Reply& reply);
 enum class Opening { Helo, Ehlo, StartTls, Auth };
 std::vector<Opening> openingSteps(Security security, bool signIn);
 
-// The name given after "EHLO": the local host name where it is a plain
-// domain name, otherwise the loopback address literal.
+// The name given after "HELO" and "EHLO": the local host name where it is a
+// dotted domain name, otherwise the loopback address literal, as servers
+// that check the greeting refuse a bare "desk".
 std::string ehloName(std::string_view localHostName);
 
 // The initial response of "AUTH PLAIN", in Base64.

@@ -1,5 +1,7 @@
 #include "net/logic/smtp_session.h"
 
+#include <algorithm>
+
 #include "common/cp1251.h"
 
 namespace net {
@@ -74,7 +76,7 @@ bool SmtpSession::handshake(Step step, const TlsPeer& peer) {
     return false;
 }
 
-bool SmtpSession::open(const HostPort& server, const SmtpLogin& login, const std::string& userId) {
+bool SmtpSession::open(const HostPort& server, const SmtpLogin& login) {
     const TlsPeer peer{server.host, cp1251::toUtf8(login.caFile)};
     const bool wantsSignIn = !login.user.empty();
     if (!connect(server, login.security == smtp::Security::Tls ? &peer : nullptr)) {
@@ -84,7 +86,7 @@ bool SmtpSession::open(const HostPort& server, const SmtpLogin& login, const std
         bool ok = false;
         switch (opening) {
             case smtp::Opening::Helo:
-                ok = helo(userId);
+                ok = helo();
                 break;
             case smtp::Opening::Ehlo:
                 ok = ehlo();
@@ -115,8 +117,9 @@ bool SmtpSession::connect(const HostPort& server, const TlsPeer* peer) {
     return step(Step::Greeting, {});
 }
 
-bool SmtpSession::helo(const std::string& userId) {
-    return step(Step::Helo, smtp::command("HELO ", userId));
+bool SmtpSession::helo() {
+    extensions_ = {};
+    return step(Step::Helo, smtp::command("HELO ", smtp::ehloName(localHostName_)));
 }
 
 bool SmtpSession::ehlo() {
@@ -165,8 +168,11 @@ bool SmtpSession::signIn(const std::string& user, const std::string& password) {
 
 bool SmtpSession::sendMessage(const std::string& from, const std::string& to,
                               const std::string& message) {
+    const bool eightBit = std::any_of(message.begin(), message.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) > 127; });
+    const std::string body = eightBit && extensions_.eightBitMime ? " BODY=8BITMIME" : "";
     return step(Step::Rset, smtp::command("RSET")) &&
-           step(Step::Mail, smtp::command("MAIL FROM:", "<" + from + ">")) &&
+           step(Step::Mail, smtp::command("MAIL FROM:", "<" + from + ">" + body)) &&
            step(Step::Rcpt, smtp::command("RCPT TO:", "<" + to + ">")) &&
            step(Step::Data, smtp::command("DATA")) && step(Step::Message, smtp::dataBlock(message));
 }
@@ -179,6 +185,17 @@ bool SmtpSession::quit() {
 
 void SmtpSession::drop() {
     connection_.close();
+}
+
+void SmtpSession::leave() {
+    const bool listens = error_.net == NetError::None && (error_.code != 0 || error_.notOffered);
+    if (listens) {
+        const SmtpError failure = error_;
+        quit();
+        error_ = failure;
+    } else {
+        drop();
+    }
 }
 
 }  // namespace net

@@ -31,26 +31,33 @@ class SmtpSession {
 public:
     SmtpSession(ByteLink& link, SmtpTimeouts timeouts, std::string localHostName);
 
-    // Connects, reads the greeting and greets: "HELO " and userId when
-    // neither TLS nor a sign-in is wanted, otherwise EHLO, TLS and AUTH as
-    // the login asks. The user name and password go as UTF-8. The login's
-    // port is not used: the server names its own.
-    bool open(const HostPort& server, const SmtpLogin& login, const std::string& userId);
+    // Connects, reads the greeting and greets: HELO when neither TLS nor a
+    // sign-in is wanted, otherwise EHLO, TLS and AUTH as the login asks. The
+    // user name and password go as UTF-8. The login's port is not used: the
+    // server names its own.
+    bool open(const HostPort& server, const SmtpLogin& login);
     // Connects and reads the greeting, over TLS from the first byte when peer is given.
     bool connect(const HostPort& server, const TlsPeer* peer = nullptr);
-    bool helo(const std::string& userId);
+    bool helo();
     bool ehlo();
     // STARTTLS, when the last EHLO offered it, and the handshake.
     bool startTls(const TlsPeer& peer);
     // AUTH PLAIN, or AUTH LOGIN when the last EHLO offered only that.
     bool signIn(const std::string& user, const std::string& password);
-    // RSET, MAIL FROM, RCPT TO, DATA and the message. The caller keeps CR,
-    // LF and NUL out of the addresses.
+    // The last EHLO offered 8BITMIME: a message may go with 8-bit bytes.
+    bool offers8BitMime() const { return extensions_.eightBitMime; }
+    // RSET, MAIL FROM (with BODY=8BITMIME for a message of 8-bit bytes),
+    // RCPT TO, DATA and the message. The caller keeps CR, LF and NUL out of
+    // the addresses.
     bool sendMessage(const std::string& from, const std::string& to, const std::string& message);
     // QUIT; the connection is closed in any case.
     bool quit();
     // Closes without a word.
     void drop();
+    // After a failure: QUIT where the server refused and still listens, so
+    // that it may end the session in order; otherwise closes without a word.
+    // error() stays the failure's.
+    void leave();
 
     const SmtpError& error() const { return error_; }
 

@@ -10,8 +10,6 @@ bool accepted(Step step, int code) {
         case Step::StartTls:
         case Step::Auth:
             return code >= 200 && code < 300;
-        case Step::Rcpt:
-            return true;  // a refusal shows at DATA
         case Step::Quit:
             return code <= 339;
         default:

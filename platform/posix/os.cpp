@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <vector>
 
 namespace os {
@@ -14,6 +15,17 @@ namespace os {
 int accessError(const std::filesystem::path& file, Access access) {
     int mode = access == Access::kReadWrite ? R_OK | W_OK : R_OK;
     return ::access(file.c_str(), mode) == 0 ? 0 : errno;
+}
+
+LocalTime localNow() {
+    LocalTime now;
+    const std::time_t seconds = std::time(nullptr);
+    if (::localtime_r(&seconds, &now.time)) {
+        now.utcOffsetSeconds = now.time.tm_gmtoff;
+    } else {
+        ::gmtime_r(&seconds, &now.time);
+    }
+    return now;
 }
 
 std::filesystem::path accountHome() {

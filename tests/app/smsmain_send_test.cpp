@@ -10,6 +10,8 @@
 
 #include "app/smsmain.h"
 #include "common/file_io.h"
+#include "net/connections.h"
+#include "net/logic/smtp_login.h"
 #include "servers/held_body.h"
 #include "servers/mail_sink.h"
 #include "servers/scripted_server.h"
@@ -197,7 +199,8 @@ TEST_F(EmailSend, StopWhileConnecting) {
     greet.open();
     ASSERT_TRUE(waitIdle(main));
     expectIdle(main, std::string("Отправлено 0 из 3"));
-    EXPECT_EQ(server.commands(), (std::vector<std::string>{"HELO ivan", "QUIT"}));
+    EXPECT_EQ(server.commands(),
+              (std::vector<std::string>{"HELO " + smtp::ehloName(net::localHostName()), "QUIT"}));
 }
 
 TEST_F(EmailSend, AGateChangeDuringTheSendLeavesItRunning) {

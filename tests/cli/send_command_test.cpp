@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sqlite3.h>
+#include <cstring>
 
 #include <QProcess>
 #include <atomic>
@@ -76,6 +78,18 @@ TEST(SendCommand, HelpListsEveryGateRow) {
     }
 }
 
+// The mails' Date and Message-ID lines without their values.
+std::string withoutStamps(std::string wire) {
+    for (const char* name : {"\r\nDate: ", "\r\nMessage-ID: "}) {
+        for (std::size_t at = wire.find(name); at != std::string::npos;
+             at = wire.find(name, at + 1)) {
+            const std::size_t from = at + std::strlen(name);
+            wire.erase(from, wire.find("\r\n", from) - from);
+        }
+    }
+    return wire;
+}
+
 // The plain dialogue: what the dry run shows is what the server then receives.
 TEST(SendCommand, EmailDryRunIsWhatTheServerReceives) {
     ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
@@ -93,7 +107,9 @@ TEST(SendCommand, EmailDryRunIsWhatTheServerReceives) {
     auto sent = command.run(args);
     ASSERT_EQ(sent.status, 0) << sent.err;
     ASSERT_TRUE(server.waitForClientClose());
-    EXPECT_EQ(joined(transcriptPieces(dry.out)), wireOf(server.received()));
+    // Each mail has a date and an id of its own, the dry run's too.
+    EXPECT_EQ(withoutStamps(joined(transcriptPieces(dry.out))),
+              withoutStamps(wireOf(server.received())));
     EXPECT_EQ(server.bodies().size(), 3u);
 }
 
@@ -111,8 +127,7 @@ TEST(SendCommand, EmailThroughTheMailSink) {
     auto mails = sink.mails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"0671112233@sms.kyivstar.net"});
-    EXPECT_NE(mails[0].content.find("\xD1\xE5\xF0\xE2\xE5\xF0 \xF3\xEF\xE0\xEB"),
-              std::string::npos);
+    EXPECT_EQ(mails[0].read.text, "\r\nСервер упал\r\n");
     // The number joins the history as the window's Send does.
     auto history = fileio::readLines(command.dataFile("telephone.dat"));
     ASSERT_TRUE(history);
@@ -201,6 +216,11 @@ TEST(SendCommand, ExitStatusesAndTheirMessages) {
          "неизвестный оператор: Nowhere"},
         {"no number", {"--text", "x"}, {}, 2, "Не указан номер телефона"},
         {"empty text", {"--text", "", "050"}, {}, 2, "пустое сообщение не отправляется"},
+        {"an address in the number",
+         {"--text", "x", "0501234567@evil.example> NOTIFY=NEVER"},
+         {},
+         2,
+         "Номер телефона может содержать только цифры"},
         {"part 2 of 3 refused",
          {"--text", longText(330), "050"},
          {},
@@ -240,6 +260,11 @@ TEST(SendCommand, ExitStatusesAndTheirMessages) {
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
     }
+    SendCommand command;
+    command.store(emailSettings(server.address()));
+    auto nul = command.run({"050"}, std::string("hi\0there", 8));
+    EXPECT_EQ(nul.status, 2) << nul.err;
+    EXPECT_NE(nul.err.find("нулевой символ"), std::string::npos) << nul.err;
     EXPECT_EQ(bodies.load(), 2);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/cp1251.h"
 #include "net/tcp_connection.h"
 #include "servers/mail_sink.h"
 #include "servers/scripted_server.h"
@@ -22,6 +23,9 @@ struct Mail {
     std::string ownAddress = "ivan@mail.ua";  // with the subject: 139 characters a part
     std::string host;
     net::SmtpLogin access;
+    std::function<gates::MailStamp()> stamp = [] {
+        return gates::MailStamp{"Sun, 03 Jan 2027 20:24:34 +0200", "a1"};
+    };
 };
 
 Mail mailOf(std::string host, std::string text) {
@@ -35,7 +39,7 @@ Mail mailOf(std::string host, std::string text) {
 }
 
 std::vector<std::string> send(const Mail& m, bool stop = false) {
-    gates::EmailGate gate(m.ownAddress, m.host, m.access);
+    gates::EmailGate gate(m.ownAddress, m.host, m.access, m.stamp);
     RecordingContext context([] { return std::make_shared<net::TcpConnection>(); },
                              {kTimeouts, {}, "localhost"});
     context.stop = stop;
@@ -45,7 +49,9 @@ std::vector<std::string> send(const Mail& m, bool stop = false) {
 // What a real server holds of a part: the headers, then the text.
 std::string heldPart(const std::string& subject, const std::string& text) {
     std::string subjectLine = subject.empty() ? "" : "Subject: " + subject + "\r\n";
-    return "From: ivan<ivan@mail.ua>\r\nTo: 0501234567@sms.op.ua\r\n" + subjectLine +
+    return "From: ivan<ivan@mail.ua>\r\nTo: 0501234567@sms.op.ua\r\n"
+           "Date: Sun, 03 Jan 2027 20:24:34 +0200\r\nMessage-ID: <a1@[127.0.0.1]>\r\n" +
+           subjectLine +
            "X-Mailer: Wirepost\r\nMime-Version: 1.0\r\n"
            "Content-Type: text/plain; charset=us-ascii\r\n\r\n\r\n" +
            text + "\r\n";
@@ -78,6 +84,50 @@ TEST(EmailSend, EveryPartReachesARealServerIntact) {
     }
 }
 
+// A mail reader gets back what the user wrote, whether the text went as it
+// is (8BITMIME after EHLO) or quoted-printable (after HELO).
+TEST(EmailSend, AMailReaderReadsTheCyrillicBack) {
+    const auto& certificates = TestCertificates::get();
+    struct Case {
+        const char* name;
+        QStringList server;
+        smtp::Security security;
+        std::string encoding;
+    };
+    const Case cases[] = {
+        {"HELO", {}, smtp::Security::None, "quoted-printable"},
+        {"STARTTLS, 8BITMIME", certificates.starttls(), smtp::Security::StartTls, "8bit"},
+    };
+    // "Привет, мир! = 100%" and a second line, a subject long enough to fold.
+    const std::string text =
+        "\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0! = 100% \r\n.\xc2\xf2\xee\xf0\xe0\xff";
+    const std::string subject = "\xd2\xe5\xec\xe0 " + std::string(40, '\xff');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailSink sink(c.server);
+        ASSERT_TRUE(sink.running());
+        auto m = mailOf(sink.address(), text);
+        m.outgoing.subject = subject;
+        m.access.security = c.security;
+        m.access.caFile = certificates.caFile();
+        m.stamp = gates::stampNow;
+        auto events = send(m);
+        EXPECT_EQ(events.back(), "finished");
+        EXPECT_EQ(events[events.size() - 2], "Отправлено 1 из 1");
+        auto mails = sink.mails();
+        ASSERT_EQ(mails.size(), 1u);
+        EXPECT_NE(mails[0].content.find("\r\nContent-Transfer-Encoding: " + c.encoding + "\r\n"),
+                  std::string::npos);
+        const auto& read = mails[0].read;
+        EXPECT_EQ(read.subject, cp1251::toUtf8(subject));
+        EXPECT_EQ(read.text, "\r\n" + cp1251::toUtf8(text) + "\r\n");
+        EXPECT_TRUE(read.dateHasOffset) << read.date;
+        EXPECT_TRUE(read.messageId.starts_with("<") && read.messageId.ends_with("@[127.0.0.1]>"))
+            << read.messageId;
+        EXPECT_EQ(read.defects, std::vector<std::string>{});
+    }
+}
+
 TEST(EmailSend, EmptyTextIsOneEmptyPart) {
     MailSink sink;
     ASSERT_TRUE(sink.running());
@@ -96,7 +146,7 @@ TEST(EmailSend, TheDialogueLineForLine) {
     auto s = mailOf(server.address(), std::string(150, 'a'));
     send(s);
     EXPECT_EQ(server.commands(),
-              (std::vector<std::string>{"HELO ivan", "RSET", "MAIL FROM:<ivan@mail.ua>",
+              (std::vector<std::string>{"HELO [127.0.0.1]", "RSET", "MAIL FROM:<ivan@mail.ua>",
                                         "RCPT TO:<0501234567@sms.op.ua>", "DATA", "RSET",
                                         "MAIL FROM:<ivan@mail.ua>",
                                         "RCPT TO:<0501234567@sms.op.ua>", "DATA", "QUIT"}));
@@ -153,7 +203,7 @@ TEST(EmailSend, StopBeforeThePartGoesOut) {
     ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
     auto events = send(mailOf(server.address(), std::string(400, 'a')), true);
     EXPECT_EQ(events, (std::vector<std::string>{"started", "Отправлено 0 из 3", "finished"}));
-    EXPECT_EQ(server.commands(), (std::vector<std::string>{"HELO ivan", "QUIT"}));
+    EXPECT_EQ(server.commands(), (std::vector<std::string>{"HELO [127.0.0.1]", "QUIT"}));
 }
 
 namespace {
@@ -351,6 +401,6 @@ TEST(EmailSendSecured, NoSecurityButAPortKeepsThePlainDialogue) {
     auto s = mailOf("127.0.0.1", "text");
     s.access.port = std::to_string(server.port());
     send(s);
-    EXPECT_EQ(server.commands().front(), "HELO ivan");
+    EXPECT_EQ(server.commands().front(), "HELO [127.0.0.1]");
     EXPECT_EQ(server.bodies().size(), 1u);
 }

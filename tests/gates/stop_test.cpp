@@ -75,7 +75,7 @@ std::vector<std::string> stopWhen(std::unique_ptr<gates::Gate> gate, const gates
 const std::string kDoubt1 = "noted: doubt=1 Часть 1 могла уйти: сервер не успел её подтвердить";
 
 std::vector<std::string> dialogueTo(std::initializer_list<const char*> last) {
-    std::vector<std::string> lines = {"HELO ivan", "RSET", "MAIL FROM:<ivan@mail.ua>",
+    std::vector<std::string> lines = {"HELO [127.0.0.1]", "RSET", "MAIL FROM:<ivan@mail.ua>",
                                       "RCPT TO:<0501234567@sms.op.ua>", "DATA"};
     lines.insert(lines.end(), last.begin(), last.end());
     return lines;

@@ -1,6 +1,7 @@
 #include "servers/mail_sink.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace {
@@ -55,6 +56,14 @@ std::vector<MailSink::Mail> MailSink::mails() const {
         }
         Mail mail;
         mail.content = slurp(eml);
+        auto read = nlohmann::json::parse(slurp(folder_.path() / (std::to_string(n) + ".json")),
+                                          nullptr, false);
+        if (read.is_object()) {
+            mail.read = {
+                read.value("subject", ""),    read.value("text", ""),
+                read.value("date", ""),       read.value("date_has_offset", false),
+                read.value("message_id", ""), read.value("defects", std::vector<std::string>{})};
+        }
         std::istringstream lines(slurp(env));
         std::getline(lines, mail.from);
         for (std::string to; std::getline(lines, to);) {

@@ -17,6 +17,15 @@ public:
         std::string from;
         std::vector<std::string> recipients;
         std::string content;  // the message as the server holds it
+        // What Python's email parser reads of it, in UTF-8.
+        struct {
+            std::string subject;
+            std::string text;
+            std::string date;
+            bool dateHasOffset = false;
+            std::string messageId;
+            std::vector<std::string> defects;
+        } read;
     };
 
     // options as mail_sink.py takes them after the folder: "--starttls", ...

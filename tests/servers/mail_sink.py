@@ -3,7 +3,8 @@
 
 Prints the port on the first line of its output, then keeps every message it
 accepts in the folder given as its first argument: N.eml holds the message as
-the server has it (dot-stuffing undone), N.env the sender and the recipients.
+the server has it (dot-stuffing undone), N.env the sender and the recipients,
+N.json what Python's email parser (policy default) reads of it.
 Ends on SIGTERM, or after ten minutes should nobody stop it.
 
 Options after the folder:
@@ -17,6 +18,9 @@ With --discard instead of the folder it keeps nothing (for timings).
 """
 import argparse
 import asyncio
+import email
+import email.policy
+import json
 import logging
 import os
 import signal
@@ -25,6 +29,21 @@ import ssl
 import warnings
 
 from aiosmtpd.smtp import SMTP, AuthResult
+
+
+def read_back(data):
+    """The headers and the text as a mail reader takes them, in UTF-8."""
+    message = email.message_from_bytes(data, policy=email.policy.default)
+    date = message["date"]
+    when = date.datetime if date is not None else None
+    return {
+        "subject": str(message["subject"] or ""),
+        "text": message.get_content(),
+        "date": str(date or ""),
+        "date_has_offset": bool(when is not None and when.utcoffset() is not None),
+        "message_id": str(message["message-id"] or ""),
+        "defects": [str(d) for part in message.walk() for d in part.defects],
+    }
 
 
 class Keeper:
@@ -45,6 +64,8 @@ class Keeper:
             return "250 OK"
         env = "\n".join([envelope.mail_from] + list(envelope.rcpt_tos)) + "\n"
         self._write(f"{self.count}.env", env.encode("latin-1", "replace"))
+        self._write(f"{self.count}.json",
+                    json.dumps(read_back(envelope.original_content)).encode())
         self._write(f"{self.count}.eml", envelope.original_content)
         return "250 OK"
 

@@ -146,6 +146,25 @@ TEST_F(SmtpDialog, OkKeepsTheValuesForTheNextRunAndCancelPutsThemBack) {
     EXPECT_EQ(smtp->edCaFile->text(), QStringLiteral("/etc/ca.pem"));
 }
 
+TEST_F(SmtpDialog, APortInTheHostAndAnotherInThePortBoxAreRefusedAtOk) {
+    start();
+    options->cbHost->setEditText(QStringLiteral("mx.test:2525"));
+    throughOptions([&] {
+        fill(0, "587", QString(), QString(), QString());
+        click(smtp->SpeedButton1);
+        EXPECT_TRUE(smtp->isVisible());
+        ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+        EXPECT_TRUE(fixture.reporter.reports[0].text.starts_with(
+            "Порт указан и в адресе SMTP-сервера, и в поле «Порт»"));
+        EXPECT_NE(fixture.reporter.reports[0].text.find("Действует порт из адреса сервера"),
+                  std::string::npos);
+        type(smtp->edPort, QStringLiteral("2525"));
+        click(smtp->SpeedButton1);
+    });
+    EXPECT_EQ(fixture.reporter.reports.size(), 1u);
+    EXPECT_EQ(fixture.program->fmMain()->currentSettings().SmtpLogin.port, "2525");
+}
+
 TEST_F(SmtpDialog, APasswordThatCannotBeOpenedIsWrittenBackAsItWas) {
     MemoryKeyHolder otherKeys;
     PasswordProtection other(otherKeys);
@@ -215,7 +234,7 @@ TEST_F(SmtpDialog, ClosingDuringACheckEndsIt) {
     ScriptedServer silent({"", false, false, true}, ScriptedServer::willing);
     start();
     smtp->setCheckTimeouts({30s, 30s});
-    smtp->setServer(silent.address(), "ivan@mail.ua");
+    smtp->setServer(silent.address());
     QSignalSpy done(smtp, &TfmSmtp::checkFinished);
     whileModal(
         *smtp, [&] { smtp->exec(); },

@@ -37,6 +37,7 @@ public:
     }
     void failed(const gates::SendFailure& failure) override {
         events.push_back("failed: " + failure.message);
+        details.push_back(failure.detail);
     }
     void over() override {
         if (!over_) {
@@ -62,7 +63,8 @@ public:
     std::atomic<bool> stop{false};
     TestClock* clock = nullptr;
     std::vector<std::string> events;
-    std::vector<int> labels;  // the parts sent, in order
+    std::vector<std::string> details;  // the server's words of each failure
+    std::vector<int> labels;           // the parts sent, in order
     std::vector<gates::SendNote> notes;
 
 private:

@@ -22,7 +22,10 @@ public:
         queue(greeting_);
         return true;
     }
-    bool startTls(const net::TlsPeer&, Duration) override { return fail(net::NetError::Tls); }
+    // A handshake that fails, or, with tlsWorks, one that passes at once.
+    bool startTls(const net::TlsPeer&, Duration) override {
+        return tlsWorks || fail(net::NetError::Tls);
+    }
     bool writeAll(std::string_view bytes, Duration) override {
         if (!open_ || aborted_) {
             return fail(aborted_ ? net::NetError::Aborted : net::NetError::Closed);
@@ -71,6 +74,8 @@ public:
     std::size_t bodies() const { return received_.size() - commands().size(); }
     int connections() const { return connections_; }
     bool closedByClient() const { return closedByClient_; }
+
+    bool tlsWorks = false;
 
 private:
     void queue(const smtp_script::Answer& answer) {

@@ -10,6 +10,24 @@ namespace {
 const std::string kTail =
     "X-Mailer: Wirepost\r\nMime-Version: 1.0\r\nContent-Type: text/plain; charset=us-ascii\r\n"
     "\r\n\r\n";
+const std::string kCyrillicTail =
+    "X-Mailer: Wirepost\r\nMime-Version: 1.0\r\nContent-Type: text/plain; "
+    "charset=windows-1251\r\nContent-Transfer-Encoding: ";
+
+// The From and To lines, then the date and the id every mail gets.
+std::string head(const std::string& from, const std::string& to) {
+    return "From: " + from + "\r\nTo: " + to +
+           "\r\nDate: Sun, 03 Jan 2027 20:24:34 +0200\r\nMessage-ID: <a1@desk.test>\r\n";
+}
+
+// Base64 of n times the letter "а" (0xE0), n a multiple of 3.
+std::string base64OfA(int n) {
+    std::string out;
+    for (int i = 0; i < n / 3; ++i) {
+        out += "4ODg";
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -21,32 +39,66 @@ TEST(EmailParts, ThePartOnTheWireByteForByte) {
         std::string text;
         std::string subject;
         std::string wire;
+        bool eightBitTaken = false;
     };
+    const std::string a40(40, '\xe0');
     const Case cases[] = {
         {"ordinary", "ivan@mail.ua", "0501234567@sms.op.ua", "Hi there", "Hello",
-         "From: ivan<ivan@mail.ua>\r\nTo: 0501234567@sms.op.ua\r\nSubject: Hello\r\n" + kTail +
+         head("ivan<ivan@mail.ua>", "0501234567@sms.op.ua") + "Subject: Hello\r\n" + kTail +
              "Hi there\r\n.\r\n"},
         {"own address without @", "ivan", "0501234567@sms.op.ua", "x", "S",
-         "From: <ivan>\r\nTo: 0501234567@sms.op.ua\r\nSubject: S\r\n" + kTail + "x\r\n.\r\n"},
+         head("<ivan>", "0501234567@sms.op.ua") + "Subject: S\r\n" + kTail + "x\r\n.\r\n"},
         {"no operator chosen", "a@b", "0501234567@", "x", "S",
-         "From: a<a@b>\r\nTo: 0501234567@\r\nSubject: S\r\n" + kTail + "x\r\n.\r\n"},
+         head("a<a@b>", "0501234567@") + "Subject: S\r\n" + kTail + "x\r\n.\r\n"},
         {"empty subject", "a@b", "0501234567@d", "x", "",
-         "From: a<a@b>\r\nTo: 0501234567@d\r\n" + kTail + "x\r\n.\r\n"},
+         head("a<a@b>", "0501234567@d") + kTail + "x\r\n.\r\n"},
         {"body lines starting with a dot", "a@b", "0501234567@d", ".a\r\n.\r\nb.", "",
-         "From: a<a@b>\r\nTo: 0501234567@d\r\n" + kTail + "..a\r\n..\r\nb.\r\n.\r\n"},
+         head("a<a@b>", "0501234567@d") + kTail + "..a\r\n..\r\nb.\r\n.\r\n"},
         {"cut after the CR of a line break", "a@b", "0501234567@d", "ab\r", "",
-         "From: a<a@b>\r\nTo: 0501234567@d\r\n" + kTail + "ab\r\n\r\n.\r\n"},
+         head("a<a@b>", "0501234567@d") + kTail + "ab\r\n\r\n.\r\n"},
         {"cut before the LF of a line break", "a@b", "0501234567@d", "\ncd", "",
-         "From: a<a@b>\r\nTo: 0501234567@d\r\n" + kTail + "\r\ncd\r\n.\r\n"},
-        {"Windows-1251 as it is", "a@b", "0501234567@d", "\xcf\xf0\xe8", "\xd2\xe5\xec\xe0",
-         "From: a<a@b>\r\nTo: 0501234567@d\r\nSubject: \xd2\xe5\xec\xe0\r\n" + kTail +
-             "\xcf\xf0\xe8\r\n.\r\n"},
+         head("a<a@b>", "0501234567@d") + kTail + "\r\ncd\r\n.\r\n"},
+        {"an ASCII mail is as it was, 8BITMIME or not", "a@b", "0501234567@d", "x=1 ", "",
+         head("a<a@b>", "0501234567@d") + kTail + "x=1 \r\n.\r\n", true},
+        {"Cyrillic text where 8BITMIME is taken", "a@b", "0501234567@d", "\xcf\xf0\xe8\r\n.x", "S",
+         head("a<a@b>", "0501234567@d") + "Subject: S\r\n" + kCyrillicTail +
+             "8bit\r\n\r\n\r\n\xcf\xf0\xe8\r\n..x\r\n.\r\n",
+         true},
+        {"Cyrillic text without 8BITMIME", "a@b", "0501234567@d", "\xcf\xf0\xe8 = ok \r\n.x", "S",
+         head("a<a@b>", "0501234567@d") + "Subject: S\r\n" + kCyrillicTail +
+             "quoted-printable\r\n\r\n\r\n=CF=F0=E8 =3D ok=20\r\n..x\r\n.\r\n"},
+        {"a Cyrillic subject folds into encoded words", "a@b", "0501234567@d", "x", a40,
+         head("a<a@b>", "0501234567@d") + "Subject: =?windows-1251?B?" + base64OfA(36) +
+             "?=\r\n =?windows-1251?B?4ODg4A==?=\r\n" + kCyrillicTail +
+             "quoted-printable\r\n\r\n\r\nx\r\n.\r\n"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(smtp::dataBlock(gates::partEmail(c.ownAddress, c.recipient, c.text, c.subject)),
+        const gates::MailHeader header{c.ownAddress, c.recipient, "Sun, 03 Jan 2027 20:24:34 +0200",
+                                       "<a1@desk.test>"};
+        EXPECT_EQ(smtp::dataBlock(gates::partEmail(header, c.text, c.subject, c.eightBitTaken)),
                   c.wire)
             << c.name;
     }
+}
+
+TEST(EmailParts, DatesAsMailGivesThem) {
+    std::tm t{};
+    t.tm_year = 2027 - 1900;
+    t.tm_mon = 0;
+    t.tm_mday = 3;
+    t.tm_wday = 0;
+    t.tm_hour = 8;
+    t.tm_min = 5;
+    t.tm_sec = 9;
+    EXPECT_EQ(gates::mailDate(t, 2 * 3600), "Sun, 03 Jan 2027 08:05:09 +0200");
+    EXPECT_EQ(gates::mailDate(t, -(9 * 3600 + 30 * 60)), "Sun, 03 Jan 2027 08:05:09 -0930");
+    EXPECT_EQ(gates::mailDate(t, 0), "Sun, 03 Jan 2027 08:05:09 +0000");
+    auto one = gates::stampNow();
+    auto two = gates::stampNow();
+    EXPECT_EQ(one.idLeft.size(), 32u);
+    EXPECT_EQ(one.idLeft.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_NE(one.idLeft, two.idLeft);
+    EXPECT_EQ(one.date.size(), std::string("Sun, 03 Jan 2027 08:05:09 +0200").size()) << one.date;
 }
 
 TEST(EmailParts, CuttingLosesNothing) {

@@ -18,9 +18,12 @@ TEST(SmtpLogin, EhloOffersAreReadFromTheLinesAfterTheGreeting) {
         const char* name;
         std::vector<std::string> lines;
         bool startTls, plain, login;
+        bool eightBit = false;
     };
     const Case cases[] = {
-        {"greeting only", {"mx.example STARTTLS AUTH PLAIN"}, false, false, false},
+        {"greeting only", {"mx.example STARTTLS 8BITMIME AUTH PLAIN"}, false, false, false},
+        {"8BITMIME", {"mx", "PIPELINING", "8bitmime"}, false, false, false, true},
+        {"a look-alike 8BITMIME", {"mx", "8BITMIMEX", "X-8BITMIME"}, false, false, false},
         {"both mechanisms and STARTTLS",
          {"mx", "SIZE 100", "STARTTLS", "AUTH LOGIN PLAIN"},
          true,
@@ -47,6 +50,7 @@ TEST(SmtpLogin, EhloOffersAreReadFromTheLinesAfterTheGreeting) {
         EXPECT_EQ(got.startTls, c.startTls) << c.name;
         EXPECT_EQ(got.authPlain, c.plain) << c.name;
         EXPECT_EQ(got.authLogin, c.login) << c.name;
+        EXPECT_EQ(got.eightBitMime, c.eightBit) << c.name;
     }
 }
 
@@ -82,10 +86,10 @@ TEST(SmtpLogin, AuthLinesAreBase64OfTheirBytes) {
     EXPECT_EQ(smtp::authLoginLine("\xd0\xbf"), "0L8=\r\n");
 }
 
-TEST(SmtpLogin, EhloNameIsAPlainDomainNameOrTheLoopbackLiteral) {
+TEST(SmtpLogin, EhloNameIsADottedDomainNameOrTheLoopbackLiteral) {
     EXPECT_EQ(smtp::ehloName("desk-1.home.lan"), "desk-1.home.lan");
-    EXPECT_EQ(smtp::ehloName("desk"), "desk");
-    for (const char* bad : {"", "bad name", "a\r\nMAIL FROM:<x>", "-lead", "trail.", "ДОМ"}) {
+    for (const char* bad : {"", "desk", "localhost", "bad name", "a\r\nMAIL FROM:<x>", "-lead",
+                            "trail.", "a..b", "ДОМ"}) {
         EXPECT_EQ(smtp::ehloName(bad), "[127.0.0.1]") << bad;
     }
 }

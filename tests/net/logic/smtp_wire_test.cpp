@@ -34,14 +34,13 @@ TEST(SmtpWire, EachStepHasItsThreshold) {
         int lastAccepted;  // every code up to it passes, the next fails
     };
     const Case cases[] = {
-        {Step::Greeting, 399}, {Step::Helo, 299},    {Step::Rset, 399}, {Step::Mail, 399},
-        {Step::Data, 399},     {Step::Message, 399}, {Step::Quit, 339},
+        {Step::Greeting, 399}, {Step::Helo, 299}, {Step::Rset, 399},    {Step::Mail, 399},
+        {Step::Rcpt, 399},     {Step::Data, 399}, {Step::Message, 399}, {Step::Quit, 339},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(smtp::accepted(c.step, c.lastAccepted)) << static_cast<int>(c.step);
         EXPECT_FALSE(smtp::accepted(c.step, c.lastAccepted + 1)) << static_cast<int>(c.step);
     }
-    EXPECT_TRUE(smtp::accepted(Step::Rcpt, 550));
     EXPECT_EQ(smtp::command("HELO ", ""), "HELO \r\n");
     EXPECT_EQ(smtp::command("RSET"), "RSET\r\n");
 }
