@@ -97,7 +97,7 @@ TEST_F(PhoneWindow, SendsEveryCyrillicLetterInUtf8AndShowsWhatThePhoneSaid) {
     const auto requests = phone.requests();
     ASSERT_EQ(requests.size(), 1u);
     auto body = nlohmann::json::parse(requests[0].substr(requests[0].find("\r\n\r\n") + 4));
-    EXPECT_EQ(body["textMessage"]["text"], (kCyrillicLetters + QStringLiteral(" ?")).toStdString());
+    EXPECT_EQ(body["message"], (kCyrillicLetters + QStringLiteral(" ?")).toStdString());
     EXPECT_EQ(body["phoneNumbers"], nlohmann::json::array({"+380501234567"}));
 }
 
