@@ -46,7 +46,7 @@ std::optional<Health> healthOf(const std::string& body) {
     return out;
 }
 
-// The app answers with JSON, its errors with a "message" among them.
+// The app answers every request with a JSON object, an unknown message too.
 bool answersAsTheApp(const net::HttpResult& result) {
     return nlohmann::json::parse(result.body, nullptr, false).is_object();
 }
