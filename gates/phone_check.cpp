@@ -15,7 +15,8 @@ namespace {
 // An id no message has: the phone answers 404 once it has let the request in.
 constexpr const char* kSignInPath = "/message/parlino-check";
 
-// The app's /health: {"status": ..., "version": ..., "checks": {...}}.
+// The app's /health: {"status": ..., "version": ..., "checks": {...}}; a
+// phone whose own checks fail answers 500 with it.
 struct Health {
     std::string status;
     std::string version;
@@ -24,12 +25,13 @@ struct Health {
 
 std::optional<Health> healthOf(const std::string& body) {
     auto health = nlohmann::json::parse(body, nullptr, false);
-    if (!health.is_object() || !health.contains("status") || !health["status"].is_string() ||
-        !health.contains("version") || !health["version"].is_string()) {
+    if (!health.is_object() || !health.contains("status") || !health["status"].is_string()) {
         return std::nullopt;
     }
-    Health out{
-        health["status"], utf8::printablePrefix(health["version"].get<std::string>(), 40), {}};
+    Health out{health["status"], {}, {}};
+    if (health.contains("version") && health["version"].is_string()) {
+        out.version = utf8::printablePrefix(health["version"].get<std::string>(), 40);
+    }
     if (health.contains("checks") && health["checks"].is_object()) {
         for (const auto& [name, check] : health["checks"].items()) {
             if (!check.is_object() || !check.contains("status") || check["status"] != "fail") {
@@ -82,7 +84,7 @@ std::string checkPhone(const PhoneAccess& access, net::ByteLink& healthLink,
             PARLINO_TR_NOOP("Messages", "Сертификат телефона подтверждён, соединение защищено");
     }
     const auto app = healthOf(health.body);
-    if (app && health.status == 200) {
+    if (app && health.status == 200 && !app->version.empty()) {
         account += "\n" + composed::fill(composed::kPhoneAppVersion, {app->version});
     } else if (app && health.status >= 500) {
         account += "\n" + composed::fill(composed::kPhoneAppProblem, {app->failing});

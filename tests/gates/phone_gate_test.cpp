@@ -311,13 +311,17 @@ TEST(PhoneCheckTest, SaysWhatItFound) {
         "Телефон ответил не так, как отвечает приложение SMS Gateway: похоже, по этому адресу "
         "другой сервер";
     const std::string appHealth = R"({"status":"pass","version":"1.40.0","checks":{}})";
-    auto ok = [](const std::string& body) {
-        return CaptureServer::reply("HTTP/1.1 200 OK\r\nContent-Length: " +
-                                    std::to_string(body.size()) + "\r\n\r\n" + body);
+    auto answer = [](int status, const std::string& body) {
+        return CaptureServer::reply("HTTP/1.1 " + std::to_string(status) +
+                                    " X\r\nContent-Length: " + std::to_string(body.size()) +
+                                    "\r\n\r\n" + body);
     };
+    auto ok = [&answer](const std::string& body) { return answer(200, body); };
     CaptureServer other;
     other.script({ok("<html>router</html>"), ok(R"({"status":"pass"})"), ok(appHealth),
-                  ok("<html>welcome</html>"), ok(appHealth), CaptureServer::status(500)});
+                  ok("<html>welcome</html>"), ok(appHealth), CaptureServer::status(500),
+                  answer(500, R"({"status":"fail","checks":{"<b>x</b>":{"status":"fail"}}})"),
+                  answer(404, R"({"message":"message not found"})")});
     const std::string otherUrl = "http://" + other.address();
     EXPECT_EQ(check({otherUrl, "sms", "secret", ""}), at + otherUrl + "\n" + notTheApp);
     EXPECT_EQ(check({otherUrl, "sms", "secret", ""}), at + otherUrl + "\n" + notTheApp);
@@ -327,6 +331,10 @@ TEST(PhoneCheckTest, SaysWhatItFound) {
               at + otherUrl +
                   "\nПриложение работает, версия 1.40.0\nТелефон ответил ошибкой 500: похоже, по "
                   "этому адресу не приложение SMS Gateway");
+    EXPECT_EQ(check({otherUrl, "sms", "secret", ""}),
+              at + otherUrl +
+                  "\nПриложение отвечает, но сообщает о неполадке: <b>x</b>\nВход выполнен: имя "
+                  "пользователя и пароль приняты");
 
     const auto requests = phone.requests();
     ASSERT_EQ(requests.size(), 4u);
