@@ -168,10 +168,12 @@ void TfmMain::tellFromTray(const QString& text) {
     if (isVisible() || !Tray->isVisible() || text.isEmpty()) {
         return;
     }
+    // Notification daemons read the body as markup.
+    const QString escaped = text.toHtmlEscaped();
     if (trayMessage_) {
-        trayMessage_(tr("SMS"), text);
+        trayMessage_(tr("SMS"), escaped);
     } else {
-        Tray->showMessage(tr("SMS"), text);
+        Tray->showMessage(tr("SMS"), escaped);
     }
 }
 

@@ -122,6 +122,8 @@ inline constexpr const char* kPhoneAnswersAt =
     PARLINO_TR_NOOP("Messages", "Телефон отвечает по адресу %1");
 inline constexpr const char* kPhoneAppVersion =
     PARLINO_TR_NOOP("Messages", "Приложение работает, версия %1");
+inline constexpr const char* kPhoneAppProblem =
+    PARLINO_TR_NOOP("Messages", "Приложение отвечает, но сообщает о неполадке: %1");
 inline constexpr const char* kPhoneNotTheApp =
     PARLINO_TR_NOOP("Messages", "%1: похоже, по этому адресу не приложение SMS Gateway");
 inline constexpr const char* kPhoneError =

@@ -76,4 +76,24 @@ bool looksLikeUtf8Text(std::string_view bytes) {
     return beyondAscii && isValid(bytes);
 }
 
+std::string printablePrefix(std::string_view text, std::size_t most) {
+    std::string out;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size() && kept < most;) {
+        auto b = static_cast<unsigned char>(text[i]);
+        std::size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : 4;
+        std::string_view character = text.substr(i, length);
+        i += length;
+        // Control characters: C0, DEL and C1 (U+0080..U+009F, lead byte C2).
+        bool control =
+            b < 0x20 || b == 0x7f ||
+            (b == 0xc2 && character.size() == 2 && static_cast<unsigned char>(character[1]) < 0xa0);
+        if (!control) {
+            out.append(character);
+            ++kept;
+        }
+    }
+    return out;
+}
+
 }  // namespace utf8

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace utf8 {
@@ -9,5 +11,10 @@ bool isValid(std::string_view bytes);
 // Valid UTF-8 with at least one character beyond ASCII: plain ASCII reads the
 // same in every code page, so only this tells a UTF-8 text apart.
 bool looksLikeUtf8Text(std::string_view bytes);
+
+// The most characters of a server's or a file's words that are shown.
+inline constexpr std::size_t kMostShown = 200;
+// The text as it may be shown: printable characters only, at most `most`.
+std::string printablePrefix(std::string_view text, std::size_t most = kMostShown);
 
 }  // namespace utf8

@@ -2,17 +2,30 @@
 
 #include <algorithm>
 
+#include "common/utf8.h"
+#include "gates/logic/phone_delivery.h"
 #include "translations/translations.h"
 
 namespace {
 
-QString utf8(const std::string& text) {
+QString qtText(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A name or a number may come from a contacts file.
+QString fileWords(const std::string& text) {
+    return QString::fromStdString(utf8::printablePrefix(text));
 }
 
 const char* gateCaption(std::span<const gates::GateRow> gates, const std::string& name) {
     const gates::GateRow* row = gates::rowNamed(gates, name);
     return row ? row->optionsCaption : name.c_str();
+}
+
+// The phone's state in the window's words, the recipient's error cut for the cell.
+std::string deliveryText(const journal::Entry& entry) {
+    return gates::deliveryWords(entry.deliveryState, utf8::printablePrefix(entry.deliveryError))
+        .value_or(utf8::printablePrefix(entry.deliveryState));
 }
 
 }  // namespace
@@ -81,7 +94,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
 }
 
 const QString& JournalModel::shown(const std::string& text) const {
-    const QString key = utf8(text);
+    const QString key = qtText(text);
     auto found = translated_.constFind(key);
     if (found == translated_.constEnd()) {
         found = translated_.insert(key, translations::message(text));
@@ -92,9 +105,9 @@ const QString& JournalModel::shown(const std::string& text) const {
 QStringList JournalModel::shownTexts(const journal::Entry& entry) const {
     QStringList texts(kColumns);
     texts[kTime] = translations::shownTime(entry.time);
-    texts[kRecipient] = entry.name.empty()
-                            ? utf8(entry.number)
-                            : utf8(entry.name) + QStringLiteral(", ") + utf8(entry.number);
+    texts[kRecipient] =
+        entry.name.empty() ? fileWords(entry.number)
+                           : fileWords(entry.name) + QStringLiteral(", ") + fileWords(entry.number);
     texts[kGate] = shown(gateCaption(gates_, entry.gate));
     texts[kParts] = tr("%1 из %2").arg(entry.confirmed.size()).arg(entry.parts.size());
     texts[kResult] = shown(entry.result);
@@ -107,7 +120,7 @@ QStringList JournalModel::shownTexts(const journal::Entry& entry) const {
                               ? tr("; часть %1 могла дойти").arg(labels.join(", "))
                               : tr("; части %1 могли дойти").arg(labels.join(", "));
     }
-    texts[kDelivery] = shown(entry.deliveryState);
+    texts[kDelivery] = shown(deliveryText(entry));
     return texts;
 }
 

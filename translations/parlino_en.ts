@@ -642,14 +642,6 @@
         <translation>The phone certificate is verified, the connection is secure</translation>
     </message>
     <message>
-        <source>Приложение работает</source>
-        <translation>The app is running</translation>
-    </message>
-    <message>
-        <source>Приложение сообщает о неполадке на телефоне</source>
-        <translation>The app reports a problem on the phone</translation>
-    </message>
-    <message>
         <source>Вход выполнен: имя пользователя и пароль приняты</source>
         <translation>Signed in: the user name and password were accepted</translation>
     </message>
@@ -800,6 +792,38 @@
     <message>
         <source>в тексте сообщения есть нулевой символ (NUL); такой текст не отправляется</source>
         <translation>the message text holds a null character (NUL); such a text is not sent</translation>
+    </message>
+    <message>
+        <source>Отменено на телефоне</source>
+        <translation>Cancelled on the phone</translation>
+    </message>
+    <message>
+        <source>Отменяется на телефоне</source>
+        <translation>Being cancelled on the phone</translation>
+    </message>
+    <message>
+        <source>отменено</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>отменяется</source>
+        <translation>being cancelled</translation>
+    </message>
+    <message>
+        <source>Телефон принял SMS, но дал ему номер, по которому нельзя узнать его состояние (длиннее 256 байт или с управляющими символами)</source>
+        <translation>The phone took the SMS, but gave it a number its state cannot be asked by (longer than 256 bytes or with control characters)</translation>
+    </message>
+    <message>
+        <source>Прокси-сервер не принял имя пользователя или пароль: проверьте их в окне «Настройка прокси»</source>
+        <translation>The proxy server did not accept the user name or password: check them in the “Proxy settings” window</translation>
+    </message>
+    <message>
+        <source>Телефон ответил не так, как отвечает приложение SMS Gateway: похоже, по этому адресу другой сервер</source>
+        <translation>The phone did not answer as the SMS Gateway app does: this address seems to belong to another server</translation>
+    </message>
+    <message>
+        <source>Приложение отвечает, но сообщает о неполадке: %1</source>
+        <translation>The app answers, but reports a problem: %1</translation>
     </message>
 </context>
 <context>

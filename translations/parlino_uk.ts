@@ -642,14 +642,6 @@
         <translation>Сертифікат телефону підтверджено, з’єднання захищене</translation>
     </message>
     <message>
-        <source>Приложение работает</source>
-        <translation>Застосунок працює</translation>
-    </message>
-    <message>
-        <source>Приложение сообщает о неполадке на телефоне</source>
-        <translation>Застосунок повідомляє про несправність на телефоні</translation>
-    </message>
-    <message>
         <source>Вход выполнен: имя пользователя и пароль приняты</source>
         <translation>Вхід виконано: ім’я користувача і пароль прийнято</translation>
     </message>
@@ -800,6 +792,38 @@
     <message>
         <source>в тексте сообщения есть нулевой символ (NUL); такой текст не отправляется</source>
         <translation>у тексті повідомлення є нульовий символ (NUL); такий текст не надсилається</translation>
+    </message>
+    <message>
+        <source>Отменено на телефоне</source>
+        <translation>Скасовано на телефоні</translation>
+    </message>
+    <message>
+        <source>Отменяется на телефоне</source>
+        <translation>Скасовується на телефоні</translation>
+    </message>
+    <message>
+        <source>отменено</source>
+        <translation>скасовано</translation>
+    </message>
+    <message>
+        <source>отменяется</source>
+        <translation>скасовується</translation>
+    </message>
+    <message>
+        <source>Телефон принял SMS, но дал ему номер, по которому нельзя узнать его состояние (длиннее 256 байт или с управляющими символами)</source>
+        <translation>Телефон прийняв SMS, але дав йому номер, за яким не можна дізнатися його стан (довший за 256 байтів або з керівними символами)</translation>
+    </message>
+    <message>
+        <source>Прокси-сервер не принял имя пользователя или пароль: проверьте их в окне «Настройка прокси»</source>
+        <translation>Проксі-сервер не прийняв ім’я користувача або пароль: перевірте їх у вікні «Налаштування проксі»</translation>
+    </message>
+    <message>
+        <source>Телефон ответил не так, как отвечает приложение SMS Gateway: похоже, по этому адресу другой сервер</source>
+        <translation>Телефон відповів не так, як відповідає застосунок SMS Gateway: схоже, за цією адресою інший сервер</translation>
+    </message>
+    <message>
+        <source>Приложение отвечает, но сообщает о неполадке: %1</source>
+        <translation>Застосунок відповідає, але повідомляє про несправність: %1</translation>
     </message>
 </context>
 <context>

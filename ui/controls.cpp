@@ -28,6 +28,8 @@ FlatButton* flatButton(QWidget* parent, const char* name, const QString& caption
 
 QLabel* whiteLabel(QWidget* parent, const char* name, const QString& caption, const QRect& at) {
     auto* label = named(new QLabel(caption, parent), name);
+    // A label may hold a server's or a file's words: never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(at);
     look::whiteText(label);
     return label;

@@ -21,6 +21,8 @@ void MessageBoxReporter::report(const Report& report) {
                                                             : QMessageBox::Information;
     QMessageBox box(icon, translations::message(report.title), translations::message(report.text),
                     QMessageBox::Ok, owner_);
+    // A report may quote a server or a file: never markup.
+    box.setTextFormat(Qt::PlainText);
     // A screen reader names the box by what it says, not by its title.
     box.setAccessibleName(box.text());
     box.exec();
@@ -32,6 +34,7 @@ bool MessageBoxReporter::ask(const std::string& question, bool yesByDefault) {
     }
     QMessageBox box(QMessageBox::Question, translations::message(kQuestionTitle),
                     translations::message(question), QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setTextFormat(Qt::PlainText);
     // The program's own words: Qt's translation of its buttons may not be installed.
     box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBoxReporter", "Да"));
     box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBoxReporter", "Нет"));

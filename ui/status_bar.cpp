@@ -42,6 +42,8 @@ StatusPanel::StatusPanel(const QString& name, QWidget* parent) : QLabel(parent) 
     }();
     Q_UNUSED(factoryInstalled);
     setAccessibleName(name);
+    // A server's words reach the panels: never markup.
+    setTextFormat(Qt::PlainText);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setContentsMargins(2, 0, 2, 0);

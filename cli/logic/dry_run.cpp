@@ -12,6 +12,10 @@ namespace cli {
 namespace {
 
 constexpr const char* kHttpAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+// What the phone's app answers a message it takes.
+constexpr const char* kPhoneAnswer =
+    "HTTP/1.1 202 Accepted\r\nContent-Type: application/json\r\nContent-Length: 34\r\n\r\n"
+    R"({"id":"dry-run","state":"Pending"})";
 constexpr const char* kEhloAnswer = "250-dry-run\r\n250-STARTTLS\r\n250 AUTH PLAIN LOGIN\r\n";
 
 struct Transcript {
@@ -46,6 +50,11 @@ std::string maskedHeaders(std::string_view request) {
     return out;
 }
 
+bool isJson(std::string_view request) {
+    return request.substr(0, request.find("\r\n\r\n"))
+               .find("\r\nContent-Type: application/json\r\n") != std::string_view::npos;
+}
+
 // A server that takes everything: SMTP when the gate reads first, HTTP when
 // it writes first.
 class WillingLink final : public net::ByteLink {
@@ -67,7 +76,7 @@ public:
         }
         if (mode_ == Mode::Http) {
             transcript_->text += maskedHeaders(bytes);
-            pending_ += kHttpAnswer;
+            pending_ += isJson(bytes) ? kPhoneAnswer : kHttpAnswer;
         } else {
             answerSmtp(bytes);
         }

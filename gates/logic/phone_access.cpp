@@ -6,6 +6,7 @@
 #include "common/composed.h"
 #include "common/cp1251.h"
 #include "common/trimmed.h"
+#include "common/utf8.h"
 #include "net/logic/base64.h"
 #include "net/logic/tls_problem.h"
 
@@ -14,7 +15,6 @@ namespace gates {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-constexpr std::size_t kMostShown = 200;
 
 bool isHostCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
@@ -169,28 +169,8 @@ std::string noAnswerText(const net::HttpResult& result, const PhoneAccess& acces
     return PARLINO_TR_NOOP("Messages", "Соединение с телефоном прервано");
 }
 
-std::string printablePrefix(std::string_view utf8, std::size_t most) {
-    std::string out;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < utf8.size() && kept < most;) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : 4;
-        std::string_view character = utf8.substr(i, length);
-        i += length;
-        // Control characters: C0, DEL and C1 (U+0080..U+009F, lead byte C2).
-        bool control =
-            b < 0x20 || b == 0x7f ||
-            (b == 0xc2 && character.size() == 2 && static_cast<unsigned char>(character[1]) < 0xa0);
-        if (!control) {
-            out.append(character);
-            ++kept;
-        }
-    }
-    return out;
-}
-
 std::string errorAnswerText(const net::HttpResult& result) {
-    if (result.status == 401) {
+    if (result.status == 401 || result.status == 403) {
         return PARLINO_TR_NOOP("Messages",
                                "Телефон не принял имя пользователя или пароль: проверьте их в "
                                "окне «Настройка телефона»");
@@ -198,7 +178,7 @@ std::string errorAnswerText(const net::HttpResult& result) {
     std::string text = composed::fill(composed::kPhoneError, {std::to_string(result.status)});
     auto answer = nlohmann::json::parse(result.body, nullptr, false);
     if (answer.is_object() && answer.contains("message") && answer["message"].is_string()) {
-        std::string message = printablePrefix(answer["message"].get<std::string>(), kMostShown);
+        std::string message = utf8::printablePrefix(answer["message"].get<std::string>());
         if (!message.empty()) {
             text = composed::fill(composed::kDetail, {text, message});
         }

@@ -51,7 +51,4 @@ std::string noAnswerText(const net::HttpResult& result, const PhoneAccess& acces
 // any, cleaned of what is not printable and cut to 200 characters.
 std::string errorAnswerText(const net::HttpResult& result);
 
-// The text as it may be shown: printable characters only, at most `most`.
-std::string printablePrefix(std::string_view utf8, std::size_t most);
-
 }  // namespace gates

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/composed.h"
+#include "common/utf8.h"
 
 namespace gates {
 
@@ -16,7 +17,6 @@ constexpr auto kOften = 5s;
 constexpr auto kSeldom = 30s;
 constexpr auto kLongest = 10min;
 constexpr int kMostFailures = 3;
-constexpr std::size_t kMostShown = 200;
 
 // The id as one path segment: what is not unreserved goes percent-escaped.
 std::string pathSegment(const std::string& id) {
@@ -36,9 +36,10 @@ std::string pathSegment(const std::string& id) {
 }
 
 struct Poll {
-    std::string state;   // empty when the poll failed
-    std::string error;   // the recipient's, for Failed
-    std::string reason;  // why the poll failed
+    std::string state;     // empty when the poll failed
+    std::string error;     // the recipient's, for Failed
+    std::string reason;    // why the poll failed
+    bool refused = false;  // the phone refused the sign-in: no use asking again
 };
 
 std::string noStateText(const net::HttpResult& result, const PhoneAccess& access) {
@@ -63,12 +64,11 @@ Poll ask(const PhoneAccess& access, const PhoneAddress& address, const std::stri
         return {{}, {}, noStateText(result, access)};
     }
     if (result.status >= 300) {
-        return {{}, {}, errorAnswerText(result)};
+        return {{}, {}, errorAnswerText(result), result.status == 401 || result.status == 403};
     }
     auto answer = nlohmann::json::parse(result.body, nullptr, false);
     if (!answer.is_object() || !answer.contains("state") || !answer["state"].is_string() ||
-        !(answer["state"] == "Pending" || answer["state"] == "Processed" ||
-          answer["state"] == "Sent" || isFinalDelivery(answer["state"]))) {
+        !deliveryWords(answer["state"], {})) {
         return {
             {},
             {},
@@ -79,7 +79,7 @@ Poll ask(const PhoneAccess& access, const PhoneAddress& address, const std::stri
         for (const auto& recipient : answer["recipients"]) {
             if (recipient.is_object() && recipient.contains("error") &&
                 recipient["error"].is_string()) {
-                poll.error = printablePrefix(recipient["error"].get<std::string>(), kMostShown);
+                poll.error = recipient["error"].get<std::string>();
                 break;
             }
         }
@@ -87,19 +87,10 @@ Poll ask(const PhoneAccess& access, const PhoneAddress& address, const std::stri
     return poll;
 }
 
-std::string shownState(const Poll& poll) {
-    if (poll.state == "Sent") {
-        return PARLINO_TR_NOOP("Messages", "Отправлено телефоном");
-    }
-    if (poll.state == "Delivered") {
-        return PARLINO_TR_NOOP("Messages", "Доставлено");
-    }
-    if (poll.state == "Failed") {
-        return composed::fill(
-            composed::kNotDelivered,
-            {poll.error.empty() ? PARLINO_TR_NOOP("Messages", "причина неизвестна") : poll.error});
-    }
-    return PARLINO_TR_NOOP("Messages", "В очереди телефона");
+SendNote deliveryNote(const Poll& poll, bool last) {
+    return {kDeliveryNote, poll.state,
+            deliveryWords(poll.state, utf8::printablePrefix(poll.error)).value_or(""), last,
+            poll.error};
 }
 
 class DeliveryFollower final : public Gate {
@@ -127,7 +118,32 @@ std::unique_ptr<Gate> makeDeliveryFollower(PhoneAccess access, std::string id) {
 }
 
 bool isFinalDelivery(const std::string& state) {
-    return state == "Delivered" || state == "Failed";
+    return state == "Delivered" || state == "Failed" || state == "Cancelled" ||
+           state == "Cancelling";
+}
+
+std::optional<std::string> deliveryWords(const std::string& state, const std::string& error) {
+    if (state == "Pending" || state == "Processed") {
+        return PARLINO_TR_NOOP("Messages", "В очереди телефона");
+    }
+    if (state == "Sent") {
+        return PARLINO_TR_NOOP("Messages", "Отправлено телефоном");
+    }
+    if (state == "Delivered") {
+        return PARLINO_TR_NOOP("Messages", "Доставлено");
+    }
+    if (state == "Failed") {
+        return composed::fill(
+            composed::kNotDelivered,
+            {error.empty() ? PARLINO_TR_NOOP("Messages", "причина неизвестна") : error});
+    }
+    if (state == "Cancelled") {
+        return PARLINO_TR_NOOP("Messages", "Отменено на телефоне");
+    }
+    if (state == "Cancelling") {
+        return PARLINO_TR_NOOP("Messages", "Отменяется на телефоне");
+    }
+    return std::nullopt;
 }
 
 void followDelivery(const PhoneAccess& access, const std::string& id, SendContext& context,
@@ -152,7 +168,7 @@ void followDelivery(const PhoneAccess& access, const std::string& id, SendContex
             return;
         }
         if (poll.state.empty()) {
-            if (++failures == kMostFailures) {
+            if (poll.refused || ++failures == kMostFailures) {
                 context.note({kDeliveryUnknownNote, poll.reason,
                               composed::fill(composed::kDeliveryUnknown, {poll.reason}), true});
                 return;
@@ -162,7 +178,7 @@ void followDelivery(const PhoneAccess& access, const std::string& id, SendContex
         failures = 0;
         const bool final = isFinalDelivery(poll.state);
         if (!known || known->state != poll.state || final) {
-            context.note({kDeliveryNote, poll.state, shownState(poll), final});
+            context.note(deliveryNote(poll, final));
             known = poll;
         }
         if (final) {
@@ -171,7 +187,7 @@ void followDelivery(const PhoneAccess& access, const std::string& id, SendContex
     }
     if (known) {
         // Still on its way after all this time: as far as anyone can tell, sent.
-        context.note({kDeliveryNote, known->state, shownState(*known), true});
+        context.note(deliveryNote(*known, true));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "gates/logic/gate.h"
@@ -14,13 +15,18 @@ inline constexpr const char* kDeliveryNote = "delivery";
 // The polling ended without a state: the note's value is the reason.
 inline constexpr const char* kDeliveryUnknownNote = "delivery-unknown";
 
-// The states after which nothing changes any more.
+// The states after which the message is no longer followed.
 bool isFinalDelivery(const std::string& state);
 
+// The Russian words for a state as the app names it; error is the
+// recipient's, beside a Failed. A state the app does not have is no state.
+std::optional<std::string> deliveryWords(const std::string& state, const std::string& error);
+
 // Asks for the state of message id (5 s apart for the first minute, then
-// 30 s, for 10 minutes at most) until it is Delivered or Failed, the send
-// stops, or three polls in a row fail. At once, first, when askAtOnce.
-// The last note carries last; a stop ends it without a word.
+// 30 s, for 10 minutes at most) until it is final, the send stops, three
+// polls in a row fail or the phone refuses the password. At once, first,
+// when askAtOnce. The last note carries last; a stop ends it without a word.
+// A Failed note's detail holds the recipient's error whole.
 void followDelivery(const PhoneAccess& access, const std::string& id, SendContext& context,
                     bool askAtOnce = false);
 

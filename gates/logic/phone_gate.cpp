@@ -5,6 +5,7 @@
 
 #include "common/composed.h"
 #include "common/cp1251.h"
+#include "common/utf8.h"
 #include "gates/logic/gsm_counts.h"
 #include "gates/logic/phone_access.h"
 #include "gates/logic/phone_delivery.h"
@@ -15,6 +16,8 @@ namespace {
 
 // A number with more digits than this after "+" is no number (E.164).
 constexpr std::size_t kMostInternationalDigits = 15;
+// A longer message id is no id of the app's.
+constexpr std::size_t kMostIdBytes = 256;
 
 std::string withLfBreaks(std::string text) {
     std::size_t out = 0;
@@ -57,9 +60,10 @@ std::optional<std::string> numberRefusal(std::string_view typed) {
     return std::nullopt;
 }
 
+// The form every version of the app takes ("textMessage" came with 1.39.0).
 std::string messageBody(const std::string& utf8Text, const std::string& number) {
     nlohmann::ordered_json body;
-    body["textMessage"]["text"] = utf8Text;
+    body["message"] = utf8Text;
     body["phoneNumbers"] = nlohmann::ordered_json::array({number});
     body["withDeliveryReport"] = true;
     return body.dump();
@@ -72,13 +76,20 @@ std::string stateWords(const std::string& state) {
         {"Sent", PARLINO_TR_NOOP("Messages", "отправлено")},
         {"Delivered", PARLINO_TR_NOOP("Messages", "доставлено")},
         {"Failed", PARLINO_TR_NOOP("Messages", "не отправлено")},
+        {"Cancelled", PARLINO_TR_NOOP("Messages", "отменено")},
+        {"Cancelling", PARLINO_TR_NOOP("Messages", "отменяется")},
     };
     for (const auto& [name, words] : kWords) {
         if (state == name) {
             return words;
         }
     }
-    return printablePrefix(state, 40);
+    return utf8::printablePrefix(state, 40);
+}
+
+// An id is asked for again exactly as the phone gave it, or not at all.
+bool followableId(const std::string& id) {
+    return id.size() <= kMostIdBytes && utf8::printablePrefix(id, kMostIdBytes) == id;
 }
 
 class PhoneGate final : public Gate {
@@ -151,10 +162,20 @@ public:
                                  "нет номера сообщения; сообщение могло уйти, проверьте телефон")});
             return;
         }
-        const std::string id = printablePrefix(answer["id"].get<std::string>(), 100);
+        const std::string id = answer["id"].get<std::string>();
         const std::string state =
             answer.contains("state") && answer["state"].is_string() ? answer["state"] : "";
         context.sent(parts.front());
+        if (!followableId(id)) {
+            context.note({kDeliveryUnknownNote,
+                          {},
+                          PARLINO_TR_NOOP("Messages",
+                                          "Телефон принял SMS, но дал ему номер, по которому "
+                                          "нельзя узнать его состояние (длиннее 256 байт или с "
+                                          "управляющими символами)"),
+                          true});
+            return;
+        }
         context.note({kMessageIdNote, id,
                       state.empty()
                           ? std::string(PARLINO_TR_NOOP("Messages", "Телефон принял SMS"))

@@ -21,7 +21,8 @@ struct SendNote {
     std::string kind;
     std::string value;
     std::string shown;
-    bool last = false;  // the gate's last word on the message
+    bool last = false;        // the gate's last word on the message
+    std::string detail = {};  // the server's own words behind the value, whole
 
     bool operator==(const SendNote&) const = default;
 };

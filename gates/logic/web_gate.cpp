@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/composed.h"
+#include "common/utf8.h"
+
 #include "gates/logic/sms_counts.h"
 #include "gates/logic/web_form.h"
 #include "gates/logic/web_gates.h"
@@ -26,6 +29,20 @@ net::HttpPost onWire(net::HttpPost post, SendContext& context) {
         post.gateway = hostInUrl(name) + ":" + std::to_string(gateway->port);
     }
     return post;
+}
+
+// An error status's line goes to the window on a line of its own, as the
+// command prints it; a proxy that refuses its sign-in is named.
+SendFailure failureOf(const net::HttpPoster& http, bool viaProxy) {
+    if (http.lastStatus() == 0) {
+        return {kWebSendFailure, http.lastFault()};
+    }
+    const std::string line = utf8::printablePrefix(http.lastFault());
+    std::string message = kWebSendFailure;
+    if (viaProxy && http.lastStatus() == 407) {
+        message += std::string("\n") + kProxyRefusedSignIn;
+    }
+    return {message + "\n" + composed::fill(composed::kServerSaid, {line}), line};
 }
 
 }  // namespace
@@ -70,7 +87,7 @@ void WebGate::send(const Outgoing& outgoing, std::span<const Part> parts, SendCo
             return;
         }
         if (outcome == net::HttpExchange::Outcome::Failed) {
-            context.failed({kWebSendFailure, http.lastFault()});
+            context.failed(failureOf(http, !post.proxy.host.empty()));
             return;
         }
         context.sent(part);

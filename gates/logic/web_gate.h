@@ -12,6 +12,10 @@ namespace gates {
 
 inline constexpr const char* kWebSendFailure =
     PARLINO_TR_NOOP("Messages", "Произошла ошибка при отправке SMS");
+inline constexpr const char* kProxyRefusedSignIn =
+    PARLINO_TR_NOOP("Messages",
+                    "Прокси-сервер не принял имя пользователя или пароль: проверьте их в окне "
+                    "«Настройка прокси»");
 
 // What a web gate takes from the settings.
 struct WebAccess {

@@ -40,11 +40,12 @@ constexpr std::array<const char*, Journal::kVersion> kSteps = {
     "ALTER TABLE parts ADD COLUMN doubtful INTEGER NOT NULL DEFAULT 0;"
     // The records without a result, looked through at every start.
     "CREATE INDEX sends_running ON sends(id) WHERE result = '';",
+    "ALTER TABLE sends ADD COLUMN delivery_error TEXT NOT NULL DEFAULT '';",
 };
 
 constexpr const char* kColumns =
     "SELECT id, time_utc, number, name, gate, operator, subject, text, result, message_id,"
-    " delivery_state, follows FROM sends ";
+    " delivery_state, follows, delivery_error FROM sends ";
 
 // Trigrams need three characters; a shorter search reads the folded texts through.
 constexpr std::size_t kShortestIndexed = 3;
@@ -401,7 +402,8 @@ std::optional<std::int64_t> Journal::add(const Entry& entry, std::string* error,
     }
     Statement send(db_,
                    "INSERT INTO sends(time_utc, number, name, gate, operator, subject, text, "
-                   "result, message_id, delivery_state, follows) VALUES(?,?,?,?,?,?,?,?,?,?,?)");
+                   "result, message_id, delivery_state, follows, delivery_error) "
+                   "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)");
     send.bind(1, entry.time)
         .bind(2, entry.number)
         .bind(3, entry.name)
@@ -412,7 +414,8 @@ std::optional<std::int64_t> Journal::add(const Entry& entry, std::string* error,
         .bind(8, entry.result)
         .bind(9, entry.messageId)
         .bind(10, entry.deliveryState)
-        .bind(11, entry.follows);
+        .bind(11, entry.follows)
+        .bind(12, entry.deliveryError);
     int code = send.run();
     const std::int64_t id = sqlite3_last_insert_rowid(db_);
     Statement search(db_, "INSERT INTO sends_search(rowid, folded) VALUES(?,?)");
@@ -481,17 +484,21 @@ bool Journal::note(std::int64_t id, const gates::SendNote& note, std::string* er
         Statement update(db_, "UPDATE parts SET doubtful = 1 WHERE send_id = ? AND label = ?");
         return changed(update.bind(1, id).bind(2, label).run(), error);
     }
-    const char* sql = note.kind == kMessageIdNote ? "UPDATE sends SET message_id = ? WHERE id = ?"
-                      : note.kind == kDeliveryNote
-                          ? "UPDATE sends SET delivery_state = ? WHERE id = ?"
-                          : nullptr;
-    if (!sql) {
+    if (note.kind == kDeliveryNote) {
+        if (!writing(error)) {
+            return false;
+        }
+        Statement update(db_,
+                         "UPDATE sends SET delivery_state = ?, delivery_error = ? WHERE id = ?");
+        return changed(update.bind(1, note.value).bind(2, note.detail).bind(3, id).run(), error);
+    }
+    if (note.kind != kMessageIdNote) {
         return true;
     }
     if (!writing(error)) {
         return false;
     }
-    Statement update(db_, sql);
+    Statement update(db_, "UPDATE sends SET message_id = ? WHERE id = ?");
     return changed(update.bind(1, note.value).bind(2, id).run(), error);
 }
 
@@ -703,6 +710,7 @@ std::vector<Entry> Journal::read(Statement& sends, std::string* error) const {
         entry.messageId = column(row, 9);
         entry.deliveryState = column(row, 10);
         entry.follows = sqlite3_column_int64(row, 11);
+        entry.deliveryError = column(row, 12);
         parts.bind(1, entry.id);
         while ((code = parts.step()) == SQLITE_ROW) {
             sqlite3_stmt* p = parts.get();

@@ -53,7 +53,8 @@ struct Entry {
     std::set<int> doubtful;
     std::string result;
     std::string messageId;
-    std::string deliveryState;
+    std::string deliveryState;  // as the phone's app names it
+    std::string deliveryError;  // the recipient's, beside a Failed, whole
     // The first record of those that sent its parts not confirmed, or 0: every
     // later send of the rest follows the first.
     std::int64_t follows = 0;
@@ -92,7 +93,7 @@ std::optional<Entry> restRecord(const Journal& journal, std::int64_t id, std::st
 
 class Journal {
 public:
-    static constexpr int kVersion = 4;
+    static constexpr int kVersion = 5;
 
     struct Options {
         // Only the one running window may set a corrupt file aside, and only

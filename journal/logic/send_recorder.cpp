@@ -65,7 +65,11 @@ void SendRecorder::failed(const gates::SendFailure& failure) {
 
 void SendRecorder::noted(const gates::SendNote& note) {
     if (id_) {
-        gates::SendNote kept{note.kind, gates::maskedWords(note.value, secrets_), {}};
+        gates::SendNote kept{note.kind,
+                             gates::maskedWords(note.value, secrets_),
+                             {},
+                             false,
+                             gates::maskedWords(note.detail, secrets_)};
         std::string error;
         if (!journal_.note(*id_, kept, &error) && error_.empty()) {
             error_ = error;

@@ -236,6 +236,7 @@ HttpAnswerReader::State HttpAnswerReader::parseHeaders(std::string_view section)
         return state_;
     }
     status_ = *status;
+    statusLine_ = statusLine;
     inBody_ = true;
     // A transfer coding wins over Content-Length; one that is not chunked
     // runs until the close.

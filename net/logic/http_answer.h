@@ -35,8 +35,9 @@ public:
     State closed();
 
     State state() const { return state_; }
-    // The final status of a complete answer.
+    // The final status of a complete answer, and its line as the server wrote it.
     int status() const { return status_; }
+    const std::string& statusLine() const { return statusLine_; }
     // What was wrong with a broken answer.
     const std::string& fault() const { return fault_; }
     // The body as far as it has come, when a room was given.
@@ -70,6 +71,7 @@ private:
     std::size_t trailerBytes_ = 0;
     std::string body_;
     int status_ = 0;
+    std::string statusLine_;
     std::string fault_;
 };
 

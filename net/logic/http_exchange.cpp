@@ -33,6 +33,7 @@ HttpExchange::Outcome HttpPoster::failed(std::string fault) {
 
 HttpExchange::Outcome HttpPoster::post(const HostPort& to, std::string_view request) {
     lastFault_.clear();
+    lastStatus_ = 0;
     cut_ = false;
     requestLeft_ = false;
     std::shared_ptr<ByteLink> link = links_();
@@ -69,8 +70,9 @@ HttpExchange::Outcome HttpPoster::exchange(ByteLink& link, const HostPort& to,
     if (answer.state() == HttpAnswerReader::State::Broken) {
         return failed(answer.fault());
     }
+    lastStatus_ = answer.status();
     if (!answer.delivered()) {
-        return failed("status " + std::to_string(answer.status()));
+        return failed(answer.statusLine());
     }
     return Outcome::Delivered;
 }

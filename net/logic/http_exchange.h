@@ -41,8 +41,11 @@ public:
 
     Outcome post(const HostPort& to, std::string_view request) override;
 
-    // What went wrong in the last exchange, for tests and benchmarks.
+    // What went wrong in the last exchange: an error status's line as the
+    // server wrote it, else the client's own words.
     const std::string& lastFault() const { return lastFault_; }
+    // The final status of the last exchange's answer, 0 without one.
+    int lastStatus() const { return lastStatus_; }
     // The last exchange failed as its link was aborted, or stopped before its request.
     bool cut() const { return cut_; }
     // The last request had all been written when the exchange failed.
@@ -56,6 +59,7 @@ private:
     HttpLimits limits_;
     std::function<bool()> stopped_;
     std::string lastFault_;
+    int lastStatus_ = 0;
     bool cut_ = false;
     bool requestLeft_ = false;
 };

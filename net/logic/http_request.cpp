@@ -32,8 +32,8 @@ std::uint16_t portOf(std::string_view text) {
     return whole && value <= 65535 ? static_cast<std::uint16_t>(value) : 0;
 }
 
-// The gateway as an absolute address names it: its port only when not 80, so
-// the proxy reaches a gateway on another port.
+// The gateway as an absolute address and the Host header name it: its port
+// only when not 80.
 std::string authorityOf(const HostPort& gateway) {
     std::string host = hostInUrl(gateway.host);
     if (gateway.port != kHttpPort) {
@@ -105,7 +105,7 @@ std::string requestBytes(const HttpClientHeaders& headers, const HttpPost& post,
     r.append("Accept: ").append(headers.accept).append(kCrLf);
     r.append("Content-Type: ").append(headers.contentTypePost).append(kCrLf);
     r.append("User-Agent: ").append(headers.agent).append(kCrLf);
-    r.append("Host: ").append(hostInUrl(gateway.host)).append(kCrLf);
+    r.append("Host: ").append(authorityOf(gateway)).append(kCrLf);
     r.append("Pragma: no-cache").append(kCrLf);
     r.append("Content-Length: ").append(std::to_string(body.size())).append(kCrLf);
     if (signsIn(post.proxy)) {

@@ -198,7 +198,7 @@ TEST_F(JournalWebWindow, TheLastPartGoesFirstAndTheSetKeepsWhatArrived) {
          {CaptureServer::status(200), CaptureServer::status(400)},
          {3, 2, 1},
          {3},
-         "ошибка: Произошла ошибка при отправке SMS"},
+         "ошибка: Произошла ошибка при отправке SMS\nответ сервера: HTTP/1.0 400 Test"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

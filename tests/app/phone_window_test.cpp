@@ -10,6 +10,7 @@
 
 #include "app/smsmain.h"
 #include "journal/logic/journal.h"
+#include "servers/capture_server.h"
 #include "servers/phone_server.h"
 #include "settings/options.h"
 #include "settings/phone.h"
@@ -97,7 +98,7 @@ TEST_F(PhoneWindow, SendsEveryCyrillicLetterInUtf8AndShowsWhatThePhoneSaid) {
     const auto requests = phone.requests();
     ASSERT_EQ(requests.size(), 1u);
     auto body = nlohmann::json::parse(requests[0].substr(requests[0].find("\r\n\r\n") + 4));
-    EXPECT_EQ(body["textMessage"]["text"], (kCyrillicLetters + QStringLiteral(" ?")).toStdString());
+    EXPECT_EQ(body["message"], (kCyrillicLetters + QStringLiteral(" ?")).toStdString());
     EXPECT_EQ(body["phoneNumbers"], nlohmann::json::array({"+380501234567"}));
 }
 
@@ -155,6 +156,45 @@ TEST_F(PhoneWindow, TheJournalKeepsTheStatesAndTheNextStartAsksForTheOpenOnes) {
               QStringLiteral("Отправлено телефоном"));
     EXPECT_EQ(fixture.program->fmMain()->liveJobs(), 1u);
     fixture.stop();
+}
+
+// The phone's words as it wrote them: no markup in the panel, the tray or the box.
+TEST_F(PhoneWindow, WhatThePhoneSaysShowsAsPlainText) {
+    const std::string markup = "<b>x</b><img src=x>";
+    auto json = [](int status, const nlohmann::json& body) {
+        const std::string text = body.dump();
+        return CaptureServer::reply("HTTP/1.1 " + std::to_string(status) +
+                                    " X\r\nContent-Length: " + std::to_string(text.size()) +
+                                    "\r\n\r\n" + text);
+    };
+    CaptureServer device;
+    device.script(
+        {json(202, {{"id", "m1"}, {"state", "Pending"}}),
+         json(200, {{"id", "m1"},
+                    {"state", "Failed"},
+                    {"recipients", {{{"phoneNumber", "+380501234567"}, {"error", markup}}}}}),
+         json(400, {{"message", markup}})});
+    TfmMain& main = start();
+    fixture.program->fmPhone()->edUrl->setText(
+        QString::fromStdString("http://" + device.address()));
+    std::vector<QString> trayed;
+    main.setTrayMessage([&trayed](const QString& title, const QString& text) {
+        trayed.push_back(title + ": " + text);
+    });
+    send(main, QStringLiteral("one"));
+    main.TrayModeOn();
+    main.hide();
+    clock->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.liveJobs() == 0; }, 10000));
+    QCoreApplication::processEvents();
+    const QString failed = QString::fromStdString("Не доставлено: " + markup);
+    EXPECT_EQ(main.sbrStatus->panelText(2), failed);
+    EXPECT_EQ(trayed, (std::vector<QString>{QStringLiteral("SMS: ") + failed.toHtmlEscaped()}));
+    EXPECT_EQ(recorded()[0].deliveryError, markup);
+
+    send(main, QStringLiteral("two"));
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    EXPECT_EQ(fixture.reporter.reports[0].text, "Телефон ответил ошибкой 400: " + markup);
 }
 
 TEST_F(PhoneWindow, WithoutAnAddressSendRefusesAndAsksForIt) {

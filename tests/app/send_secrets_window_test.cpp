@@ -8,6 +8,7 @@
 
 #include "app/smsmain.h"
 #include "gates/logic/phone_gate.h"
+#include "gates/logic/web_gate.h"
 #include "journal/logic/journal.h"
 #include "platform/logic/reg_file_store.h"
 #include "servers/capture_server.h"
@@ -73,7 +74,8 @@ TEST_F(SecretsWindow, AnEchoedPasswordIsKeptMaskedInTheJournal) {
     const Case cases[] = {
         {"proxy", "pr0xy-s3cret",
          [&](const RegKey::Value& p) { return viaProxy(proxy.address(), p); },
-         "ошибка: Произошла ошибка при отправке SMS"},
+         std::string("ошибка: Произошла ошибка при отправке SMS\n") + gates::kProxyRefusedSignIn +
+             "\nответ сервера: HTTP/1.1 407 Proxy Authentication Required"},
         {"SMTP", "smtp-s3cret", [&](const RegKey::Value& p) { return viaSmtp(smtp.address(), p); },
          "ошибка: Сервер отказал во входе: 535 5.7.8 password *** refused"},
         {"phone", "ph0ne-s3cret",

@@ -111,7 +111,8 @@ TEST_F(WebSendWindow, AFailureAtTheSecondOfThreePostsBeepsShowsTheBoxAndFreesThe
     EXPECT_TRUE(report.beep);
     EXPECT_EQ(report.icon, Reporter::Icon::Warning);
     EXPECT_EQ(report.title, "Ошибка");
-    EXPECT_EQ(report.text, "Произошла ошибка при отправке SMS");
+    // The gateway's status line on a line of its own.
+    EXPECT_EQ(report.text, "Произошла ошибка при отправке SMS\nответ сервера: HTTP/1.0 400 Test");
     EXPECT_EQ(main.sbrStatus->panelText(2), QStringLiteral("Отправлено 1 из 3"));
     EXPECT_TRUE(main.mmOutput->isEnabled());
     auto requests = server.requests();
@@ -166,16 +167,25 @@ TEST_F(WebSendWindow, ThroughTheProxyOfTheProxyDialogItsHostPortWinningOverThePo
     proxy->ensureControls();
     proxy->edProxy->setText(QStringLiteral("127.0.0.1:%1").arg(tinyproxy.port()));
     proxy->edPort->setText(QStringLiteral("1"));
-    proxy->edUser->setText(QStringLiteral("bob"));
-    proxy->edPassword->setText(QStringLiteral("wrong"));
     setEditorText(main.mmOutput, "Hi");
     send(main);
-    EXPECT_EQ(reportTexts(), std::vector<std::string>{gates::kWebSendFailure});
+    // Without a sign-in the proxy answers 407: the box names the proxy's password.
+    EXPECT_EQ(reportTexts(),
+              std::vector<std::string>{
+                  std::string(gates::kWebSendFailure) + "\n" + gates::kProxyRefusedSignIn +
+                  "\nответ сервера: HTTP/1.0 407 Proxy Authentication Required"});
+    proxy->edUser->setText(QStringLiteral("bob"));
+    proxy->edPassword->setText(QStringLiteral("wrong"));
+    send(main);
+    ASSERT_EQ(reportTexts().size(), 2u);
+    EXPECT_TRUE(reportTexts()[1].starts_with(std::string(gates::kWebSendFailure) +
+                                             "\nответ сервера: HTTP/1.0 401 "))
+        << reportTexts()[1];
     EXPECT_EQ(server.connections(), 0u);
 
     proxy->edPassword->setText(QStringLiteral("secret"));
     send(main);
-    EXPECT_EQ(reportTexts().size(), 1u);
+    EXPECT_EQ(reportTexts().size(), 2u);
     auto requests = server.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(bodyOf(requests[0]), "to_addr=0501234567&dcs=0&new_body=Hi&len=158");

@@ -57,6 +57,8 @@ TEST(SendCommandSecrets, AnEchoedPasswordIsMaskedEverywhereTheCommandWrites) {
         ASSERT_EQ(dry.status, 0) << dry.err;
         EXPECT_NE(dry.out.find("***"), std::string::npos) << dry.out;
         EXPECT_EQ(dry.out.find(c.password), std::string::npos) << dry.out;
+        // Answered as the server or the phone would, the dry run goes through.
+        EXPECT_EQ(dry.out.find("ошибка"), std::string::npos) << dry.out;
 
         auto sent = command.run(with(kMessage, "--json"));
         EXPECT_EQ(sent.status, 1) << sent.err;

@@ -11,6 +11,7 @@
 #include "gates/phone_check.h"
 #include "gates/send_job.h"
 #include "net/tcp_connection.h"
+#include "servers/capture_server.h"
 #include "servers/phone_server.h"
 #include "servers/test_certificates.h"
 #include "support/test_clock.h"
@@ -122,7 +123,7 @@ TEST(PhoneSend, TheRequestReachesThePhoneByteForByteAndEachAnswerIsRead) {
     EXPECT_EQ(send(s, "050 123-45-67", text),
               sentWith("noted: message-id=msg-1 Телефон принял SMS: ожидает отправки"));
     const std::string body =
-        R"({"textMessage":{"text":"Привет,\nмир ?"},"phoneNumbers":["0501234567"],"withDeliveryReport":true})";
+        R"({"message":"Привет,\nмир ?","phoneNumbers":["0501234567"],"withDeliveryReport":true})";
     ASSERT_EQ(phone.requests().size(), 1u);
     EXPECT_EQ(phone.requests()[0],
               "POST /message?skipPhoneValidation=true HTTP/1.1\r\nHost: 127.0.0.1:" +
@@ -165,7 +166,16 @@ TEST(PhoneSend, AfterTheSendIsOverTheMessageIsFollowedToItsLastState) {
         {"Pending,Pending,Failed:RESULT_ERROR_NO_SERVICE",
          {"noted: delivery=Pending В очереди телефона",
           "noted: delivery=Failed Не доставлено: RESULT_ERROR_NO_SERVICE"}},
-        {"Pending,drop,html,Sent,401,404,drop",
+        {"Pending,Cancelling,Cancelled",
+         {"noted: delivery=Pending В очереди телефона",
+          "noted: delivery=Cancelling Отменяется на телефоне"}},
+        {"Cancelled", {"noted: delivery=Cancelled Отменено на телефоне"}},
+        {"Pending,401,Delivered",
+         {"noted: delivery=Pending В очереди телефона",
+          "noted: delivery-unknown=Телефон не принял имя пользователя или пароль: проверьте их в "
+          "окне «Настройка телефона» Состояние сообщения неизвестно: Телефон не принял имя "
+          "пользователя или пароль: проверьте их в окне «Настройка телефона»"}},
+        {"Pending,drop,html,Sent,404,404,drop",
          {"noted: delivery=Pending В очереди телефона", "noted: delivery=Sent Отправлено телефоном",
           "noted: delivery-unknown=Телефон прислал неполный или непонятный ответ Состояние "
           "сообщения неизвестно: Телефон прислал неполный или непонятный ответ"}},
@@ -184,6 +194,35 @@ TEST(PhoneSend, AfterTheSendIsOverTheMessageIsFollowedToItsLastState) {
                       "\r\nAuthorization: Basic c21zOnNlY3JldA==\r\nConnection: "
                       "close\r\n\r\n");
     }
+}
+
+TEST(PhoneSend, AnAppOlderThanTextMessageTakesTheMessageAsEveryVersionDoes) {
+    PhoneServer phone({"--version", "1.38.0"});
+    ASSERT_TRUE(phone.running());
+    EXPECT_EQ(send(phoneAt(url(phone)), "+380501234567", "old"),
+              sentWith("noted: message-id=msg-1 Телефон принял SMS: ожидает отправки"));
+    ASSERT_EQ(phone.requests().size(), 1u);
+    EXPECT_NE(phone.requests()[0].find("\r\n\r\n{\"message\":\"old\""), std::string::npos);
+}
+
+TEST(PhoneSend, AnyIdThePhoneGivesIsFollowedExactlyOrNotAtAll) {
+    const std::string odd = "a b/c?d%e#ф+~\"" + std::string(136, 'z');
+    PhoneServer phone(
+        {"--id", QString::fromStdString(odd), "--id", "msg\t2", "--states", "Delivered"});
+    ASSERT_TRUE(phone.running());
+    std::vector<std::string> expected =
+        sentWith("noted: message-id=" + odd + " Телефон принял SMS: ожидает отправки");
+    expected.push_back("noted: delivery=Delivered Доставлено");
+    EXPECT_EQ(sendAndFollow(phoneAt(url(phone))), expected);
+    EXPECT_EQ(sendAndFollow(phoneAt(url(phone))),
+              sentWith("noted: delivery-unknown= Телефон принял SMS, но дал ему номер, по "
+                       "которому нельзя узнать его состояние (длиннее 256 байт или с "
+                       "управляющими символами)"));
+    // The odd id asked for once, found; the one with a tab never asked for.
+    const auto requests = phone.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_TRUE(requests[1].starts_with("GET /message/a%20b%2Fc%3Fd%25e%23%D1%84%2B~%22zzz"))
+        << requests[1];
 }
 
 TEST(PhoneSend, AWrongPasswordOrNoPhoneIsOneClearWord) {
@@ -260,6 +299,43 @@ TEST(PhoneCheckTest, SaysWhatItFound) {
     EXPECT_EQ(check({"phone", "sms", "secret", ""}),
               "Адрес телефона должен иметь вид http://адрес:порт или https://адрес:порт "
               "(например, http://192.168.1.2:8080)");
+    // A phone whose own checks fail, an app that says nothing of itself, a
+    // server that lets any sign-in in.
+    PhoneServer ailing({"--health", "fail"});
+    ASSERT_TRUE(ailing.running());
+    EXPECT_EQ(check({url(ailing), "sms", "secret", ""}),
+              at + url(ailing) +
+                  "\nПриложение отвечает, но сообщает о неполадке: battery:level (Battery level in "
+                  "percent)\nВход выполнен: имя пользователя и пароль приняты");
+    const std::string notTheApp =
+        "Телефон ответил не так, как отвечает приложение SMS Gateway: похоже, по этому адресу "
+        "другой сервер";
+    const std::string appHealth = R"({"status":"pass","version":"1.40.0","checks":{}})";
+    auto answer = [](int status, const std::string& body) {
+        return CaptureServer::reply("HTTP/1.1 " + std::to_string(status) +
+                                    " X\r\nContent-Length: " + std::to_string(body.size()) +
+                                    "\r\n\r\n" + body);
+    };
+    auto ok = [&answer](const std::string& body) { return answer(200, body); };
+    CaptureServer other;
+    other.script({ok("<html>router</html>"), ok(R"({"status":"pass"})"), ok(appHealth),
+                  ok("<html>welcome</html>"), ok(appHealth), CaptureServer::status(500),
+                  answer(500, R"({"status":"fail","checks":{"<b>x</b>":{"status":"fail"}}})"),
+                  answer(404, R"({"message":"message not found"})")});
+    const std::string otherUrl = "http://" + other.address();
+    EXPECT_EQ(check({otherUrl, "sms", "secret", ""}), at + otherUrl + "\n" + notTheApp);
+    EXPECT_EQ(check({otherUrl, "sms", "secret", ""}), at + otherUrl + "\n" + notTheApp);
+    EXPECT_EQ(check({otherUrl, "sms", "secret", ""}),
+              at + otherUrl + "\nПриложение работает, версия 1.40.0\n" + notTheApp);
+    EXPECT_EQ(check({otherUrl, "sms", "secret", ""}),
+              at + otherUrl +
+                  "\nПриложение работает, версия 1.40.0\nТелефон ответил ошибкой 500: похоже, по "
+                  "этому адресу не приложение SMS Gateway");
+    EXPECT_EQ(check({otherUrl, "sms", "secret", ""}),
+              at + otherUrl +
+                  "\nПриложение отвечает, но сообщает о неполадке: <b>x</b>\nВход выполнен: имя "
+                  "пользователя и пароль приняты");
+
     const auto requests = phone.requests();
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[0], "GET /health HTTP/1.1\r\nHost: 127.0.0.1:" +

@@ -45,16 +45,17 @@ TEST(WebGateHosts, EachFormOfHostReachesItsGatewayDirectAndThroughProxies) {
     struct Case {
         std::string gateway;
         CaptureServer* server;  // null: not reachable here, only through a proxy that captures
-        std::string host;       // the Host line
+        std::string host;       // the Host line: the port only when not 80
         std::string target;     // the proxied request target
     };
     const Case cases[] = {
-        {"127.0.0.1:" + v4Port, &v4, "127.0.0.1", "http://127.0.0.1:" + v4Port},
-        {"localhost:" + v4Port, &v4, "localhost", "http://localhost:" + v4Port},
-        {"[::1]:" + v6Port, &v6, "[::1]", "http://[::1]:" + v6Port},
+        {"127.0.0.1:" + v4Port, &v4, "127.0.0.1:" + v4Port, "http://127.0.0.1:" + v4Port},
+        {"localhost:" + v4Port, &v4, "localhost:" + v4Port, "http://localhost:" + v4Port},
+        {"[::1]:" + v6Port, &v6, "[::1]:" + v6Port, "http://[::1]:" + v6Port},
         {"[::1]", nullptr, "[::1]", "http://[::1]"},
+        {"[::1]:80", nullptr, "[::1]", "http://[::1]"},
         {kCyrillicHost, nullptr, "xn--80a1acny.xn--p1ai", "http://xn--80a1acny.xn--p1ai"},
-        {kCyrillicHost + ":8080", nullptr, "xn--80a1acny.xn--p1ai",
+        {kCyrillicHost + ":8080", nullptr, "xn--80a1acny.xn--p1ai:8080",
          "http://xn--80a1acny.xn--p1ai:8080"},
     };
     TempFolder folder;
@@ -86,6 +87,7 @@ TEST(WebGateHosts, EachFormOfHostReachesItsGatewayDirectAndThroughProxies) {
             ASSERT_EQ(c.server->requests().size(), before + 1);
             EXPECT_EQ(lineOf(c.server->requests().back(), "POST "),
                       "POST /cgi-bin/sms.pl HTTP/1.0");
+            EXPECT_EQ(lineOf(c.server->requests().back(), "Host: "), "Host: " + c.host);
         }
     }
 }

@@ -102,12 +102,17 @@ TEST_F(SendJournal, TheResultsAndStatesShowInTheWindowsLanguage) {
     failed.result = journal::failedResult("Произошла ошибка при отправке SMS");
     journal::Entry stopped = sent("+380502222222", "", "b");
     stopped.result = journal::kStopped;
-    stopped.deliveryState = "Доставлено";
+    stopped.deliveryState = "Delivered";
     journal::Entry interrupted = sent("+380503333333", "", "c");
     interrupted.result = journal::kInterrupted;
     interrupted.confirmed = {};
     interrupted.doubtful = {1};
-    write({interrupted, failed, stopped});
+    interrupted.deliveryState = "Cancelled";
+    // The recipient's error kept whole beside the state, its markup no markup, cut in the cell.
+    journal::Entry undelivered = sent("+380504444444", "<b>Іван</b>\t", "d");
+    undelivered.deliveryState = "Failed";
+    undelivered.deliveryError = "<b>x</b><img src=x>\n" + std::string(300, 'e');
+    write({undelivered, interrupted, failed, stopped});
     TfmJournal& window = open();
     const QAbstractItemModel& model = *window.tvSends->model();
     EXPECT_EQ(model.headerData(JournalModel::kResult, Qt::Horizontal).toString(), "Result");
@@ -118,6 +123,12 @@ TEST_F(SendJournal, TheResultsAndStatesShowInTheWindowsLanguage) {
               "error: An error occurred while sending the SMS");
     EXPECT_EQ(model.index(2, JournalModel::kResult).data().toString(),
               "interrupted; part 1 may have arrived");
+    EXPECT_EQ(model.index(2, JournalModel::kDelivery).data().toString(), "Cancelled on the phone");
+    EXPECT_EQ(model.index(3, JournalModel::kDelivery).data().toString(),
+              QString::fromStdString("Not delivered: <b>x</b><img src=x>" + std::string(181, 'e')));
+    EXPECT_EQ(model.index(3, JournalModel::kRecipient).data().toString(),
+              "<b>Іван</b>, +380504444444");
+    EXPECT_EQ(recorded().front().deliveryError, undelivered.deliveryError);
 }
 
 // A time no reader of the language misreads, the month by its name; the stored time stays.

@@ -125,7 +125,8 @@ TEST_F(ThroughTinyproxy, AnAuthorisedPostReachesTheGateway) {
 TEST_F(ThroughTinyproxy, NoOrWrongCredentialsFailAndNothingReachesTheGateway) {
     HttpClient client({2s, 5s});
     EXPECT_EQ(client.post({"127.0.0.1", proxy.port()}, request("")), Outcome::Failed);
-    EXPECT_EQ(client.lastFault(), "status 407");
+    EXPECT_EQ(client.lastFault(), "HTTP/1.0 407 Proxy Authentication Required");
+    EXPECT_EQ(client.lastStatus(), 407);
     // tinyproxy answers a wrong password with 401.
     EXPECT_EQ(client.post({"127.0.0.1", proxy.port()},
                           request("Proxy-Authorization: Basic Ym9iOndyb25n\r\n")),

@@ -6,17 +6,23 @@ of every request in the folder given as its first argument (N.req, in the
 order they came). Ends on SIGTERM, or after ten minutes should nobody stop it.
 
   POST /message[?skipPhoneValidation=true]  Basic authorization; a JSON body
-      {"textMessage": {"text": ...}, "phoneNumbers": [...],
-       "withDeliveryReport": ...}; 202 {"id", "state", ...}
+      {"message": ..., "phoneNumbers": [...], "withDeliveryReport": ...}
+      (from 1.39.0 on "textMessage": {"text": ...} in place of "message";
+      an earlier app fails on it with 500); 202 {"id", "state", ...}
   GET /message/{id}                         Basic authorization; 404 for an
                                             unknown id
-  GET /health                               no authorization; 200
+  GET /health                               no authorization; 200, or 500
+                                            when a check fails
 Errors come as {"message": ...}: 400 for a request the app refuses, 401
 without the right credentials.
 
 Options after the folder:
   --tls CERT KEY        TLS from the first byte
   --user USER --password PASSWORD   the credentials (default sms / secret)
+  --version V           the app's version (default 1.40.0)
+  --health fail         the phone's own checks fail
+  --id ID               the id of the next message taken (repeatable), in
+                        place of msg-N
   --answers A,B,...     how the next POST /message requests are answered:
       accepted    202, Content-Length
       chunked     202, chunked transfer coding
@@ -27,9 +33,10 @@ Options after the folder:
       drop        the connection closed without an answer
     after the list, "accepted".
   --states S,T,...      how the next GET /message/{id} requests of a message
-      it took are answered: a state (Pending, Processed, Sent, Delivered),
-      Failed:ERROR (the recipient's error), or 401 / 404 / html / drop as
-      above; the last one again after the list (default Pending).
+      it took are answered: a state (Pending, Processed, Sent, Delivered,
+      Cancelling, Cancelled), Failed:ERROR (the recipient's error), or
+      401 / 403 / 404 / html / drop as above; the last one again after the
+      list (default Pending).
 """
 import argparse
 import base64
@@ -40,11 +47,12 @@ import socket
 import ssl
 import threading
 import time
+import urllib.parse
 
 
 def answer(status, body, framing="length"):
     reasons = {200: "OK", 202: "Accepted", 400: "Bad Request", 401: "Unauthorized",
-               404: "Not Found", 500: "Internal Server Error"}
+               403: "Forbidden", 404: "Not Found", 500: "Internal Server Error"}
     head = f"HTTP/1.1 {status} {reasons.get(status, 'X')}\r\nContent-Type: application/json\r\n"
     data = body.encode()
     if framing == "chunked":
@@ -61,8 +69,11 @@ def error(status, message):
 
 
 class Phone:
-    def __init__(self, folder, user, password, answers, states):
+    def __init__(self, folder, user, password, answers, states, version, health, ids):
         self.folder = folder
+        self.version = version
+        self.health = health
+        self.given_ids = ids
         self.states = states
         self.ids = set()
         self.credentials = "Basic " + base64.b64encode(f"{user}:{password}".encode()).decode()
@@ -86,7 +97,7 @@ class Phone:
         kind = self.next_state()
         if kind == "drop":
             return b""
-        if kind in ("401", "404"):
+        if kind in ("401", "403", "404"):
             return error(int(kind), f"phone says {kind}")
         if kind == "html":
             return answer(200, "<html><body>It works</body></html>")
@@ -98,6 +109,9 @@ class Phone:
                                        "isHashed": False, "isEncrypted": False,
                                        "recipients": [recipient],
                                        "states": {state: "2026-01-01T00:00:00Z"}}))
+
+    def older_than(self, major, minor):
+        return tuple(int(n) for n in self.version.split(".")[:2]) < (major, minor)
 
     def next_answer(self):
         with self.lock:
@@ -143,12 +157,22 @@ class Phone:
             return error(400, "bad request line or no Host")
         path, _, query = target.partition("?")
         if method == "GET" and path == "/health":
-            return answer(200, json.dumps({"status": "pass", "version": "1.40.0",
-                                           "checks": {}}))
+            failing = self.health == "fail"
+            checks = {"battery:level": {"description": "Battery level in percent",
+                                        "observedUnit": "percent",
+                                        "observedValue": 3 if failing else 80,
+                                        "status": "fail" if failing else "pass"},
+                      "connection:status": {"description": "Internet connection status",
+                                            "observedUnit": "boolean", "observedValue": 1,
+                                            "status": "pass"}}
+            return answer(500 if failing else 200,
+                          json.dumps({"status": "fail" if failing else "pass",
+                                      "version": self.version, "releaseId": 1,
+                                      "checks": checks}))
         if headers.get("authorization") != self.credentials:
             return error(401, "Unauthorized")
         if method == "GET" and path.startswith("/message/"):
-            id = path[len("/message/"):]
+            id = urllib.parse.unquote(path[len("/message/"):])
             with self.lock:
                 known = id in self.ids
             return self.state_answer(id) if known else error(404, "message not found")
@@ -158,7 +182,9 @@ class Phone:
             return error(400, "content type must be application/json")
         try:
             message = json.loads(body.decode("utf-8"))
-            text = message["textMessage"]["text"]
+            if "textMessage" in message and self.older_than(1, 39):
+                return error(500, "Internal Server Error")
+            text = message["message"] if "message" in message else message["textMessage"]["text"]
             numbers = message["phoneNumbers"]
             assert isinstance(text, str) and text
             assert isinstance(numbers, list) and numbers and all(isinstance(n, str) for n in numbers)
@@ -169,8 +195,9 @@ class Phone:
             return error(400, "invalid phone number: not in international format")
         kind = self.next_answer()
         with self.lock:
-            self.ids.add(f"msg-{self.count}")
-        accepted = json.dumps({"id": f"msg-{self.count}", "state": "Pending",
+            id = self.given_ids.pop(0) if self.given_ids else f"msg-{self.count}"
+            self.ids.add(id)
+        accepted = json.dumps({"id": id, "state": "Pending",
                                "isHashed": False, "isEncrypted": False,
                                "recipients": [{"phoneNumber": n, "state": "Pending"}
                                               for n in numbers]})
@@ -195,10 +222,14 @@ def main():
     parser.add_argument("--password", default="secret")
     parser.add_argument("--answers", default="")
     parser.add_argument("--states", default="Pending")
+    parser.add_argument("--version", default="1.40.0")
+    parser.add_argument("--health", default="pass")
+    parser.add_argument("--id", action="append", default=[])
     args = parser.parse_args()
     phone = Phone(args.folder, args.user, args.password,
                   [a for a in args.answers.split(",") if a],
-                  [s for s in args.states.split(",") if s] or ["Pending"])
+                  [s for s in args.states.split(",") if s] or ["Pending"],
+                  args.version, args.health, args.id)
     context = None
     if args.tls:
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)

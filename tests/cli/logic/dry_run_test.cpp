@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gates/logic/email_gate.h"
+#include "gates/logic/phone_gate.h"
 #include "gates/logic/web_gates.h"
 
 namespace {
@@ -78,6 +79,25 @@ TEST(DryRun, ProxyAuthorizationIsMasked) {
     EXPECT_EQ(t.find("cmVsYXk6czNjcmV0"), std::string::npos) << t;
     // The body ends without a line break; the marker after it starts a line of its own.
     EXPECT_NE(t.find("mes=hello\n### часть 1 (1 из 1) ушла бы\n"), std::string::npos) << t;
+}
+
+// Answered as the phone's app answers, the send ends as a real one would.
+TEST(DryRun, ThePhoneGateEndsWithoutAnError) {
+    Settings settings;
+    settings.PhoneUrl = "http://192.168.1.2:8080";
+    settings.PhonePass = "s3cret";
+    auto gate = gates::makePhoneGate(settings, "");
+    const std::string t = transcriptOf(*gate);
+    EXPECT_TRUE(
+        t.starts_with("### соединение с 192.168.1.2:8080\n"
+                      "POST /message?skipPhoneValidation=true HTTP/1.1\r\n"))
+        << t;
+    EXPECT_NE(t.find("\r\nAuthorization: ***\r\n"), std::string::npos) << t;
+    EXPECT_TRUE(t.ends_with(R"({"message":"hello","phoneNumbers":["0501234567"],)"
+                            R"("withDeliveryReport":true})"
+                            "\n### часть 1 (1 из 1) ушла бы\n### конец: ничего не отправлено\n"))
+        << t;
+    EXPECT_EQ(t.find("ошибка"), std::string::npos) << t;
 }
 
 TEST(DryRun, ASecretOfTheListIsMaskedWhereverTheGateWritesIt) {

@@ -38,6 +38,7 @@ struct Followed {
     std::string notes;
     std::vector<std::chrono::milliseconds> waits;
     std::vector<std::string> requests;
+    std::vector<gates::SendNote> kept;
 };
 
 Followed follow(std::vector<std::string> answers, bool askAtOnce = false) {
@@ -46,7 +47,7 @@ Followed follow(std::vector<std::string> answers, bool askAtOnce = false) {
     RecordingContext context(links.maker());
     context.clock = &clock;
     gates::followDelivery(access(), "a b", context, askAtOnce);
-    Followed f{shown(context.notes), clock.waits(), {}};
+    Followed f{shown(context.notes), clock.waits(), {}, context.notes};
     for (const auto& a : links.asked()) {
         f.requests.push_back(a.request);
     }
@@ -93,6 +94,14 @@ TEST(PhoneDelivery, WalksTheStatesToAFinalOne) {
               "Authorization: Basic c21zOnNlY3JldA==\r\nConnection: close\r\n\r\n");
 }
 
+TEST(PhoneDelivery, TheRecipientsErrorIsKeptWholeAndShownCut) {
+    const std::string error = "<b>x</b>\\t" + std::string(300, 'e');
+    Followed f = follow({state("Failed", error)});
+    ASSERT_EQ(f.kept.size(), 1u);
+    EXPECT_EQ(f.kept[0].detail, "<b>x</b>\t" + std::string(300, 'e'));
+    EXPECT_EQ(f.kept[0].shown, "Не доставлено: <b>x</b>" + std::string(192, 'e'));
+}
+
 TEST(PhoneDelivery, AsksEveryFiveSecondsForAMinuteThenEveryHalfMinuteForTenMinutes) {
     Followed f = follow({state("Sent")});
     std::vector<std::chrono::milliseconds> expected(12, 5s);
@@ -113,9 +122,6 @@ TEST(PhoneDelivery, ThreeFailedPollsInARowEndItWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {answer(401, "{}"),
-         "Телефон не принял имя пользователя или пароль: проверьте их в окне «Настройка "
-         "телефона»"},
         {answer(404, R"({"message":"message not found"})"),
          "Телефон ответил ошибкой 404: message not found"},
         {answer(200, "<html></html>"), "Ответ телефона не похож на ответ приложения SMS Gateway"},
@@ -134,6 +140,31 @@ TEST(PhoneDelivery, ThreeFailedPollsInARowEndItWithTheReason) {
             << c.reason;
         EXPECT_EQ(f.requests.size(), 7u);
     }
+}
+
+TEST(PhoneDelivery, ARefusedPasswordEndsItAtOnce) {
+    const std::string reason =
+        "Телефон не принял имя пользователя или пароль: проверьте их в окне «Настройка телефона»";
+    for (int status : {401, 403}) {
+        Followed f = follow({state("Pending"), answer(status, "{}"), state("Delivered")});
+        EXPECT_EQ(f.notes, "delivery=Pending \"В очереди телефона\"\ndelivery-unknown=" + reason +
+                               " \"Состояние сообщения неизвестно: " + reason + "\" last\n")
+            << status;
+        EXPECT_EQ(f.requests.size(), 2u);
+    }
+}
+
+TEST(PhoneDelivery, ACancelOnThePhoneEndsIt) {
+    for (const char* cancel : {"Cancelling", "Cancelled"}) {
+        Followed f = follow({state("Pending"), state(cancel), state("Delivered")});
+        EXPECT_EQ(f.notes, std::string("delivery=Pending \"В очереди телефона\"\ndelivery=") +
+                               cancel + " \"" + *gates::deliveryWords(cancel, "") + "\" last\n");
+        EXPECT_EQ(f.requests.size(), 2u);
+        EXPECT_TRUE(gates::isFinalDelivery(cancel));
+    }
+    EXPECT_EQ(gates::deliveryWords("Cancelled", ""), "Отменено на телефоне");
+    EXPECT_EQ(gates::deliveryWords("Cancelling", ""), "Отменяется на телефоне");
+    EXPECT_FALSE(gates::deliveryWords("Lost", ""));
 }
 
 TEST(PhoneDelivery, AStopEndsItWithoutAWord) {

@@ -148,9 +148,8 @@ TEST(PhoneGate, SendsTheWholeTextInOneRequestByteForByte) {
         const std::string digits = c.number == "+380 (50) 123-45.67"
                                        ? "+380501234567"
                                        : (c.number == "+12" ? "+12" : "0501234567");
-        const std::string body =
-            R"({"textMessage":{"text":"Hi\nthere \"you\""},"phoneNumbers":[")" + digits +
-            R"("],"withDeliveryReport":true})";
+        const std::string body = R"({"message":"Hi\nthere \"you\"","phoneNumbers":[")" + digits +
+                                 R"("],"withDeliveryReport":true})";
         // "sms:p@ss:word" in Base64.
         EXPECT_EQ(links.asked()[0].request,
                   c.head +
@@ -170,7 +169,7 @@ TEST(PhoneGate, EveryCyrillicLetterAndAReplacedCharacterReachTheBodyInUtf8) {
     context.run(*gate, message("+380501234567", text));
     ASSERT_EQ(links.bodies().size(), 1u);
     auto body = nlohmann::json::parse(links.bodies()[0]);
-    EXPECT_EQ(body["textMessage"]["text"], std::string(kCyrillicLetters) + " ?");
+    EXPECT_EQ(body["message"], std::string(kCyrillicLetters) + " ?");
     EXPECT_EQ(body["phoneNumbers"], nlohmann::json::array({"+380501234567"}));
     EXPECT_EQ(body["withDeliveryReport"], true);
 }
@@ -185,7 +184,22 @@ TEST(PhoneGate, EachAnswerGivesOneClearWord) {
         "failed: Ответ телефона не похож на ответ приложения SMS Gateway: в нём нет номера "
         "сообщения; сообщение могло уйти, проверьте телефон";
     std::string longMessage = "bad\x01\x7f\tnumber " + std::string(300, 'x');
+    // Any id the app may give, kept exactly: 150 characters of every kind.
+    std::string oddId = "a b/c?d%e#ф\u00e9+~" + std::string(136, 'z');
+    const std::string unfollowable = "note: delivery-unknown=";
+    auto acceptedAs = [](const std::string& id) {
+        return answer(202, nlohmann::json{{"id", id}, {"state", "Pending"}}.dump());
+    };
     const Case cases[] = {
+        {"an odd id of 150 characters", acceptedAs(oddId), "note: message-id=" + oddId},
+        {"an id of 256 bytes", acceptedAs(std::string(256, 'i')),
+         "note: message-id=" + std::string(256, 'i')},
+        {"an id of 257 bytes", acceptedAs(std::string(257, 'i')), unfollowable},
+        {"an id with a tab", acceptedAs("msg\t1"), unfollowable},
+        {"an id with a C1 control", acceptedAs("msg\u00851"), unfollowable},
+        {"403", answer(403, R"({"message":"Forbidden"})"),
+         "failed: Телефон не принял имя пользователя или пароль: проверьте их в окне «Настройка "
+         "телефона»"},
         {"202", accepted(), "note: message-id=Ab3_x"},
         {"201 chunked",
          "HTTP/1.1 201 Created\r\nTransfer-Encoding: "
@@ -220,6 +234,14 @@ TEST(PhoneGate, EachAnswerGivesOneClearWord) {
         auto events = context.run(*phoneGate(), message("+1", "t"));
         ASSERT_GE(events.size(), 2u);
         EXPECT_EQ(events[events.size() - 2], c.outcome) << c.name;
+        if (c.outcome == unfollowable) {
+            // Sent all the same: the phone took it.
+            EXPECT_EQ(events[events.size() - 3], "Отправлено 1 из 1") << c.name;
+            EXPECT_EQ(context.notes.back().shown,
+                      "Телефон принял SMS, но дал ему номер, по которому нельзя узнать его "
+                      "состояние (длиннее 256 байт или с управляющими символами)");
+            EXPECT_TRUE(context.notes.back().last);
+        }
         EXPECT_EQ(links.asked().size(), 1u) << c.name;
     }
 }

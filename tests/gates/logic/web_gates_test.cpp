@@ -182,14 +182,33 @@ TEST(WebGates, CountsByGateAndChoice) {
     EXPECT_EQ(counts.messages, 2);
 }
 
-TEST(WebGates, AFailedPostEndsTheSend) {
-    auto g = gate(2, false);
-    auto sent = send(*g, message("050", false, letters(300)),
-                     {AnsweringLinks::status(200), AnsweringLinks::status(500)});
-    EXPECT_EQ(sent.events, (std::vector<std::string>{
-                               "started", "Отправлено 0 из 3", "Отправлено 1 из 3",
-                               std::string("failed: ") + gates::kWebSendFailure, "finished"}));
-    EXPECT_EQ(sent.bodies.size(), 2u);
+TEST(WebGates, AFailedPostEndsTheSendWithTheServersStatusLine) {
+    struct Case {
+        const char* name;
+        std::string proxy;
+        int status;
+        std::string failure;
+    };
+    const std::string said = "\nответ сервера: HTTP/1.0 ";
+    const Case cases[] = {
+        {"the gateway's error", "", 500, gates::kWebSendFailure + said + "500 X"},
+        {"a 407 straight from the gateway", "", 407, gates::kWebSendFailure + said + "407 X"},
+        {"the proxy wants a sign-in", "proxy.test:3128", 407,
+         gates::kWebSendFailure + std::string("\n") + gates::kProxyRefusedSignIn + said + "407 X"},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        settings.OrbisHost = "gw.test";
+        settings.Proxy = c.proxy;
+        auto g = gates::makeGate(*gates::rowAt(gates::gateTable(), 2), settings);
+        auto sent = send(*g, message("050", false, letters(300)),
+                         {AnsweringLinks::status(200), AnsweringLinks::status(c.status)});
+        EXPECT_EQ(sent.events,
+                  (std::vector<std::string>{"started", "Отправлено 0 из 3", "Отправлено 1 из 3",
+                                            "failed: " + c.failure, "finished"}))
+            << c.name;
+        EXPECT_EQ(sent.bodies.size(), 2u) << c.name;
+    }
 }
 
 TEST(WebGates, HostsThatBreakTheRequestAreRefused) {

@@ -78,14 +78,15 @@ TEST_F(JournalTest, ASendIsKeptWholeInAPrivateWalFile) {
     EXPECT_TRUE(journal->confirm(*id, 1));
     EXPECT_TRUE(journal->confirm(*id, 1));
     EXPECT_TRUE(journal->note(*id, {journal::kMessageIdNote, "<abc@host>", "shown"}));
-    EXPECT_TRUE(journal->note(*id, {journal::kDeliveryNote, "доставлено", ""}));
+    EXPECT_TRUE(journal->note(*id, {journal::kDeliveryNote, "Failed", "", false, "\t<b>x</b>"}));
     EXPECT_TRUE(journal->note(*id, {"other", "ignored", ""}));
     EXPECT_TRUE(journal->finish(*id, journal::failedResult("Произошла ошибка при отправке SMS")));
 
     entry.id = *id;
     entry.confirmed = {1, 3};
     entry.messageId = "<abc@host>";
-    entry.deliveryState = "доставлено";
+    entry.deliveryState = "Failed";
+    entry.deliveryError = "\t<b>x</b>";
     entry.result = "ошибка: Произошла ошибка при отправке SMS";
     journal.reset();
     auto reopened = openJournal();

@@ -54,10 +54,17 @@ TEST(HttpRequest, BytesOnTheWireDirectAndThroughAProxy) {
          {"127.0.0.1:8080", path, {"proxy.lan", "3128", "", ""}},
          "POST http://127.0.0.1:8080/cgi-bin/sms.pl HTTP/1.0\r\n",
          ""},
+        {"proxy to a gateway on port 80 written out",
+         {"gw.example:80", path, {"proxy.lan", "3128", "", ""}},
+         "POST http://gw.example/cgi-bin/sms.pl HTTP/1.0\r\n",
+         ""},
     };
     const std::string body = "to_addr=1&dcs=0&new_body=&len=160";
     for (const auto& c : cases) {
-        std::string host = c.post.gateway.substr(0, c.post.gateway.find(':'));
+        // The port only when it is not 80.
+        std::string host = c.post.gateway.ends_with(":80")
+                               ? c.post.gateway.substr(0, c.post.gateway.size() - 3)
+                               : c.post.gateway;
         std::string expected = c.head + kHeaders + "Host: " + host +
                                "\r\nPragma: no-cache\r\nContent-Length: 33\r\n" + c.auth + "\r\n" +
                                body;
@@ -80,7 +87,8 @@ TEST(HttpRequest, AnIpv6GatewayIsBracketedInTheHostLineAndTheProxiedTarget) {
     for (const auto& c : cases) {
         const std::string request = requestBytes(runHeaders(), c.post, "");
         EXPECT_TRUE(request.starts_with(c.requestLine)) << request;
-        EXPECT_NE(request.find("\r\nHost: [::1]\r\n"), std::string::npos) << request;
+        EXPECT_NE(request.find("\r\nHost: " + c.post.gateway + "\r\n"), std::string::npos)
+            << request;
     }
 }
 
