@@ -6,6 +6,7 @@
 #include "about/about.h"
 #include "app/logic/required_files.h"
 #include "app/smsmain.h"
+#include "gates/logic/gate_table.h"
 #include "journal/journal_window.h"
 #include "phonebook/addphone.h"
 #include "phonebook/phonbook.h"
@@ -23,8 +24,8 @@ Program::Program(Session& session) {
     // message loop, so that nothing is written.
     session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);
     // Read once; every window takes its values from it.
-    const settings_io::Stored stored =
-        settings_io::read(session.settingsStore.open(), session.passwords);
+    const settings_io::Stored stored = settings_io::read(
+        session.settingsStore.open(), session.passwords, gates::ownSettings(session.gates));
     fmMain_ = std::make_unique<TfmMain>(session, stored);
     TfmMain* main = fmMain_.get();
     fmAbout_ = new TfmAbout(session, main);

@@ -121,7 +121,8 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     KeyFileHolder keyFileHolder(keyFile);
     FallbackKeyHolder holder(keychain, keyFileHolder);
     PasswordProtection passwords(holder);
-    const Settings settings = settings_io::read(key, passwords).settings;
+    const Settings settings =
+        settings_io::read(key, passwords, gates::ownSettings(gates::gateTable())).settings;
 
     Prepared p;
     p.settings = settings;
@@ -129,8 +130,7 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     p.secrets = gates::sendSecrets(*p.row, settings);
     // A password sealed under a key out of reach is never sent empty.
     if (!p.secrets.unopened.empty()) {
-        stop = {cli::kBadUsage,
-                keyUnreachable(gates::ownerOf(p.secrets.unopened.front()), keyFile)};
+        stop = {cli::kBadUsage, keyUnreachable(p.secrets.unopened.front().owner, keyFile)};
         return std::nullopt;
     }
 
@@ -225,8 +225,8 @@ std::unique_ptr<journal::SendRecorder> recorderFor(journal::Journal* kept, const
     const std::string name =
         book.Load(data.file("DIvore.adr")) ? cp1251::toUtf8(book.nameOf(p.outgoing.number)) : "";
     return std::make_unique<journal::SendRecorder>(
-        *kept, journal::entryOf(p.outgoing, p.row->name, name, p.parts, 0), p.secrets.texts,
-        shown, [](const std::string& why) { say(composed::fill(composed::kCommandSays, {why})); });
+        *kept, journal::entryOf(p.outgoing, p.row->name, name, p.parts, 0), p.secrets.texts, shown,
+        [](const std::string& why) { say(composed::fill(composed::kCommandSays, {why})); });
 }
 
 void printJson(const cli::Request& request, cli::SendResult result,

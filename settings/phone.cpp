@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "gates/logic/phone_settings.h"
 #include "net/connections.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
@@ -18,11 +19,13 @@ namespace {
 
 // The values this dialog holds.
 void copyValues(const Settings& from, Settings& to) {
-    to.PhoneUrl = from.PhoneUrl;
-    to.PhoneUser = from.PhoneUser;
-    to.PhonePass = from.PhonePass;
-    to.KeptPhonePass = from.KeptPhonePass;
-    to.PhoneCaFile = from.PhoneCaFile;
+    for (const OwnSetting& setting : gates::phone_settings::kAll) {
+        to.own[setting.name] = ownValue(from, setting);
+    }
+}
+
+void setText(Settings& settings, const OwnSetting& setting, const QString& text) {
+    settings.own[setting.name].text = toWin(text);
 }
 
 }  // namespace
@@ -91,11 +94,12 @@ void TfmPhone::buildControls() {
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmPhone::SpeedButton2Click);
     connect(sbCheck, &QToolButton::clicked, this, &TfmPhone::sbCheckClick);
 
-    edUrl->setText(fromWin(held_.PhoneUrl));
-    edUser->setText(fromWin(held_.PhoneUser));
-    edPassword->setText(fromWin(held_.PhonePass));
-    edCaFile->setText(fromWin(held_.PhoneCaFile));
-    keptPass_->setBlob(held_.KeptPhonePass);
+    namespace own = gates::phone_settings;
+    edUrl->setText(fromWin(ownText(held_, own::kUrl)));
+    edUser->setText(fromWin(ownText(held_, own::kUser)));
+    edPassword->setText(fromWin(ownText(held_, own::kPass)));
+    edCaFile->setText(fromWin(ownText(held_, own::kCaFile)));
+    keptPass_->setBlob(ownValue(held_, own::kPass).kept);
     // The controls hold them now; no second copy of the password.
     held_ = {};
 }
@@ -105,11 +109,12 @@ void TfmPhone::collect(Settings& settings) const {
         copyValues(held_, settings);
         return;
     }
-    settings.PhoneUrl = toWin(edUrl->text());
-    settings.PhoneUser = toWin(edUser->text());
-    settings.PhonePass = toWin(edPassword->text());
-    settings.KeptPhonePass = keptPass_->blob();
-    settings.PhoneCaFile = toWin(edCaFile->text());
+    namespace own = gates::phone_settings;
+    setText(settings, own::kUrl, edUrl->text());
+    setText(settings, own::kUser, edUser->text());
+    setText(settings, own::kPass, edPassword->text());
+    settings.own[own::kPass.name].kept = keptPass_->blob();
+    setText(settings, own::kCaFile, edCaFile->text());
 }
 
 void TfmPhone::FormShow() {

@@ -110,7 +110,7 @@ GateSecrets emailSecrets(const Settings& settings) {
     if (written.empty()) {
         return {};
     }
-    return {{Sealed::SmtpPass}, std::move(written)};
+    return {{kSmtpPass}, std::move(written)};
 }
 
 }  // namespace gates

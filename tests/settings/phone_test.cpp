@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "app/smsmain.h"
+#include "gates/logic/phone_settings.h"
 #include "servers/phone_server.h"
 #include "settings/logic/settings.h"
 #include "settings/options.h"
@@ -88,9 +89,9 @@ TEST_F(PhoneDialog, OkKeepsTheValuesSealedForTheNextRunAndCancelPutsThemBack) {
         click(dialog->SpeedButton2);
     });
     Settings live = fixture.program->fmMain()->currentSettings();
-    EXPECT_EQ(live.PhoneUrl, "https://api.sms-gate.app/3rdparty/v1");
-    EXPECT_EQ(live.PhoneUser, "ivan");
-    EXPECT_EQ(live.PhoneCaFile, "/etc/phone.pem");
+    EXPECT_EQ(ownText(live, gates::phone_settings::kUrl), "https://api.sms-gate.app/3rdparty/v1");
+    EXPECT_EQ(ownText(live, gates::phone_settings::kUser), "ivan");
+    EXPECT_EQ(ownText(live, gates::phone_settings::kCaFile), "/etc/phone.pem");
     fixture.program->fmMain()->close();
     EXPECT_TRUE(fixture.reporter.reports.empty());
     std::string file = fixture.readSettings();
