@@ -12,8 +12,8 @@
 #include "phonebook/phonbook.h"
 #include "phonebook/searchphone.h"
 #include "platform/quit_on_signal.h"
+#include "settings/gate_dialogs.h"
 #include "settings/options.h"
-#include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
 #include "ui/look.h"
@@ -39,8 +39,16 @@ Program::Program(Session& session) {
     fmOptions_->setProxy(fmProxy_);
     fmSmtp_ = new TfmSmtp(session, stored.settings, main);
     fmOptions_->setSmtp(fmSmtp_);
-    fmPhone_ = new TfmPhone(session, stored.settings, main);
-    fmOptions_->setPhone(fmPhone_);
+    const auto dialogs = session.gateDialogs.empty() ? gateDialogTable() : session.gateDialogs;
+    for (const auto& row : session.gates) {
+        for (const auto& dialog : dialogs) {
+            if (row.dialogButton && std::string_view(row.name) == dialog.gate) {
+                GateDialog* made = dialog.make(session, stored.settings, main);
+                gateDialogs_.push_back({row.name, made});
+                fmOptions_->setGateDialog(row.name, made);
+            }
+        }
+    }
     fmJournal_ = new TfmJournal(session, main);
     main->setDialogs({fmOptions_, fmAbout_, fmPBook_, fmJournal_});
     if (!session.endRequested) {
@@ -69,6 +77,15 @@ Program::Program(Session& session) {
 }
 
 Program::~Program() = default;
+
+GateDialog* Program::gateDialog(std::string_view gate) const {
+    for (const auto& [name, dialog] : gateDialogs_) {
+        if (name == gate) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
 
 void Program::endOnSignals(MessageBoxReporter& reporter) {
     TfmMain* main = fmMain_.get();

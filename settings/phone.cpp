@@ -31,8 +31,8 @@ void setText(Settings& settings, const OwnSetting& setting, const QString& text)
 }  // namespace
 
 TfmPhone::TfmPhone(Session& session, const Settings& stored, QWidget* owner)
-    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint),
+    : GateDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint),
       session_(session) {
     copyValues(stored, held_);
     setObjectName(QStringLiteral("fmPhone"));

@@ -5,7 +5,7 @@
 
 #include "gates/phone_check.h"
 #include "settings/logic/settings.h"
-#include "ui/program_dialog.h"
+#include "ui/gate_dialog.h"
 
 class KeptPassword;
 class QLabel;
@@ -17,7 +17,7 @@ struct Session;
 // and how to sign in to it. Once built, its controls hold the live values
 // (the control pointers are null until then); only "Отмена" puts back those
 // of the moment it was shown. "Проверить" tries them on a thread of its own.
-class TfmPhone : public ProgramDialog {
+class TfmPhone : public GateDialog {
     Q_OBJECT
 public:
     // stored: the settings read at start-up.
@@ -25,7 +25,7 @@ public:
     ~TfmPhone() override;
 
     // The live values that this dialog holds.
-    void collect(Settings& settings) const;
+    void collect(Settings& settings) const override;
     void setCheckLimits(net::HttpLimits limits) { checkLimits_ = limits; }
 
     QLabel* Label1 = nullptr;

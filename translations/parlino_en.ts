@@ -793,6 +793,10 @@
         <source>Добавочные номера отброшены (книга их не хранит): %1 (первый — у «%2»).</source>
         <translation>Extensions left out (the book does not keep them): %1 (the first with “%2”).</translation>
     </message>
+    <message>
+        <source>настройка телефона</source>
+        <translation>phone settings</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1038,10 +1042,6 @@
             <numerusform>%n day</numerusform>
             <numerusform>%n days</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>настройка телефона</source>
-        <translation>phone settings</translation>
     </message>
 </context>
 <context>

@@ -793,6 +793,10 @@
         <source>Добавочные номера отброшены (книга их не хранит): %1 (первый — у «%2»).</source>
         <translation>Додаткові номери відкинуто (книга їх не зберігає): %1 (перший — у «%2»).</translation>
     </message>
+    <message>
+        <source>настройка телефона</source>
+        <translation>налаштування телефону</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1039,10 +1043,6 @@
             <numerusform>%n дні</numerusform>
             <numerusform>%n днів</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>настройка телефона</source>
-        <translation>налаштування телефону</translation>
     </message>
 </context>
 <context>

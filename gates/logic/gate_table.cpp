@@ -56,6 +56,7 @@ std::vector<GateRow> programRows() {
          &makePhoneGate,
          &phoneSecrets,
          phone_settings::kAll,
+         PARLINO_TR_NOOP("Messages", "настройка телефона"),
          &kPhoneFollowUp},
     };
 }

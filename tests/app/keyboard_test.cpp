@@ -32,6 +32,7 @@
 #include "settings/proxy.h"
 #include "settings/smtp.h"
 #include "support/modal.h"
+#include "support/phone_dialog.h"
 #include "support/program_fixture.h"
 #include "support/temp_folder.h"
 #include "ui/flat_button.h"
@@ -163,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
               "SpeedButton2"}},
         Walk{"Phone",
              [](Program& p) -> QWidget* {
-                 p.fmPhone()->show();
-                 return p.fmPhone()->edUrl;
+                 phoneDialog(p)->show();
+                 return phoneDialog(p)->edUrl;
              },
              {"edUrl", "edUser", "edPassword", "edCaFile", "sbCheck", "SpeedButton1",
               "SpeedButton2"}},

@@ -16,16 +16,18 @@
 #include "support/input.h"
 #include "support/memory_key_holder.h"
 #include "support/modal.h"
+#include "support/phone_dialog.h"
 #include "support/window_test.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-class PhoneDialog : public WindowTest<&Program::fmPhone> {
+class PhoneDialog : public ::testing::Test {
 protected:
     void start() {
-        dialog = &WindowTest::start();
+        fixture.start();
+        dialog = phoneDialog(*fixture.program);
         dialog->ensureControls();
         options = fixture.program->fmOptions();
         options->ensureControls();
@@ -38,7 +40,7 @@ protected:
             *options, [&] { options->exec(); },
             [&] {
                 whileModal(
-                    *dialog, [&] { click(options->sbPhone); }, inside);
+                    *dialog, [&] { click(options->gateButton("phone")); }, inside);
                 click(options->SpeedButton1);
             });
     }
@@ -57,6 +59,7 @@ protected:
         return dialog->lbCheck->text();
     }
 
+    ProgramFixture fixture;
     TfmOptions* options = nullptr;
     TfmPhone* dialog = nullptr;
 };
@@ -66,7 +69,7 @@ protected:
 TEST_F(PhoneDialog, HasItsControlsAndTheAddressHintOnly) {
     start();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Настройка телефона"));
-    EXPECT_EQ(options->sbPhone->text(), QStringLiteral("настройка телефона"));
+    EXPECT_EQ(options->gateButton("phone")->text(), QStringLiteral("настройка телефона"));
     EXPECT_TRUE(dialog->edUrl->text().isEmpty());
     EXPECT_EQ(dialog->edUrl->placeholderText(), QStringLiteral("http://192.168.1.2:8080"));
     EXPECT_EQ(dialog->edUser->text(), QStringLiteral("sms"));
