@@ -6,6 +6,7 @@
 
 #include "gates/logic/phone_settings.h"
 #include "net/connections.h"
+#include "settings/check_row.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "translations/translations.h"
@@ -40,13 +41,6 @@ TfmPhone::TfmPhone(Session& session, const Settings& stored, QWidget* owner)
     setFixedSize(331, 305);
     setFont(controls::dialogFont());
     look::paintWindow(this);
-
-    // A check left running when the dialog closes has nothing to tell.
-    connect(this, &QDialog::finished, this, [this] {
-        if (check_) {
-            check_->abort();
-        }
-    });
 }
 
 TfmPhone::~TfmPhone() = default;
@@ -66,11 +60,10 @@ void TfmPhone::buildControls() {
         tr("Для адреса https: сертификаты удостоверяющих центров (PEM), которым "
            "доверять помимо системных; можно не указывать"));
 
-    sbCheck =
-        controls::flatButton(this, "sbCheck", tr("Проверить"), QIcon(), QRect(16, 160, 113, 30));
-    lbCheck = controls::whiteLabel(this, "lbCheck", QString(), QRect(16, 194, 297, 64));
-    lbCheck->setWordWrap(true);
-    lbCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    check_ = new CheckRow(this, 160, 64);
+    sbCheck = check_->button;
+    lbCheck = check_->result;
+    connect(check_, &CheckRow::finished, this, &TfmPhone::checkFinished);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 264, 113, 30));
@@ -120,36 +113,16 @@ void TfmPhone::collect(Settings& settings) const {
 void TfmPhone::FormShow() {
     snapshot_ = {edUrl->text(), edUser->text(), edPassword->text(), edCaFile->text()};
     keptPass_->forgetEdits();
-    if (!check_) {
-        lbCheck->clear();
-    }
+    check_->clearUnlessRunning();
 }
 
 void TfmPhone::sbCheckClick() {
-    if (check_) {
-        return;
-    }
     Settings live;
     collect(live);
-    gates::PhoneAccess access = gates::phoneAccessOf(live);
-    sbCheck->setEnabled(false);
-    lbCheck->setText(tr("Проверка..."));
-    check_ = std::make_unique<gates::PhoneCheck>(
-        std::move(access), net::tcpConnection, checkLimits_, [this](std::string account) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, account = std::move(account)] { checkDone(translations::message(account)); },
-                Qt::QueuedConnection);
-        });
-}
-
-void TfmPhone::checkDone(const QString& account) {
-    check_.reset();
-    sbCheck->setEnabled(true);
-    if (isVisible()) {
-        lbCheck->setText(account);
-    }
-    emit checkFinished();
+    check_->run<gates::PhoneCheck>([&](CheckRow::Done done) {
+        return std::make_unique<gates::PhoneCheck>(gates::phoneAccessOf(live), net::tcpConnection,
+                                                   checkLimits_, std::move(done));
+    });
 }
 
 void TfmPhone::SpeedButton1Click() {

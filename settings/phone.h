@@ -7,6 +7,7 @@
 #include "settings/logic/settings.h"
 #include "ui/gate_dialog.h"
 
+class CheckRow;
 class KeptPassword;
 class QLabel;
 class QLineEdit;
@@ -58,8 +59,6 @@ protected:
     void buildControls() override;
 
 private:
-    void checkDone(const QString& account);
-
     Session& session_;
     // What was read at start-up, until the controls are built.
     Settings held_;
@@ -71,5 +70,5 @@ private:
         QString caFile;
     } snapshot_;
     net::HttpLimits checkLimits_{std::chrono::seconds(15), std::chrono::seconds(30)};
-    std::unique_ptr<gates::PhoneCheck> check_;
+    CheckRow* check_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "settings/logic/settings.h"
 #include "ui/program_dialog.h"
 
+class CheckRow;
 class KeptPassword;
 class QLabel;
 class QLineEdit;
@@ -65,7 +66,6 @@ protected:
 
 private:
     void showDefaultPort();
-    void checkDone(const QString& account);
 
     Session& session_;
     // What was read at start-up, until the controls are built.
@@ -81,5 +81,5 @@ private:
     std::string host_;
     std::string ownAddress_;
     net::SmtpTimeouts checkTimeouts_{std::chrono::seconds(15), std::chrono::seconds(30)};
-    std::unique_ptr<gates::SmtpCheck> check_;
+    CheckRow* check_ = nullptr;
 };

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CheckRow</name>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Checking...</translation>
+    </message>
+</context>
+<context>
     <name>JournalModel</name>
     <message>
         <source>%1 из %2</source>
@@ -1146,16 +1157,8 @@
         <translation>For an https address: certificate authorities (PEM) to trust besides the system’s; may be left empty</translation>
     </message>
     <message>
-        <source>Проверить</source>
-        <translation>Check</translation>
-    </message>
-    <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Проверка...</source>
-        <translation>Checking...</translation>
     </message>
 </context>
 <context>
@@ -1247,16 +1250,8 @@
         <translation>Certificate authorities (PEM) to trust besides the system’s; may be left empty</translation>
     </message>
     <message>
-        <source>Проверить</source>
-        <translation>Check</translation>
-    </message>
-    <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Проверка...</source>
-        <translation>Checking...</translation>
     </message>
 </context>
 <context>

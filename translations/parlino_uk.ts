@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru">
 <context>
+    <name>CheckRow</name>
+    <message>
+        <source>Проверить</source>
+        <translation>Перевірити</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Перевірка...</translation>
+    </message>
+</context>
+<context>
     <name>JournalModel</name>
     <message>
         <source>%1 из %2</source>
@@ -1147,16 +1158,8 @@
         <translation>Для адреси https: сертифікати центрів сертифікації (PEM), яким довіряти окрім системних; можна не вказувати</translation>
     </message>
     <message>
-        <source>Проверить</source>
-        <translation>Перевірити</translation>
-    </message>
-    <message>
         <source>Отмена</source>
         <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>Проверка...</source>
-        <translation>Перевірка...</translation>
     </message>
 </context>
 <context>
@@ -1248,16 +1251,8 @@
         <translation>Сертифікати центрів сертифікації (PEM), яким довіряти окрім системних; можна не вказувати</translation>
     </message>
     <message>
-        <source>Проверить</source>
-        <translation>Перевірити</translation>
-    </message>
-    <message>
         <source>Отмена</source>
         <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>Проверка...</source>
-        <translation>Перевірка...</translation>
     </message>
 </context>
 <context>
