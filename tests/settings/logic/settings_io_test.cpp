@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 
 #include "common/cp1251.h"
@@ -417,6 +418,69 @@ TEST(SettingsPhone, ReadBackAsWrittenWithThePasswordSealedAndKeptWhenItCannotBeO
     EXPECT_EQ(readKey(keyOf({{"PhoneUser", std::string("u")}})).own.at("PhoneUser").text, "sms");
     EXPECT_EQ(readKey(keyOf({{"PhoneUrl", std::string("http://p")}})).own.at("PhoneUser").text,
               "sms");
+}
+
+// A gate's own values of every kind, in a part of their own marked by "OwnHost".
+constexpr std::array kEveryKind{
+    OwnSetting{"OwnHost", OwnKind::Host, "OwnHost", "gw.example"},
+    OwnSetting{"OwnName", OwnKind::Text, "OwnHost", "anon"},
+    OwnSetting{"OwnTries", OwnKind::Number, "OwnHost", "", 3},
+    OwnSetting{"OwnLoud", OwnKind::Flag, "OwnHost", "", 1},
+    OwnSetting{"OwnMode", OwnKind::Item, "OwnHost", "", 2},
+    OwnSetting{"OwnKey", OwnKind::Sealed, "OwnHost", "", 0, "своего шлюза", "не сохранён"},
+};
+
+TEST(SettingsOwn, EveryKindIsWrittenAfterTheOthersAndReadBackWithItsDefaults) {
+    MemoryKeyHolder keys;
+    PasswordProtection passwords(keys);
+    Settings s;
+    s.own["OwnHost"].text = "gw.lan";
+    s.own["OwnName"].text = "ivan";
+    s.own["OwnTries"].number = 7;
+    s.own["OwnLoud"].number = 0;
+    s.own["OwnMode"].number = 1;
+    s.own["OwnKey"].text = kPassword;
+    RegKey key;
+    EXPECT_EQ(settings_io::write(key, s, passwords, kEveryKind), "");
+    const auto names = valueNames(key);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 7, names.end()),
+              (std::vector<std::string>{"OwnHost", "OwnName", "OwnTries", "OwnLoud", "OwnMode",
+                                        "OwnKey", "Language"}));
+    EXPECT_EQ(key.dword("OwnTries"), 7u);
+    EXPECT_EQ(key.binary("OwnKey")->find(kPassword), std::string::npos);
+    const Settings back = settings_io::read(key, passwords, kEveryKind).settings;
+    for (const OwnSetting& own : kEveryKind) {
+        EXPECT_EQ(ownValue(back, own), s.own.at(own.name)) << own.name;
+    }
+
+    // Unwritten, each reads as its default; so does a value missing where
+    // its part is read, an empty host and an item beyond the last.
+    const Settings fresh = settings_io::read(RegKey{}, passwords, kEveryKind).settings;
+    const Settings odd =
+        settings_io::read(keyOf({{"OwnHost", std::string()}, {"OwnMode", std::uint32_t{5}}}),
+                          passwords, kEveryKind)
+            .settings;
+    for (const Settings& read : {fresh, odd}) {
+        EXPECT_EQ(ownText(read, kEveryKind[0]), "gw.example");
+        EXPECT_EQ(ownText(read, kEveryKind[1]), "anon");
+        EXPECT_EQ(ownValue(read, kEveryKind[2]).number, 3u);
+        EXPECT_EQ(ownValue(read, kEveryKind[3]).number, 1u);
+        EXPECT_EQ(ownValue(read, kEveryKind[4]).number, 0u);
+        EXPECT_EQ(ownText(read, kEveryKind[5]), "");
+    }
+    // Without its part's first value, a value written alone is not taken.
+    EXPECT_EQ(
+        ownText(settings_io::read(keyOf({{"OwnName", std::string("x")}}), passwords, kEveryKind)
+                    .settings,
+                kEveryKind[1]),
+        "anon");
+
+    // A key that cannot be had drops the sealed value and says so.
+    RefusingHolder refusing;
+    PasswordProtection none(refusing);
+    RegKey dropped;
+    EXPECT_EQ(settings_io::write(dropped, s, none, kEveryKind), "не сохранён");
+    EXPECT_EQ(dropped.binary("OwnKey"), std::string());
 }
 
 TEST(SettingsLanguage, ReadsTheStoredChoiceAndTheSystemsForAnyOtherValue) {
