@@ -13,6 +13,7 @@
 #include "servers/phone_server.h"
 #include "settings/logic/settings.h"
 #include "settings/options.h"
+#include "support/check_row.h"
 #include "support/input.h"
 #include "support/memory_key_holder.h"
 #include "support/modal.h"
@@ -50,14 +51,7 @@ protected:
         QTest::keyClick(edit, Qt::Key_Delete);
         typeText(edit, text);
     }
-    QString check() {
-        QSignalSpy done(dialog, &TfmPhone::checkFinished);
-        click(dialog->sbCheck);
-        EXPECT_FALSE(dialog->sbCheck->isEnabled());
-        EXPECT_TRUE(done.wait(10000));
-        EXPECT_TRUE(dialog->sbCheck->isEnabled());
-        return dialog->lbCheck->text();
-    }
+    QString check() { return runCheck(*dialog); }
 
     ProgramFixture fixture;
     TfmOptions* options = nullptr;
