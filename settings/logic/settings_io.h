@@ -38,10 +38,11 @@ LanguageChoice readLanguage(const RegKey& key);
 // LastS, Tray, Numeric, Proxy, Port, User, Pass, Automatic, KyivstarHost,
 // OrbisHost, SmtpSecurity, SmtpPort, SmtpUser, SmtpPass, SmtpCaFile, Journal,
 // JournalDays, the gates' own values in own's order, Language.
-// "Pass", "SmtpPass" and a gate's sealed values only ever in protected form: a kept blob as it was,
-// an empty password as an empty blob. A password that cannot be protected
-// (no master key to be had) is dropped rather than stored in the clear, and
-// write returns what the user must be told of it (empty when all is kept).
+// "Pass", "SmtpPass" and a gate's sealed values only ever in protected form:
+// a kept blob as it was, an empty password as an empty blob. A password that
+// cannot be protected (no master key to be had) is dropped rather than
+// stored in the clear, and write returns what the user must be told of it
+// (empty when all is kept).
 std::string write(RegKey& key, const Settings& settings, PasswordProtection& passwords,
                   std::span<const OwnSetting> own);
 
