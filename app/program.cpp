@@ -6,13 +6,14 @@
 #include "about/about.h"
 #include "app/logic/required_files.h"
 #include "app/smsmain.h"
+#include "gates/logic/gate_table.h"
 #include "journal/journal_window.h"
 #include "phonebook/addphone.h"
 #include "phonebook/phonbook.h"
 #include "phonebook/searchphone.h"
 #include "platform/quit_on_signal.h"
+#include "settings/gate_dialogs.h"
 #include "settings/options.h"
-#include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
 #include "ui/accessible_text_boxes.h"
@@ -28,8 +29,8 @@ Program::Program(Session& session) {
     // message loop, so that nothing is written.
     session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);
     // Read once; every window takes its values from it.
-    const settings_io::Stored stored =
-        settings_io::read(session.settingsStore.open(), session.passwords);
+    const settings_io::Stored stored = settings_io::read(
+        session.settingsStore.open(), session.passwords, gates::ownSettings(session.gates));
     fmMain_ = std::make_unique<TfmMain>(session, stored);
     TfmMain* main = fmMain_.get();
     fmAbout_ = new TfmAbout(session, main);
@@ -43,8 +44,16 @@ Program::Program(Session& session) {
     fmOptions_->setProxy(fmProxy_);
     fmSmtp_ = new TfmSmtp(session, stored.settings, main);
     fmOptions_->setSmtp(fmSmtp_);
-    fmPhone_ = new TfmPhone(session, stored.settings, main);
-    fmOptions_->setPhone(fmPhone_);
+    const auto dialogs = session.gateDialogs.empty() ? gateDialogTable() : session.gateDialogs;
+    for (const auto& row : session.gates) {
+        for (const auto& dialog : dialogs) {
+            if (row.dialogButton && std::string_view(row.name) == dialog.gate) {
+                GateDialog* made = dialog.make(session, stored.settings, main);
+                gateDialogs_.push_back({row.name, made});
+                fmOptions_->setGateDialog(row.name, made);
+            }
+        }
+    }
     fmJournal_ = new TfmJournal(session, main);
     main->setDialogs({fmOptions_, fmAbout_, fmPBook_, fmJournal_});
     if (!session.endRequested) {
@@ -73,6 +82,15 @@ Program::Program(Session& session) {
 }
 
 Program::~Program() = default;
+
+GateDialog* Program::gateDialog(std::string_view gate) const {
+    for (const auto& [name, dialog] : gateDialogs_) {
+        if (name == gate) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
 
 void Program::endOnSignals(MessageBoxReporter& reporter) {
     TfmMain* main = fmMain_.get();

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ui/session.h"
 
+class GateDialog;
 class MessageBoxReporter;
 class TfmAbout;
 class TfmAdd;
@@ -11,7 +15,6 @@ class TfmJournal;
 class TfmMain;
 class TfmOptions;
 class TfmPBook;
-class TfmPhone;
 class TfmProxy;
 class TfmSmtp;
 class TfmSearch;
@@ -37,7 +40,8 @@ public:
     TfmOptions* fmOptions() const { return fmOptions_; }
     TfmProxy* fmProxy() const { return fmProxy_; }
     TfmSmtp* fmSmtp() const { return fmSmtp_; }
-    TfmPhone* fmPhone() const { return fmPhone_; }
+    // The own dialog of the gate row of that name; null for none.
+    GateDialog* gateDialog(std::string_view gate) const;
     TfmAdd* fmAdd() const { return fmAdd_; }
     TfmSearch* fmSearch() const { return fmSearch_; }
     TfmPBook* fmPBook() const { return fmPBook_; }
@@ -50,7 +54,7 @@ private:
     TfmOptions* fmOptions_ = nullptr;
     TfmProxy* fmProxy_ = nullptr;
     TfmSmtp* fmSmtp_ = nullptr;
-    TfmPhone* fmPhone_ = nullptr;
+    std::vector<std::pair<std::string_view, GateDialog*>> gateDialogs_;
     TfmAdd* fmAdd_ = nullptr;
     TfmSearch* fmSearch_ = nullptr;
     TfmPBook* fmPBook_ = nullptr;

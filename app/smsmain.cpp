@@ -565,7 +565,8 @@ void TfmMain::FormCloseQuery() {
 
 std::string TfmMain::SaveSettings() {
     RegKey key = session_.settingsStore.open();
-    std::string notice = settings_io::write(key, currentSettings(), session_.passwords);
+    std::string notice = settings_io::write(key, currentSettings(), session_.passwords,
+                                            gates::ownSettings(session_.gates));
     std::string report;
     session_.settingsStore.close(key, &report);
     if (!notice.empty()) {

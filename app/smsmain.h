@@ -176,7 +176,9 @@ private:
     // The last word on a message, to the tray while the window is hidden there.
     void tellFromTray(const QString& text);
     std::unique_ptr<SendView> makeSendView();
-    void resumeDeliveries(const Settings& settings);
+    // The one start of the follow-ups of an earlier run's messages, from
+    // the journal's records of them (its writable journal_).
+    void resumeFollowUps(const Settings& settings, const std::vector<journal::Entry>& open);
     void endSends();
     void reportFileError(const std::string& text);
     std::filesystem::path journalFile() const;

@@ -8,8 +8,6 @@
 #include "common/composed.h"
 #include "common/cp1251.h"
 #include "common/tr_mark.h"
-#include "gates/logic/phone_access.h"
-#include "gates/logic/phone_delivery.h"
 #include "gates/logic/send_secrets.h"
 #include "journal/journal_window.h"
 #include "journal/logic/delivery_recorder.h"
@@ -50,7 +48,11 @@ void TfmMain::openJournal() {
         session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, notice});
     }
     tellInterrupted();
-    resumeDeliveries(settings);
+    if (journal_->writable()) {
+        const auto since = static_cast<std::int64_t>(std::time(nullptr)) - journal::kFollowedFor;
+        resumeFollowUps(settings,
+                        journal::unfinishedDeliveries(journal_->entries(), since, session_.gates));
+    }
 }
 
 // Sends whose program died before their end: each marked, the user told once.
@@ -69,26 +71,20 @@ void TfmMain::tellInterrupted() {
     }
 }
 
-// Messages the phone took in an earlier run, whose state was still open when
-// it ended: the phone is asked again, from the first poll on.
-void TfmMain::resumeDeliveries(const Settings& settings) {
-    if (!journal_->writable()) {
-        return;
-    }
-    const auto since = static_cast<std::int64_t>(std::time(nullptr)) - journal::kFollowedFor;
-    const auto open = journal::unfinishedDeliveries(journal_->entries(), since);
-    const gates::GateRow* row = gates::rowAt(gates::gateTable(), static_cast<int>(TGate::gtPhone));
-    // Asked with an empty password, the phone would only refuse.
-    if (open.empty() || !row || !gates::sendSecrets(*row, settings).unopened.empty()) {
-        return;
-    }
-    const gates::PhoneAccess access = gates::phoneAccessOf(settings);
+// Messages sent in an earlier run whose state was still open when it ended:
+// each one's gate asks again, from its first question on.
+void TfmMain::resumeFollowUps(const Settings& settings, const std::vector<journal::Entry>& open) {
     for (const auto& entry : open) {
+        const gates::GateRow* row = gates::rowNamed(session_.gates, entry.gate);
+        // Asked with an empty password, the server would only refuse.
+        if (!row || !row->followUp || !gates::sendSecrets(*row, settings).unopened.empty()) {
+            continue;
+        }
         auto view = makeSendView();
         auto recorder = std::make_unique<journal::DeliveryRecorder>(*journal_, entry.id, *view);
-        auto job = std::make_unique<gates::SendJob>(
-            gates::makeDeliveryFollower(access, entry.messageId), gates::Outgoing{},
-            std::vector<gates::Part>{}, net::tcpConnection, limits_, *recorder);
+        auto job = std::make_unique<gates::SendJob>(row->followUp->make(settings, entry.messageId),
+                                                    gates::Outgoing{}, std::vector<gates::Part>{},
+                                                    net::tcpConnection, limits_, *recorder);
         sends_.push_back({row, std::move(view), std::move(recorder), std::move(job)});
     }
 }

@@ -138,7 +138,7 @@ void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
     // server, have nothing more for the user: they are cut rather than
     // awaited (not those that follow their message); every ended one goes.
     for (auto& send : sends_) {
-        if (send.row == &row && !row.followsDelivery && send.job->over()) {
+        if (send.row == &row && !row.followUp && send.job->over()) {
             send.job->close(std::chrono::milliseconds(0));
         }
     }

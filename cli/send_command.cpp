@@ -38,6 +38,8 @@
 
 namespace {
 
+constexpr const char* kMore = PARLINO_TR_NOOP("Messages", "Подробнее: parlino-send --help");
+
 // A run that ends before sending, with its exit status and what it says.
 struct Stop {
     int status;
@@ -57,8 +59,8 @@ std::string keyUnreachable(const char* whose, const std::filesystem::path& keyFi
     return composed::fill(composed::kCommandKeyUnreachable, {whose, keyFile.string()});
 }
 
-const gates::GateRow& chosenRow(const cli::Request& request, const Settings& settings) {
-    const auto table = gates::gateTable();
+const gates::GateRow& chosenRow(const cli::Request& request, const Settings& settings,
+                                std::span<const gates::GateRow> table) {
     if (const gates::GateRow* named =
             request.gate ? gates::rowNamed(table, *request.gate) : nullptr) {
         return *named;
@@ -118,8 +120,10 @@ struct Prepared {
     Settings settings;
 };
 
-std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& data, Stop& stop) {
-    RegFileStore store(RegFileStore::defaultFile());
+std::optional<Prepared> prepare(const cli::Request& request, const CommandPlace& place,
+                                Stop& stop) {
+    const DataFolder& data = place.data;
+    RegFileStore store(place.settingsFile);
     RegKey key = store.open();
     if (std::string notice = store.unreadNotice(); !notice.empty()) {
         say(composed::fill(composed::kCommandSays, {notice}));
@@ -128,17 +132,17 @@ std::optional<Prepared> prepare(const cli::Request& request, const DataFolder& d
     const std::filesystem::path keyFile = store.file().parent_path() / "master.key";
     KeyFileHolder keyFileHolder(keyFile);
     FallbackKeyHolder holder(keychain, keyFileHolder);
-    PasswordProtection passwords(holder);
-    const Settings settings = settings_io::read(key, passwords).settings;
+    PasswordProtection passwords(place.keys ? *place.keys : holder);
+    const Settings settings =
+        settings_io::read(key, passwords, gates::ownSettings(place.gates)).settings;
 
     Prepared p;
     p.settings = settings;
-    p.row = &chosenRow(request, settings);
+    p.row = &chosenRow(request, settings, place.gates);
     p.secrets = gates::sendSecrets(*p.row, settings);
     // A password sealed under a key out of reach is never sent empty.
     if (!p.secrets.unopened.empty()) {
-        stop = {cli::kBadUsage,
-                keyUnreachable(gates::ownerOf(p.secrets.unopened.front()), keyFile)};
+        stop = {cli::kBadUsage, keyUnreachable(p.secrets.unopened.front().owner, keyFile)};
         return std::nullopt;
     }
 
@@ -251,11 +255,34 @@ void printJson(const cli::Request& request, cli::SendResult result,
 
 }  // namespace
 
-int sendCommand(const cli::Request& request) {
-    const DataFolder data =
-        DataFolder::forProgram(QCoreApplication::applicationDirPath().toStdString());
+CommandPlace userPlace() {
+    return {gates::gateTable(), RegFileStore::defaultFile(),
+            DataFolder::forProgram(QCoreApplication::applicationDirPath().toStdString())};
+}
+
+int runCommand(const std::vector<std::string>& args, const CommandPlace& place) {
+    const cli::Parsed parsed = cli::parse(args, place.gates);
+    if (std::holds_alternative<cli::ShowHelp>(parsed)) {
+        std::fputs(translations::message(cli::helpText(place.gates)).toUtf8().constData(), stdout);
+        return cli::kAllSent;
+    }
+    if (std::holds_alternative<cli::ShowVersion>(parsed)) {
+        std::printf("parlino-send %s\n", PARLINO_VERSION);
+        return cli::kAllSent;
+    }
+    if (const auto* error = std::get_if<cli::UsageError>(&parsed)) {
+        std::fprintf(stderr, "parlino-send: %s\n%s\n",
+                     translations::message(error->message).toUtf8().constData(),
+                     translations::message(kMore).toUtf8().constData());
+        return cli::kBadUsage;
+    }
+    return sendCommand(std::get<cli::Request>(parsed), place);
+}
+
+int sendCommand(const cli::Request& request, const CommandPlace& place) {
+    const DataFolder& data = place.data;
     Stop stop{cli::kAllSent, {}};
-    std::optional<Prepared> p = prepare(request, data, stop);
+    std::optional<Prepared> p = prepare(request, place, stop);
     if (!p) {
         say(stop.message);
         return stop.status;

@@ -12,12 +12,12 @@
 #include "gates/logic/gate_table.h"
 #include "settings/logic/host_list.h"
 #include "settings/logic/settings.h"
-#include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
 #include "translations/translations.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
+#include "ui/gate_dialog.h"
 #include "ui/look.h"
 #include "ui/radio_group.h"
 #include "ui/session.h"
@@ -35,8 +35,9 @@ constexpr int kGateItemHeight = 24;
 constexpr int kGateBoxBottom = 24 + 97;
 // The journal's row, below the switches.
 constexpr int kJournalRowHeight = 24;
-// The row of "настройка телефона" under the other two buttons.
-constexpr int kPhoneRowHeight = 40;
+// The row of the first gate's own dialog button under the other two; each
+// further one adds a row below it.
+constexpr int kGateDialogRowHeight = 40;
 
 // The language row and its note, below the journal's.
 constexpr int kLanguageRowTop = 288 + kJournalRowHeight;
@@ -44,6 +45,25 @@ constexpr int kLanguageRowHeight = 48;
 
 int extraHeight(std::span<const gates::GateRow> table) {
     return std::max(0, static_cast<int>(table.size()) - kLaidOutGates) * kGateItemHeight;
+}
+
+int dialogRows(std::span<const gates::GateRow> table) {
+    return static_cast<int>(std::count_if(
+        table.begin(), table.end(), [](const auto& row) { return row.dialogButton != nullptr; }));
+}
+
+// Below the first row of a gate dialog's button, which the dialog always has room for.
+int extraDialogHeight(std::span<const gates::GateRow> table) {
+    return std::max(0, dialogRows(table) - 1) * kGateDialogRowHeight;
+}
+
+// "sb" and the row's name, capitalised: "sbPhone".
+QString buttonName(const gates::GateRow& row) {
+    QString name = QString::fromUtf8(row.name);
+    if (!name.isEmpty()) {
+        name[0] = name[0].toUpper();
+    }
+    return QStringLiteral("sb") + name;
 }
 
 }  // namespace
@@ -55,8 +75,13 @@ TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
       hostFile_(session.data.file("smtp.dat")) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(tr("Настройки"));
-    setFixedSize(346, 399 + kJournalRowHeight + kLanguageRowHeight + kPhoneRowHeight +
-                          extraHeight(session.gates));
+    setFixedSize(346, 399 + kJournalRowHeight + kLanguageRowHeight + kGateDialogRowHeight +
+                          extraDialogHeight(session.gates) + extraHeight(session.gates));
+    for (const auto& row : session.gates) {
+        if (row.dialogButton) {
+            gateDialogs_.push_back({&row});
+        }
+    }
     setFont(controls::dialogFont());
     look::paintWindow(this);
     held_.ownAddress = stored.Email;
@@ -124,13 +149,19 @@ void TfmOptions::buildControls() {
                               QRect(120, 304 + below, 169, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton4 = flatButton(this, "SpeedButton4", tr("вход на сервер"), QIcon(),
                               QRect(8, 304 + below, 109, 33), Qt::white, QStringLiteral("Arial"));
-    sbPhone = flatButton(this, "sbPhone", tr("настройка телефона"), QIcon(),
-                         QRect(8, 304 + below + kPhoneRowHeight, 169, 33), Qt::white,
-                         QStringLiteral("Arial"));
+    int dialogRowTop = 304 + below + kGateDialogRowHeight;
+    for (auto& each : gateDialogs_) {
+        each.button =
+            flatButton(this, buttonName(*each.row).toUtf8().constData(),
+                       translations::message(each.row->dialogButton), QIcon(),
+                       QRect(8, dialogRowTop, 169, 33), Qt::white, QStringLiteral("Arial"));
+        dialogRowTop += kGateDialogRowHeight;
+    }
+    const int okRowTop = 352 + below + kGateDialogRowHeight + extraDialogHeight(session_.gates);
     SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("Ok"), buttonIcons::ok(),
-                              QRect(48, 352 + below + kPhoneRowHeight, 129, 30));
+                              QRect(48, okRowTop, 129, 30));
     SpeedButton2 = flatButton(this, "SpeedButton2", tr("Отмена"), buttonIcons::cancel(),
-                              QRect(176, 352 + below + kPhoneRowHeight, 113, 30));
+                              QRect(176, okRowTop, 113, 30));
     buildLanguageRow();
 
     if (const int extra = extraHeight(session_.gates)) {
@@ -153,8 +184,12 @@ void TfmOptions::buildControls() {
     // Then the buttons, left to right and top to bottom.
     setTabOrder(cbLanguage, SpeedButton4);
     setTabOrder(SpeedButton4, SpeedButton3);
-    setTabOrder(SpeedButton3, sbPhone);
-    setTabOrder(sbPhone, SpeedButton1);
+    QWidget* previous = SpeedButton3;
+    for (const auto& each : gateDialogs_) {
+        setTabOrder(previous, each.button);
+        previous = each.button;
+    }
+    setTabOrder(previous, SpeedButton1);
     setTabOrder(SpeedButton1, SpeedButton2);
     setKeyButtons(SpeedButton1, SpeedButton2);
 
@@ -162,7 +197,15 @@ void TfmOptions::buildControls() {
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmOptions::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TfmOptions::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TfmOptions::SpeedButton4Click);
-    connect(sbPhone, &QToolButton::clicked, this, &TfmOptions::sbPhoneClick);
+    for (const auto& each : gateDialogs_) {
+        connect(each.button, &QToolButton::clicked, this, [this, row = each.row] {
+            for (const auto& dialog : gateDialogs_) {
+                if (dialog.row == row && dialog.dialog) {
+                    dialog.dialog->exec();
+                }
+            }
+        });
+    }
     connect(cbTray, &QCheckBox::clicked, this, &TfmOptions::cbTrayClick);
     connect(rgGate, &RadioGroup::clicked, this, &TfmOptions::rgGateClick);
 
@@ -275,8 +318,10 @@ void TfmOptions::collect(Settings& settings) const {
     if (fmSmtp_) {
         fmSmtp_->collect(settings);
     }
-    if (fmPhone_) {
-        fmPhone_->collect(settings);
+    for (const auto& each : gateDialogs_) {
+        if (each.dialog) {
+            each.dialog->collect(settings);
+        }
     }
 }
 
@@ -322,10 +367,21 @@ void TfmOptions::SpeedButton4Click() {
     }
 }
 
-void TfmOptions::sbPhoneClick() {
-    if (fmPhone_) {
-        fmPhone_->exec();
+void TfmOptions::setGateDialog(std::string_view gate, GateDialog* dialog) {
+    for (auto& each : gateDialogs_) {
+        if (each.row->name == gate) {
+            each.dialog = dialog;
+        }
     }
+}
+
+QToolButton* TfmOptions::gateButton(std::string_view gate) const {
+    for (const auto& each : gateDialogs_) {
+        if (each.row->name == gate) {
+            return each.button;
+        }
+    }
+    return nullptr;
 }
 
 void TfmOptions::SpeedButton1Click() {

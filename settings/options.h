@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/loaded_file.h"
@@ -13,8 +14,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class GateDialog;
 class RadioGroup;
-class TfmPhone;
 class TfmProxy;
 class TfmSmtp;
 struct Session;
@@ -37,10 +38,10 @@ public:
     void setProxy(TfmProxy* proxy) { fmProxy_ = proxy; }
     // The SMTP dialog that "вход на сервер" opens.
     void setSmtp(TfmSmtp* smtp) { fmSmtp_ = smtp; }
-    // The phone dialog that "настройка телефона" opens.
-    void setPhone(TfmPhone* phone) { fmPhone_ = phone; }
+    // The dialog of the gate row of that name, which its row's button opens.
+    void setGateDialog(std::string_view gate, GateDialog* dialog);
 
-    // The live values that this dialog, the proxy, the SMTP and the phone dialog hold.
+    // The live values that this dialog, the proxy, the SMTP and the gates' dialogs hold.
     void collect(Settings& settings) const;
     // Writes the SMTP host list back to the file it came from; one that could not be
     // read is left alone.
@@ -62,9 +63,11 @@ public:
     QLabel* lbLanguageNote = nullptr;
     QToolButton* SpeedButton3 = nullptr;
     QToolButton* SpeedButton4 = nullptr;
-    QToolButton* sbPhone = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
+    // The button of the gate row of that name that has a dialog; null for
+    // none, or before the controls are built.
+    QToolButton* gateButton(std::string_view gate) const;
 
 signals:
     void gateChosen(TGate gate);
@@ -76,7 +79,6 @@ public slots:
     void SpeedButton2Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
-    void sbPhoneClick();
     void cbTrayClick();
     void rgGateClick();
 
@@ -100,7 +102,14 @@ private:
     LoadedFile hostFile_;
     TfmProxy* fmProxy_ = nullptr;
     TfmSmtp* fmSmtp_ = nullptr;
-    TfmPhone* fmPhone_ = nullptr;
+    // Each gate row with a dialog, in the table's order, its dialog (null
+    // until handed) and its button (null until built).
+    struct GateDialogButton {
+        const gates::GateRow* row;
+        GateDialog* dialog = nullptr;
+        QToolButton* button = nullptr;
+    };
+    std::vector<GateDialogButton> gateDialogs_;
     options_rules::OptionsValues held_;
     // The host box's items, sorted.
     std::vector<std::string> hosts_;

@@ -4,11 +4,12 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "gates/logic/phone_settings.h"
 #include "net/connections.h"
+#include "settings/check_row.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "translations/translations.h"
-#include "ui/announcer.h"
 #include "ui/controls.h"
 #include "ui/kept_password.h"
 #include "ui/look.h"
@@ -19,18 +20,20 @@ namespace {
 
 // The values this dialog holds.
 void copyValues(const Settings& from, Settings& to) {
-    to.PhoneUrl = from.PhoneUrl;
-    to.PhoneUser = from.PhoneUser;
-    to.PhonePass = from.PhonePass;
-    to.KeptPhonePass = from.KeptPhonePass;
-    to.PhoneCaFile = from.PhoneCaFile;
+    for (const OwnSetting& setting : gates::phone_settings::kAll) {
+        to.own[setting.name] = ownValue(from, setting);
+    }
+}
+
+void setText(Settings& settings, const OwnSetting& setting, const QString& text) {
+    settings.own[setting.name].text = toWin(text);
 }
 
 }  // namespace
 
 TfmPhone::TfmPhone(Session& session, const Settings& stored, QWidget* owner)
-    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint),
+    : GateDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint),
       session_(session) {
     copyValues(stored, held_);
     setObjectName(QStringLiteral("fmPhone"));
@@ -38,13 +41,6 @@ TfmPhone::TfmPhone(Session& session, const Settings& stored, QWidget* owner)
     setFixedSize(331, 305);
     setFont(controls::dialogFont());
     look::paintWindow(this);
-
-    // A check left running when the dialog closes has nothing to tell.
-    connect(this, &QDialog::finished, this, [this] {
-        if (check_) {
-            check_->abort();
-        }
-    });
 }
 
 TfmPhone::~TfmPhone() = default;
@@ -64,12 +60,10 @@ void TfmPhone::buildControls() {
         tr("Для адреса https: сертификаты удостоверяющих центров (PEM), которым "
            "доверять помимо системных; можно не указывать"));
 
-    sbCheck =
-        controls::flatButton(this, "sbCheck", tr("Проверить"), QIcon(), QRect(16, 160, 113, 30));
-    lbCheck = controls::whiteLabel(this, "lbCheck", QString(), QRect(16, 194, 297, 64));
-    lbCheck->setWordWrap(true);
-    lbCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    checkNews_ = new Announcer(this);
+    check_ = new CheckRow(this, 160, 64);
+    sbCheck = check_->button;
+    lbCheck = check_->result;
+    connect(check_, &CheckRow::finished, this, &TfmPhone::checkFinished);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 264, 113, 30));
@@ -93,11 +87,12 @@ void TfmPhone::buildControls() {
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmPhone::SpeedButton2Click);
     connect(sbCheck, &QToolButton::clicked, this, &TfmPhone::sbCheckClick);
 
-    edUrl->setText(fromWin(held_.PhoneUrl));
-    edUser->setText(fromWin(held_.PhoneUser));
-    edPassword->setText(fromWin(held_.PhonePass));
-    edCaFile->setText(fromWin(held_.PhoneCaFile));
-    keptPass_->setBlob(held_.KeptPhonePass);
+    namespace own = gates::phone_settings;
+    edUrl->setText(fromWin(ownText(held_, own::kUrl)));
+    edUser->setText(fromWin(ownText(held_, own::kUser)));
+    edPassword->setText(fromWin(ownText(held_, own::kPass)));
+    edCaFile->setText(fromWin(ownText(held_, own::kCaFile)));
+    keptPass_->setBlob(ownValue(held_, own::kPass).kept);
     // The controls hold them now; no second copy of the password.
     held_ = {};
 }
@@ -107,51 +102,27 @@ void TfmPhone::collect(Settings& settings) const {
         copyValues(held_, settings);
         return;
     }
-    settings.PhoneUrl = toWin(edUrl->text());
-    settings.PhoneUser = toWin(edUser->text());
-    settings.PhonePass = toWin(edPassword->text());
-    settings.KeptPhonePass = keptPass_->blob();
-    settings.PhoneCaFile = toWin(edCaFile->text());
+    namespace own = gates::phone_settings;
+    setText(settings, own::kUrl, edUrl->text());
+    setText(settings, own::kUser, edUser->text());
+    setText(settings, own::kPass, edPassword->text());
+    settings.own[own::kPass.name].kept = keptPass_->blob();
+    setText(settings, own::kCaFile, edCaFile->text());
 }
 
 void TfmPhone::FormShow() {
     snapshot_ = {edUrl->text(), edUser->text(), edPassword->text(), edCaFile->text()};
     keptPass_->forgetEdits();
-    if (!check_) {
-        lbCheck->clear();
-    }
+    check_->clearUnlessRunning();
 }
 
 void TfmPhone::sbCheckClick() {
-    if (check_) {
-        return;
-    }
     Settings live;
     collect(live);
-    gates::PhoneAccess access = gates::phoneAccessOf(live);
-    // Enabled all along, so that the focus stays on it; pressed again while
-    // the check runs, it does nothing.
-    showCheck(tr("Проверка..."));
-    check_ = std::make_unique<gates::PhoneCheck>(
-        std::move(access), net::tcpConnection, checkLimits_, [this](std::string account) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, account = std::move(account)] { checkDone(translations::message(account)); },
-                Qt::QueuedConnection);
-        });
-}
-
-void TfmPhone::checkDone(const QString& account) {
-    check_.reset();
-    if (isVisible()) {
-        showCheck(account);
-    }
-    emit checkFinished();
-}
-
-void TfmPhone::showCheck(const QString& text) {
-    lbCheck->setText(text);
-    checkNews_->announce(text);
+    check_->run<gates::PhoneCheck>([&](CheckRow::Done done) {
+        return std::make_unique<gates::PhoneCheck>(gates::phoneAccessOf(live), net::tcpConnection,
+                                                   checkLimits_, std::move(done));
+    });
 }
 
 void TfmPhone::SpeedButton1Click() {

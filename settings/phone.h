@@ -5,9 +5,9 @@
 
 #include "gates/phone_check.h"
 #include "settings/logic/settings.h"
-#include "ui/program_dialog.h"
+#include "ui/gate_dialog.h"
 
-class Announcer;
+class CheckRow;
 class KeptPassword;
 class QLabel;
 class QLineEdit;
@@ -18,7 +18,7 @@ struct Session;
 // and how to sign in to it. Once built, its controls hold the live values
 // (the control pointers are null until then); only "Отмена" puts back those
 // of the moment it was shown. "Проверить" tries them on a thread of its own.
-class TfmPhone : public ProgramDialog {
+class TfmPhone : public GateDialog {
     Q_OBJECT
 public:
     // stored: the settings read at start-up.
@@ -26,7 +26,7 @@ public:
     ~TfmPhone() override;
 
     // The live values that this dialog holds.
-    void collect(Settings& settings) const;
+    void collect(Settings& settings) const override;
     void setCheckLimits(net::HttpLimits limits) { checkLimits_ = limits; }
 
     QLabel* Label1 = nullptr;
@@ -59,15 +59,10 @@ protected:
     void buildControls() override;
 
 private:
-    void checkDone(const QString& account);
-    // What the check says, shown under it and spoken.
-    void showCheck(const QString& text);
-
     Session& session_;
     // What was read at start-up, until the controls are built.
     Settings held_;
     KeptPassword* keptPass_ = nullptr;
-    Announcer* checkNews_ = nullptr;
     struct Snapshot {
         QString url;
         QString user;
@@ -75,5 +70,5 @@ private:
         QString caFile;
     } snapshot_;
     net::HttpLimits checkLimits_{std::chrono::seconds(15), std::chrono::seconds(30)};
-    std::unique_ptr<gates::PhoneCheck> check_;
+    CheckRow* check_ = nullptr;
 };

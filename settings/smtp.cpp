@@ -6,10 +6,10 @@
 
 #include "gates/logic/smtp_access.h"
 #include "net/connections.h"
+#include "settings/check_row.h"
 #include "settings/field_row.h"
 #include "settings/logic/settings.h"
 #include "translations/translations.h"
-#include "ui/announcer.h"
 #include "ui/controls.h"
 #include "ui/kept_password.h"
 #include "ui/look.h"
@@ -42,13 +42,6 @@ TfmSmtp::TfmSmtp(Session& session, const Settings& stored, QWidget* owner)
     setFixedSize(331, 393);
     setFont(controls::dialogFont());
     look::paintWindow(this);
-
-    // A check left running when the dialog closes has nothing to tell.
-    connect(this, &QDialog::finished, this, [this] {
-        if (check_) {
-            check_->abort();
-        }
-    });
 }
 
 TfmSmtp::~TfmSmtp() = default;
@@ -80,12 +73,10 @@ void TfmSmtp::buildControls() {
         tr("Сертификаты удостоверяющих центров (PEM), которым доверять помимо "
            "системных; можно не указывать"));
 
-    sbCheck =
-        controls::flatButton(this, "sbCheck", tr("Проверить"), QIcon(), QRect(16, 252, 113, 30));
-    lbCheck = controls::whiteLabel(this, "lbCheck", QString(), QRect(16, 286, 297, 52));
-    lbCheck->setWordWrap(true);
-    lbCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    checkNews_ = new Announcer(this);
+    check_ = new CheckRow(this, 252, 52);
+    sbCheck = check_->button;
+    lbCheck = check_->result;
+    connect(check_, &CheckRow::finished, this, &TfmSmtp::checkFinished);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
                                         QRect(48, 348, 113, 30));
@@ -139,41 +130,17 @@ void TfmSmtp::FormShow() {
     snapshot_ = {rgSecurity->itemIndex(), edPort->text(), edUser->text(), edPassword->text(),
                  edCaFile->text()};
     keptPass_->forgetEdits();
-    if (!check_) {
-        lbCheck->clear();
-    }
+    check_->clearUnlessRunning();
 }
 
 void TfmSmtp::sbCheckClick() {
-    if (check_) {
-        return;
-    }
     Settings live;
     collect(live);
-    // Enabled all along, so that the focus stays on it; pressed again while
-    // the check runs, it does nothing.
-    showCheck(tr("Проверка..."));
-    check_ = std::make_unique<gates::SmtpCheck>(
-        host_, std::move(live.SmtpLogin), net::tcpConnection(), checkTimeouts_,
-        net::localHostName(), [this](std::string account) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, account = std::move(account)] { checkDone(translations::message(account)); },
-                Qt::QueuedConnection);
-        });
-}
-
-void TfmSmtp::checkDone(const QString& account) {
-    check_.reset();
-    if (isVisible()) {
-        showCheck(account);
-    }
-    emit checkFinished();
-}
-
-void TfmSmtp::showCheck(const QString& text) {
-    lbCheck->setText(text);
-    checkNews_->announce(text);
+    check_->run<gates::SmtpCheck>([&](CheckRow::Done done) {
+        return std::make_unique<gates::SmtpCheck>(
+            host_, std::move(live.SmtpLogin), net::tcpConnection(), checkTimeouts_,
+            net::localHostName(), std::move(done));
+    });
 }
 
 void TfmSmtp::SpeedButton1Click() {

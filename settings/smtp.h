@@ -8,7 +8,7 @@
 #include "settings/logic/settings.h"
 #include "ui/program_dialog.h"
 
-class Announcer;
+class CheckRow;
 class KeptPassword;
 class QLabel;
 class QLineEdit;
@@ -66,15 +66,11 @@ protected:
 
 private:
     void showDefaultPort();
-    void checkDone(const QString& account);
-    // What the check says, shown under it and spoken.
-    void showCheck(const QString& text);
 
     Session& session_;
     // What was read at start-up, until the controls are built.
     Settings held_;
     KeptPassword* keptPass_ = nullptr;
-    Announcer* checkNews_ = nullptr;
     struct Snapshot {
         int security = 0;
         QString port;
@@ -84,5 +80,5 @@ private:
     } snapshot_;
     std::string host_;
     net::SmtpTimeouts checkTimeouts_{std::chrono::seconds(15), std::chrono::seconds(30)};
-    std::unique_ptr<gates::SmtpCheck> check_;
+    CheckRow* check_ = nullptr;
 };

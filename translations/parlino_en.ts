@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CheckRow</name>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Checking...</translation>
+    </message>
+</context>
+<context>
     <name>JournalModel</name>
     <message>
         <source>%1 из %2</source>
@@ -825,6 +836,10 @@
         <source>Приложение отвечает, но сообщает о неполадке: %1</source>
         <translation>The app answers, but reports a problem: %1</translation>
     </message>
+    <message>
+        <source>настройка телефона</source>
+        <translation>phone settings</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1071,10 +1086,6 @@
             <numerusform>%n days</numerusform>
         </translation>
     </message>
-    <message>
-        <source>настройка телефона</source>
-        <translation>phone settings</translation>
-    </message>
 </context>
 <context>
     <name>TfmPBook</name>
@@ -1182,16 +1193,8 @@
         <translation>For an https address: certificate authorities (PEM) to trust besides the system’s; may be left empty</translation>
     </message>
     <message>
-        <source>Проверить</source>
-        <translation>Check</translation>
-    </message>
-    <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Проверка...</source>
-        <translation>Checking...</translation>
     </message>
 </context>
 <context>
@@ -1287,16 +1290,8 @@
         <translation>Certificate authorities (PEM) to trust besides the system’s; may be left empty</translation>
     </message>
     <message>
-        <source>Проверить</source>
-        <translation>Check</translation>
-    </message>
-    <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Проверка...</source>
-        <translation>Checking...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru">
 <context>
+    <name>CheckRow</name>
+    <message>
+        <source>Проверить</source>
+        <translation>Перевірити</translation>
+    </message>
+    <message>
+        <source>Проверка...</source>
+        <translation>Перевірка...</translation>
+    </message>
+</context>
+<context>
     <name>JournalModel</name>
     <message>
         <source>%1 из %2</source>
@@ -825,6 +836,10 @@
         <source>Приложение отвечает, но сообщает о неполадке: %1</source>
         <translation>Застосунок відповідає, але повідомляє про несправність: %1</translation>
     </message>
+    <message>
+        <source>настройка телефона</source>
+        <translation>налаштування телефону</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1072,10 +1087,6 @@
             <numerusform>%n днів</numerusform>
         </translation>
     </message>
-    <message>
-        <source>настройка телефона</source>
-        <translation>налаштування телефону</translation>
-    </message>
 </context>
 <context>
     <name>TfmPBook</name>
@@ -1183,16 +1194,8 @@
         <translation>Для адреси https: сертифікати центрів сертифікації (PEM), яким довіряти окрім системних; можна не вказувати</translation>
     </message>
     <message>
-        <source>Проверить</source>
-        <translation>Перевірити</translation>
-    </message>
-    <message>
         <source>Отмена</source>
         <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>Проверка...</source>
-        <translation>Перевірка...</translation>
     </message>
 </context>
 <context>
@@ -1288,16 +1291,8 @@
         <translation>Сертифікати центрів сертифікації (PEM), яким довіряти окрім системних; можна не вказувати</translation>
     </message>
     <message>
-        <source>Проверить</source>
-        <translation>Перевірити</translation>
-    </message>
-    <message>
         <source>Отмена</source>
         <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>Проверка...</source>
-        <translation>Перевірка...</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "gates/logic/gate_table.h"
 #include "platform/logic/password_protection.h"
 #include "platform/logic/reg_file_store.h"
+#include "ui/gate_dialog.h"
 
 // What every window of a run shares: where the data files and the settings
 // live and how failures reach the user. No window reaches another through it:
@@ -23,6 +24,9 @@ struct Session {
     PasswordProtection& passwords;
     // The sending routes: the program's own, or a test's.
     std::span<const gates::GateRow> gates = gates::gateTable();
+    // The dialogs of the gates that have one; empty: the program's
+    // (settings/gate_dialogs.h).
+    std::span<const GateDialogRow> gateDialogs;
     // Set at start-up when a required data file is missing: the program then
     // ends before its message loop, writing nothing.
     bool endRequested = false;

@@ -157,7 +157,7 @@ GateSecrets emailSecrets(const Settings& settings) {
     if (written.empty()) {
         return {};
     }
-    return {{Sealed::SmtpPass}, std::move(written)};
+    return {{kSmtpPass}, std::move(written)};
 }
 
 }  // namespace gates

@@ -2,60 +2,88 @@
 
 #include "common/tr_mark.h"
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 #include "gates/logic/email_gate.h"
+#include "gates/logic/phone_delivery.h"
 #include "gates/logic/phone_gate.h"
+#include "gates/logic/phone_settings.h"
 #include "gates/logic/web_gates.h"
 
 namespace gates {
 
 namespace {
 
-const std::array<GateRow, 4> kGates{{
-    {0,
-     "email",
-     "Email",
-     {Shown::No, Shown::Yes, Shown::Yes, Shown::Yes},
-     false,
-     true,
-     &Settings::SMTP,
-     &makeEmailGate,
-     &emailSecrets},
-    {1,
-     "kyivstar",
-     PARLINO_TR_NOOP("Messages", "Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
-     {Shown::Yes, Shown::No, Shown::No, Shown::Unchanged},
-     true,
-     false,
-     &Settings::KyivstarHost,
-     &makeKyivstarGate,
-     &webSecrets},
-    {2,
-     "orbis",
-     PARLINO_TR_NOOP("Messages", "Шлюз Orbis_Site (по всему миру 2 SMS на один номер)"),
-     {Shown::No, Shown::No, Shown::No, Shown::No},
-     true,
-     false,
-     &Settings::OrbisHost,
-     &makeOrbisGate,
-     &webSecrets},
-    {3,
-     "phone",
-     PARLINO_TR_NOOP("Messages", "Мой телефон (Android)"),
-     {Shown::No, Shown::No, Shown::No, Shown::No},
-     false,
-     false,
-     &Settings::PhoneUrl,
-     &makePhoneGate,
-     &phoneSecrets,
-     true},
-}};
+constexpr FollowUp kPhoneFollowUp{&makePhoneFollower, &isFinalDelivery};
+
+std::vector<GateRow> programRows() {
+    return {
+        {0,
+         "email",
+         "Email",
+         {Shown::No, Shown::Yes, Shown::Yes, Shown::Yes},
+         false,
+         true,
+         [](const Settings& s) { return s.SMTP; },
+         &makeEmailGate,
+         &emailSecrets},
+        {1,
+         "kyivstar",
+         PARLINO_TR_NOOP("Messages", "Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
+         {Shown::Yes, Shown::No, Shown::No, Shown::Unchanged},
+         true,
+         false,
+         [](const Settings& s) { return s.KyivstarHost; },
+         &makeKyivstarGate,
+         &webSecrets},
+        {2,
+         "orbis",
+         PARLINO_TR_NOOP("Messages", "Шлюз Orbis_Site (по всему миру 2 SMS на один номер)"),
+         {Shown::No, Shown::No, Shown::No, Shown::No},
+         true,
+         false,
+         [](const Settings& s) { return s.OrbisHost; },
+         &makeOrbisGate,
+         &webSecrets},
+        {3,
+         "phone",
+         PARLINO_TR_NOOP("Messages", "Мой телефон (Android)"),
+         {Shown::No, Shown::No, Shown::No, Shown::No},
+         false,
+         false,
+         [](const Settings& s) { return ownText(s, phone_settings::kUrl); },
+         &makePhoneGate,
+         &phoneSecrets,
+         phone_settings::kAll,
+         PARLINO_TR_NOOP("Messages", "настройка телефона"),
+         &kPhoneFollowUp},
+    };
+}
 
 }  // namespace
 
 std::span<const GateRow> gateTable() {
-    return kGates;
+    static const std::vector<GateRow> table = programRows();
+    return table;
+}
+
+std::vector<GateRow> tableWith(std::span<const GateRow> table, GateRow row) {
+    std::vector<GateRow> rows(table.begin(), table.end());
+    row.storedIndex = 0;
+    for (const auto& existing : table) {
+        row.storedIndex = std::max(row.storedIndex, existing.storedIndex + 1);
+    }
+    rows.push_back(row);
+    return rows;
+}
+
+std::vector<OwnSetting> ownSettings(std::span<const GateRow> table) {
+    std::vector<OwnSetting> own;
+    for (const auto& row : table) {
+        own.insert(own.end(), row.own.begin(), row.own.end());
+    }
+    return own;
 }
 
 const GateRow* rowAt(std::span<const GateRow> table, int storedIndex) {
@@ -86,7 +114,7 @@ const GateRow& storedRow(std::span<const GateRow> table, std::uint32_t stored) {
 }
 
 std::unique_ptr<Gate> makeGate(const GateRow& row, const Settings& settings) {
-    return row.make(settings, settings.*row.host);
+    return row.make(settings, row.host(settings));
 }
 
 }  // namespace gates

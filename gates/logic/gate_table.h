@@ -5,18 +5,20 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gates/logic/gate.h"
 #include "gates/logic/gate_secrets.h"
+#include "settings/logic/own_setting.h"
 #include "settings/logic/settings.h"
 
 // The program's own sending routes; the value is the row's stored index, the
-// stored "Gate".
+// stored "Gate". A row added later has no name here: its index is its value.
 enum class TGate : std::uint8_t { gtEmail = 0, gtKyivstar = 1, gtOrbis = 2, gtPhone = 3 };
 
 // The sending routes, one row each. The main window's layout, the Options
-// dialog's choice and the Send command read this table; a new gate is one
-// more row and one more file.
+// dialog's choice, the settings' stored values and the Send command read
+// this table; a new gate is one more row and its own files.
 namespace gates {
 
 // How a top-panel control of the main window looks for a gate.
@@ -29,6 +31,18 @@ struct GateFields {
     Shown subjectLabel;    // Label3
 };
 
+// A gate that follows a message after its send: its send notes the id its
+// server gave the message (a note of kind "message-id"), then each new state
+// (kind "delivery"), which the journal keeps; at a later start the window
+// asks for the states still open again.
+struct FollowUp {
+    // A gate that sends nothing: its send follows message id, sent in an
+    // earlier run, from its first question on.
+    std::unique_ptr<Gate> (*make)(const Settings& settings, const std::string& id);
+    // The states after which nothing changes any more.
+    bool (*isFinal)(const std::string& state);
+};
+
 struct GateRow {
     int storedIndex;             // "Gate" in the settings, the Options item index
     const char* name;            // a short Latin name
@@ -36,15 +50,31 @@ struct GateRow {
     GateFields fields;
     bool numbering;  // the Options dialog's numbering applies to it
     bool stoppable;  // Send during its send stops it, the button reading "Остановить"
-    std::string Settings::*host;  // the setting that names its server
+    std::string (*host)(const Settings& settings);  // the setting that names its server
     std::unique_ptr<Gate> (*make)(const Settings& settings, const std::string& host);
-    // What its gate under the settings keeps secret (send_secrets.h gathers it).
+    // What its gate under the settings keeps secret besides its sealed own
+    // values (send_secrets.h gathers both).
     GateSecrets (*secrets)(const Settings& settings);
-    // Its job goes on telling what became of the message after the send is over.
-    bool followsDelivery = false;
+    // The values it stores of its own, in the order written.
+    std::span<const OwnSetting> own = {};
+    // The Options dialog's button that opens its own dialog, marked for
+    // translation; the dialog is made by the forms' row of the same name.
+    // Null: none.
+    const char* dialogButton = nullptr;
+    // Its job goes on telling what became of the message after the send is
+    // over; null for a gate that does not.
+    const FollowUp* followUp = nullptr;
 };
 
+// The program's rows.
 std::span<const GateRow> gateTable();
+
+// The table and the row after it, at the next stored index: a table that a
+// window's session or the command's run is given in place of the program's.
+std::vector<GateRow> tableWith(std::span<const GateRow> table, GateRow row);
+
+// Every row's own values, in the table's order: what settings_io reads and writes.
+std::vector<OwnSetting> ownSettings(std::span<const GateRow> table);
 
 // The row stored or chosen as index; null for an index not in the table.
 const GateRow* rowAt(std::span<const GateRow> table, int storedIndex);

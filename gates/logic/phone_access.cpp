@@ -7,6 +7,7 @@
 #include "common/cp1251.h"
 #include "common/trimmed.h"
 #include "common/utf8.h"
+#include "gates/logic/phone_settings.h"
 #include "net/logic/base64.h"
 #include "net/logic/tls_problem.h"
 
@@ -49,7 +50,8 @@ std::string hostHeader(const PhoneAddress& address) {
 }  // namespace
 
 PhoneAccess phoneAccessOf(const Settings& s) {
-    return {s.PhoneUrl, s.PhoneUser, s.PhonePass, s.PhoneCaFile};
+    return {ownText(s, phone_settings::kUrl), ownText(s, phone_settings::kUser),
+            ownText(s, phone_settings::kPass), ownText(s, phone_settings::kCaFile)};
 }
 
 std::optional<PhoneAddress> phoneAddressOf(const PhoneAccess& access) {

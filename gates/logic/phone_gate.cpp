@@ -195,8 +195,12 @@ std::unique_ptr<Gate> makePhoneGate(const Settings& settings, const std::string&
     return std::make_unique<PhoneGate>(phoneAccessOf(settings));
 }
 
+std::unique_ptr<Gate> makePhoneFollower(const Settings& settings, const std::string& id) {
+    return makeDeliveryFollower(phoneAccessOf(settings), id);
+}
+
 GateSecrets phoneSecrets(const Settings& settings) {
-    return {{Sealed::PhonePass}, {phoneCredentials(phoneAccessOf(settings))}};
+    return {{}, {phoneCredentials(phoneAccessOf(settings))}};
 }
 
 }  // namespace gates

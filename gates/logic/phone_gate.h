@@ -13,6 +13,9 @@ namespace gates {
 // goes to it in one JSON request, and the phone cuts it into SMS itself.
 std::unique_ptr<Gate> makePhoneGate(const Settings& settings, const std::string& host);
 
+// Follows message id, which the phone took in an earlier run.
+std::unique_ptr<Gate> makePhoneFollower(const Settings& settings, const std::string& id);
+
 // Every request signs in to the phone.
 GateSecrets phoneSecrets(const Settings& settings);
 

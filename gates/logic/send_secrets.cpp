@@ -4,27 +4,25 @@
 
 #include "common/composed.h"
 #include "common/cp1251.h"
-#include "common/tr_mark.h"
 
 namespace gates {
 
 namespace {
 
 struct SealedValue {
-    const std::string& clear;
-    const std::optional<std::string>& kept;
+    std::string clear;
+    std::optional<std::string> kept;
 };
 
-SealedValue valueOf(Sealed sealed, const Settings& s) {
-    switch (sealed) {
-        case Sealed::ProxyPass:
-            return {s.Pass, s.KeptPass};
-        case Sealed::SmtpPass:
-            return {s.SmtpLogin.password, s.KeptSmtpPass};
-        case Sealed::PhonePass:
-            break;
+SealedValue valueOf(const Sealed& sealed, const Settings& s) {
+    if (sealed == kProxyPass) {
+        return {s.Pass, s.KeptPass};
     }
-    return {s.PhonePass, s.KeptPhonePass};
+    if (sealed == kSmtpPass) {
+        return {s.SmtpLogin.password, s.KeptSmtpPass};
+    }
+    const auto own = s.own.find(sealed.name);
+    return own == s.own.end() ? SealedValue{} : SealedValue{own->second.text, own->second.kept};
 }
 
 void add(std::vector<std::string>& texts, std::string text) {
@@ -36,9 +34,14 @@ void add(std::vector<std::string>& texts, std::string text) {
 }  // namespace
 
 SendSecrets sendSecrets(const GateRow& row, const Settings& settings) {
-    const GateSecrets declared = row.secrets(settings);
+    GateSecrets declared = row.secrets(settings);
+    for (const OwnSetting& own : row.own) {
+        if (own.kind == OwnKind::Sealed) {
+            declared.sealed.push_back({own.name, own.owner});
+        }
+    }
     SendSecrets secrets;
-    for (Sealed sealed : declared.sealed) {
+    for (const Sealed& sealed : declared.sealed) {
         const SealedValue value = valueOf(sealed, settings);
         if (value.kept) {
             secrets.unopened.push_back(sealed);
@@ -52,23 +55,11 @@ SendSecrets sendSecrets(const GateRow& row, const Settings& settings) {
     return secrets;
 }
 
-const char* ownerOf(Sealed sealed) {
-    switch (sealed) {
-        case Sealed::ProxyPass:
-            return PARLINO_TR_NOOP("Messages", "прокси-сервера");
-        case Sealed::SmtpPass:
-            return PARLINO_TR_NOOP("Messages", "SMTP-сервера");
-        case Sealed::PhonePass:
-            break;
-    }
-    return PARLINO_TR_NOOP("Messages", "телефона");
-}
-
 std::optional<std::string> emptyPasswordRefusal(const SendSecrets& secrets) {
     if (secrets.unopened.empty()) {
         return std::nullopt;
     }
-    return composed::fill(composed::kKeptPasswordUnopened, {ownerOf(secrets.unopened.front())});
+    return composed::fill(composed::kKeptPasswordUnopened, {secrets.unopened.front().owner});
 }
 
 std::string masked(std::string text, const std::vector<std::string>& secrets) {

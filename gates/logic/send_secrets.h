@@ -25,10 +25,6 @@ struct SendSecrets {
 
 SendSecrets sendSecrets(const GateRow& row, const Settings& settings);
 
-// Whose password it is, as the messages name it ("прокси-сервера"), marked
-// for translation.
-const char* ownerOf(Sealed sealed);
-
 // Why the window does not send: a password it would send empty, or nothing.
 std::optional<std::string> emptyPasswordRefusal(const SendSecrets& secrets);
 

@@ -103,7 +103,7 @@ GateSecrets webSecrets(const Settings& settings) {
     if (!net::signsIn(proxy)) {
         return {};
     }
-    return {{Sealed::ProxyPass}, {net::basicCredentials(proxy.user, proxy.password)}};
+    return {{kProxyPass}, {net::basicCredentials(proxy.user, proxy.password)}};
 }
 
 }  // namespace gates

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "gates/logic/phone_delivery.h"
-
 namespace journal {
 
-std::vector<Entry> unfinishedDeliveries(const std::vector<Entry>& entries, std::int64_t since) {
+std::vector<Entry> unfinishedDeliveries(const std::vector<Entry>& entries, std::int64_t since,
+                                        std::span<const gates::GateRow> table) {
     std::vector<Entry> out;
     for (const auto& entry : entries) {
-        if (entry.gate == "phone" && !entry.messageId.empty() && entry.time >= since &&
-            !gates::isFinalDelivery(entry.deliveryState)) {
+        const gates::GateRow* row = gates::rowNamed(table, entry.gate);
+        if (row && row->followUp && !entry.messageId.empty() && entry.time >= since &&
+            !row->followUp->isFinal(entry.deliveryState)) {
             out.push_back(entry);
         }
     }

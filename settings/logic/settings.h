@@ -1,21 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "net/logic/smtp_login.h"
 #include "settings/logic/language.h"
+#include "settings/logic/own_setting.h"
 
-// What the Options dialog shows until settings have been saved once, the web
-// gateways' addresses until the user sets others in the settings file, and
-// the user name the phone's gateway app gives by default.
+// What the Options dialog shows until settings have been saved once, and the
+// web gateways' addresses until the user sets others in the settings file.
 namespace defaults {
 inline constexpr const char* kEmail = "user@example.com";
 inline constexpr const char* kSmtpHost = "localhost";
 inline constexpr const char* kKyivstarHost = "sms.kyivstar.net";
 inline constexpr const char* kOrbisHost = "sms.orbis-site.com";
-inline constexpr const char* kPhoneUser = "sms";
 }  // namespace defaults
 
 // Every setting of the run, named as its stored value, with what a run shows
@@ -49,12 +50,24 @@ struct Settings {
     // The journal of sent messages: kept at all, and for how many days (0: always).
     bool Journal = true;
     std::uint32_t JournalDays = 0;
-    // The gateway app on the user's phone ("Настройка телефона").
-    std::string PhoneUrl;
-    std::string PhoneUser = defaults::kPhoneUser;
-    std::string PhonePass;
-    std::optional<std::string> KeptPhonePass;  // as KeptPass
-    std::string PhoneCaFile;
+    // The gates' own values by name (their rows declare them); one not here
+    // reads as its default (ownValue).
+    std::map<std::string, OwnValue, std::less<>> own;
     // "Язык интерфейса", taken at the next start.
     LanguageChoice Language = LanguageChoice::System;
 };
+
+// A gate's own value that the settings hold, or its default.
+inline OwnValue ownValue(const Settings& settings, const OwnSetting& setting) {
+    const auto found = settings.own.find(setting.name);
+    return found == settings.own.end() ? missingValue(setting) : found->second;
+}
+
+inline std::string ownText(const Settings& settings, const OwnSetting& setting) {
+    return ownValue(settings, setting).text;
+}
+
+inline void setOwnText(Settings& settings, const OwnSetting& setting, std::string text) {
+    settings.own.try_emplace(setting.name, missingValue(setting)).first->second.text =
+        std::move(text);
+}

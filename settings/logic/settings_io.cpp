@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <tuple>
 
 namespace settings_io {
@@ -11,7 +12,6 @@ namespace {
 constexpr const char* kMain = "LastPhone";
 constexpr const char* kProxy = "Proxy";
 constexpr const char* kSmtp = "SmtpSecurity";
-constexpr const char* kPhone = "PhoneUrl";
 constexpr const char* kAlone = nullptr;
 
 // The kinds of value. Field is the setting's member, or a function that gives it.
@@ -45,6 +45,7 @@ struct Number {
     const char* name;
     const char* part;
     Field field;
+    std::uint32_t missing = 0;  // as Text's
 };
 
 // An item index; a number beyond last reads as the first item.
@@ -79,6 +80,8 @@ template <class Field>
 Flag(const char*, const char*, Field, bool) -> Flag<Field>;
 template <class Field>
 Number(const char*, const char*, Field) -> Number<Field>;
+template <class Field>
+Number(const char*, const char*, Field, std::uint32_t) -> Number<Field>;
 template <class Field, class Choice>
 Index(const char*, const char*, Field, Choice) -> Index<Field, Choice>;
 template <class Field, class Kept>
@@ -117,13 +120,10 @@ constexpr auto kValues = std::tuple{
     Text{"SmtpCaFile", kSmtp, smtpField<&net::SmtpLogin::caFile>},
     Flag{"Journal", kMain, &Settings::Journal, true},
     Number{"JournalDays", kMain, &Settings::JournalDays},
-    Text{"PhoneUrl", kPhone, &Settings::PhoneUrl},
-    Text{"PhoneUser", kPhone, &Settings::PhoneUser, defaults::kPhoneUser},
-    Password{"PhonePass", kPhone, &Settings::PhonePass, &Settings::KeptPhonePass,
-             kPhonePassNotSaved},
-    Text{"PhoneCaFile", kPhone, &Settings::PhoneCaFile},
-    kLanguage,
 };
+
+// Written after the gates' own values.
+constexpr auto kLastValues = std::tuple{kLanguage};
 
 struct Reading {
     const RegKey& key;
@@ -179,7 +179,7 @@ void write(const Flag<Field>& value, Writing& w) {
 template <class Field>
 void read(const Number<Field>& value, Reading& r) {
     if (r.has(value.part)) {
-        std::invoke(value.field, r.settings) = r.key.dword(value.name).value_or(0);
+        std::invoke(value.field, r.settings) = r.key.dword(value.name).value_or(value.missing);
     }
 }
 
@@ -239,12 +239,63 @@ void write(const Password<Field, Kept>& value, Writing& w) {
     }
 }
 
+// A gate's own value as one of the kinds above; the settings hold each
+// declared one (withOwnDefaults) while it is read or written.
+template <class Visit>
+void visitOwn(const OwnSetting& own, Visit&& visit) {
+    const char* name = own.name;
+    const auto slot = [name](auto& settings) -> auto& {
+        return settings.own.at(name);
+    };
+    const auto text = [slot](auto& settings) -> auto& {
+        return slot(settings).text;
+    };
+    const auto number = [slot](auto& settings) -> auto& {
+        return slot(settings).number;
+    };
+    const auto kept = [slot](auto& settings) -> auto& {
+        return slot(settings).kept;
+    };
+    switch (own.kind) {
+        case OwnKind::Text:
+            visit(Text{name, own.part, text, own.missing});
+            return;
+        case OwnKind::Host:
+            visit(Host{name, text, own.missing});
+            return;
+        case OwnKind::Number:
+            visit(Number{name, own.part, number, own.number});
+            return;
+        case OwnKind::Flag:
+            visit(Flag{name, own.part, number, own.number != 0});
+            return;
+        case OwnKind::Item:
+            visit(Index{name, own.part, number, own.number});
+            return;
+        case OwnKind::Sealed:
+            visit(Password{name, own.part, text, kept, own.notSaved});
+            return;
+    }
+}
+
+void withOwnDefaults(Settings& settings, std::span<const OwnSetting> own) {
+    for (const OwnSetting& setting : own) {
+        settings.own.try_emplace(setting.name, missingValue(setting));
+    }
+}
+
 }  // namespace
 
-Stored read(const RegKey& key, PasswordProtection& passwords) {
+Stored read(const RegKey& key, PasswordProtection& passwords, std::span<const OwnSetting> own) {
     Stored stored;
+    withOwnDefaults(stored.settings, own);
     Reading r{key, &passwords, stored.settings};
-    std::apply([&r](const auto&... value) { (read(value, r), ...); }, kValues);
+    const auto readOne = [&r](const auto& value) { read(value, r); };
+    std::apply([&](const auto&... value) { (readOne(value), ...); }, kValues);
+    for (const OwnSetting& setting : own) {
+        visitOwn(setting, readOne);
+    }
+    std::apply([&](const auto&... value) { (readOne(value), ...); }, kLastValues);
     stored.earlierRun = key.has(kMain);
     return stored;
 }
@@ -256,9 +307,17 @@ LanguageChoice readLanguage(const RegKey& key) {
     return settings.Language;
 }
 
-std::string write(RegKey& key, const Settings& settings, PasswordProtection& passwords) {
-    Writing w{key, passwords, settings, {}};
-    std::apply([&w](const auto&... value) { (write(value, w), ...); }, kValues);
+std::string write(RegKey& key, const Settings& settings, PasswordProtection& passwords,
+                  std::span<const OwnSetting> own) {
+    Settings complete = settings;
+    withOwnDefaults(complete, own);
+    Writing w{key, passwords, complete, {}};
+    const auto writeOne = [&w](const auto& value) { write(value, w); };
+    std::apply([&](const auto&... value) { (writeOne(value), ...); }, kValues);
+    for (const OwnSetting& setting : own) {
+        visitOwn(setting, writeOne);
+    }
+    std::apply([&](const auto&... value) { (writeOne(value), ...); }, kLastValues);
     return w.notice;
 }
 

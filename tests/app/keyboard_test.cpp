@@ -34,6 +34,7 @@
 #include "settings/proxy.h"
 #include "settings/smtp.h"
 #include "support/modal.h"
+#include "support/phone_dialog.h"
 #include "support/program_fixture.h"
 #include "support/temp_folder.h"
 #include "ui/announcer.h"
@@ -112,8 +113,19 @@ QWidget* optionsAtGate(Program& program, TGate gate) {
 
 const QStringList kMainButtons = {"SpeedButton1", "sbSend",    "sbOpen", "sbSave",
                                   "sbTrans",      "sbOptions", "sbAbout"};
-const QStringList kOptionsButtons = {"SpeedButton4", "SpeedButton3", "sbPhone", "SpeedButton1",
-                                     "SpeedButton2"};
+// Those of the Options dialog: its own, and a button for each gate row with a dialog.
+const QStringList kOptionsButtons = [] {
+    QStringList buttons = {"SpeedButton4", "SpeedButton3"};
+    for (const auto& row : gates::gateTable()) {
+        if (row.dialogButton) {
+            QString name = QString::fromUtf8(row.name);
+            name[0] = name[0].toUpper();
+            buttons << QStringLiteral("sb") + name;
+        }
+    }
+    return buttons << "SpeedButton1"
+                   << "SpeedButton2";
+}();
 
 class TabOrder : public ::testing::TestWithParam<Walk> {
 protected:
@@ -166,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
               "SpeedButton2"}},
         Walk{"Phone",
              [](Program& p) -> QWidget* {
-                 p.fmPhone()->show();
-                 return p.fmPhone()->edUrl;
+                 phoneDialog(p)->show();
+                 return phoneDialog(p)->edUrl;
              },
              {"edUrl", "edUser", "edPassword", "edCaFile", "sbCheck", "SpeedButton1",
               "SpeedButton2"}},

@@ -34,7 +34,7 @@ protected:
         fixture.start();
         TfmOptions& options = *fixture.program->fmOptions();
         options.ensureControls();
-        options.rgGate->setItemIndex(kFakeGateIndex);
+        options.rgGate->setItemIndex(fakeGateIndex());
         options.SpeedButton1Click();
         TfmMain& main = *fixture.program->fmMain();
         main.LayoutForGate();
@@ -50,8 +50,8 @@ protected:
 TEST_F(OwnGateWindow, OptionsOffersItAsAFifthChoice) {
     start();
     TfmOptions& options = *fixture.program->fmOptions();
-    ASSERT_NE(options.rgGate->item(kFakeGateIndex), nullptr);
-    EXPECT_EQ(options.rgGate->item(kFakeGateIndex)->text(), QStringLiteral("Проверочный шлюз"));
+    ASSERT_NE(options.rgGate->item(fakeGateIndex()), nullptr);
+    EXPECT_EQ(options.rgGate->item(fakeGateIndex())->text(), QStringLiteral("Проверочный шлюз"));
     // Two gate items beyond three, the journal's row, the language's and the phone's.
     EXPECT_EQ(options.height(), 399 + 24 + 48 + 40 + 2 * 24);
     EXPECT_EQ(options.rgGate->height(), 97 + 2 * 24);
@@ -59,7 +59,7 @@ TEST_F(OwnGateWindow, OptionsOffersItAsAFifthChoice) {
     EXPECT_EQ(options.cbJournal->y(), 288 + 2 * 24);
     EXPECT_EQ(options.cbLanguage->y(), 312 + 2 * 24);
     EXPECT_EQ(options.SpeedButton1->y(), 352 + 24 + 48 + 40 + 2 * 24);
-    EXPECT_EQ(fixture.program->fmMain()->gate(), static_cast<TGate>(kFakeGateIndex));
+    EXPECT_EQ(fixture.program->fmMain()->gate(), static_cast<TGate>(fakeGateIndex()));
 }
 
 TEST_F(OwnGateWindow, CountsByItsOwnRuleAndSendsThroughTheWindow) {

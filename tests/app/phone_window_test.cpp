@@ -14,6 +14,7 @@
 #include "servers/phone_server.h"
 #include "settings/options.h"
 #include "settings/phone.h"
+#include "support/phone_dialog.h"
 #include "support/program_fixture.h"
 #include "support/test_clock.h"
 #include "ui/radio_group.h"
@@ -38,7 +39,7 @@ protected:
         options.ensureControls();
         options.rgGate->setItemIndex(3);
         options.SpeedButton1Click();
-        TfmPhone& dialog = *fixture.program->fmPhone();
+        TfmPhone& dialog = *phoneDialog(*fixture.program);
         dialog.ensureControls();
         dialog.edUrl->setText(
             QString::fromStdString("http://127.0.0.1:" + std::to_string(phone.port())));
@@ -199,7 +200,7 @@ TEST_F(PhoneWindow, WhatThePhoneSaysShowsAsPlainText) {
 
 TEST_F(PhoneWindow, WithoutAnAddressSendRefusesAndAsksForIt) {
     TfmMain& main = start();
-    fixture.program->fmPhone()->edUrl->clear();
+    phoneDialog(*fixture.program)->edUrl->clear();
     main.edTel->setText(QStringLiteral("0501234567"));
     main.mmOutput->setPlainText(QStringLiteral("привет"));
     QTest::mouseClick(main.sbSend, Qt::LeftButton);

@@ -8,6 +8,7 @@
 
 #include "common/cp1251.h"
 #include "gates/logic/gate_table.h"
+#include "gates/logic/phone_settings.h"
 #include "gates/phone_check.h"
 #include "gates/send_job.h"
 #include "net/tcp_connection.h"
@@ -47,8 +48,8 @@ public:
 Settings phoneAt(const std::string& url, std::string password = "secret") {
     Settings s;
     s.Gate = static_cast<std::uint32_t>(TGate::gtPhone);
-    s.PhoneUrl = url;
-    s.PhonePass = std::move(password);
+    setOwnText(s, gates::phone_settings::kUrl, url);
+    setOwnText(s, gates::phone_settings::kPass, std::move(password));
     return s;
 }
 
@@ -261,7 +262,7 @@ TEST(PhoneSend, OverTlsTheCertificateIsAlwaysVerified) {
                       failedWith("Сертификат телефона не прошёл проверку: сертификат выдан "
                                  "неизвестным удостоверяющим центром"));
         }
-        s.PhoneCaFile = certificates.caFile();
+        setOwnText(s, gates::phone_settings::kCaFile, certificates.caFile());
         EXPECT_EQ(send(s, "+1", "t"),
                   std::string(name) == "good"
                       ? sentWith("noted: message-id=msg-1 Телефон принял SMS: ожидает отправки")

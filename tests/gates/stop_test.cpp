@@ -8,6 +8,7 @@
 
 #include "gates/logic/email_gate.h"
 #include "gates/logic/gate_table.h"
+#include "gates/logic/phone_settings.h"
 #include "gates/send_job.h"
 #include "net/tcp_connection.h"
 #include "servers/capture_server.h"
@@ -190,8 +191,8 @@ TEST(StopAgainstAHungServer, HttpGatesEndWithinFiveSecondsAndTellWhatMayHaveGone
         server.setFallback(CaptureServer::stall());
         Settings s;
         s.KyivstarHost = server.address();
-        s.PhoneUrl = "http://" + server.address();
-        s.PhonePass = "secret";
+        setOwnText(s, gates::phone_settings::kUrl, "http://" + server.address());
+        setOwnText(s, gates::phone_settings::kPass, "secret");
         const gates::GateRow& row = *gates::rowAt(gates::gateTable(), static_cast<int>(c.gate));
         gates::Outgoing o{"0501234567", "", "", c.text, false};
         auto shown = stopWhen(gates::makeGate(row, s), o,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "gates/logic/gate_table.h"
 #include "phonebook/logic/phone_book.h"
 #include "support/temp_folder.h"
 
@@ -248,7 +249,11 @@ TEST_F(InstalledProgram, TheCommandRunsInstalledAndCompletes) {
                 "\" --gate \"\"); COMP_CWORD=2; _parlino_send; echo ${COMPREPLY[*]}'",
             &output),
         0);
-    EXPECT_EQ(output, "email kyivstar orbis phone\n");
+    std::string names;
+    for (const auto& row : gates::gateTable()) {
+        names += (names.empty() ? "" : " ") + std::string(row.name);
+    }
+    EXPECT_EQ(output, names + "\n");
 }
 
 // Every program has its page, and man reads each without a warning.

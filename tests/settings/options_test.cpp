@@ -18,6 +18,7 @@
 
 #include "app/smsmain.h"
 #include "common/file_io.h"
+#include "gates/logic/gate_table.h"
 #include "settings/logic/host_list.h"
 #include "settings/proxy.h"
 #include "support/input.h"
@@ -34,9 +35,23 @@ namespace {
 const QString kDesignHost = QStringLiteral("localhost");
 const QString kDesignEmail = QStringLiteral("user@example.com");
 
+// The rows the dialog's places below are measured for, taken from the
+// table by name: a row added to it leaves them as they are.
+std::span<const gates::GateRow> todaysRows() {
+    static const std::vector<gates::GateRow> rows = [] {
+        std::vector<gates::GateRow> kept;
+        for (const char* name : {"email", "kyivstar", "orbis", "phone"}) {
+            kept.push_back(*gates::rowNamed(gates::gateTable(), name));
+        }
+        return kept;
+    }();
+    return rows;
+}
+
 class OptionsDialog : public WindowTest<&Program::fmOptions> {
 protected:
     void start() {
+        fixture.gates = todaysRows();
         options = &WindowTest::start();
         options->ensureControls();
         main = fixture.program->fmMain();

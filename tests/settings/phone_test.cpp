@@ -9,12 +9,15 @@
 #include <QToolButton>
 
 #include "app/smsmain.h"
+#include "gates/logic/phone_settings.h"
 #include "servers/phone_server.h"
 #include "settings/logic/settings.h"
 #include "settings/options.h"
+#include "support/check_row.h"
 #include "support/input.h"
 #include "support/memory_key_holder.h"
 #include "support/modal.h"
+#include "support/phone_dialog.h"
 #include "support/window_test.h"
 #include "ui/announcer.h"
 
@@ -22,10 +25,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class PhoneDialog : public WindowTest<&Program::fmPhone> {
+class PhoneDialog : public ::testing::Test {
 protected:
     void start() {
-        dialog = &WindowTest::start();
+        fixture.start();
+        dialog = phoneDialog(*fixture.program);
         dialog->ensureControls();
         options = fixture.program->fmOptions();
         options->ensureControls();
@@ -38,7 +42,7 @@ protected:
             *options, [&] { options->exec(); },
             [&] {
                 whileModal(
-                    *dialog, [&] { click(options->sbPhone); }, inside);
+                    *dialog, [&] { click(options->gateButton("phone")); }, inside);
                 click(options->SpeedButton1);
             });
     }
@@ -48,17 +52,9 @@ protected:
         QTest::keyClick(edit, Qt::Key_Delete);
         typeText(edit, text);
     }
-    QString check() {
-        QSignalSpy done(dialog, &TfmPhone::checkFinished);
-        click(dialog->sbCheck);
-        EXPECT_EQ(dialog->lbCheck->text(), QStringLiteral("Проверка..."));
-        EXPECT_TRUE(done.wait(10000));
-        // Spoken as it comes: the dialog's notification shows with it.
-        const auto* news = dialog->findChild<Announcer*>();
-        EXPECT_TRUE(news && news->isVisible() && news->accessibleName() == dialog->lbCheck->text());
-        return dialog->lbCheck->text();
-    }
+    QString check() { return runCheck(*dialog); }
 
+    ProgramFixture fixture;
     TfmOptions* options = nullptr;
     TfmPhone* dialog = nullptr;
 };
@@ -68,7 +64,7 @@ protected:
 TEST_F(PhoneDialog, HasItsControlsAndTheAddressHintOnly) {
     start();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Настройка телефона"));
-    EXPECT_EQ(options->sbPhone->text(), QStringLiteral("настройка телефона"));
+    EXPECT_EQ(options->gateButton("phone")->text(), QStringLiteral("настройка телефона"));
     EXPECT_TRUE(dialog->edUrl->text().isEmpty());
     EXPECT_EQ(dialog->edUrl->placeholderText(), QStringLiteral("http://192.168.1.2:8080"));
     EXPECT_EQ(dialog->edUser->text(), QStringLiteral("sms"));
@@ -91,9 +87,9 @@ TEST_F(PhoneDialog, OkKeepsTheValuesSealedForTheNextRunAndCancelPutsThemBack) {
         click(dialog->SpeedButton2);
     });
     Settings live = fixture.program->fmMain()->currentSettings();
-    EXPECT_EQ(live.PhoneUrl, "https://api.sms-gate.app/3rdparty/v1");
-    EXPECT_EQ(live.PhoneUser, "ivan");
-    EXPECT_EQ(live.PhoneCaFile, "/etc/phone.pem");
+    EXPECT_EQ(ownText(live, gates::phone_settings::kUrl), "https://api.sms-gate.app/3rdparty/v1");
+    EXPECT_EQ(ownText(live, gates::phone_settings::kUser), "ivan");
+    EXPECT_EQ(ownText(live, gates::phone_settings::kCaFile), "/etc/phone.pem");
     fixture.program->fmMain()->close();
     EXPECT_TRUE(fixture.reporter.reports.empty());
     std::string file = fixture.readSettings();

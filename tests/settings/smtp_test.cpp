@@ -16,6 +16,7 @@
 #include "servers/test_certificates.h"
 #include "settings/logic/settings.h"
 #include "settings/options.h"
+#include "support/check_row.h"
 #include "support/input.h"
 #include "support/memory_key_holder.h"
 #include "support/modal.h"
@@ -62,16 +63,7 @@ protected:
         type(smtp->edCaFile, caFile);
     }
     // Runs "Проверить" and waits for what it found; the window stays live meanwhile.
-    QString check() {
-        QSignalSpy done(smtp, &TfmSmtp::checkFinished);
-        click(smtp->sbCheck);
-        EXPECT_EQ(smtp->lbCheck->text(), QStringLiteral("Проверка..."));
-        EXPECT_TRUE(done.wait(10000));
-        // Spoken as it comes: the dialog's notification shows with it.
-        const auto* news = smtp->findChild<Announcer*>();
-        EXPECT_TRUE(news && news->isVisible() && news->accessibleName() == smtp->lbCheck->text());
-        return smtp->lbCheck->text();
-    }
+    QString check() { return runCheck(*smtp); }
 
     TfmOptions* options = nullptr;
     TfmSmtp* smtp = nullptr;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/smsmain.h"
 #include "common/file_io.h"
+#include "gates/logic/gate_table.h"
 #include "platform/logic/reg_file_store.h"
 #include "platform/logic/regedit_format.h"
 #include "support/program_fixture.h"
@@ -19,13 +21,22 @@ const std::filesystem::path kFolder =
 // The settings files the other tests start the program with (NN.reg), each
 // beside what a run that only starts and closes wrote from it
 // (NN.written.reg). A password the run could open is sealed anew with a
-// random nonce: both sides show it as "opened:" and its text.
+// random nonce: both sides show it as "opened:" and its text. With
+// PARLINO_REWRITE_STORED set, each NN.written.reg is written anew instead
+// (tests/settings/rewrite_stored.sh), for a change of the stored values that
+// is meant.
 std::string comparable(const std::string& written, PasswordProtection& passwords) {
     auto key = regedit::parse(written, RegFileStore::kKeyPath);
     if (!key) {
         return "unparsable: " + written;
     }
-    for (const char* name : {"Pass", "SmtpPass", "PhonePass"}) {
+    std::vector<std::string> sealed = {"Pass", "SmtpPass"};
+    for (const OwnSetting& own : gates::ownSettings(gates::gateTable())) {
+        if (own.kind == OwnKind::Sealed) {
+            sealed.emplace_back(own.name);
+        }
+    }
+    for (const std::string& name : sealed) {
         auto blob = key->binary(name);
         if (!blob || blob->empty()) {
             continue;
@@ -67,7 +78,14 @@ TEST(StoredFiles, EachIsWrittenBackAsBefore) {
                   written);
         auto expected = file;
         expected.replace_extension(".written.reg");
-        EXPECT_EQ(comparable(written, fixture.passwords), fileio::readFile(expected).value());
+        if (std::getenv("PARLINO_REWRITE_STORED")) {
+            std::string error;
+            EXPECT_TRUE(fileio::writeFileAtomically(expected,
+                                                    comparable(written, fixture.passwords), &error))
+                << error;
+        } else {
+            EXPECT_EQ(comparable(written, fixture.passwords), fileio::readFile(expected).value());
+        }
         fixture.stop();
     }
 }

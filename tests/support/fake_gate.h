@@ -112,24 +112,27 @@ inline std::unique_ptr<gates::Gate> makeFakeGate(const Settings&, const std::str
     return std::make_unique<FakeGate>(fakeGateScript());
 }
 
-// The program's rows and the fake one, stored after them.
-inline constexpr int kFakeGateIndex = 4;
-inline std::span<const gates::GateRow> tableWithFakeGate() {
-    static const auto table = [] {
-        std::array<gates::GateRow, kFakeGateIndex + 1> rows{};
-        auto real = gates::gateTable();
-        std::copy(real.begin(), real.end(), rows.begin());
-        rows[kFakeGateIndex] = {
-            kFakeGateIndex,
+// The fake row, as a test registers it.
+inline gates::GateRow fakeGateRow() {
+    return {0,
             "fake",
             "Проверочный шлюз",
             {gates::Shown::No, gates::Shown::No, gates::Shown::No, gates::Shown::No},
             false,
             true,
-            &Settings::SMTP,
+            [](const Settings& s) { return s.SMTP; },
             &makeFakeGate,
             [](const Settings&) { return gates::GateSecrets{}; }};
-        return rows;
-    }();
+}
+
+// The program's rows and the fake one after them.
+inline std::span<const gates::GateRow> tableWithFakeGate() {
+    static const std::vector<gates::GateRow> table =
+        gates::tableWith(gates::gateTable(), fakeGateRow());
     return table;
+}
+
+// The stored index the fake row was given.
+inline int fakeGateIndex() {
+    return tableWithFakeGate().back().storedIndex;
 }

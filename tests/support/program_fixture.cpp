@@ -38,6 +38,7 @@ std::map<std::string, std::string> ProgramFixture::snapshot() const {
 Session& ProgramFixture::start() {
     session = std::make_unique<Session>(DataFolder(folder.path()), reporter, store, passwords);
     session->gates = gates;
+    session->gateDialogs = gateDialogs;
     session->soleCopy = soleCopy;
     program = std::make_unique<Program>(*session);
     return *session;

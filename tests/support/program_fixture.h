@@ -40,6 +40,8 @@ public:
     RegFileStore store{settingsFile()};
     // The sending routes the session gets; a test may add its own.
     std::span<const gates::GateRow> gates = gates::gateTable();
+    // The dialogs of the gates that have one; empty: the program's.
+    std::span<const GateDialogRow> gateDialogs;
     // Whether the session runs as the one copy that holds the instance lock.
     bool soleCopy = false;
     std::unique_ptr<Session> session;

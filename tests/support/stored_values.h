@@ -3,15 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "gates/logic/gate_table.h"
 #include "platform/logic/reg_key.h"
 
-// The values every close writes, in the order it writes them.
-inline const std::vector<std::string> kStoredValueNames = {
-    "LastPhone", "Email",        "SMTP",      "Provide",      "Gate",     "LastS",
-    "Tray",      "Numeric",      "Proxy",     "Port",         "User",     "Pass",
-    "Automatic", "KyivstarHost", "OrbisHost", "SmtpSecurity", "SmtpPort", "SmtpUser",
-    "SmtpPass",  "SmtpCaFile",   "Journal",   "JournalDays",  "PhoneUrl", "PhoneUser",
-    "PhonePass", "PhoneCaFile",  "Language"};
+// The values every close writes, in the order it writes them: the Options
+// dialog's, the gate rows' own, the language.
+inline const std::vector<std::string> kStoredValueNames = [] {
+    std::vector<std::string> names = {
+        "LastPhone", "Email",        "SMTP",      "Provide",      "Gate",     "LastS",
+        "Tray",      "Numeric",      "Proxy",     "Port",         "User",     "Pass",
+        "Automatic", "KyivstarHost", "OrbisHost", "SmtpSecurity", "SmtpPort", "SmtpUser",
+        "SmtpPass",  "SmtpCaFile",   "Journal",   "JournalDays"};
+    for (const OwnSetting& own : gates::ownSettings(gates::gateTable())) {
+        names.emplace_back(own.name);
+    }
+    names.emplace_back("Language");
+    return names;
+}();
 
 inline std::vector<std::string> valueNames(const RegKey& key) {
     std::vector<std::string> names;

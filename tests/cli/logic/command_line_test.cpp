@@ -30,6 +30,15 @@ TEST(CommandLine, OptionsInBothFormsAndTheNumber) {
     EXPECT_EQ(std::get<cli::Request>(parsed({"--max-parts=1", "050"})).maxParts, 1);
 }
 
+// The table's gate names, as the command lists them.
+std::string tableNames(const char* between = ", ") {
+    std::string names;
+    for (const auto& row : gates::gateTable()) {
+        names += (names.empty() ? "" : between) + std::string(row.name);
+    }
+    return names;
+}
+
 TEST(CommandLine, UsageErrors) {
     struct Case {
         std::vector<std::string> args;
@@ -37,8 +46,7 @@ TEST(CommandLine, UsageErrors) {
     };
     const std::vector<Case> cases = {
         {{"--bogus", "050"}, "Неизвестный параметр: --bogus"},
-        {{"--gate", "pigeon", "050"},
-         "Неизвестный шлюз: pigeon (есть: email, kyivstar, orbis, phone)"},
+        {{"--gate", "pigeon", "050"}, "Неизвестный шлюз: pigeon (есть: " + tableNames() + ")"},
         {{"050", "--text"}, "Параметру --text не задано значение"},
         {{"--quiet"}, "Не указан номер телефона"},
         {{"050", "051"}, "Лишний аргумент: 051 (номер указывается один)"},

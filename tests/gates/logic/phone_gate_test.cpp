@@ -6,6 +6,7 @@
 
 #include "common/cp1251.h"
 #include "gates/logic/gate_table.h"
+#include "gates/logic/phone_settings.h"
 #include "support/answering_links.h"
 #include "support/recording_context.h"
 
@@ -18,8 +19,8 @@ constexpr const char* kCyrillicLetters =
 
 Settings phoneSettings(std::string url = "http://192.168.1.2:8080") {
     Settings s;
-    s.PhoneUrl = std::move(url);
-    s.PhonePass = "p@ss:word";
+    setOwnText(s, gates::phone_settings::kUrl, std::move(url));
+    setOwnText(s, gates::phone_settings::kPass, "p@ss:word");
     return s;
 }
 
@@ -101,7 +102,7 @@ TEST(PhoneGate, RefusesBeforeSendingWhatCannotGoOut) {
     };
     for (const auto& c : cases) {
         Settings s = phoneSettings(c.url);
-        s.PhoneUser = c.user;
+        setOwnText(s, gates::phone_settings::kUser, c.user);
         auto why = phoneGate(s)->refusal(message(c.number, c.text));
         const char* expected = c.refusal ? c.refusal : cases[0].refusal;
         ASSERT_TRUE(why) << c.url << " " << c.number;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/cp1251.h"
+#include "gates/logic/phone_settings.h"
 #include "net/logic/smtp_login.h"
 #include "support/answering_links.h"
 #include "support/recording_context.h"
@@ -18,7 +19,7 @@ const gates::GateRow& row(const char* name) {
 // Every password sealed under a key out of reach, proxy and sign-in set as asked.
 Settings allUnopened(bool proxy, bool proxyUser, bool smtpUser) {
     Settings s;
-    s.KeptPass = s.KeptSmtpPass = s.KeptPhonePass = std::string(60, '\x17');
+    s.KeptPass = s.KeptSmtpPass = s.own["PhonePass"].kept = std::string(60, '\x17');
     s.Proxy = proxy ? "proxy.lan" : "";
     s.User = proxyUser ? "relay" : "";
     s.SmtpLogin = {smtp::Security::StartTls, "", smtpUser ? "me" : "", "", ""};
@@ -33,12 +34,12 @@ TEST(SendSecrets, ASealedPasswordCountsWhereTheChosenGateSendsIt) {
     };
     const Case cases[] = {
         {"email", allUnopened(true, true, false), {}},
-        {"email", allUnopened(true, true, true), {Sealed::SmtpPass}},
+        {"email", allUnopened(true, true, true), {gates::kSmtpPass}},
         {"kyivstar", allUnopened(false, true, true), {}},
         {"orbis", allUnopened(true, false, true), {}},
-        {"orbis", allUnopened(true, true, true), {Sealed::ProxyPass}},
-        {"kyivstar", allUnopened(true, true, true), {Sealed::ProxyPass}},
-        {"phone", allUnopened(true, true, true), {Sealed::PhonePass}},
+        {"orbis", allUnopened(true, true, true), {gates::kProxyPass}},
+        {"kyivstar", allUnopened(true, true, true), {gates::kProxyPass}},
+        {"phone", allUnopened(true, true, true), {{"PhonePass", "телефона"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.gate) + " " + c.settings.Proxy + " " + c.settings.User + " " +
@@ -48,7 +49,7 @@ TEST(SendSecrets, ASealedPasswordCountsWhereTheChosenGateSendsIt) {
         EXPECT_EQ(gates::emptyPasswordRefusal(secrets).has_value(), !c.unopened.empty());
     }
     Settings opened;
-    opened.PhonePass = "p";
+    setOwnText(opened, gates::phone_settings::kPass, "p");
     EXPECT_TRUE(gates::sendSecrets(row("phone"), opened).unopened.empty());
 }
 
@@ -62,8 +63,8 @@ TEST(SendSecrets, EveryFormAGateWritesIsMaskedAway) {
     s.User = "relay";
     s.Pass = password;
     s.OrbisHost = s.KyivstarHost = "gw.test";
-    s.PhoneUrl = "http://192.168.1.2:8080";
-    s.PhonePass = password;
+    setOwnText(s, gates::phone_settings::kUrl, "http://192.168.1.2:8080");
+    setOwnText(s, gates::phone_settings::kPass, password);
     s.SmtpLogin = {smtp::Security::StartTls, "", "me", password, ""};
     const std::string inUtf8 = cp1251::toUtf8(password);
     auto hidden = [&](const std::string& masked) {

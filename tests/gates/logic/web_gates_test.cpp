@@ -6,6 +6,7 @@
 
 #include "common/cp1251.h"
 #include "gates/logic/gate_table.h"
+#include "gates/logic/phone_settings.h"
 #include "gates/logic/web_gate.h"
 #include "support/answering_links.h"
 #include "support/fake_link.h"
@@ -248,8 +249,8 @@ TEST(WebGates, AStopWhileConnectingSendsNothingThroughAnyHttpGate) {
         SCOPED_TRACE(static_cast<int>(each));
         Settings settings;
         settings.KyivstarHost = settings.OrbisHost = "gw.test";
-        settings.PhoneUrl = "http://phone.test:8080";
-        settings.PhonePass = "secret";
+        setOwnText(settings, gates::phone_settings::kUrl, "http://phone.test:8080");
+        setOwnText(settings, gates::phone_settings::kPass, "secret");
         auto g =
             gates::makeGate(*gates::rowAt(gates::gateTable(), static_cast<int>(each)), settings);
         std::string written;

@@ -28,7 +28,7 @@ TEST(UnfinishedDeliveries, OnlyThePhonesOpenMessagesOfTheLastDayNewestFirst) {
         sent(since + 6, "phone", "still-sent", "Sent"),
     };
     std::vector<std::string> ids;
-    for (const auto& entry : journal::unfinishedDeliveries(entries, since)) {
+    for (const auto& entry : journal::unfinishedDeliveries(entries, since, gates::gateTable())) {
         ids.push_back(entry.messageId);
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"still-sent", "never-asked", "queued"}));

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 
 #include "common/cp1251.h"
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
+#include "gates/logic/phone_settings.h"
 #include "platform/logic/reg_file_store.h"
 #include "support/memory_key_holder.h"
 #include "support/stored_values.h"
@@ -30,12 +32,18 @@ public:
     bool store(const MasterKey&) override { return false; }
 };
 
+// What the program's rows store of their own.
+std::span<const OwnSetting> own() {
+    static const std::vector<OwnSetting> values = gates::ownSettings(gates::gateTable());
+    return values;
+}
+
 const std::string kPassword = cp1251::fromUtf8("s3cr3t-Пароль");
 
 Settings readKey(const RegKey& key) {
     MemoryKeyHolder keys;
     PasswordProtection passwords(keys);
-    return settings_io::read(key, passwords).settings;
+    return settings_io::read(key, passwords, own()).settings;
 }
 
 // The row the gate table gives for the stored gate.
@@ -73,7 +81,7 @@ TEST_P(SettingsAtStart, ReadsWhatTheKeyHolds) {
     const StartCase& c = GetParam();
     MemoryKeyHolder keys;
     PasswordProtection passwords(keys);
-    const settings_io::Stored stored = settings_io::read(c.key, passwords);
+    const settings_io::Stored stored = settings_io::read(c.key, passwords, own());
     ASSERT_EQ(stored.earlierRun, c.main.has_value());
     const Settings& s = stored.settings;
     const MainValues main = c.main.value_or(MainValues{});
@@ -173,7 +181,7 @@ class ProxyAtStart : public testing::TestWithParam<ProxyCase> {};
 TEST_P(ProxyAtStart, ReadsWhatTheKeyHolds) {
     MemoryKeyHolder keys;
     PasswordProtection passwords(keys);
-    const Settings s = settings_io::read(GetParam().key, passwords).settings;
+    const Settings s = settings_io::read(GetParam().key, passwords, own()).settings;
     const ProxyValues expected = GetParam().expected.value_or(ProxyValues{});
     EXPECT_EQ(s.Proxy, expected.Proxy);
     EXPECT_EQ(s.Port, expected.Port);
@@ -222,7 +230,7 @@ TEST(SettingsAtClose, WritesAllValuesInOrderWithThePasswordSealed) {
     MemoryKeyHolder keys;
     PasswordProtection passwords(keys);
     RegKey key;
-    settings_io::write(key, s, passwords);
+    settings_io::write(key, s, passwords, own());
 
     EXPECT_EQ(valueNames(key), kStoredValueNames);
     EXPECT_EQ(key.dword("Gate"), 1u);
@@ -235,7 +243,7 @@ TEST(SettingsAtClose, WritesAllValuesInOrderWithThePasswordSealed) {
     EXPECT_EQ(passwords.unprotect(*blob), kPassword);
 
     s.Pass.clear();
-    settings_io::write(key, s, passwords);
+    settings_io::write(key, s, passwords, own());
     EXPECT_EQ(key.binary("Pass"), "");
 }
 
@@ -247,10 +255,10 @@ TEST(SettingsAtClose, WhatWasReadIsWrittenBackInItsSoundForm) {
                         {"Pass", std::string("old")}});
     MemoryKeyHolder keys;
     PasswordProtection passwords(keys);
-    Settings s = settings_io::read(key, passwords).settings;
+    Settings s = settings_io::read(key, passwords, own()).settings;
     // The window holds the row the table gives for the stored gate.
     s.Gate = static_cast<std::uint32_t>(gateRow(s));
-    settings_io::write(key, s, passwords);
+    settings_io::write(key, s, passwords, own());
     EXPECT_EQ(key.dword("Gate"), 0u);
     EXPECT_EQ(key.dword("Tray"), 1u);
     EXPECT_FALSE(key.string("Pass"));
@@ -282,7 +290,7 @@ TEST_P(SettingsFile, NeverHoldsTheClearPassword) {
     s.Pass = kPassword;
     s.SmtpLogin.password = kPassword;
     RegKey key = store.open();
-    EXPECT_EQ(settings_io::write(key, s, passwords),
+    EXPECT_EQ(settings_io::write(key, s, passwords, own()),
               keyCanBeKept ? std::string()
                            : std::string(settings_io::kPassNotSaved) + "\n" +
                                  settings_io::kSmtpPassNotSaved);
@@ -294,7 +302,7 @@ TEST_P(SettingsFile, NeverHoldsTheClearPassword) {
     EXPECT_EQ(bytes.find("s3cr3t-Пароль"), std::string::npos);
     EXPECT_EQ(bytes.find(cp1251::fromUtf8("Пароль")), std::string::npos);
 
-    const Settings read = settings_io::read(store.open(), passwords).settings;
+    const Settings read = settings_io::read(store.open(), passwords, own()).settings;
     EXPECT_EQ(read.Pass, keyCanBeKept ? kPassword : "");
     EXPECT_EQ(read.SmtpLogin.password, keyCanBeKept ? kPassword : "");
 }
@@ -316,7 +324,7 @@ TEST(SettingsAtClose, AStoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsConfi
 
     RefusingHolder unreachable;
     PasswordProtection passwords(unreachable);
-    const Settings read = settings_io::read(stored, passwords).settings;
+    const Settings read = settings_io::read(stored, passwords, own()).settings;
     EXPECT_EQ(read.Pass, "");
     EXPECT_EQ(read.SmtpLogin.password, "");
     Settings s;
@@ -324,7 +332,7 @@ TEST(SettingsAtClose, AStoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsConfi
     s.KeptPass = read.KeptPass;
     s.KeptSmtpPass = read.KeptSmtpPass;
     RegKey key = stored;
-    EXPECT_EQ(settings_io::write(key, s, passwords), "");
+    EXPECT_EQ(settings_io::write(key, s, passwords, own()), "");
     EXPECT_EQ(key.binary("Pass"), sealed);
     EXPECT_EQ(key.binary("SmtpPass"), sealedSmtp);
 
@@ -333,8 +341,8 @@ TEST(SettingsAtClose, AStoredPasswordThatCannotBeOpenedIsKeptUntilANewOneIsConfi
     PasswordProtection renewed(newKeys);
     s.KeptPass.reset();
     s.Pass = "new";
-    EXPECT_EQ(settings_io::write(key, s, renewed), "");
-    const Settings next = settings_io::read(key, renewed).settings;
+    EXPECT_EQ(settings_io::write(key, s, renewed, own()), "");
+    const Settings next = settings_io::read(key, renewed, own()).settings;
     EXPECT_EQ(next.Pass, "new");
     EXPECT_FALSE(next.KeptPass);
     // Each password is kept on its own: the SMTP one still waits for its new one.
@@ -351,11 +359,11 @@ TEST(SettingsSmtp, ReadBackAsWrittenAfterTheOtherValues) {
     s.SmtpLogin.password = kPassword;
     s.SmtpLogin.caFile = "/home/ivan/ca.pem";
     RegKey key;
-    EXPECT_EQ(settings_io::write(key, s, passwords), "");
+    EXPECT_EQ(settings_io::write(key, s, passwords, own()), "");
     EXPECT_EQ(key.dword("SmtpSecurity"), 2u);
     ASSERT_TRUE(key.binary("SmtpPass"));
     EXPECT_EQ(key.binary("SmtpPass")->find(kPassword), std::string::npos);
-    const Settings part = settings_io::read(key, passwords).settings;
+    const Settings part = settings_io::read(key, passwords, own()).settings;
     EXPECT_EQ(part.SmtpLogin.security, smtp::Security::Tls);
     EXPECT_EQ(part.SmtpLogin.port, "2465");
     EXPECT_EQ(part.SmtpLogin.user, s.SmtpLogin.user);
@@ -365,30 +373,33 @@ TEST(SettingsSmtp, ReadBackAsWrittenAfterTheOtherValues) {
     // Without "SmtpSecurity" the others are not taken.
     EXPECT_EQ(readKey(keyOf({{"SmtpPort", std::string("25")}})).SmtpLogin.port, "");
     RegKey odd = keyOf({{"SmtpSecurity", std::uint32_t{9}}});
-    EXPECT_EQ(settings_io::read(odd, passwords).settings.SmtpLogin.security, smtp::Security::None);
+    EXPECT_EQ(settings_io::read(odd, passwords, own()).settings.SmtpLogin.security,
+              smtp::Security::None);
 }
 
 TEST(SettingsPhone, ReadBackAsWrittenWithThePasswordSealedAndKeptWhenItCannotBeOpened) {
     MemoryKeyHolder keys;
     PasswordProtection passwords(keys);
     Settings s;
-    EXPECT_EQ(s.PhoneUser, "sms");
+    EXPECT_EQ(ownText(s, gates::phone_settings::kUser), "sms");
     s.Gate = 3;
-    s.PhoneUrl = "https://192.168.1.2:8443";
-    s.PhoneUser = cp1251::fromUtf8("иван");
-    s.PhonePass = kPassword;
-    s.PhoneCaFile = "/home/ivan/phone.pem";
+    setOwnText(s, gates::phone_settings::kUrl, "https://192.168.1.2:8443");
+    setOwnText(s, gates::phone_settings::kUser, cp1251::fromUtf8("иван"));
+    setOwnText(s, gates::phone_settings::kPass, kPassword);
+    setOwnText(s, gates::phone_settings::kCaFile, "/home/ivan/phone.pem");
     RegKey key;
-    EXPECT_EQ(settings_io::write(key, s, passwords), "");
+    EXPECT_EQ(settings_io::write(key, s, passwords, own()), "");
     EXPECT_EQ(key.dword("Gate"), 3u);
     ASSERT_TRUE(key.binary("PhonePass"));
     EXPECT_EQ(key.binary("PhonePass")->find(kPassword), std::string::npos);
-    const Settings part = settings_io::read(key, passwords).settings;
-    EXPECT_EQ(part.PhoneUrl, s.PhoneUrl);
-    EXPECT_EQ(part.PhoneUser, s.PhoneUser);
-    EXPECT_EQ(part.PhonePass, kPassword);
-    EXPECT_FALSE(part.KeptPhonePass);
-    EXPECT_EQ(part.PhoneCaFile, s.PhoneCaFile);
+    const Settings part = settings_io::read(key, passwords, own()).settings;
+    EXPECT_EQ(ownText(part, gates::phone_settings::kUrl), ownText(s, gates::phone_settings::kUrl));
+    EXPECT_EQ(ownText(part, gates::phone_settings::kUser),
+              ownText(s, gates::phone_settings::kUser));
+    EXPECT_EQ(ownText(part, gates::phone_settings::kPass), kPassword);
+    EXPECT_FALSE(ownValue(part, gates::phone_settings::kPass).kept);
+    EXPECT_EQ(ownText(part, gates::phone_settings::kCaFile),
+              ownText(s, gates::phone_settings::kCaFile));
     EXPECT_EQ(
         gateRow(readKey(keyOf({{"LastPhone", std::string("1")}, {"Gate", std::uint32_t{3}}}))),
         static_cast<int>(TGate::gtPhone));
@@ -397,16 +408,79 @@ TEST(SettingsPhone, ReadBackAsWrittenWithThePasswordSealedAndKeptWhenItCannotBeO
     MemoryKeyHolder otherKeys;
     PasswordProtection other(otherKeys);
     const auto sealed = key.binary("PhonePass");
-    const Settings unopened = settings_io::read(key, other).settings;
-    EXPECT_EQ(unopened.PhonePass, "");
-    EXPECT_EQ(unopened.KeptPhonePass, sealed);
-    s.PhonePass.clear();
-    s.KeptPhonePass = unopened.KeptPhonePass;
-    EXPECT_EQ(settings_io::write(key, s, other), "");
+    const Settings unopened = settings_io::read(key, other, own()).settings;
+    EXPECT_EQ(ownText(unopened, gates::phone_settings::kPass), "");
+    EXPECT_EQ(ownValue(unopened, gates::phone_settings::kPass).kept, sealed);
+    s.own["PhonePass"] = ownValue(unopened, gates::phone_settings::kPass);
+    EXPECT_EQ(settings_io::write(key, s, other, own()), "");
     EXPECT_EQ(key.binary("PhonePass"), sealed);
 
-    EXPECT_EQ(readKey(keyOf({{"PhoneUser", std::string("u")}})).PhoneUser, "sms");
-    EXPECT_EQ(readKey(keyOf({{"PhoneUrl", std::string("http://p")}})).PhoneUser, "sms");
+    EXPECT_EQ(readKey(keyOf({{"PhoneUser", std::string("u")}})).own.at("PhoneUser").text, "sms");
+    EXPECT_EQ(readKey(keyOf({{"PhoneUrl", std::string("http://p")}})).own.at("PhoneUser").text,
+              "sms");
+}
+
+// A gate's own values of every kind, in a part of their own marked by "OwnHost".
+constexpr std::array kEveryKind{
+    OwnSetting{"OwnHost", OwnKind::Host, "OwnHost", "gw.example"},
+    OwnSetting{"OwnName", OwnKind::Text, "OwnHost", "anon"},
+    OwnSetting{"OwnTries", OwnKind::Number, "OwnHost", "", 3},
+    OwnSetting{"OwnLoud", OwnKind::Flag, "OwnHost", "", 1},
+    OwnSetting{"OwnMode", OwnKind::Item, "OwnHost", "", 2},
+    OwnSetting{"OwnKey", OwnKind::Sealed, "OwnHost", "", 0, "своего шлюза", "не сохранён"},
+};
+
+TEST(SettingsOwn, EveryKindIsWrittenAfterTheOthersAndReadBackWithItsDefaults) {
+    MemoryKeyHolder keys;
+    PasswordProtection passwords(keys);
+    Settings s;
+    s.own["OwnHost"].text = "gw.lan";
+    s.own["OwnName"].text = "ivan";
+    s.own["OwnTries"].number = 7;
+    s.own["OwnLoud"].number = 0;
+    s.own["OwnMode"].number = 1;
+    s.own["OwnKey"].text = kPassword;
+    RegKey key;
+    EXPECT_EQ(settings_io::write(key, s, passwords, kEveryKind), "");
+    const auto names = valueNames(key);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 7, names.end()),
+              (std::vector<std::string>{"OwnHost", "OwnName", "OwnTries", "OwnLoud", "OwnMode",
+                                        "OwnKey", "Language"}));
+    EXPECT_EQ(key.dword("OwnTries"), 7u);
+    EXPECT_EQ(key.binary("OwnKey")->find(kPassword), std::string::npos);
+    const Settings back = settings_io::read(key, passwords, kEveryKind).settings;
+    for (const OwnSetting& own : kEveryKind) {
+        EXPECT_EQ(ownValue(back, own), s.own.at(own.name)) << own.name;
+    }
+
+    // Unwritten, each reads as its default; so does a value missing where
+    // its part is read, an empty host and an item beyond the last.
+    const Settings fresh = settings_io::read(RegKey{}, passwords, kEveryKind).settings;
+    const Settings odd =
+        settings_io::read(keyOf({{"OwnHost", std::string()}, {"OwnMode", std::uint32_t{5}}}),
+                          passwords, kEveryKind)
+            .settings;
+    for (const Settings& read : {fresh, odd}) {
+        EXPECT_EQ(ownText(read, kEveryKind[0]), "gw.example");
+        EXPECT_EQ(ownText(read, kEveryKind[1]), "anon");
+        EXPECT_EQ(ownValue(read, kEveryKind[2]).number, 3u);
+        EXPECT_EQ(ownValue(read, kEveryKind[3]).number, 1u);
+        EXPECT_EQ(ownValue(read, kEveryKind[4]).number, 0u);
+        EXPECT_EQ(ownText(read, kEveryKind[5]), "");
+    }
+    // Without its part's first value, a value written alone is not taken.
+    EXPECT_EQ(
+        ownText(settings_io::read(keyOf({{"OwnName", std::string("x")}}), passwords, kEveryKind)
+                    .settings,
+                kEveryKind[1]),
+        "anon");
+
+    // A key that cannot be had drops the sealed value and says so.
+    RefusingHolder refusing;
+    PasswordProtection none(refusing);
+    RegKey dropped;
+    EXPECT_EQ(settings_io::write(dropped, s, none, kEveryKind), "не сохранён");
+    EXPECT_EQ(dropped.binary("OwnKey"), std::string());
 }
 
 TEST(SettingsLanguage, ReadsTheStoredChoiceAndTheSystemsForAnyOtherValue) {
