@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/utf8.h"
-#include "gates/logic/phone_delivery.h"
 #include "translations/translations.h"
 
 namespace {
@@ -22,10 +21,16 @@ const char* gateCaption(std::span<const gates::GateRow> gates, const std::string
     return row ? row->optionsCaption : name.c_str();
 }
 
-// The phone's state in the window's words, the recipient's error cut for the cell.
-std::string deliveryText(const journal::Entry& entry) {
-    return gates::deliveryWords(entry.deliveryState, utf8::printablePrefix(entry.deliveryError))
-        .value_or(utf8::printablePrefix(entry.deliveryState));
+// A followed message's state in the words of its gate, the recipient's
+// error cut for the cell.
+std::string deliveryText(std::span<const gates::GateRow> gates, const journal::Entry& entry) {
+    const gates::GateRow* row = gates::rowNamed(gates, entry.gate);
+    std::optional<std::string> words;
+    if (row && row->followUp && row->followUp->words) {
+        words =
+            row->followUp->words(entry.deliveryState, utf8::printablePrefix(entry.deliveryError));
+    }
+    return words.value_or(utf8::printablePrefix(entry.deliveryState));
 }
 
 }  // namespace
@@ -120,7 +125,7 @@ QStringList JournalModel::shownTexts(const journal::Entry& entry) const {
                               ? tr("; часть %1 могла дойти").arg(labels.join(", "))
                               : tr("; части %1 могли дойти").arg(labels.join(", "));
     }
-    texts[kDelivery] = shown(deliveryText(entry));
+    texts[kDelivery] = shown(deliveryText(gates_, entry));
     return texts;
 }
 

@@ -137,9 +137,9 @@ void TfmSmtp::sbCheckClick() {
     Settings live;
     collect(live);
     check_->run<gates::SmtpCheck>([&](CheckRow::Done done) {
-        return std::make_unique<gates::SmtpCheck>(
-            host_, std::move(live.SmtpLogin), net::tcpConnection(), checkTimeouts_,
-            net::localHostName(), std::move(done));
+        return std::make_unique<gates::SmtpCheck>(host_, std::move(live.SmtpLogin),
+                                                  net::tcpConnection(), checkTimeouts_,
+                                                  net::localHostName(), std::move(done));
     });
 }
 

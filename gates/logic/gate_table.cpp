@@ -15,7 +15,7 @@ namespace gates {
 
 namespace {
 
-constexpr FollowUp kPhoneFollowUp{&makePhoneFollower, &isFinalDelivery};
+constexpr FollowUp kPhoneFollowUp{&makePhoneFollower, &isFinalDelivery, &deliveryWords};
 
 std::vector<GateRow> programRows() {
     return {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ struct FollowUp {
     std::unique_ptr<Gate> (*make)(const Settings& settings, const std::string& id);
     // The states after which nothing changes any more.
     bool (*isFinal)(const std::string& state);
+    // A state as the user reads it (Russian, marked for translation), with
+    // the recipient's error where it failed; nothing for a state it does not know.
+    std::optional<std::string> (*words)(const std::string& state, const std::string& error);
 };
 
 struct GateRow {

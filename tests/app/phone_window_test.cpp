@@ -176,8 +176,8 @@ TEST_F(PhoneWindow, WhatThePhoneSaysShowsAsPlainText) {
                     {"recipients", {{{"phoneNumber", "+380501234567"}, {"error", markup}}}}}),
          json(400, {{"message", markup}})});
     TfmMain& main = start();
-    fixture.program->fmPhone()->edUrl->setText(
-        QString::fromStdString("http://" + device.address()));
+    phoneDialog(*fixture.program)
+        ->edUrl->setText(QString::fromStdString("http://" + device.address()));
     std::vector<QString> trayed;
     main.setTrayMessage([&trayed](const QString& title, const QString& text) {
         trayed.push_back(title + ": " + text);

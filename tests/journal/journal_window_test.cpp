@@ -102,14 +102,18 @@ TEST_F(SendJournal, TheResultsAndStatesShowInTheWindowsLanguage) {
     failed.result = journal::failedResult("Произошла ошибка при отправке SMS");
     journal::Entry stopped = sent("+380502222222", "", "b");
     stopped.result = journal::kStopped;
+    // A state is a followed gate's word: the phone's here.
+    stopped.gate = "phone";
     stopped.deliveryState = "Delivered";
     journal::Entry interrupted = sent("+380503333333", "", "c");
     interrupted.result = journal::kInterrupted;
     interrupted.confirmed = {};
     interrupted.doubtful = {1};
+    interrupted.gate = "phone";
     interrupted.deliveryState = "Cancelled";
     // The recipient's error kept whole beside the state, its markup no markup, cut in the cell.
     journal::Entry undelivered = sent("+380504444444", "<b>Іван</b>\t", "d");
+    undelivered.gate = "phone";
     undelivered.deliveryState = "Failed";
     undelivered.deliveryError = "<b>x</b><img src=x>\n" + std::string(300, 'e');
     write({undelivered, interrupted, failed, stopped});

@@ -129,7 +129,8 @@ inline constexpr gates::FollowUp kFollowUp{
     [](const Settings& s, const std::string& id) -> std::unique_ptr<gates::Gate> {
         return std::make_unique<TrialFollower>(s, id);
     },
-    &isFinal};
+    &isFinal,
+    nullptr};
 
 inline gates::GateRow row() {
     return {0,

@@ -4,6 +4,7 @@
 
 #include "gates/logic/email_gate.h"
 #include "gates/logic/phone_gate.h"
+#include "gates/logic/phone_settings.h"
 #include "gates/logic/web_gates.h"
 
 namespace {
@@ -84,8 +85,8 @@ TEST(DryRun, ProxyAuthorizationIsMasked) {
 // Answered as the phone's app answers, the send ends as a real one would.
 TEST(DryRun, ThePhoneGateEndsWithoutAnError) {
     Settings settings;
-    settings.PhoneUrl = "http://192.168.1.2:8080";
-    settings.PhonePass = "s3cret";
+    setOwnText(settings, gates::phone_settings::kUrl, "http://192.168.1.2:8080");
+    setOwnText(settings, gates::phone_settings::kPass, "s3cret");
     auto gate = gates::makePhoneGate(settings, "");
     const std::string t = transcriptOf(*gate);
     EXPECT_TRUE(
