@@ -76,7 +76,7 @@ void TfmMain::resumeDeliveries(const Settings& settings) {
         return;
     }
     const auto since = static_cast<std::int64_t>(std::time(nullptr)) - journal::kFollowedFor;
-    const auto open = journal::unfinishedDeliveries(journal_->entries(), since);
+    const auto open = journal_->openFollowUps(since);
     const gates::GateRow* row = gates::rowAt(gates::gateTable(), static_cast<int>(TGate::gtPhone));
     // Asked with an empty password, the phone would only refuse.
     if (open.empty() || !row || !gates::sendSecrets(*row, settings).unopened.empty()) {

@@ -40,6 +40,12 @@ constexpr std::array<const char*, Journal::kVersion> kSteps = {
     "ALTER TABLE parts ADD COLUMN doubtful INTEGER NOT NULL DEFAULT 0;"
     // The records without a result, looked through at every start.
     "CREATE INDEX sends_running ON sends(id) WHERE result = '';",
+    // 1 while the gate still follows what became of the message; the records
+    // asked for again at start-up are read through the index alone.
+    "ALTER TABLE sends ADD COLUMN follow_up INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE sends SET follow_up = 1 WHERE gate = 'phone' AND message_id != ''"
+    " AND delivery_state NOT IN ('Delivered', 'Failed');"
+    "CREATE INDEX sends_follow_up ON sends(time_utc) WHERE follow_up = 1;",
 };
 
 constexpr const char* kColumns =
@@ -180,13 +186,12 @@ Journal::Journal(std::filesystem::path file, const Options& options)
     if (!connect(false)) {
         return;
     }
-    if (options_.mayRepair) {
-        if (auto sound = isSound(); sound && !*sound) {
-            if (!alone) {
-                readOnly_ = true;
-                notice_ = composed::fill(composed::kJournalCorrupt, {file_.string()});
-                return;
-            }
+    // Only the sole copy checks, and reads the whole file only when the last
+    // run left its -wal behind (the last connection's close folds it in and
+    // deletes it): a journal closed cleanly is judged by its header alone,
+    // and corruption found later closes it to writing.
+    if (options_.mayRepair && alone) {
+        if (auto sound = isSound(leftUnclosed()); sound && !*sound) {
             if (!setAside() || !connect(false)) {
                 return;
             }
@@ -256,12 +261,20 @@ void Journal::disconnect() {
     db_ = nullptr;
 }
 
-// Nothing when the check itself could not run.
-std::optional<bool> Journal::isSound() {
-    Statement check(db_, "PRAGMA quick_check");
+bool Journal::leftUnclosed() const {
+    std::filesystem::path wal = file_;
+    wal += "-wal";
+    std::error_code ec;
+    return std::filesystem::exists(wal, ec);
+}
+
+// Nothing when the check itself could not run. The quick check reads every
+// page; the header's version is read by any first statement.
+std::optional<bool> Journal::isSound(bool thorough) {
+    Statement check(db_, thorough ? "PRAGMA quick_check" : "PRAGMA user_version");
     const int code = check.step();
     if (code == SQLITE_ROW) {
-        return column(check.get(), 0) == "ok";
+        return !thorough || column(check.get(), 0) == "ok";
     }
     if (corrupt(code)) {
         return false;
@@ -481,10 +494,12 @@ bool Journal::note(std::int64_t id, const gates::SendNote& note, std::string* er
         Statement update(db_, "UPDATE parts SET doubtful = 1 WHERE send_id = ? AND label = ?");
         return changed(update.bind(1, id).bind(2, label).run(), error);
     }
-    const char* sql = note.kind == kMessageIdNote ? "UPDATE sends SET message_id = ? WHERE id = ?"
-                      : note.kind == kDeliveryNote
-                          ? "UPDATE sends SET delivery_state = ? WHERE id = ?"
-                          : nullptr;
+    // A message id opens its follow-up; the gate's last word on its state ends it.
+    const char* sql =
+        note.kind == kMessageIdNote  ? "UPDATE sends SET message_id = ?, follow_up = 1 WHERE id = ?"
+        : note.kind != kDeliveryNote ? nullptr
+        : note.last ? "UPDATE sends SET delivery_state = ?, follow_up = 0 WHERE id = ?"
+                    : "UPDATE sends SET delivery_state = ? WHERE id = ?";
     if (!sql) {
         return true;
     }
@@ -589,6 +604,18 @@ std::vector<Entry> Journal::entries(std::string* error) const {
         return {};
     }
     Statement sends(db_, (std::string(kColumns) + "ORDER BY id").c_str());
+    return read(sends, error);
+}
+
+std::vector<Entry> Journal::openFollowUps(std::int64_t since, std::string* error) const {
+    if (!db_ || version_ != kVersion) {
+        return {};
+    }
+    Statement sends(db_, (std::string(kColumns) +
+                          "INDEXED BY sends_follow_up WHERE follow_up = 1 AND time_utc >= ? "
+                          "ORDER BY id DESC")
+                             .c_str());
+    sends.bind(1, since);
     return read(sends, error);
 }
 

@@ -92,7 +92,7 @@ std::optional<Entry> restRecord(const Journal& journal, std::int64_t id, std::st
 
 class Journal {
 public:
-    static constexpr int kVersion = 4;
+    static constexpr int kVersion = 5;
 
     struct Options {
         // Only the one running window may set a corrupt file aside, and only
@@ -141,6 +141,10 @@ public:
     // Every record, oldest first.
     std::vector<Entry> entries(std::string* error = nullptr) const;
     std::optional<std::int64_t> count(std::string* error = nullptr) const;
+    // The records, newest first, sent since `since` (seconds since the
+    // epoch) whose gate noted a message id and has not had its last word on
+    // it yet: what an earlier run left to follow.
+    std::vector<Entry> openFollowUps(std::int64_t since, std::string* error = nullptr) const;
     // At most limit records older than before (0: from the newest), newest
     // first; with a search, only those whose number, name or text holds it,
     // in any case.
@@ -154,7 +158,9 @@ private:
     bool connect(bool readOnly);
     void disconnect();
     bool takeLock();
-    std::optional<bool> isSound();
+    // Whether the last run left the file without closing it.
+    bool leftUnclosed() const;
+    std::optional<bool> isSound(bool thorough);
     bool setAside();
     bool prepareSchema();
     bool migrate(std::string* error);

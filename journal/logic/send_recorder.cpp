@@ -65,7 +65,7 @@ void SendRecorder::failed(const gates::SendFailure& failure) {
 
 void SendRecorder::noted(const gates::SendNote& note) {
     if (id_) {
-        gates::SendNote kept{note.kind, gates::maskedWords(note.value, secrets_), {}};
+        gates::SendNote kept{note.kind, gates::maskedWords(note.value, secrets_), {}, note.last};
         std::string error;
         if (!journal_.note(*id_, kept, &error) && error_.empty()) {
             error_ = error;
