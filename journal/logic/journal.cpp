@@ -63,6 +63,15 @@ bool indexed(const std::string& search) {
     return characters >= kShortestIndexed;
 }
 
+}  // namespace
+
+bool shortSearch(const std::string& search) {
+    const std::string needle = folded(search);
+    return !needle.empty() && !indexed(needle);
+}
+
+namespace {
+
 std::string searchText(const Entry& entry) {
     return folded(entry.number + " " + entry.name + " " + entry.text);
 }
@@ -668,7 +677,10 @@ std::string pageQuery(const std::string& search) {
     if (!search.empty()) {
         sql += indexed(search)
                    ? " AND id IN (SELECT rowid FROM sends_search WHERE sends_search MATCH ?)"
-                   : " AND id IN (SELECT rowid FROM sends_search WHERE instr(folded, ?) > 0)";
+                   // Newest first, each record's folded text looked up by its id, so
+                   // that the limit ends the reading, not the whole table's scan.
+                   : " AND EXISTS (SELECT 1 FROM sends_search WHERE sends_search.rowid = sends.id"
+                     " AND instr(folded, ?) > 0)";
     }
     return sql + " ORDER BY id DESC LIMIT ?";
 }
@@ -690,6 +702,12 @@ std::vector<Entry> Journal::page(const std::string& search, std::int64_t before,
     }
     sends.bind(index, static_cast<std::int64_t>(limit));
     return read(sends, error);
+}
+
+void Journal::interrupt() const {
+    if (db_) {
+        sqlite3_interrupt(db_);
+    }
 }
 
 std::optional<Entry> Journal::find(std::int64_t id, std::string* error) const {

@@ -84,6 +84,10 @@ inline std::filesystem::path fileIn(const DataFolder& data) {
 // there is one, the limit.
 std::string pageQuery(const std::string& search);
 
+// A search of one or two letters, too short for the index: its records are
+// read through, newest first, until enough are found.
+bool shortSearch(const std::string& search);
+
 class Journal;
 
 // The record as the journal holds it now, when its rest can be sent from it;
@@ -151,6 +155,9 @@ public:
     std::vector<Entry> page(const std::string& search, std::int64_t before, int limit,
                             std::string* error = nullptr) const;
     std::optional<Entry> find(std::int64_t id, std::string* error = nullptr) const;
+    // Any thread, while the journal is open: the query running on it fails soon.
+    void interrupt() const;
+    const std::filesystem::path& file() const { return file_; }
 
 private:
     class Statement;
