@@ -169,7 +169,11 @@ public:
         const int code = step();
         return code == SQLITE_DONE ? SQLITE_OK : code;
     }
+    // A statement that failed to prepare (an interrupted one too) keeps its error.
     void reset() {
+        if (!statement_) {
+            return;
+        }
         sqlite3_reset(statement_);
         sqlite3_clear_bindings(statement_);
         code_ = SQLITE_OK;

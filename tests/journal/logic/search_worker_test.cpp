@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "support/temp_folder.h"
 
@@ -101,15 +103,41 @@ TEST_F(SearchWorkerTest, ANewerQuestionSupersedesTheOnesBefore) {
     auto found = answers.of(ticket);
     ASSERT_TRUE(found);
     EXPECT_EQ(numbersOf(found->rows), (std::vector<std::string>{"n30000", "n29999"}));
-    // Cancelled, a scan ends without a word of error, or never starts.
-    worker.ask("ж", 0, 200);
-    worker.cancel();
+    // Cancelled, a scan ends without a word of error, or never starts; an
+    // interruption may come at any step of its reading.
+    for (int i = 0; i < 40; ++i) {
+        worker.ask(i % 2 ? "ж" : "te", 0, 200);
+        std::this_thread::sleep_for(std::chrono::microseconds(50 * i));
+        worker.cancel();
+    }
     found = answers.of(worker.ask("q", 0, 1));
     ASSERT_TRUE(found);
     EXPECT_EQ(numbersOf(found->rows), std::vector<std::string>{"n30000"});
     for (const auto& any : answers.all()) {
         EXPECT_EQ(any.error, "") << any.ticket;
     }
+}
+
+// Interrupted from another thread, a page fails, and the journal reads whole afterwards.
+TEST_F(SearchWorkerTest, AnInterruptedPageFailsAndTheNextReadsWhole) {
+    journal::Journal journal(file(), {});
+    std::atomic<bool> done{false};
+    std::thread interrupting([&] {
+        while (!done.load()) {
+            journal.interrupt();
+        }
+    });
+    int failed = 0;
+    for (int i = 0; i < 100; ++i) {
+        std::string error;
+        journal.page("te", 0, 20, &error);
+        failed += !error.empty();
+    }
+    done.store(true);
+    interrupting.join();
+    EXPECT_GT(failed, 0);
+    EXPECT_EQ(journal.page("te", 0, 20).size(), 20u);
+    EXPECT_TRUE(journal.writable());
 }
 
 TEST_F(SearchWorkerTest, EndsWhileAQueryRuns) {
