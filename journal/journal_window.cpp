@@ -153,15 +153,6 @@ void TfmJournal::FormShow() {
     edSearch->blockSignals(true);
     edSearch->clear();
     edSearch->blockSignals(false);
-    if (journal_ && journal_->open()) {
-        worker_ = std::make_unique<journal::SearchWorker>(
-            journal_->file(), [this](journal::SearchWorker::Found found) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, found = std::move(found)]() mutable { searched(std::move(found)); },
-                    Qt::QueuedConnection);
-            });
-    }
     reload();
     edSearch->setFocus();
     poll_->start();
@@ -190,7 +181,21 @@ void TfmJournal::searchNow() {
     reload();
 }
 
+bool TfmJournal::searchable() const {
+    return journal_ && journal_->open();
+}
+
+// The search thread starts at the window's first search, and ends when it is hidden.
 void TfmJournal::ask(Asked asked, std::int64_t before, int limit) {
+    if (!worker_) {
+        worker_ = std::make_unique<journal::SearchWorker>(
+            journal_->file(), [this](journal::SearchWorker::Found found) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, found = std::move(found)]() mutable { searched(std::move(found)); },
+                    Qt::QueuedConnection);
+            });
+    }
     askedFor_ = asked;
     askedLimit_ = limit;
     asked_ = worker_->ask(edSearch->text().trimmed().toStdString(), before, limit + 1);
@@ -238,7 +243,7 @@ void TfmJournal::searched(journal::SearchWorker::Found found) {
 
 void TfmJournal::sbMoreClick() {
     const journal::Entry* last = model_->entryAt(model_->rowCount() - 1);
-    if (worker_ && last) {
+    if (searchable() && last) {
         ask(Asked::More, last->id, kShortFound);
     }
 }
@@ -246,7 +251,7 @@ void TfmJournal::sbMoreClick() {
 void TfmJournal::reload() {
     stamp_ = journal_ ? journal_->changeStamp() : std::nullopt;
     const std::string search = edSearch->text().trimmed().toStdString();
-    if (worker_ && !search.empty()) {
+    if (searchable() && !search.empty()) {
         ask(Asked::Rows, 0, journal::shortSearch(search) ? kShortFound : JournalModel::kPage);
         return;
     }
@@ -271,7 +276,7 @@ void TfmJournal::follow() {
     }
     stamp_ = stamp;
     // A short search reads its records through: the search thread reads them again.
-    if (worker_ && journal::shortSearch(model_->search())) {
+    if (searchable() && journal::shortSearch(model_->search())) {
         if (asked_ == 0) {
             ask(Asked::Again, 0, std::max(model_->rowCount(), kShortFound));
         }

@@ -67,6 +67,8 @@ private:
     void searchTyped();
     // The search in the box runs now: on the search thread unless empty.
     void searchNow();
+    // The journal is open, so that its search thread can open it too.
+    bool searchable() const;
     void ask(Asked asked, std::int64_t before, int limit);
     void searched(journal::SearchWorker::Found found);
     void sbMoreClick();
@@ -87,7 +89,8 @@ private:
     QTimer* poll_ = nullptr;
     std::optional<std::int64_t> stamp_;
     QTimer* pause_ = nullptr;
-    // Runs only while the window is shown; its answers come back through the event loop.
+    // Runs from the first search until the window is hidden; its answers come
+    // back through the event loop.
     std::unique_ptr<journal::SearchWorker> worker_;
     std::uint64_t asked_ = 0;
     Asked askedFor_ = Asked::Rows;
