@@ -267,7 +267,8 @@ void TfmJournal::reload() {
 }
 
 void TfmJournal::follow() {
-    if (!journal_) {
+    // A search typed or on its way reads the journal anew anyway.
+    if (!journal_ || pause_->isActive() || asked_ != 0) {
         return;
     }
     const std::optional<std::int64_t> stamp = journal_->changeStamp();
@@ -277,9 +278,7 @@ void TfmJournal::follow() {
     stamp_ = stamp;
     // A short search reads its records through: the search thread reads them again.
     if (searchable() && journal::shortSearch(model_->search())) {
-        if (asked_ == 0) {
-            ask(Asked::Again, 0, std::max(model_->rowCount(), kShortFound));
-        }
+        ask(Asked::Again, 0, std::max(model_->rowCount(), kShortFound));
         return;
     }
     readAgain();

@@ -207,6 +207,10 @@ TEST_F(SendJournal, AShortSearchShowsTheNewestFoundAndMoreOnRequest) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.sbMore->isVisible(); }, 5000));
     EXPECT_EQ(window.tvSends->model()->rowCount(), records / 2);
     EXPECT_EQ(recipients(window).back(), "2");
+    // A send recorded meanwhile shows first, the search read again on its thread.
+    write({sent("+380509999999", "", "Юбилей")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recipients(window).front() == "+380509999999"; },
+                                3 * TfmJournal::kPollMs));
 }
 
 TEST_F(SendJournal, ToTheEditorPutsTheRecordBackIntoTheMainWindow) {
