@@ -26,7 +26,7 @@ tsan: setup
 	cd $(BUILD)-tsan && TSAN_OPTIONS="halt_on_error=0 suppressions=$(CURDIR)/tests/tsan.supp" ctest -L net --output-on-failure -j $(JOBS) --timeout 300
 
 # The plain logic's benchmarks, then the whole program against a bare Qt window,
-# the senders, and the command beside msmtp.
+# the senders, and the command beside msmtp and curl.
 bench: build
 	bash scripts/setup.sh bench
 	$(BUILD)/bench/parlino_bench
@@ -35,6 +35,7 @@ bench: build
 	$(BUILD)/bench/parlino_http_bench --benchmark_report_aggregates_only=true
 	bash bench/smtp_send.sh $(BUILD)
 	bash bench/command_send.sh $(BUILD)
+	bash bench/command_curl.sh $(BUILD)
 
 # The Debian package, parlino_<version>_<arch>.deb in $(BUILD)/, checked by
 # lintian: an error or a warning fails the build.

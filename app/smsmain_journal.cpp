@@ -50,8 +50,7 @@ void TfmMain::openJournal() {
     tellInterrupted();
     if (journal_->writable()) {
         const auto since = static_cast<std::int64_t>(std::time(nullptr)) - journal::kFollowedFor;
-        resumeFollowUps(settings,
-                        journal::unfinishedDeliveries(journal_->entries(), since, session_.gates));
+        resumeFollowUps(settings, journal_->openFollowUps(since));
     }
 }
 

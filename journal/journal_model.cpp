@@ -47,6 +47,31 @@ void JournalModel::reset(journal::Journal* journal, const QString& search) {
     fetchMore({});
 }
 
+void JournalModel::show(journal::Journal* journal, const QString& search,
+                        std::vector<journal::Entry> rows, bool exhausted) {
+    beginResetModel();
+    journal_ = journal;
+    search_ = search.trimmed().toStdString();
+    rows_ = std::move(rows);
+    shown_.assign(rows_.size(), std::nullopt);
+    error_.clear();
+    exhausted_ = exhausted || journal_ == nullptr;
+    endResetModel();
+}
+
+void JournalModel::append(std::vector<journal::Entry> rows) {
+    if (rows.empty()) {
+        return;
+    }
+    const int first = static_cast<int>(rows_.size());
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    for (journal::Entry& entry : rows) {
+        rows_.push_back(std::move(entry));
+        shown_.emplace_back();
+    }
+    endInsertRows();
+}
+
 void JournalModel::refresh() {
     if (!journal_) {
         return;
@@ -166,14 +191,5 @@ void JournalModel::fetchMore(const QModelIndex& parent) {
         error_ = error;
     }
     exhausted_ = static_cast<int>(page.size()) < kPage;
-    if (page.empty()) {
-        return;
-    }
-    const int first = static_cast<int>(rows_.size());
-    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
-    for (journal::Entry& entry : page) {
-        rows_.push_back(std::move(entry));
-        shown_.emplace_back();
-    }
-    endInsertRows();
+    append(std::move(page));
 }

@@ -26,8 +26,15 @@ public:
 
     // Reads from the first page again, with the search (empty: every record).
     void reset(journal::Journal* journal, const QString& search);
+    // The rows found for the search, read elsewhere; when exhausted, the
+    // table asks for no more of them.
+    void show(journal::Journal* journal, const QString& search, std::vector<journal::Entry> rows,
+              bool exhausted);
+    // Rows found later for the same search, below those shown.
+    void append(std::vector<journal::Entry> rows);
     // The rows shown read again from the newest, as many as were read.
     void refresh();
+    const std::string& search() const { return search_; }
     const journal::Entry* entryAt(int row) const;
     // The row of the record, or -1.
     int rowOf(std::int64_t id) const;

@@ -25,6 +25,7 @@ constexpr int kMargin = 8;
 constexpr int kRowHeight = 18;
 constexpr int kButtonTop = kHeight - 38;
 constexpr int kButtonHeight = 30;
+constexpr int kMoreWidth = 60;
 
 }  // namespace
 
@@ -47,8 +48,12 @@ TfmJournal::TfmJournal(Session& session, QWidget* owner)
 
 void TfmJournal::buildControls() {
     lbSearch = controls::whiteLabel(this, "lbSearch", tr("Поиск"), QRect(kMargin, 12, 48, 16));
-    edSearch = controls::silverEdit(this, "edSearch", QRect(60, 8, kWidth - 60 - kMargin, 22));
+    edSearch = controls::silverEdit(this, "edSearch",
+                                    QRect(60, 8, kWidth - 60 - 2 * kMargin - kMoreWidth, 22));
     controls::tieLabel(lbSearch, edSearch);
+    sbMore = controls::flatButton(this, "sbMore", tr("ещё…"), QIcon(),
+                                  QRect(kWidth - kMargin - kMoreWidth, 8, kMoreWidth, 22));
+    sbMore->hide();
 
     model_ = new JournalModel(session_.gates, this);
     tvSends = named(new QTableView(this), "tvSends");
@@ -105,14 +110,20 @@ void TfmJournal::buildControls() {
     connect(edit, &QShortcut::activated, this, &TfmJournal::sbEditorClick);
 
     QWidget* previous = edSearch;
-    for (QWidget* next :
-         std::initializer_list<QWidget*>{tvSends, sbEditor, sbRest, sbDelete, sbClear, sbClose}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{sbMore, tvSends, sbEditor, sbRest,
+                                                         sbDelete, sbClear, sbClose}) {
         setTabOrder(previous, next);
         previous = next;
     }
     setKeyButtons(nullptr, sbClose);
 
-    connect(edSearch, &QLineEdit::textChanged, this, &TfmJournal::reload);
+    pause_ = new QTimer(this);
+    pause_->setSingleShot(true);
+    pause_->setInterval(kPauseMs);
+    connect(pause_, &QTimer::timeout, this, &TfmJournal::searchNow);
+    connect(edSearch, &QLineEdit::textChanged, this, &TfmJournal::searchTyped);
+    connect(edSearch, &QLineEdit::returnPressed, this, &TfmJournal::searchNow);
+    connect(sbMore, &QToolButton::clicked, this, &TfmJournal::sbMoreClick);
     connect(tvSends->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TfmJournal::showChoice);
     connect(model_, &QAbstractItemModel::modelReset, this, &TfmJournal::showChoice);
@@ -131,7 +142,10 @@ void TfmJournal::buildControls() {
 void TfmJournal::hideEvent(QHideEvent* event) {
     if (poll_) {
         poll_->stop();
+        pause_->stop();
     }
+    worker_.reset();
+    asked_ = 0;
     ProgramDialog::hideEvent(event);
 }
 
@@ -148,8 +162,100 @@ const journal::Entry* TfmJournal::chosen() const {
     return model_ ? model_->entryAt(tvSends->currentIndex().row()) : nullptr;
 }
 
+// Each keystroke only puts the search off: the one running gives way at once.
+void TfmJournal::searchTyped() {
+    if (worker_) {
+        worker_->cancel();
+    }
+    asked_ = 0;
+    if (edSearch->text().trimmed().isEmpty()) {
+        pause_->stop();
+        reload();
+    } else {
+        pause_->start();
+    }
+}
+
+void TfmJournal::searchNow() {
+    pause_->stop();
+    reload();
+}
+
+bool TfmJournal::searchable() const {
+    return journal_ && journal_->open();
+}
+
+// The search thread starts at the window's first search, and ends when it is hidden.
+void TfmJournal::ask(Asked asked, std::int64_t before, int limit) {
+    if (!worker_) {
+        worker_ = std::make_unique<journal::SearchWorker>(
+            journal_->file(), [this](journal::SearchWorker::Found found) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, found = std::move(found)]() mutable { searched(std::move(found)); },
+                    Qt::QueuedConnection);
+            });
+    }
+    askedFor_ = asked;
+    askedLimit_ = limit;
+    asked_ = worker_->ask(edSearch->text().trimmed().toStdString(), before, limit + 1);
+}
+
+void TfmJournal::searched(journal::SearchWorker::Found found) {
+    if (found.ticket != asked_) {
+        return;
+    }
+    asked_ = 0;
+    if (!found.error.empty()) {
+        session_.reporter.warning(found.error);
+    }
+    const bool more = static_cast<int>(found.rows.size()) > askedLimit_;
+    if (more) {
+        found.rows.pop_back();
+    }
+    const bool isShort = journal::shortSearch(edSearch->text().trimmed().toStdString());
+    sbMore->setVisible(isShort && more);
+    switch (askedFor_) {
+        case Asked::Rows:
+            model_->show(journal_, edSearch->text(), std::move(found.rows), isShort || !more);
+            if (model_->rowCount() > 0) {
+                tvSends->setCurrentIndex(model_->index(0, 0));
+            }
+            break;
+        case Asked::More:
+            model_->append(std::move(found.rows));
+            break;
+        case Asked::Again: {
+            const journal::Entry* entry = chosen();
+            const std::int64_t id = entry ? entry->id : 0;
+            const int scrolled = tvSends->verticalScrollBar()->value();
+            model_->show(journal_, edSearch->text(), std::move(found.rows), isShort || !more);
+            const int row = model_->rowOf(id);
+            if (row >= 0 || model_->rowCount() > 0) {
+                tvSends->setCurrentIndex(model_->index(std::max(row, 0), 0));
+            }
+            tvSends->verticalScrollBar()->setValue(scrolled);
+            break;
+        }
+    }
+    showChoice();
+}
+
+void TfmJournal::sbMoreClick() {
+    const journal::Entry* last = model_->entryAt(model_->rowCount() - 1);
+    if (searchable() && last) {
+        ask(Asked::More, last->id, kShortFound);
+    }
+}
+
 void TfmJournal::reload() {
     stamp_ = journal_ ? journal_->changeStamp() : std::nullopt;
+    const std::string search = edSearch->text().trimmed().toStdString();
+    if (searchable() && !search.empty()) {
+        ask(Asked::Rows, 0, journal::shortSearch(search) ? kShortFound : JournalModel::kPage);
+        return;
+    }
+    sbMore->hide();
     model_->reset(journal_, edSearch->text());
     if (model_->rowCount() > 0) {
         tvSends->setCurrentIndex(model_->index(0, 0));
@@ -161,7 +267,8 @@ void TfmJournal::reload() {
 }
 
 void TfmJournal::follow() {
-    if (!journal_) {
+    // A search typed or on its way reads the journal anew anyway.
+    if (!journal_ || pause_->isActive() || asked_ != 0) {
         return;
     }
     const std::optional<std::int64_t> stamp = journal_->changeStamp();
@@ -169,6 +276,11 @@ void TfmJournal::follow() {
         return;
     }
     stamp_ = stamp;
+    // A short search reads its records through: the search thread reads them again.
+    if (searchable() && journal::shortSearch(model_->search())) {
+        ask(Asked::Again, 0, std::max(model_->rowCount(), kShortFound));
+        return;
+    }
     readAgain();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "journal/logic/journal.h"
+#include "journal/logic/search_worker.h"
 #include "ui/program_dialog.h"
 
 class FlatButton;
@@ -22,6 +24,11 @@ public:
 
     // How often the shown journal is asked whether it changed.
     static constexpr int kPollMs = 1000;
+    // The search runs once typing pauses this long, or at Enter.
+    static constexpr int kPauseMs = 150;
+    // A search too short for the index shows this many of the newest found,
+    // and "ещё…" the next as many.
+    static constexpr int kShortFound = 200;
 
     // The journal to show, or none when there is none yet; the window reads
     // it afresh at every showing.
@@ -31,6 +38,7 @@ public:
 
     QLabel* lbSearch = nullptr;
     QLineEdit* edSearch = nullptr;
+    FlatButton* sbMore = nullptr;
     QTableView* tvSends = nullptr;
     FlatButton* sbEditor = nullptr;
     FlatButton* sbRest = nullptr;
@@ -52,7 +60,18 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // What the question on the search thread is for.
+    enum class Asked { Rows, More, Again };
+
     void reload();
+    void searchTyped();
+    // The search in the box runs now: on the search thread unless empty.
+    void searchNow();
+    // The journal is open, so that its search thread can open it too.
+    bool searchable() const;
+    void ask(Asked asked, std::int64_t before, int limit);
+    void searched(journal::SearchWorker::Found found);
+    void sbMoreClick();
     // The rows read again when the journal changed.
     void follow();
     // The rows read again, the chosen one kept.
@@ -69,6 +88,13 @@ private:
     // Runs only while the window is shown.
     QTimer* poll_ = nullptr;
     std::optional<std::int64_t> stamp_;
+    QTimer* pause_ = nullptr;
+    // Runs from the first search until the window is hidden; its answers come
+    // back through the event loop.
+    std::unique_ptr<journal::SearchWorker> worker_;
+    std::uint64_t asked_ = 0;
+    Asked askedFor_ = Asked::Rows;
+    int askedLimit_ = 0;
 };
 
 // Whether its rest can be sent from this record.

@@ -1,5 +1,7 @@
 #include "net/tcp_connection.h"
 
+#include <unistd.h>
+
 #include <QEventLoop>
 #include <QNetworkProxy>
 #include <QSslConfiguration>
@@ -116,7 +118,8 @@ bool TcpConnection::connectTo(const std::string& host, std::uint16_t port, Durat
     if (name.empty()) {
         return fail(NetError::Unreachable);
     }
-    socket_ = std::make_unique<QSslSocket>();
+    // A plain socket: the TLS backend is loaded only by a link that asks for TLS.
+    socket_ = std::make_unique<QTcpSocket>();
     // Mail and gateway servers are reached directly; the web gates speak to
     // their HTTP proxy themselves.
     socket_->setProxy(QNetworkProxy::NoProxy);
@@ -147,6 +150,29 @@ bool TcpConnection::connectTo(const std::string& host, std::uint16_t port, Durat
     return true;
 }
 
+// The plain socket's connection handed to a TLS socket: a copy of its
+// descriptor outlives the plain socket's close. Whatever the plain socket
+// had read and not handed on goes with it, as nothing may be pending.
+QSslSocket* TcpConnection::tlsSocket() {
+    if (auto* tls = qobject_cast<QSslSocket*>(socket_.get())) {
+        return tls;
+    }
+    const int descriptor = ::dup(static_cast<int>(socket_->socketDescriptor()));
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    socket_->abort();
+    auto tls = std::make_unique<QSslSocket>();
+    tls->setProxy(QNetworkProxy::NoProxy);
+    if (!tls->setSocketDescriptor(descriptor)) {
+        ::close(descriptor);
+        socket_.reset();
+        return nullptr;
+    }
+    socket_ = std::move(tls);
+    return static_cast<QSslSocket*>(socket_.get());
+}
+
 bool TcpConnection::startTls(const TlsPeer& peer, Duration timeout) {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + timeout;
@@ -155,6 +181,10 @@ bool TcpConnection::startTls(const TlsPeer& peer, Duration timeout) {
     certificateProblem_ = CertificateProblem::None;
     if (!isOpen()) {
         return fail(aborted_.load() ? NetError::Aborted : NetError::Closed);
+    }
+    QSslSocket* tls = tlsSocket();
+    if (!tls) {
+        return fail(NetError::Io);
     }
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     if (!peer.caFile.empty()) {
@@ -166,8 +196,8 @@ bool TcpConnection::startTls(const TlsPeer& peer, Duration timeout) {
         config.addCaCertificates(trusted);
     }
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    socket_->setSslConfiguration(config);
-    socket_->setPeerVerifyName(QString::fromStdString(lookupName(peer.name)));
+    tls->setSslConfiguration(config);
+    tls->setPeerVerifyName(QString::fromStdString(lookupName(peer.name)));
 
     // Certificate errors are never ignored: the socket aborts the handshake
     // after telling them.
@@ -176,16 +206,16 @@ bool TcpConnection::startTls(const TlsPeer& peer, Duration timeout) {
     QTimer slice;
     slice.setInterval(kSliceMs);
     QObject::connect(&slice, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(socket_.get(), &QSslSocket::encrypted, &loop, &QEventLoop::quit);
-    QObject::connect(socket_.get(), &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
-    QObject::connect(socket_.get(), &QSslSocket::sslErrors, &loop,
+    QObject::connect(tls, &QSslSocket::encrypted, &loop, &QEventLoop::quit);
+    QObject::connect(tls, &QAbstractSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QObject::connect(tls, &QSslSocket::sslErrors, &loop,
                      [&refused, &loop](const QList<QSslError>& errors) {
                          refused = errors;
                          loop.quit();
                      });
     slice.start();
-    socket_->startClientEncryption();
-    while (!socket_->isEncrypted()) {
+    tls->startClientEncryption();
+    while (!tls->isEncrypted()) {
         NetError error = NetError::None;
         if (aborted_.load()) {
             error = NetError::Aborted;

@@ -6,6 +6,7 @@
 #include "net/logic/byte_link.h"
 
 class QSslSocket;
+class QTcpSocket;
 
 namespace net {
 
@@ -52,8 +53,11 @@ private:
     template <typename Ready>
     bool waitFor(Duration timeout, Ready ready);
     bool fail(NetError error);
+    // The connection as a TLS socket, made one at the first need; null when it could not be.
+    QSslSocket* tlsSocket();
 
-    std::unique_ptr<QSslSocket> socket_;
+    // Plain until TLS is asked for.
+    std::unique_ptr<QTcpSocket> socket_;
     std::atomic<bool> aborted_{false};
     NetError error_ = NetError::None;
     std::string tlsText_;

@@ -25,9 +25,9 @@ packages=(
   g++-mingw-w64-x86-64-posix
 )
 # The benchmarks measure the program as users run it, with a desktop's icon
-# themes and a window manager, and profile it; the command is timed beside msmtp.
+# themes and a window manager, and profile it; the command is timed beside msmtp and curl.
 if [ "${1:-}" = bench ]; then
-  packages+=(adwaita-icon-theme hicolor-icon-theme linux-perf valgrind msmtp)
+  packages+=(adwaita-icon-theme hicolor-icon-theme linux-perf valgrind msmtp curl)
 fi
 # scripts/screenshots.sh takes its pictures with xwd and ImageMagick.
 if [ "${1:-}" = screenshots ]; then

@@ -912,6 +912,10 @@
         <source>Удалить из журнала все записи?</source>
         <translation>Delete all records from the journal?</translation>
     </message>
+    <message>
+        <source>ещё…</source>
+        <translation>more…</translation>
+    </message>
 </context>
 <context>
     <name>TfmMain</name>

@@ -912,6 +912,10 @@
         <source>Удалить из журнала все записи?</source>
         <translation>Видалити з журналу всі записи?</translation>
     </message>
+    <message>
+        <source>ещё…</source>
+        <translation>ще…</translation>
+    </message>
 </context>
 <context>
     <name>TfmMain</name>

@@ -14,12 +14,6 @@ namespace journal {
 // How long after its send a message's state is still asked for again.
 inline constexpr std::int64_t kFollowedFor = 24 * 60 * 60;
 
-// The records, newest first, of the messages sent since `since` (seconds
-// since the epoch) through a gate of the table that follows them, whose
-// state is not final yet.
-std::vector<Entry> unfinishedDeliveries(const std::vector<Entry>& entries, std::int64_t since,
-                                        std::span<const gates::GateRow> table);
-
 // Keeps the states of a message sent in an earlier run in its record, and
 // hands the notes on to the one that shows them; the job's start and end
 // are no send for the user and go nowhere.

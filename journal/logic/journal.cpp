@@ -41,6 +41,12 @@ constexpr std::array<const char*, Journal::kVersion> kSteps = {
     // The records without a result, looked through at every start.
     "CREATE INDEX sends_running ON sends(id) WHERE result = '';",
     "ALTER TABLE sends ADD COLUMN delivery_error TEXT NOT NULL DEFAULT '';",
+    // 1 while the gate still follows what became of the message; the records
+    // asked for again at start-up are read through the index alone.
+    "ALTER TABLE sends ADD COLUMN follow_up INTEGER NOT NULL DEFAULT 0;"
+    "UPDATE sends SET follow_up = 1 WHERE gate = 'phone' AND message_id != ''"
+    " AND delivery_state NOT IN ('Delivered', 'Failed', 'Cancelled', 'Cancelling');"
+    "CREATE INDEX sends_follow_up ON sends(time_utc) WHERE follow_up = 1;",
 };
 
 constexpr const char* kColumns =
@@ -57,6 +63,15 @@ bool indexed(const std::string& search) {
     }
     return characters >= kShortestIndexed;
 }
+
+}  // namespace
+
+bool shortSearch(const std::string& search) {
+    const std::string needle = folded(search);
+    return !needle.empty() && !indexed(needle);
+}
+
+namespace {
 
 std::string searchText(const Entry& entry) {
     return folded(entry.number + " " + entry.name + " " + entry.text);
@@ -155,7 +170,11 @@ public:
         const int code = step();
         return code == SQLITE_DONE ? SQLITE_OK : code;
     }
+    // A statement that failed to prepare (an interrupted one too) keeps its error.
     void reset() {
+        if (!statement_) {
+            return;
+        }
         sqlite3_reset(statement_);
         sqlite3_clear_bindings(statement_);
         code_ = SQLITE_OK;
@@ -181,13 +200,12 @@ Journal::Journal(std::filesystem::path file, const Options& options)
     if (!connect(false)) {
         return;
     }
-    if (options_.mayRepair) {
-        if (auto sound = isSound(); sound && !*sound) {
-            if (!alone) {
-                readOnly_ = true;
-                notice_ = composed::fill(composed::kJournalCorrupt, {file_.string()});
-                return;
-            }
+    // Only the sole copy checks, and reads the whole file only when the last
+    // run left its -wal behind (the last connection's close folds it in and
+    // deletes it): a journal closed cleanly is judged by its header alone,
+    // and corruption found later closes it to writing.
+    if (options_.mayRepair && alone) {
+        if (auto sound = isSound(leftUnclosed()); sound && !*sound) {
             if (!setAside() || !connect(false)) {
                 return;
             }
@@ -257,12 +275,20 @@ void Journal::disconnect() {
     db_ = nullptr;
 }
 
-// Nothing when the check itself could not run.
-std::optional<bool> Journal::isSound() {
-    Statement check(db_, "PRAGMA quick_check");
+bool Journal::leftUnclosed() const {
+    std::filesystem::path wal = file_;
+    wal += "-wal";
+    std::error_code ec;
+    return std::filesystem::exists(wal, ec);
+}
+
+// Nothing when the check itself could not run. The quick check reads every
+// page; the header's version is read by any first statement.
+std::optional<bool> Journal::isSound(bool thorough) {
+    Statement check(db_, thorough ? "PRAGMA quick_check" : "PRAGMA user_version");
     const int code = check.step();
     if (code == SQLITE_ROW) {
-        return column(check.get(), 0) == "ok";
+        return !thorough || column(check.get(), 0) == "ok";
     }
     if (corrupt(code)) {
         return false;
@@ -488,8 +514,11 @@ bool Journal::note(std::int64_t id, const gates::SendNote& note, std::string* er
         if (!writing(error)) {
             return false;
         }
-        Statement update(db_,
-                         "UPDATE sends SET delivery_state = ?, delivery_error = ? WHERE id = ?");
+        // The gate's last word on a state ends the message's follow-up.
+        Statement update(db_, note.last ? "UPDATE sends SET delivery_state = ?, delivery_error = ?,"
+                                          " follow_up = 0 WHERE id = ?"
+                                        : "UPDATE sends SET delivery_state = ?, delivery_error = ?"
+                                          " WHERE id = ?");
         return changed(update.bind(1, note.value).bind(2, note.detail).bind(3, id).run(), error);
     }
     if (note.kind != kMessageIdNote) {
@@ -498,7 +527,8 @@ bool Journal::note(std::int64_t id, const gates::SendNote& note, std::string* er
     if (!writing(error)) {
         return false;
     }
-    Statement update(db_, "UPDATE sends SET message_id = ? WHERE id = ?");
+    // A message id opens its follow-up.
+    Statement update(db_, "UPDATE sends SET message_id = ?, follow_up = 1 WHERE id = ?");
     return changed(update.bind(1, note.value).bind(2, id).run(), error);
 }
 
@@ -599,6 +629,18 @@ std::vector<Entry> Journal::entries(std::string* error) const {
     return read(sends, error);
 }
 
+std::vector<Entry> Journal::openFollowUps(std::int64_t since, std::string* error) const {
+    if (!db_ || version_ != kVersion) {
+        return {};
+    }
+    Statement sends(db_, (std::string(kColumns) +
+                          "INDEXED BY sends_follow_up WHERE follow_up = 1 AND time_utc >= ? "
+                          "ORDER BY id DESC")
+                             .c_str());
+    sends.bind(1, since);
+    return read(sends, error);
+}
+
 std::vector<gates::Part> restOf(const Entry& entry) {
     std::vector<gates::Part> rest;
     if (entry.result.empty()) {
@@ -648,7 +690,10 @@ std::string pageQuery(const std::string& search) {
     if (!search.empty()) {
         sql += indexed(search)
                    ? " AND id IN (SELECT rowid FROM sends_search WHERE sends_search MATCH ?)"
-                   : " AND id IN (SELECT rowid FROM sends_search WHERE instr(folded, ?) > 0)";
+                   // Newest first, each record's folded text looked up by its id, so
+                   // that the limit ends the reading, not the whole table's scan.
+                   : " AND EXISTS (SELECT 1 FROM sends_search WHERE sends_search.rowid = sends.id"
+                     " AND instr(folded, ?) > 0)";
     }
     return sql + " ORDER BY id DESC LIMIT ?";
 }
@@ -670,6 +715,12 @@ std::vector<Entry> Journal::page(const std::string& search, std::int64_t before,
     }
     sends.bind(index, static_cast<std::int64_t>(limit));
     return read(sends, error);
+}
+
+void Journal::interrupt() const {
+    if (db_) {
+        sqlite3_interrupt(db_);
+    }
 }
 
 std::optional<Entry> Journal::find(std::int64_t id, std::string* error) const {

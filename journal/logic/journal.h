@@ -85,6 +85,10 @@ inline std::filesystem::path fileIn(const DataFolder& data) {
 // there is one, the limit.
 std::string pageQuery(const std::string& search);
 
+// A search of one or two letters, too short for the index: its records are
+// read through, newest first, until enough are found.
+bool shortSearch(const std::string& search);
+
 class Journal;
 
 // The record as the journal holds it now, when its rest can be sent from it;
@@ -93,7 +97,7 @@ std::optional<Entry> restRecord(const Journal& journal, std::int64_t id, std::st
 
 class Journal {
 public:
-    static constexpr int kVersion = 5;
+    static constexpr int kVersion = 6;
 
     struct Options {
         // Only the one running window may set a corrupt file aside, and only
@@ -142,12 +146,19 @@ public:
     // Every record, oldest first.
     std::vector<Entry> entries(std::string* error = nullptr) const;
     std::optional<std::int64_t> count(std::string* error = nullptr) const;
+    // The records, newest first, sent since `since` (seconds since the
+    // epoch) whose gate noted a message id and has not had its last word on
+    // it yet: what an earlier run left to follow.
+    std::vector<Entry> openFollowUps(std::int64_t since, std::string* error = nullptr) const;
     // At most limit records older than before (0: from the newest), newest
     // first; with a search, only those whose number, name or text holds it,
     // in any case.
     std::vector<Entry> page(const std::string& search, std::int64_t before, int limit,
                             std::string* error = nullptr) const;
     std::optional<Entry> find(std::int64_t id, std::string* error = nullptr) const;
+    // Any thread, while the journal is open: the query running on it fails soon.
+    void interrupt() const;
+    const std::filesystem::path& file() const { return file_; }
 
 private:
     class Statement;
@@ -155,7 +166,9 @@ private:
     bool connect(bool readOnly);
     void disconnect();
     bool takeLock();
-    std::optional<bool> isSound();
+    // Whether the last run left the file without closing it.
+    bool leftUnclosed() const;
+    std::optional<bool> isSound(bool thorough);
     bool setAside();
     bool prepareSchema();
     bool migrate(std::string* error);

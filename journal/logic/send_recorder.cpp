@@ -68,7 +68,7 @@ void SendRecorder::noted(const gates::SendNote& note) {
         gates::SendNote kept{note.kind,
                              gates::maskedWords(note.value, secrets_),
                              {},
-                             false,
+                             note.last,
                              gates::maskedWords(note.detail, secrets_)};
         std::string error;
         if (!journal_.note(*id_, kept, &error) && error_.empty()) {

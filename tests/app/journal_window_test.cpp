@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <atomic>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -135,6 +137,67 @@ TEST_F(JournalWindow, StartUpRemovesRecordsOlderThanTheChosenDays) {
     auto entries = recorded();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].number, "10");
+}
+
+// Rows stepped by every connection opened while it lives.
+class RowCount {
+public:
+    RowCount() {
+        rows_ = 0;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&RowCount::traced));
+    }
+    ~RowCount() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&RowCount::traced)); }
+    int rows() const { return rows_; }
+
+private:
+    static int traced(sqlite3* db, char**, const void*) {
+        sqlite3_trace_v2(
+            db, SQLITE_TRACE_ROW,
+            [](unsigned, void*, void*, void*) {
+                ++rows_;
+                return 0;
+            },
+            nullptr);
+        return SQLITE_OK;
+    }
+    static inline std::atomic<int> rows_{0};
+};
+
+// One open phone message of today among closed ones of every gate.
+void writeJournal(const std::filesystem::path& file, int closed) {
+    {
+        journal::Journal journal(file, {});
+        journal::Entry entry;
+        entry.time = static_cast<std::int64_t>(std::time(nullptr));
+        entry.gate = "phone";
+        auto id = journal.add(entry);
+        ASSERT_TRUE(id);
+        ASSERT_TRUE(journal.note(*id, {journal::kMessageIdNote, "open", {}}));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string fill =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(closed) +
+        ") INSERT INTO sends(time_utc, number, name, gate, operator, subject, text, result,"
+        " message_id, delivery_state) SELECT strftime('%s', 'now') - i, i, '',"
+        " CASE i % 2 WHEN 0 THEN 'phone' ELSE 'email' END, '', '', 'x', 'отправлено',"
+        " 'm' || i, 'Delivered' FROM n";
+    ASSERT_EQ(sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(JournalWindow, StartUpReadsNoMoreOfALongJournalThanOfAShortOne) {
+    std::vector<int> read;
+    for (int closed : {10, 5000}) {
+        std::filesystem::remove(journalFile());
+        writeJournal(journalFile(), closed);
+        RowCount count;
+        start();
+        read.push_back(count.rows());
+        fixture.stop();
+    }
+    EXPECT_EQ(read[0], read[1]);
 }
 
 TEST_F(JournalWindow, ACorruptJournalIsSetAsideOnlyByTheOneRunningCopy) {

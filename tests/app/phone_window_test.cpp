@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -147,6 +148,18 @@ TEST_F(PhoneWindow, TheJournalKeepsTheStatesAndTheNextStartAsksForTheOpenOnes) {
     EXPECT_EQ(recorded()[0].deliveryState, "Pending");
     EXPECT_TRUE(fixture.reporter.reports.empty());
     const std::size_t asked = phone.requests().size();
+    // Among many messages of the day whose state was final.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(fixture.dataFile("journal.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 3000) INSERT INTO sends(time_utc, number, name, gate, "
+                           "operator, subject, text, result, message_id, delivery_state) SELECT "
+                           "strftime('%s', 'now'), '+380501234567', '', 'phone', '', '', 'x', "
+                           "'отправлено', 'm' || i, 'Delivered' FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
 
     // The next start asks at once, and follows it on the real clock.
     fixture.start();

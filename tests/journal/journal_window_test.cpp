@@ -1,6 +1,7 @@
 #include "journal/journal_window.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -167,16 +168,64 @@ TEST_F(SendJournal, TheSearchFindsNumberNameAndTextInEitherCase) {
         {"ВСТРЕЧА", {"+380672222222"}},
         {"иВАН", {"Иван Петров, +380501111111"}},
         {"0672", {"+380672222222"}},
+        {"в", {"+380672222222", "Иван Петров, +380501111111"}},
+        {"ИВ", {"Иван Петров, +380501111111"}},
         {"nobody", {}},
     };
-    for (const auto& c : cases) {
-        window.edSearch->clear();
-        type(window.edSearch, QString::fromUtf8(c.typed));
-        EXPECT_EQ(recipients(window), c.found) << c.typed;
+    // Found once typing pauses, or at once at Enter.
+    for (bool enter : {false, true}) {
+        for (const auto& c : cases) {
+            window.edSearch->clear();
+            type(window.edSearch, QString::fromUtf8(c.typed));
+            if (enter) {
+                QTest::keyClick(window.edSearch, Qt::Key_Return);
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return recipients(window) == c.found; }, 5000))
+                << c.typed << ": " << recipients(window).join('|').toStdString();
+        }
     }
     // Nothing found, nothing to act on.
     EXPECT_FALSE(window.sbEditor->isEnabled());
     EXPECT_FALSE(window.sbDelete->isEnabled());
+}
+
+// One or two letters: the newest found first, the next ones when asked for.
+TEST_F(SendJournal, AShortSearchShowsTheNewestFoundAndMoreOnRequest) {
+    const int most = TfmJournal::kShortFound;
+    // Every other one found: the first showing some fifteen short.
+    const int records = 2 * (most + 15);
+    { journal::Journal journal(journalFile(), {}); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(journalFile().c_str(), &db), SQLITE_OK);
+    const std::string fill =
+        "BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(records) +
+        ") INSERT INTO sends(time_utc, number, name, gate, operator, subject, text, result)"
+        " SELECT 1766710000, i, '', 'email', '', '', CASE i % 2 WHEN 0 THEN 'юг' ELSE 'x' END,"
+        " 'отправлено' FROM n;"
+        "INSERT INTO sends_search(rowid, folded) SELECT id, number || ' ' || text FROM sends;"
+        "COMMIT;";
+    ASSERT_EQ(sqlite3_exec(db, fill.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    TfmJournal& window = open();
+    type(window.edSearch, QStringLiteral("Ю"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.sbMore->isVisible(); }, 5000));
+    QStringList found = recipients(window);
+    ASSERT_EQ(found.size(), most);
+    EXPECT_EQ(found.front(), QString::number(records));
+    EXPECT_EQ(found.back(), QString::number(records - 2 * (most - 1)));
+    // Scrolled to the end, the table reads no more by itself.
+    window.tvSends->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_EQ(window.tvSends->model()->rowCount(), most);
+    QTest::mouseClick(window.sbMore, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.sbMore->isVisible(); }, 5000));
+    EXPECT_EQ(window.tvSends->model()->rowCount(), records / 2);
+    EXPECT_EQ(recipients(window).back(), "2");
+    // A send recorded meanwhile shows first, the search read again on its thread.
+    write({sent("+380509999999", "", "Юбилей")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recipients(window).front() == "+380509999999"; },
+                                3 * TfmJournal::kPollMs));
 }
 
 TEST_F(SendJournal, ToTheEditorPutsTheRecordBackIntoTheMainWindow) {

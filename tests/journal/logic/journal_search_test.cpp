@@ -73,6 +73,12 @@ TEST_F(JournalSearchTest, FindsNumberNameAndTextInAnyCase) {
         {"0%", {"+380933333333"}},
         {"ok", {"+380933333333"}},
         {"ЁЖ", {"+380933333333"}},
+        {"ё", {"+380933333333"}},
+        {"В", {"+380672222222", "+380501111111"}},
+        {"1", {"+380933333333", "+380501111111"}},
+        {"o", {"+380933333333", "+380501111111"}},
+        {"ж", {"+380933333333"}},
+        {"x", {}},
         {"absent", {}},
     };
     for (const auto& c : cases) {
@@ -158,6 +164,47 @@ TEST_F(JournalSearchTest, TheRestLeavesOutWhatAnySendOfItGotConfirmed) {
     }
     EXPECT_EQ(journal->find(thirdId)->restSentBy, 0);
     EXPECT_EQ(journal->find(thirdId)->follows, firstId);
+}
+
+// Against the whole table's scan the short searches used to run, page by
+// page: the same records in the same order.
+TEST_F(JournalSearchTest, ShortSearchesFindWhatTheWholeTableScanFound) {
+    for (int i = 0; i < 120; ++i) {
+        ASSERT_TRUE(journal->add(
+            sent(std::to_string(1000 + i), i % 7 ? "" : "Ира", i % 3 ? "привет" : "Ok, завтра")));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "journal.sqlite").c_str(), &db), SQLITE_OK);
+    auto scanned = [db](const std::string& needle, std::int64_t before, int limit) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT number FROM sends WHERE id < ? AND id IN (SELECT rowid FROM "
+                           "sends_search WHERE instr(folded, ?) > 0) ORDER BY id DESC LIMIT ?",
+                           -1, &st, nullptr);
+        sqlite3_bind_int64(st, 1, before);
+        sqlite3_bind_text(st, 2, needle.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(st, 3, limit);
+        std::vector<std::string> out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+        return out;
+    };
+    for (const char* search : {"И", "ир", "ok", "0", "12", "1", "ВЕТ", "xyz", "т"}) {
+        const std::string needle = journal::folded(search);
+        std::int64_t before = 0;
+        for (int page = 0; page < 4; ++page) {
+            auto found = journal->page(search, before, 15);
+            EXPECT_EQ(numbersOf(found), scanned(needle, before ? before : INT64_MAX, 15))
+                << search << " page " << page;
+            if (found.empty()) {
+                break;
+            }
+            before = found.back().id;
+        }
+    }
+    sqlite3_close(db);
 }
 
 // The search runs in the trigram index, never over the records one by one.

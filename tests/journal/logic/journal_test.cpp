@@ -330,6 +330,32 @@ TEST_F(JournalTest, CorruptionFoundLaterClosesItToWriting) {
     EXPECT_NE(error.find("только для чтения"), std::string::npos) << error;
 }
 
+// The whole file is read only after a run that did not close it: a journal
+// closed cleanly leaves no -wal behind.
+TEST_F(JournalTest, APageCorruptedJournalIsCheckedOnlyAfterARunThatDidNotCloseIt) {
+    {
+        auto journal = openJournal();
+        Entry big = threeParts();
+        big.text = std::string(3000, 'a');
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_TRUE(journal->add(big));
+        }
+    }
+    ASSERT_FALSE(std::filesystem::exists(folder.path() / "journal.sqlite-wal"));
+    auto bytes = fileio::readFile(file());
+    ASSERT_TRUE(bytes && bytes->size() > 16384);
+    bytes->replace(4096, 8192, std::string(8192, '\x5a'));
+    writeFile(file(), *bytes);
+
+    EXPECT_TRUE(openJournal(true)->notice().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "journal.sqlite.bad"));
+    writeFile(folder.path() / "journal.sqlite-wal", "");
+    auto journal = openJournal(true);
+    EXPECT_TRUE(journal->writable()) << journal->notice();
+    EXPECT_NE(journal->notice().find("journal.sqlite.bad"), std::string::npos) << journal->notice();
+    EXPECT_EQ(fileio::readFile(folder.path() / "journal.sqlite.bad"), bytes);
+}
+
 TEST_F(JournalTest, RetentionRemovesOlderRecordsWithTheirParts) {
     auto journal = openJournal();
     for (std::int64_t time : {100, 200, 300}) {
