@@ -25,6 +25,11 @@ int accessError(const std::filesystem::path& file, Access access);
 // program; empty when it gives none.
 std::filesystem::path accountHome();
 
+// A second descriptor of an open socket, which outlives the first one's
+// close, or -1; and its close, for one that found no new owner.
+int duplicateDescriptor(int descriptor);
+void closeDescriptor(int descriptor);
+
 // An exclusive lock on a folder while it lives, which others taking it wait
 // for; a folder that cannot be opened is not locked.
 class FolderLock {

@@ -1,7 +1,5 @@
 #include "net/tcp_connection.h"
 
-#include <unistd.h>
-
 #include <QEventLoop>
 #include <QNetworkProxy>
 #include <QSslConfiguration>
@@ -11,6 +9,7 @@
 #include <algorithm>
 
 #include "common/cp1251.h"
+#include "common/os.h"
 
 namespace net {
 
@@ -157,7 +156,7 @@ QSslSocket* TcpConnection::tlsSocket() {
     if (auto* tls = qobject_cast<QSslSocket*>(socket_.get())) {
         return tls;
     }
-    const int descriptor = ::dup(static_cast<int>(socket_->socketDescriptor()));
+    const int descriptor = os::duplicateDescriptor(static_cast<int>(socket_->socketDescriptor()));
     if (descriptor < 0) {
         return nullptr;
     }
@@ -165,7 +164,7 @@ QSslSocket* TcpConnection::tlsSocket() {
     auto tls = std::make_unique<QSslSocket>();
     tls->setProxy(QNetworkProxy::NoProxy);
     if (!tls->setSocketDescriptor(descriptor)) {
-        ::close(descriptor);
+        os::closeDescriptor(descriptor);
         socket_.reset();
         return nullptr;
     }

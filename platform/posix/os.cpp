@@ -40,6 +40,14 @@ std::filesystem::path accountHome() {
     return {};
 }
 
+int duplicateDescriptor(int descriptor) {
+    return ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+}
+
+void closeDescriptor(int descriptor) {
+    ::close(descriptor);
+}
+
 FolderLock::FolderLock(const std::filesystem::path& folder)
     : handle_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (handle_ >= 0) {
