@@ -17,6 +17,7 @@
 #include "settings/smtp.h"
 #include "ui/accessible_text_boxes.h"
 #include "ui/context_menu_key.h"
+#include "ui/focus_marks.h"
 #include "ui/look.h"
 #include "ui/message_box_reporter.h"
 
@@ -24,6 +25,7 @@ Program::Program(Session& session) {
     // Before any window: each box's interface is made once, when first asked for.
     installAccessibleTexts();
     ContextMenuKey::install();
+    installFocusMarks();
     // The windows are still created after a failed check; the program ends before its
     // message loop, so that nothing is written.
     session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);
