@@ -1075,6 +1075,10 @@
         <source>настройка телефона</source>
         <translation>phone settings</translation>
     </message>
+    <message>
+        <source>Контрастное оформление</source>
+        <translation>High contrast</translation>
+    </message>
 </context>
 <context>
     <name>TfmPBook</name>

@@ -1076,6 +1076,10 @@
         <source>настройка телефона</source>
         <translation>налаштування телефону</translation>
     </message>
+    <message>
+        <source>Контрастное оформление</source>
+        <translation>Контрастне оформлення</translation>
+    </message>
 </context>
 <context>
     <name>TfmPBook</name>

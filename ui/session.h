@@ -28,4 +28,6 @@ struct Session {
     bool endRequested = false;
     // This copy holds the one-instance lock: it alone may set a broken shared file aside.
     bool soleCopy = false;
+    // The desktop asks for high contrast: the look until the user chooses one.
+    bool desktopHighContrast = false;
 };

@@ -18,6 +18,16 @@ inline constexpr const char* kOrbisHost = "sms.orbis-site.com";
 inline constexpr const char* kPhoneUser = "sms";
 }  // namespace defaults
 
+// A switch that stays unset until the user's choice is stored.
+struct StoredSwitch {
+    std::optional<bool> chosen;
+    StoredSwitch& operator=(bool on) {
+        chosen = on;
+        return *this;
+    }
+    explicit operator bool() const { return chosen.value_or(false); }
+};
+
 // Every setting of the run, named as its stored value, with what a run shows
 // before any was saved. Texts are Windows-1251. The forms hold the live
 // values in their controls; this is what they hand to the store at close and
@@ -57,4 +67,6 @@ struct Settings {
     std::string PhoneCaFile;
     // "Язык интерфейса", taken at the next start.
     LanguageChoice Language = LanguageChoice::System;
+    // "Контрастное оформление"; until stored, what the desktop asks for.
+    StoredSwitch HighContrast;
 };

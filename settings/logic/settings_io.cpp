@@ -123,6 +123,7 @@ constexpr auto kValues = std::tuple{
              kPhonePassNotSaved},
     Text{"PhoneCaFile", kPhone, &Settings::PhoneCaFile},
     kLanguage,
+    Flag{"HighContrast", "HighContrast", &Settings::HighContrast},
 };
 
 struct Reading {

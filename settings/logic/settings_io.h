@@ -34,7 +34,8 @@ LanguageChoice readLanguage(const RegKey& key);
 // Every value in the list's order: LastPhone, Email, SMTP, Provide, Gate,
 // LastS, Tray, Numeric, Proxy, Port, User, Pass, Automatic, KyivstarHost,
 // OrbisHost, SmtpSecurity, SmtpPort, SmtpUser, SmtpPass, SmtpCaFile, Journal,
-// JournalDays, PhoneUrl, PhoneUser, PhonePass, PhoneCaFile, Language.
+// JournalDays, PhoneUrl, PhoneUser, PhonePass, PhoneCaFile, Language,
+// HighContrast (read only where present).
 // "Pass", "SmtpPass" and "PhonePass" only ever in protected form: a kept blob as it was,
 // an empty password as an empty blob. A password that cannot be protected
 // (no master key to be had) is dropped rather than stored in the clear, and

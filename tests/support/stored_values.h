@@ -11,7 +11,7 @@ inline const std::vector<std::string> kStoredValueNames = {
     "Tray",      "Numeric",      "Proxy",     "Port",         "User",     "Pass",
     "Automatic", "KyivstarHost", "OrbisHost", "SmtpSecurity", "SmtpPort", "SmtpUser",
     "SmtpPass",  "SmtpCaFile",   "Journal",   "JournalDays",  "PhoneUrl", "PhoneUser",
-    "PhonePass", "PhoneCaFile",  "Language"};
+    "PhonePass", "PhoneCaFile",  "Language",  "HighContrast"};
 
 inline std::vector<std::string> valueNames(const RegKey& key) {
     std::vector<std::string> names;
