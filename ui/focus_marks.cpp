@@ -18,8 +18,8 @@
 namespace {
 
 // A box's ring: one pixel over its edge in the colour that stands out from
-// what lies round the box, two over its face in the one that stands out from
-// the face. A caption's: three round it, on what shows behind.
+// the edge, two over its face in the one that stands out from the face. A
+// caption's: three round it, on what shows behind.
 constexpr int kOuterWidth = 1;
 constexpr int kRingWidth = 3;
 
@@ -101,8 +101,12 @@ protected:
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), look::focusMarkOn(behind(control_)));
-        if (isBox(control_)) {
+        if (!isBox(control_)) {
+            painter.fillRect(rect(), look::focusMarkOn(behind(control_)));
+        } else {
+            // The style draws a box's edge a shade darker than its window colour.
+            painter.fillRect(
+                rect(), look::focusMarkOn(control_->palette().color(QPalette::Window).darker(140)));
             painter.fillRect(rect().adjusted(kOuterWidth, kOuterWidth, -kOuterWidth, -kOuterWidth),
                              look::focusMarkOn(face(control_)));
         }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "app/program.h"
 #include "app/smsmain.h"
@@ -21,6 +22,7 @@
 #include "phonebook/phonbook.h"
 #include "settings/options.h"
 #include "support/program_fixture.h"
+#include "ui/high_contrast.h"
 #include "ui/radio_group.h"
 
 namespace {
@@ -97,16 +99,20 @@ TEST(FocusMarks, EveryFocusableControlShowsARingOfThreeToOne) {
         {"table", book->sgTable, book->sbExit},
         {"empty table", journal->tvSends, journal->edSearch},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_NE(c.elsewhere, nullptr);
-        ASSERT_TRUE(activate(c.control->window()));
-        // As much as a ring two pixels wide round the control, as WCAG asks
-        // of a focus mark.
-        const int w = c.control->width();
-        const int h = c.control->height();
-        EXPECT_GE(clearlyChanged(c.control, c.elsewhere), 2 * (w + h) + 2 * (w - 2 + h - 2));
+    for (bool highContrast : {false, true}) {
+        high_contrast::apply(highContrast);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (highContrast ? ", high contrast" : ""));
+            ASSERT_NE(c.elsewhere, nullptr);
+            ASSERT_TRUE(activate(c.control->window()));
+            // As much as a ring two pixels wide round the control, as WCAG asks
+            // of a focus mark.
+            const int w = c.control->width();
+            const int h = c.control->height();
+            EXPECT_GE(clearlyChanged(c.control, c.elsewhere), 2 * (w + h) + 2 * (w - 2 + h - 2));
+        }
     }
+    high_contrast::apply(false);
     for (QWidget* window : QList<QWidget*>{options, book, journal}) {
         window->hide();
     }
