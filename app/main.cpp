@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     }
     Session session(std::move(data), reporter, settingsStore, passwords);
     session.soleCopy = instance.guarded();
-    session.desktopHighContrast = desktop_contrast::asks();
+    session.desktopHighContrast = desktop_contrast::asks;
 
     Program program(session);
     reporter.setOwner(program.fmMain());

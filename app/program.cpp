@@ -33,7 +33,7 @@ Program::Program(Session& session) {
     // Read once; every window takes its values from it.
     settings_io::Stored stored = settings_io::read(session.settingsStore.open(), session.passwords);
     if (!stored.settings.HighContrast.chosen) {
-        stored.settings.HighContrast = session.desktopHighContrast;
+        stored.settings.HighContrast = session.desktopHighContrast();
     }
     fmMain_ = std::make_unique<TfmMain>(session, stored);
     TfmMain* main = fmMain_.get();

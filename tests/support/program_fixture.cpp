@@ -39,7 +39,7 @@ Session& ProgramFixture::start() {
     session = std::make_unique<Session>(DataFolder(folder.path()), reporter, store, passwords);
     session->gates = gates;
     session->soleCopy = soleCopy;
-    session->desktopHighContrast = desktopHighContrast;
+    session->desktopHighContrast = [on = desktopHighContrast] { return on; };
     program = std::make_unique<Program>(*session);
     return *session;
 }
