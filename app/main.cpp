@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/smsmain.h"
 #include "common/tr_mark.h"
+#include "platform/desktop_contrast.h"
 #include "platform/keychain_key_holder.h"
 #include "platform/posix/key_file_holder.h"
 #include "platform/qt_settings.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     }
     Session session(std::move(data), reporter, settingsStore, passwords);
     session.soleCopy = instance.guarded();
+    session.desktopHighContrast = desktop_contrast::asks;
 
     Program program(session);
     reporter.setOwner(program.fmMain());

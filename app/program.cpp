@@ -18,6 +18,8 @@
 #include "settings/smtp.h"
 #include "ui/accessible_text_boxes.h"
 #include "ui/context_menu_key.h"
+#include "ui/focus_marks.h"
+#include "ui/high_contrast.h"
 #include "ui/look.h"
 #include "ui/message_box_reporter.h"
 
@@ -25,12 +27,16 @@ Program::Program(Session& session) {
     // Before any window: each box's interface is made once, when first asked for.
     installAccessibleTexts();
     ContextMenuKey::install();
+    installFocusMarks();
     // The windows are still created after a failed check; the program ends before its
     // message loop, so that nothing is written.
     session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);
     // Read once; every window takes its values from it.
-    const settings_io::Stored stored = settings_io::read(
+    settings_io::Stored stored = settings_io::read(
         session.settingsStore.open(), session.passwords, gates::ownSettings(session.gates));
+    if (!stored.settings.HighContrast.chosen) {
+        stored.settings.HighContrast = session.desktopHighContrast();
+    }
     fmMain_ = std::make_unique<TfmMain>(session, stored);
     TfmMain* main = fmMain_.get();
     fmAbout_ = new TfmAbout(session, main);
@@ -61,6 +67,7 @@ Program::Program(Session& session) {
     }
     // The dialogs fit theirs when first shown.
     look::fitCaptions(main);
+    high_contrast::apply(static_cast<bool>(stored.settings.HighContrast));
     // Told once, when every window has taken its part of the settings; a run that
     // ends at once writes nothing, so it tells nothing of them.
     if (std::string notice = session.settingsStore.unreadNotice();
@@ -71,6 +78,7 @@ Program::Program(Session& session) {
     QObject::connect(fmPBook_, &TfmPBook::numberPicked, main->edTel, &QLineEdit::setText);
     QObject::connect(fmJournal_, &TfmJournal::editorAsked, main, &TfmMain::toEditor);
     QObject::connect(fmJournal_, &TfmJournal::restAsked, main, &TfmMain::sendRest);
+    QObject::connect(fmOptions_, &TfmOptions::contrastChanged, &high_contrast::apply);
     QObject::connect(fmOptions_, &TfmOptions::gateChosen, main, &TfmMain::setGate);
     QObject::connect(fmOptions_, &TfmOptions::trayModeChanged, main, [main](bool on) {
         if (on) {

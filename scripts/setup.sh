@@ -22,6 +22,7 @@ packages=(
   at-spi2-core python3-pyatspi
   python3-aiosmtpd openssl
   nlohmann-json3-dev
+  libglib2.0-dev gsettings-desktop-schemas
   g++-mingw-w64-x86-64-posix
 )
 # The benchmarks measure the program as users run it, with a desktop's icon

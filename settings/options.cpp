@@ -42,6 +42,9 @@ constexpr int kGateDialogRowHeight = 40;
 // The language row and its note, below the journal's.
 constexpr int kLanguageRowTop = 288 + kJournalRowHeight;
 constexpr int kLanguageRowHeight = 48;
+// "Контрастное оформление", below the language's note.
+constexpr int kContrastRowTop = kLanguageRowTop + kLanguageRowHeight;
+constexpr int kContrastRowHeight = 24;
 
 int extraHeight(std::span<const gates::GateRow> table) {
     return std::max(0, static_cast<int>(table.size()) - kLaidOutGates) * kGateItemHeight;
@@ -75,7 +78,8 @@ TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
       hostFile_(session.data.file("smtp.dat")) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(tr("Настройки"));
-    setFixedSize(346, 399 + kJournalRowHeight + kLanguageRowHeight + kGateDialogRowHeight +
+    setFixedSize(346, 399 + kJournalRowHeight + kLanguageRowHeight + kContrastRowHeight +
+                          kGateDialogRowHeight +
                           extraDialogHeight(session.gates) + extraHeight(session.gates));
     for (const auto& row : session.gates) {
         if (row.dialogButton) {
@@ -94,6 +98,7 @@ TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
     held_.journal = stored.Journal;
     held_.journalDays = stored.JournalDays;
     held_.language = static_cast<int>(stored.Language);
+    held_.highContrast = static_cast<bool>(stored.HighContrast);
     if (auto lines = hostFile_.readLines()) {
         hosts_ = std::move(*lines);
         host_list::sort(hosts_);
@@ -144,7 +149,7 @@ void TfmOptions::buildControls() {
     look::paintBox(cbJournalDays, look::silver());
     controls::tieLabel(Label6, cbJournalDays);
 
-    const int below = kJournalRowHeight + kLanguageRowHeight;
+    const int below = kJournalRowHeight + kLanguageRowHeight + kContrastRowHeight;
     SpeedButton3 = flatButton(this, "SpeedButton3", tr("настройка прокси"), QIcon(),
                               QRect(120, 304 + below, 169, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton4 = flatButton(this, "SpeedButton4", tr("вход на сервер"), QIcon(),
@@ -163,6 +168,8 @@ void TfmOptions::buildControls() {
     SpeedButton2 = flatButton(this, "SpeedButton2", tr("Отмена"), buttonIcons::cancel(),
                               QRect(176, okRowTop, 113, 30));
     buildLanguageRow();
+    cbContrast = controls::whiteCheckBox(this, "cbContrast", tr("Контрастное оформление"),
+                                         QRect(32, kContrastRowTop, 249, 17));
 
     if (const int extra = extraHeight(session_.gates)) {
         rgGate->resize(rgGate->width(), rgGate->height() + extra);
@@ -181,8 +188,9 @@ void TfmOptions::buildControls() {
     setTabOrder(cbAutomatic, cbJournal);
     setTabOrder(cbJournal, cbJournalDays);
     setTabOrder(cbJournalDays, cbLanguage);
+    setTabOrder(cbLanguage, cbContrast);
     // Then the buttons, left to right and top to bottom.
-    setTabOrder(cbLanguage, SpeedButton4);
+    setTabOrder(cbContrast, SpeedButton4);
     setTabOrder(SpeedButton4, SpeedButton3);
     QWidget* previous = SpeedButton3;
     for (const auto& each : gateDialogs_) {
@@ -207,6 +215,7 @@ void TfmOptions::buildControls() {
         });
     }
     connect(cbTray, &QCheckBox::clicked, this, &TfmOptions::cbTrayClick);
+    connect(cbContrast, &QCheckBox::clicked, this, &TfmOptions::contrastChanged);
     connect(rgGate, &RadioGroup::clicked, this, &TfmOptions::rgGateClick);
 
     fillHostBox();
@@ -242,6 +251,7 @@ options_rules::OptionsValues TfmOptions::values() const {
     values.journal = cbJournal->isChecked();
     values.journalDays = cbJournalDays->currentData().toUInt();
     values.language = cbLanguage->currentIndex();
+    values.highContrast = cbContrast->isChecked();
     return values;
 }
 
@@ -252,6 +262,7 @@ void TfmOptions::showValues(const options_rules::OptionsValues& values) {
     cbNumeric->setChecked(values.numbering);
     cbAutomatic->setChecked(values.automatic);
     cbLanguage->setCurrentIndex(values.language);
+    cbContrast->setChecked(values.highContrast);
     edOt->setText(fromWin(values.ownAddress));
     cbHost->setEditText(fromWin(values.host));
     cbJournal->setChecked(values.journal);
@@ -312,6 +323,7 @@ void TfmOptions::collect(Settings& settings) const {
     settings.Journal = live.journal;
     settings.JournalDays = live.journalDays;
     settings.Language = static_cast<LanguageChoice>(live.language);
+    settings.HighContrast = live.highContrast;
     if (fmProxy_) {
         fmProxy_->collect(settings);
     }
@@ -399,5 +411,6 @@ void TfmOptions::SpeedButton2Click() {
     showValues(snapshot_);
     applyGate(snapshot_.gateIndex);
     emit trayModeChanged(snapshot_.tray);
+    emit contrastChanged(snapshot_.highContrast);
     reject();
 }

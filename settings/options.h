@@ -61,6 +61,7 @@ public:
     QLabel* lbLanguage = nullptr;
     QComboBox* cbLanguage = nullptr;
     QLabel* lbLanguageNote = nullptr;
+    QCheckBox* cbContrast = nullptr;
     QToolButton* SpeedButton3 = nullptr;
     QToolButton* SpeedButton4 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
@@ -72,6 +73,8 @@ public:
 signals:
     void gateChosen(TGate gate);
     void trayModeChanged(bool on);
+    // The high-contrast look switched on or off, or back as it was.
+    void contrastChanged(bool on);
 
 public slots:
     void FormShow() override;

@@ -1090,6 +1090,10 @@
             <numerusform>%n days</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Контрастное оформление</source>
+        <translation>High contrast</translation>
+    </message>
 </context>
 <context>
     <name>TfmPBook</name>

@@ -1091,6 +1091,10 @@
             <numerusform>%n днів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Контрастное оформление</source>
+        <translation>Контрастне оформлення</translation>
+    </message>
 </context>
 <context>
     <name>TfmPBook</name>

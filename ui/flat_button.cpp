@@ -130,7 +130,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
     option.state &= ~QStyle::State_HasFocus;
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
     if (hasFocus()) {
-        QPen ring(look::focusRing(), 2);
+        QPen ring(look::focusMarkOn(palette().color(QPalette::Button)), 2);
         ring.setJoinStyle(Qt::MiterJoin);
         painter.setPen(ring);
         painter.setBrush(Qt::NoBrush);

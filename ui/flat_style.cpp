@@ -6,14 +6,21 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "ui/high_contrast.h"
+
 namespace {
+
+// The edge a shade darker than the face, black in the high-contrast look.
+QColor edgeOf(const QColor& face) {
+    return high_contrast::isOn() ? QColor(Qt::black) : face.darker(140);
+}
 
 // A plain face with a one-pixel edge a shade darker.
 void drawFlatPanel(const QRect& rect, const QPalette& palette, QPainter* painter) {
     const QColor face = palette.color(QPalette::Button);
     painter->save();
     painter->fillRect(rect, face);
-    painter->setPen(face.darker(140));
+    painter->setPen(edgeOf(face));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(rect.adjusted(0, 0, -1, -1));
     painter->restore();
@@ -45,7 +52,7 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
     const QColor face = option->palette.color(QPalette::Button);
     painter->save();
     painter->fillRect(option->rect, face);
-    painter->setPen(face.darker(140));
+    painter->setPen(edgeOf(face));
     painter->drawLine(option->rect.topRight(), option->rect.bottomRight());
     painter->drawLine(option->rect.bottomLeft(), option->rect.bottomRight());
     painter->restore();

@@ -1,6 +1,7 @@
 #include "ui/look.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -38,6 +39,18 @@ QFont applicationFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
+}
+
+QColor focusMarkOn(const QColor& face) {
+    // Black stands out more where the face is lighter than the middle grey of
+    // relative luminance, about 0.18.
+    auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * channel(face.redF()) + 0.7152 * channel(face.greenF()) +
+                             0.0722 * channel(face.blueF());
+    return (luminance + 0.05) / 0.05 > 1.05 / (luminance + 0.05) ? QColor(Qt::black)
+                                                                 : QColor(Qt::white);
 }
 
 void paintWindow(QWidget* window) {

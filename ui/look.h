@@ -24,11 +24,9 @@ inline QColor infoYellow() {
 inline QColor maroon() {
     return QColor(128, 0, 0);
 }
-// The ring round a focused flat button: white stands out on the blue by more
-// than three to one.
-inline QColor focusRing() {
-    return Qt::white;
-}
+// The focus mark over a face of the given colour: black or white, whichever
+// stands out more, which is never less than four and a half to one.
+QColor focusMarkOn(const QColor& face);
 
 // The first of the wanted font families that is installed, else the first.
 // Fonts name an installed family: for a missing one, or an alias such as

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/data_folder.h"
 #include "common/reporter.h"
 #include "gates/logic/gate_table.h"
@@ -32,4 +34,7 @@ struct Session {
     bool endRequested = false;
     // This copy holds the one-instance lock: it alone may set a broken shared file aside.
     bool soleCopy = false;
+    // Whether the desktop asks for high contrast: the look until the user
+    // chooses one, so asked only then.
+    std::function<bool()> desktopHighContrast = [] { return false; };
 };

@@ -19,6 +19,7 @@ struct OptionsValues {
     bool journal = true;
     std::uint32_t journalDays = 0;  // 0: always
     int language = 0;               // LanguageChoice
+    bool highContrast = false;
 };
 
 // The choices of "Хранить журнал", with the stored one among them, ascending

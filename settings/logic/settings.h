@@ -19,6 +19,16 @@ inline constexpr const char* kKyivstarHost = "sms.kyivstar.net";
 inline constexpr const char* kOrbisHost = "sms.orbis-site.com";
 }  // namespace defaults
 
+// A switch that stays unset until the user's choice is stored.
+struct StoredSwitch {
+    std::optional<bool> chosen;
+    StoredSwitch& operator=(bool on) {
+        chosen = on;
+        return *this;
+    }
+    explicit operator bool() const { return chosen.value_or(false); }
+};
+
 // Every setting of the run, named as its stored value, with what a run shows
 // before any was saved. Texts are Windows-1251. The forms hold the live
 // values in their controls; this is what they hand to the store at close and
@@ -55,6 +65,8 @@ struct Settings {
     std::map<std::string, OwnValue, std::less<>> own;
     // "Язык интерфейса", taken at the next start.
     LanguageChoice Language = LanguageChoice::System;
+    // "Контрастное оформление"; until stored, what the desktop asks for.
+    StoredSwitch HighContrast;
 };
 
 // A gate's own value that the settings hold, or its default.

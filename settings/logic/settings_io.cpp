@@ -122,8 +122,9 @@ constexpr auto kValues = std::tuple{
     Number{"JournalDays", kMain, &Settings::JournalDays},
 };
 
-// Written after the gates' own values.
-constexpr auto kLastValues = std::tuple{kLanguage};
+// Written after the gates' own values; "HighContrast" read only where present.
+constexpr auto kLastValues =
+    std::tuple{kLanguage, Flag{"HighContrast", "HighContrast", &Settings::HighContrast}};
 
 struct Reading {
     const RegKey& key;

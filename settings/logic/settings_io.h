@@ -37,7 +37,8 @@ LanguageChoice readLanguage(const RegKey& key);
 // Every value in the list's order: LastPhone, Email, SMTP, Provide, Gate,
 // LastS, Tray, Numeric, Proxy, Port, User, Pass, Automatic, KyivstarHost,
 // OrbisHost, SmtpSecurity, SmtpPort, SmtpUser, SmtpPass, SmtpCaFile, Journal,
-// JournalDays, the gates' own values in own's order, Language.
+// JournalDays, the gates' own values in own's order, Language, HighContrast
+// (read only where present).
 // "Pass", "SmtpPass" and a gate's sealed values only ever in protected form:
 // a kept blob as it was, an empty password as an empty blob. A password that
 // cannot be protected (no master key to be had) is dropped rather than

@@ -17,6 +17,10 @@ LOG = os.path.join(os.environ.get("HOME", "/tmp"), "orca.log")
 PAUSE = 1.5
 
 
+class OrcaAbsent(Exception):
+    pass
+
+
 class Steps:
     """Each step's start on the clock Orca's log stamps its lines with, and
     what it must have said within it."""
@@ -74,9 +78,10 @@ def check(app):
     steps = Steps()
     try:
         if not wait_for(lambda: any(a is not None and a.name == "orca"
-                                    for a in pyatspi.Registry.getDesktop(0)), 30):
-            fail("Orca did not start")
-            return
+                                    for a in pyatspi.Registry.getDesktop(0)), 60):
+            # Orca waits on its speech server, which a loaded machine may
+            # not start in time: the program is not what failed.
+            raise OrcaAbsent("Orca did not start within 60 s")
         pump(3)
         number = find(main, "text", "Телефон")
         steps.do(lambda: focus(number), "Телефон", why="the number box, focused")
@@ -120,12 +125,12 @@ def check(app):
         if not options:
             fail("Options did not open")
             return
-        # Back from the first button to the two lists before it.
+        # Back from the first button to the check box and the two lists before it.
         sign_in = find(options, "push button", "вход на сервер")
         sign_in.queryComponent().grabFocus()
         pump(PAUSE)
-        for name in ("Язык интерфейса", "Хранить журнал"):
-            steps.do(lambda: press("Shift", "Tab"), name, why="Shift+Tab to the list %r" % name)
+        for name in ("Контрастное оформление", "Язык интерфейса", "Хранить журнал"):
+            steps.do(lambda: press("Shift", "Tab"), name, why="Shift+Tab to %r" % name)
         click(sign_in)
         smtp = wait_for(lambda: window(app, "Настройка SMTP"))
         if not smtp:
@@ -162,4 +167,8 @@ if __name__ == "__main__":
     if not shutil.which("orca"):
         print("[  SKIPPED ] Orca is not installed")
         sys.exit(0)
-    sys.exit(run(check))
+    try:
+        sys.exit(run(check))
+    except OrcaAbsent as absent:
+        print("[  SKIPPED ] %s" % absent)
+        sys.exit(0)

@@ -133,8 +133,9 @@ TEST_P(OptionsPlacement, StandsWhereItShouldWithItsCaption) {
 // height; the journal's row moves the buttons below it down, and the phone's
 // row Ok and Cancel.
 constexpr int kItem = 24;
-// The journal's row and the language's (with its note) below the switches.
-constexpr int kRows = 24 + 48;
+// The journal's row, the language's (with its note) and the contrast's below
+// the switches.
+constexpr int kRows = 24 + 48 + 24;
 constexpr int kPhoneRow = 40;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"lbLanguageNote",
                   {32, 338 + kItem, 249, 13},
                   "Язык сменится при следующем запуске программы"},
+        Placement{"cbContrast", {32, 360 + kItem, 249, 17}, "Контрастное оформление"},
         Placement{"SpeedButton3", {120, 304 + kRows + kItem, 169, 33}, "настройка прокси"},
         Placement{"SpeedButton4", {8, 304 + kRows + kItem, 109, 33}, "вход на сервер"},
         Placement{"sbPhone", {8, 344 + kRows + kItem, 169, 33}, "настройка телефона"},

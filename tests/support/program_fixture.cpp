@@ -40,6 +40,7 @@ Session& ProgramFixture::start() {
     session->gates = gates;
     session->gateDialogs = gateDialogs;
     session->soleCopy = soleCopy;
+    session->desktopHighContrast = [on = desktopHighContrast] { return on; };
     program = std::make_unique<Program>(*session);
     return *session;
 }

@@ -44,6 +44,8 @@ public:
     std::span<const GateDialogRow> gateDialogs;
     // Whether the session runs as the one copy that holds the instance lock.
     bool soleCopy = false;
+    // Whether the desktop the session finds asks for high contrast.
+    bool desktopHighContrast = false;
     std::unique_ptr<Session> session;
     std::unique_ptr<Program> program;
 };

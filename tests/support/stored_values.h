@@ -7,7 +7,7 @@
 #include "platform/logic/reg_key.h"
 
 // The values every close writes, in the order it writes them: the Options
-// dialog's, the gate rows' own, the language.
+// dialog's, the gate rows' own, the language, the contrast.
 inline const std::vector<std::string> kStoredValueNames = [] {
     std::vector<std::string> names = {
         "LastPhone", "Email",        "SMTP",      "Provide",      "Gate",     "LastS",
@@ -18,6 +18,7 @@ inline const std::vector<std::string> kStoredValueNames = [] {
         names.emplace_back(own.name);
     }
     names.emplace_back("Language");
+    names.emplace_back("HighContrast");
     return names;
 }();
 

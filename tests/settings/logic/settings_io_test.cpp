@@ -443,9 +443,9 @@ TEST(SettingsOwn, EveryKindIsWrittenAfterTheOthersAndReadBackWithItsDefaults) {
     RegKey key;
     EXPECT_EQ(settings_io::write(key, s, passwords, kEveryKind), "");
     const auto names = valueNames(key);
-    EXPECT_EQ(std::vector<std::string>(names.end() - 7, names.end()),
+    EXPECT_EQ(std::vector<std::string>(names.end() - 8, names.end()),
               (std::vector<std::string>{"OwnHost", "OwnName", "OwnTries", "OwnLoud", "OwnMode",
-                                        "OwnKey", "Language"}));
+                                        "OwnKey", "Language", "HighContrast"}));
     EXPECT_EQ(key.dword("OwnTries"), 7u);
     EXPECT_EQ(key.binary("OwnKey")->find(kPassword), std::string::npos);
     const Settings back = settings_io::read(key, passwords, kEveryKind).settings;
