@@ -56,12 +56,12 @@ public:
     QLabel* lbLanguage = nullptr;
     QComboBox* cbLanguage = nullptr;
     QLabel* lbLanguageNote = nullptr;
-    // Those of the proxy's dialog and the SMTP's, among the gates' dialog
-    // buttons under the names their forms give them; null where none is.
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
+    // The proxy's and the SMTP's dialog buttons, found among the gates' by
+    // the names their forms give them; null where no row names that dialog.
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
     // The button of the dialog that the gate row of that name uses; null for
     // none, or before the controls are built.
     QToolButton* gateButton(std::string_view gate) const;
