@@ -46,17 +46,13 @@ Program::Program(Session& session) {
     fmSearch_ = new TfmSearch(main);
     fmPBook_ = new TfmPBook(session, main);
     fmPBook_->setDialogs({fmAdd_, fmSearch_});
-    fmProxy_ = new TfmProxy(stored.settings, main);
-    fmOptions_->setProxy(fmProxy_);
-    fmSmtp_ = new TfmSmtp(session, stored.settings, main);
-    fmOptions_->setSmtp(fmSmtp_);
-    const auto dialogs = session.gateDialogs.empty() ? gateDialogTable() : session.gateDialogs;
-    for (const auto& row : session.gates) {
-        for (const auto& dialog : dialogs) {
-            if (row.dialogButton && std::string_view(row.name) == dialog.gate) {
-                GateDialog* made = dialog.make(session, stored.settings, main);
+    // One dialog for the rows that name the same.
+    for (const NamedDialog& named : namedDialogs(session.gates, gateDialogTable(session))) {
+        GateDialog* made = named.form->make(session, stored.settings, main);
+        fmOptions_->setGateDialog(named.form->dialog, made);
+        for (const auto& row : session.gates) {
+            if (row.dialog && std::string_view(row.dialog) == named.form->dialog) {
                 gateDialogs_.push_back({row.name, made});
-                fmOptions_->setGateDialog(row.name, made);
             }
         }
     }
@@ -90,6 +86,24 @@ Program::Program(Session& session) {
 }
 
 Program::~Program() = default;
+
+template <typename Dialog>
+Dialog* Program::firstDialog() const {
+    for (const auto& [gate, dialog] : gateDialogs_) {
+        if (auto* found = qobject_cast<Dialog*>(dialog)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TfmProxy* Program::fmProxy() const {
+    return firstDialog<TfmProxy>();
+}
+
+TfmSmtp* Program::fmSmtp() const {
+    return firstDialog<TfmSmtp>();
+}
 
 GateDialog* Program::gateDialog(std::string_view gate) const {
     for (const auto& [name, dialog] : gateDialogs_) {

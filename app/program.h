@@ -38,8 +38,9 @@ public:
     TfmMain* fmMain() const { return fmMain_.get(); }
     TfmAbout* fmAbout() const { return fmAbout_; }
     TfmOptions* fmOptions() const { return fmOptions_; }
-    TfmProxy* fmProxy() const { return fmProxy_; }
-    TfmSmtp* fmSmtp() const { return fmSmtp_; }
+    // The proxy's and the SMTP's, among the gates' dialogs; null where no row names them.
+    TfmProxy* fmProxy() const;
+    TfmSmtp* fmSmtp() const;
     // The own dialog of the gate row of that name; null for none.
     GateDialog* gateDialog(std::string_view gate) const;
     TfmAdd* fmAdd() const { return fmAdd_; }
@@ -48,12 +49,14 @@ public:
     TfmJournal* fmJournal() const { return fmJournal_; }
 
 private:
+    template <typename Dialog>
+    Dialog* firstDialog() const;
+
     // The main window owns the dialogs as their Qt parent.
     std::unique_ptr<TfmMain> fmMain_;
     TfmAbout* fmAbout_ = nullptr;
     TfmOptions* fmOptions_ = nullptr;
-    TfmProxy* fmProxy_ = nullptr;
-    TfmSmtp* fmSmtp_ = nullptr;
+    // By gate name; rows that name the same dialog share it.
     std::vector<std::pair<std::string_view, GateDialog*>> gateDialogs_;
     TfmAdd* fmAdd_ = nullptr;
     TfmSearch* fmSearch_ = nullptr;

@@ -12,8 +12,6 @@
 #include "gates/logic/gate_table.h"
 #include "settings/logic/host_list.h"
 #include "settings/logic/settings.h"
-#include "settings/proxy.h"
-#include "settings/smtp.h"
 #include "translations/translations.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
@@ -35,9 +33,14 @@ constexpr int kGateItemHeight = 24;
 constexpr int kGateBoxBottom = 24 + 97;
 // The journal's row, below the switches.
 constexpr int kJournalRowHeight = 24;
-// The row of the first gate's own dialog button under the other two; each
-// further one adds a row below it.
+// The gates' dialog buttons stand in the table's order from left to right,
+// one a row lower where it would pass the right edge of "Отмена". The dialog
+// has room for two rows; each further one adds a row below them.
 constexpr int kGateDialogRowHeight = 40;
+constexpr int kGateButtonsLeft = 8;
+constexpr int kGateButtonsRight = 289;
+constexpr int kGateButtonGap = 3;
+constexpr int kGateButtonRoom = 2;
 
 // The language row and its note, below the journal's.
 constexpr int kLanguageRowTop = 288 + kJournalRowHeight;
@@ -50,42 +53,38 @@ int extraHeight(std::span<const gates::GateRow> table) {
     return std::max(0, static_cast<int>(table.size()) - kLaidOutGates) * kGateItemHeight;
 }
 
-int dialogRows(std::span<const gates::GateRow> table) {
-    return static_cast<int>(std::count_if(
-        table.begin(), table.end(), [](const auto& row) { return row.dialogButton != nullptr; }));
-}
-
-// Below the first row of a gate dialog's button, which the dialog always has room for.
-int extraDialogHeight(std::span<const gates::GateRow> table) {
-    return std::max(0, dialogRows(table) - 1) * kGateDialogRowHeight;
-}
-
-// "sb" and the row's name, capitalised: "sbPhone".
-QString buttonName(const gates::GateRow& row) {
-    QString name = QString::fromUtf8(row.name);
-    if (!name.isEmpty()) {
-        name[0] = name[0].toUpper();
-    }
-    return QStringLiteral("sb") + name;
-}
-
 }  // namespace
+
+std::vector<TfmOptions::GateDialogButton> TfmOptions::placeGateButtons(const Session& session) {
+    std::vector<GateDialogButton> buttons;
+    int row = 0;
+    int left = kGateButtonsLeft;
+    for (const NamedDialog& named : namedDialogs(session.gates, gateDialogTable(session))) {
+        if (left > kGateButtonsLeft && left + named.form->buttonWidth > kGateButtonsRight) {
+            ++row;
+            left = kGateButtonsLeft;
+        }
+        buttons.push_back({named, row, left});
+        left += named.form->buttonWidth + kGateButtonGap;
+    }
+    return buttons;
+}
+
+int TfmOptions::extraDialogHeight() const {
+    const int rows = gateDialogs_.empty() ? 0 : gateDialogs_.back().row + 1;
+    return std::max(0, rows - kGateButtonRoom) * kGateDialogRowHeight;
+}
 
 TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       session_(session),
-      hostFile_(session.data.file("smtp.dat")) {
+      hostFile_(session.data.file("smtp.dat")),
+      gateDialogs_(placeGateButtons(session)) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(tr("Настройки"));
     setFixedSize(346, 399 + kJournalRowHeight + kLanguageRowHeight + kContrastRowHeight +
-                          kGateDialogRowHeight +
-                          extraDialogHeight(session.gates) + extraHeight(session.gates));
-    for (const auto& row : session.gates) {
-        if (row.dialogButton) {
-            gateDialogs_.push_back({&row});
-        }
-    }
+                          kGateDialogRowHeight + extraDialogHeight() + extraHeight(session.gates));
     setFont(controls::dialogFont());
     look::paintWindow(this);
     held_.ownAddress = stored.Email;
@@ -150,19 +149,19 @@ void TfmOptions::buildControls() {
     controls::tieLabel(Label6, cbJournalDays);
 
     const int below = kJournalRowHeight + kLanguageRowHeight + kContrastRowHeight;
-    SpeedButton3 = flatButton(this, "SpeedButton3", tr("настройка прокси"), QIcon(),
-                              QRect(120, 304 + below, 169, 33), Qt::white, QStringLiteral("Arial"));
-    SpeedButton4 = flatButton(this, "SpeedButton4", tr("вход на сервер"), QIcon(),
-                              QRect(8, 304 + below, 109, 33), Qt::white, QStringLiteral("Arial"));
-    int dialogRowTop = 304 + below + kGateDialogRowHeight;
     for (auto& each : gateDialogs_) {
-        each.button =
-            flatButton(this, buttonName(*each.row).toUtf8().constData(),
-                       translations::message(each.row->dialogButton), QIcon(),
-                       QRect(8, dialogRowTop, 169, 33), Qt::white, QStringLiteral("Arial"));
-        dialogRowTop += kGateDialogRowHeight;
+        const GateDialogRow& form = *each.named.form;
+        each.button = flatButton(
+            this, buttonName(each.named).toUtf8().constData(), translations::message(form.dialog),
+            QIcon(),
+            QRect(each.left, 304 + below + each.row * kGateDialogRowHeight, form.buttonWidth, 33),
+            Qt::white, QStringLiteral("Arial"));
     }
-    const int okRowTop = 352 + below + kGateDialogRowHeight + extraDialogHeight(session_.gates);
+    SpeedButton3 =
+        findChild<QToolButton*>(QStringLiteral("SpeedButton3"), Qt::FindDirectChildrenOnly);
+    SpeedButton4 =
+        findChild<QToolButton*>(QStringLiteral("SpeedButton4"), Qt::FindDirectChildrenOnly);
+    const int okRowTop = 352 + below + kGateDialogRowHeight + extraDialogHeight();
     SpeedButton1 = flatButton(this, "SpeedButton1", QStringLiteral("Ok"), buttonIcons::ok(),
                               QRect(48, okRowTop, 129, 30));
     SpeedButton2 = flatButton(this, "SpeedButton2", tr("Отмена"), buttonIcons::cancel(),
@@ -190,9 +189,7 @@ void TfmOptions::buildControls() {
     setTabOrder(cbJournalDays, cbLanguage);
     setTabOrder(cbLanguage, cbContrast);
     // Then the buttons, left to right and top to bottom.
-    setTabOrder(cbContrast, SpeedButton4);
-    setTabOrder(SpeedButton4, SpeedButton3);
-    QWidget* previous = SpeedButton3;
+    QWidget* previous = cbContrast;
     for (const auto& each : gateDialogs_) {
         setTabOrder(previous, each.button);
         previous = each.button;
@@ -203,16 +200,9 @@ void TfmOptions::buildControls() {
 
     connect(SpeedButton1, &QToolButton::clicked, this, &TfmOptions::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfmOptions::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TfmOptions::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TfmOptions::SpeedButton4Click);
-    for (const auto& each : gateDialogs_) {
-        connect(each.button, &QToolButton::clicked, this, [this, row = each.row] {
-            for (const auto& dialog : gateDialogs_) {
-                if (dialog.row == row && dialog.dialog) {
-                    dialog.dialog->exec();
-                }
-            }
-        });
+    for (std::size_t i = 0; i < gateDialogs_.size(); ++i) {
+        connect(gateDialogs_[i].button, &QToolButton::clicked, this,
+                [this, i] { openGateDialog(i); });
     }
     connect(cbTray, &QCheckBox::clicked, this, &TfmOptions::cbTrayClick);
     connect(cbContrast, &QCheckBox::clicked, this, &TfmOptions::contrastChanged);
@@ -314,6 +304,15 @@ bool TfmOptions::saveHostList(std::string* error) const {
 }
 
 void TfmOptions::collect(Settings& settings) const {
+    collectOwn(settings);
+    for (const auto& each : gateDialogs_) {
+        if (each.dialog) {
+            each.dialog->collect(settings);
+        }
+    }
+}
+
+void TfmOptions::collectOwn(Settings& settings) const {
     const options_rules::OptionsValues live = values();
     settings.Email = live.ownAddress;
     settings.SMTP = live.host;
@@ -324,17 +323,6 @@ void TfmOptions::collect(Settings& settings) const {
     settings.JournalDays = live.journalDays;
     settings.Language = static_cast<LanguageChoice>(live.language);
     settings.HighContrast = live.highContrast;
-    if (fmProxy_) {
-        fmProxy_->collect(settings);
-    }
-    if (fmSmtp_) {
-        fmSmtp_->collect(settings);
-    }
-    for (const auto& each : gateDialogs_) {
-        if (each.dialog) {
-            each.dialog->collect(settings);
-        }
-    }
 }
 
 void TfmOptions::FormShow() {
@@ -366,30 +354,30 @@ void TfmOptions::cbTrayClick() {
     emit trayModeChanged(cbTray->isChecked());
 }
 
-void TfmOptions::SpeedButton3Click() {
-    if (fmProxy_) {
-        fmProxy_->exec();
+void TfmOptions::openGateDialog(std::size_t index) {
+    if (GateDialog* dialog = gateDialogs_[index].dialog) {
+        Settings live;
+        collectOwn(live);
+        dialog->opening(live);
+        dialog->exec();
     }
 }
 
-void TfmOptions::SpeedButton4Click() {
-    if (fmSmtp_) {
-        fmSmtp_->setServer(toWin(cbHost->currentText()));
-        fmSmtp_->exec();
-    }
-}
-
-void TfmOptions::setGateDialog(std::string_view gate, GateDialog* dialog) {
+void TfmOptions::setGateDialog(std::string_view name, GateDialog* dialog) {
     for (auto& each : gateDialogs_) {
-        if (each.row->name == gate) {
+        if (each.named.form->dialog == name) {
             each.dialog = dialog;
         }
     }
 }
 
 QToolButton* TfmOptions::gateButton(std::string_view gate) const {
+    const gates::GateRow* row = gates::rowNamed(session_.gates, gate);
+    if (!row || !row->dialog) {
+        return nullptr;
+    }
     for (const auto& each : gateDialogs_) {
-        if (each.row->name == gate) {
+        if (each.named.form->dialog == std::string_view(row->dialog)) {
             return each.button;
         }
     }

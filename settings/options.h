@@ -6,6 +6,7 @@
 
 #include "common/loaded_file.h"
 #include "gates/logic/gate_table.h"
+#include "settings/gate_dialogs.h"
 #include "settings/logic/options_rules.h"
 #include "ui/program_dialog.h"
 
@@ -16,8 +17,6 @@ class QLineEdit;
 class QToolButton;
 class GateDialog;
 class RadioGroup;
-class TfmProxy;
-class TfmSmtp;
 struct Session;
 struct Settings;
 
@@ -34,14 +33,10 @@ public:
 
     // The gate in use, as the main window holds it.
     void setGate(TGate gate);
-    // The proxy dialog that "настройка прокси" opens.
-    void setProxy(TfmProxy* proxy) { fmProxy_ = proxy; }
-    // The SMTP dialog that "вход на сервер" opens.
-    void setSmtp(TfmSmtp* smtp) { fmSmtp_ = smtp; }
-    // The dialog of the gate row of that name, which its row's button opens.
-    void setGateDialog(std::string_view gate, GateDialog* dialog);
+    // The dialog that gate rows name so (GateRow::dialog), which its button opens.
+    void setGateDialog(std::string_view name, GateDialog* dialog);
 
-    // The live values that this dialog, the proxy, the SMTP and the gates' dialogs hold.
+    // The live values that this dialog and the gates' dialogs hold.
     void collect(Settings& settings) const;
     // Writes the SMTP host list back to the file it came from; one that could not be
     // read is left alone.
@@ -62,11 +57,13 @@ public:
     QComboBox* cbLanguage = nullptr;
     QLabel* lbLanguageNote = nullptr;
     QCheckBox* cbContrast = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
-    // The button of the gate row of that name that has a dialog; null for
+    // The proxy's and the SMTP's dialog buttons, found among the gates' by
+    // the names their forms give them; null where no row names that dialog.
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    // The button of the dialog that the gate row of that name uses; null for
     // none, or before the controls are built.
     QToolButton* gateButton(std::string_view gate) const;
 
@@ -80,8 +77,6 @@ public slots:
     void FormShow() override;
     void SpeedButton1Click();
     void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
     void cbTrayClick();
     void rgGateClick();
 
@@ -92,6 +87,9 @@ private:
     void buildLanguageRow();
     // The live values: the controls' once built, the held ones until then.
     options_rules::OptionsValues values() const;
+    // Those of its own values that the settings hold.
+    void collectOwn(Settings& settings) const;
+    void openGateDialog(std::size_t index);
     void showValues(const options_rules::OptionsValues& values);
     void fillHostBox();
     QString journalDaysCaption(std::uint32_t days) const;
@@ -103,15 +101,19 @@ private:
 
     Session& session_;
     LoadedFile hostFile_;
-    TfmProxy* fmProxy_ = nullptr;
-    TfmSmtp* fmSmtp_ = nullptr;
-    // Each gate row with a dialog, in the table's order, its dialog (null
-    // until handed) and its button (null until built).
+    // Each dialog that gate rows name, in the table's order: where its
+    // button stands, the dialog (null until handed) and the button (null
+    // until built).
     struct GateDialogButton {
-        const gates::GateRow* row;
+        NamedDialog named;
+        int row = 0;
+        int left = 0;
         GateDialog* dialog = nullptr;
         QToolButton* button = nullptr;
     };
+    static std::vector<GateDialogButton> placeGateButtons(const Session& session);
+    // Below the rows of those buttons that the dialog always has room for.
+    int extraDialogHeight() const;
     std::vector<GateDialogButton> gateDialogs_;
     options_rules::OptionsValues held_;
     // The host box's items, sorted.

@@ -31,8 +31,8 @@ constexpr int kPasswordRow = 120;
 }  // namespace
 
 TfmProxy::TfmProxy(const Settings& stored, QWidget* owner)
-    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint) {
+    : GateDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint) {
     copyValues(stored, held_);
     setObjectName(QStringLiteral("fmProxy"));
     setWindowTitle(tr("Настройка прокси"));

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "settings/logic/settings.h"
-#include "ui/program_dialog.h"
+#include "ui/gate_dialog.h"
 
 class KeptPassword;
 class QLabel;
@@ -13,14 +13,14 @@ class QToolButton;
 // "Настройка прокси": the HTTP proxy of the web gates. Once built, its boxes
 // hold the live values (the control pointers are null until then); only
 // "Отмена" puts back those of the moment it was shown.
-class TfmProxy : public ProgramDialog {
+class TfmProxy : public GateDialog {
     Q_OBJECT
 public:
     // stored: the settings read at start-up.
     TfmProxy(const Settings& stored, QWidget* owner);
 
     // The live values that this dialog holds.
-    void collect(Settings& settings) const;
+    void collect(Settings& settings) const override;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -33,8 +33,8 @@ smtp::Security securityOf(int itemIndex) {
 }  // namespace
 
 TfmSmtp::TfmSmtp(Session& session, const Settings& stored, QWidget* owner)
-    : ProgramDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint),
+    : GateDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint),
       session_(session) {
     copyValues(stored, held_);
     setObjectName(QStringLiteral("fmSmtp"));
@@ -124,6 +124,10 @@ void TfmSmtp::collect(Settings& settings) const {
 
 void TfmSmtp::setServer(std::string host) {
     host_ = std::move(host);
+}
+
+void TfmSmtp::opening(const Settings& live) {
+    setServer(live.SMTP);
 }
 
 void TfmSmtp::FormShow() {

@@ -6,7 +6,7 @@
 
 #include "gates/smtp_check.h"
 #include "settings/logic/settings.h"
-#include "ui/program_dialog.h"
+#include "ui/gate_dialog.h"
 
 class CheckRow;
 class KeptPassword;
@@ -20,7 +20,7 @@ struct Session;
 // built, its controls hold the live values (the control pointers are null
 // until then); only "Отмена" puts back those of the moment it was shown.
 // "Проверить" tries them on a thread of its own.
-class TfmSmtp : public ProgramDialog {
+class TfmSmtp : public GateDialog {
     Q_OBJECT
 public:
     // stored: the settings read at start-up.
@@ -28,10 +28,12 @@ public:
     ~TfmSmtp() override;
 
     // The live values that this dialog holds.
-    void collect(Settings& settings) const;
+    void collect(Settings& settings) const override;
     // The server host (or host:port) that "Проверить" and "Ok" go by, as the
     // opener holds it now (Windows-1251).
     void setServer(std::string host);
+    // Takes the server from the opener's host box.
+    void opening(const Settings& live) override;
     void setCheckTimeouts(net::SmtpTimeouts timeouts) { checkTimeouts_ = timeouts; }
 
     RadioGroup* rgSecurity = nullptr;

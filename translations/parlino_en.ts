@@ -840,6 +840,14 @@
         <source>настройка телефона</source>
         <translation>phone settings</translation>
     </message>
+    <message>
+        <source>вход на сервер</source>
+        <translation>server sign-in</translation>
+    </message>
+    <message>
+        <source>настройка прокси</source>
+        <translation>proxy settings</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1049,14 +1057,6 @@
     <message>
         <source>Автоматическая транслитерация перед отправкой</source>
         <translation>Transliterate automatically before sending</translation>
-    </message>
-    <message>
-        <source>настройка прокси</source>
-        <translation>proxy settings</translation>
-    </message>
-    <message>
-        <source>вход на сервер</source>
-        <translation>server sign-in</translation>
     </message>
     <message>
         <source>Отмена</source>

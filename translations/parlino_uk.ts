@@ -840,6 +840,14 @@
         <source>настройка телефона</source>
         <translation>налаштування телефону</translation>
     </message>
+    <message>
+        <source>вход на сервер</source>
+        <translation>вхід на сервер</translation>
+    </message>
+    <message>
+        <source>настройка прокси</source>
+        <translation>налаштування проксі</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1049,14 +1057,6 @@
     <message>
         <source>Автоматическая транслитерация перед отправкой</source>
         <translation>Автоматична транслітерація перед надсиланням</translation>
-    </message>
-    <message>
-        <source>настройка прокси</source>
-        <translation>налаштування проксі</translation>
-    </message>
-    <message>
-        <source>вход на сервер</source>
-        <translation>вхід на сервер</translation>
     </message>
     <message>
         <source>Отмена</source>

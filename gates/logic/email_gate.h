@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "common/tr_mark.h"
 #include "gates/logic/email_parts.h"
 #include "gates/logic/gate.h"
 #include "gates/logic/gate_secrets.h"
@@ -40,5 +41,8 @@ std::unique_ptr<Gate> makeEmailGate(const Settings& settings, const std::string&
 
 // The SMTP server's password and its sign-in, where the gate signs in.
 GateSecrets emailSecrets(const Settings& settings);
+
+// The dialog of its server's sign-in, by its button in the Options dialog.
+inline constexpr const char* kSmtpDialog = PARLINO_TR_NOOP("Messages", "вход на сервер");
 
 }  // namespace gates

@@ -61,10 +61,11 @@ struct GateRow {
     GateSecrets (*secrets)(const Settings& settings);
     // The values it stores of its own, in the order written.
     std::span<const OwnSetting> own = {};
-    // The Options dialog's button that opens its own dialog, marked for
-    // translation; the dialog is made by the forms' row of the same name.
-    // Null: none.
-    const char* dialogButton = nullptr;
+    // The dialog it is set up in, by the caption of the Options dialog's
+    // button that opens it, marked for translation; rows naming the same one
+    // share the dialog and its button. The dialog is made by the forms' row
+    // of that name. Null: none.
+    const char* dialog = nullptr;
     // Its job goes on telling what became of the message after the send is
     // over; null for a gate that does not.
     const FollowUp* followUp = nullptr;

@@ -26,4 +26,7 @@ inline constexpr OwnSetting kCaFile{"PhoneCaFile", OwnKind::Text, kPart};
 
 inline constexpr std::array kAll{kUrl, kUser, kPass, kCaFile};
 
+// The dialog that holds them, by its button in the Options dialog.
+inline constexpr const char* kDialog = PARLINO_TR_NOOP("Messages", "настройка телефона");
+
 }  // namespace gates::phone_settings

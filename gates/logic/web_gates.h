@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/tr_mark.h"
 #include "gates/logic/gate.h"
 #include "gates/logic/gate_secrets.h"
 #include "settings/logic/settings.h"
@@ -16,5 +17,8 @@ std::unique_ptr<Gate> makeOrbisGate(const Settings& settings, const std::string&
 
 // Both send the proxy's password, where they sign in to a proxy.
 GateSecrets webSecrets(const Settings& settings);
+
+// The dialog of the proxy they share, by its button in the Options dialog.
+inline constexpr const char* kProxyDialog = PARLINO_TR_NOOP("Messages", "настройка прокси");
 
 }  // namespace gates

@@ -29,6 +29,7 @@
 #include "phonebook/phonbook.h"
 #include "phonebook/phone_book_forms.h"
 #include "phonebook/searchphone.h"
+#include "settings/gate_dialogs.h"
 #include "settings/options.h"
 #include "settings/phone.h"
 #include "settings/proxy.h"
@@ -113,15 +114,11 @@ QWidget* optionsAtGate(Program& program, TGate gate) {
 
 const QStringList kMainButtons = {"SpeedButton1", "sbSend",    "sbOpen", "sbSave",
                                   "sbTrans",      "sbOptions", "sbAbout"};
-// Those of the Options dialog: its own, and a button for each gate row with a dialog.
+// Those of the Options dialog: a button for each dialog the gate rows name, then its own.
 const QStringList kOptionsButtons = [] {
-    QStringList buttons = {"SpeedButton4", "SpeedButton3"};
-    for (const auto& row : gates::gateTable()) {
-        if (row.dialogButton) {
-            QString name = QString::fromUtf8(row.name);
-            name[0] = name[0].toUpper();
-            buttons << QStringLiteral("sb") + name;
-        }
+    QStringList buttons;
+    for (const auto& named : namedDialogs(gates::gateTable(), gateDialogTable())) {
+        buttons << buttonName(named);
     }
     return buttons << "SpeedButton1"
                    << "SpeedButton2";

@@ -41,10 +41,10 @@ protected:
     static std::span<const GateDialogRow> dialogs() {
         static const std::vector<GateDialogRow> rows = [] {
             std::vector<GateDialogRow> made(gateDialogTable().begin(), gateDialogTable().end());
-            made.push_back({"trial", [](Session&, const Settings& stored, QWidget* owner) {
-                                return static_cast<GateDialog*>(
-                                    new trial::TrialDialog(stored, owner));
-                            }});
+            made.push_back(
+                {trial::row().dialog, [](Session&, const Settings& stored, QWidget* owner) {
+                     return static_cast<GateDialog*>(new trial::TrialDialog(stored, owner));
+                 }});
             return made;
         }();
         return rows;
