@@ -243,11 +243,11 @@ void keepCp1251(QPlainTextEdit* editor) {
 std::string editorText(const QPlainTextEdit* editor) {
     QString text = rawText(editor);
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return toWin(text);
+    return text.toStdString();
 }
 
 void setEditorText(QPlainTextEdit* editor, const std::string& text) {
-    QString plain = fromWin(text);
+    QString plain = QString::fromStdString(text);
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     editor->setPlainText(plain);

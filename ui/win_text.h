@@ -22,6 +22,6 @@ void keepCp1251(QLineEdit* edit);
 void keepCp1251(QComboBox* box);
 void keepCp1251(QPlainTextEdit* editor);
 
-// The editor's text with CR LF line breaks, and back.
+// The editor's UTF-8 text with CR LF line breaks, and back.
 std::string editorText(const QPlainTextEdit* editor);
 void setEditorText(QPlainTextEdit* editor, const std::string& text);

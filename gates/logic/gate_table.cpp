@@ -27,7 +27,11 @@ std::vector<GateRow> programRows() {
          true,
          [](const Settings& s) { return s.SMTP; },
          &makeEmailGate,
-         &emailSecrets},
+         &emailSecrets,
+         {},
+         nullptr,
+         nullptr,
+         Charset::Unicode},
         {1,
          "kyivstar",
          PARLINO_TR_NOOP("Messages", "Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
@@ -57,7 +61,8 @@ std::vector<GateRow> programRows() {
          &phoneSecrets,
          phone_settings::kAll,
          PARLINO_TR_NOOP("Messages", "настройка телефона"),
-         &kPhoneFollowUp},
+         &kPhoneFollowUp,
+         Charset::Unicode},
     };
 }
 

@@ -47,6 +47,10 @@ struct FollowUp {
     std::optional<std::string> (*words)(const std::string& state, const std::string& error);
 };
 
+// What a gate carries of the user's text: Windows-1251 sends a character
+// outside the code page as "?", which the window warns of; Unicode loses none.
+enum class Charset { Windows1251, Unicode };
+
 struct GateRow {
     int storedIndex;             // "Gate" in the settings, the Options item index
     const char* name;            // a short Latin name
@@ -68,6 +72,7 @@ struct GateRow {
     // Its job goes on telling what became of the message after the send is
     // over; null for a gate that does not.
     const FollowUp* followUp = nullptr;
+    Charset charset = Charset::Windows1251;
 };
 
 // The program's rows.

@@ -144,7 +144,8 @@ TEST_F(JournalTest, AnOlderJournalIsMigratedKeepingItsRecords) {
                            " NULL DEFAULT 0, PRIMARY KEY(send_id, position)) WITHOUT ROWID;"
                            "INSERT INTO sends VALUES(1, 5, '123', 'Пётр', 'orbis', '', '',"
                            " 'hi', 'отправлено');"
-                           "INSERT INTO parts VALUES(1, 0, 1, 'hi', '', 1);"
+                           // Parts were kept in Windows-1251: "При", "Тем".
+                           "INSERT INTO parts VALUES(1, 0, 1, X'CFF0E8', X'D2E5EC', 1);"
                            "PRAGMA user_version=1;"),
                   SQLITE_OK);
     }
@@ -155,7 +156,7 @@ TEST_F(JournalTest, AnOlderJournalIsMigratedKeepingItsRecords) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].number, "123");
     EXPECT_EQ(entries[0].confirmed, std::set<int>{1});
-    EXPECT_EQ(entries[0].parts, (std::vector<gates::Part>{{1, "hi", ""}}));
+    EXPECT_EQ(entries[0].parts, (std::vector<gates::Part>{{1, "При", "Тем"}}));
     auto id = journal->add(threeParts());
     ASSERT_TRUE(id);
     EXPECT_TRUE(journal->note(*id, {journal::kMessageIdNote, "m1", ""}));
