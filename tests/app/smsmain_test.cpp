@@ -244,6 +244,25 @@ TEST_F(MainWindow, OpenTurnsEveryLineBreakIntoCrLfAndRecounts) {
     EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
 }
 
+// A text the code page cannot hold is saved in UTF-8, said so, and opens as it was.
+TEST_F(MainWindow, SaveKeepsEveryCharacterAndOpenGivesItBack) {
+    TfmMain& main = start();
+    const QString typed = QStringLiteral("Καλημέρα, café 😀\nдруга");
+    main.mmOutput->setPlainText(typed);
+    const auto path = fixture.folder.path() / "greek.txt";
+    answerFileDialog(main.sdSave(), QString::fromStdString(path.string()));
+    main.sbSaveClick();
+    EXPECT_EQ(fileio::readFile(path), "\xEF\xBB\xBFΚαλημέρα, café 😀\r\nдруга");
+    EXPECT_EQ(
+        main.sbrStatus->panelText(2),
+        QStringLiteral("Сохранено в UTF-8: в тексте есть символы, которых нет в Windows-1251"));
+    main.mmOutput->clear();
+    answerFileDialog(main.odOpen(), QString::fromStdString(path.string()));
+    main.sbOpenClick();
+    EXPECT_EQ(main.mmOutput->toPlainText(), typed);
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+}
+
 TEST_F(MainWindow, OpenReadsAUtf8TextAsWritten) {
     TfmMain& main = start();
     auto path = fixture.folder.path() / "utf8.txt";
