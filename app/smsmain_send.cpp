@@ -61,8 +61,8 @@ void TfmMain::startSend(const gates::GateRow& row) {
         !session_.reporter.ask(composed::fill(composed::kManyParts, {std::to_string(messages)}))) {
         return;
     }
-    if (const std::size_t lost = gates::outsideCp1251(composed);
-        row.charset == gates::Charset::Windows1251 && lost > 0 &&
+    if (const std::size_t lost = gates::lostCharacters(row, composed);
+        lost > 0 &&
         !session_.reporter.ask(composed::fill(composed::kLostCharacters, {std::to_string(lost)}))) {
         return;
     }

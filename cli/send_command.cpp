@@ -181,8 +181,7 @@ std::optional<Prepared> prepare(const cli::Request& request, const CommandPlace&
         }
         o.text = TransliterationTable(*table).apply(o.text);
     }
-    if (const std::size_t lost = gates::outsideCp1251(o);
-        p.row->charset == gates::Charset::Windows1251 && lost > 0) {
+    if (const std::size_t lost = gates::lostCharacters(*p.row, o); lost > 0) {
         say(composed::fill(composed::kCommandReplaced, {std::to_string(lost)}));
     }
     p.gate = gates::makeGate(*p.row, settings);

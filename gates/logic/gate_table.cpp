@@ -118,6 +118,14 @@ const GateRow& storedRow(std::span<const GateRow> table, std::uint32_t stored) {
     return table.front();
 }
 
+std::size_t lostCharacters(const GateRow& row, const Outgoing& o) {
+    if (row.charset == Charset::Unicode) {
+        return 0;
+    }
+    return outsideCp1251(o.text) +
+           (row.fields.subjectBox == Shown::Yes ? outsideCp1251(o.subject) : 0);
+}
+
 std::unique_ptr<Gate> makeGate(const GateRow& row, const Settings& settings) {
     return row.make(settings, row.host(settings));
 }

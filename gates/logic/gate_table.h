@@ -95,6 +95,10 @@ const GateRow* rowNamed(std::span<const GateRow> table, std::string_view name);
 // The row of a stored "Gate": the table's first for an index it does not hold.
 const GateRow& storedRow(std::span<const GateRow> table, std::uint32_t stored);
 
+// The characters of what the row's gate sends (the text, and the subject
+// where its layout shows one) that go as "?"; 0 for a Unicode row.
+std::size_t lostCharacters(const GateRow& row, const Outgoing& outgoing);
+
 // The row's gate under the settings given.
 std::unique_ptr<Gate> makeGate(const GateRow& row, const Settings& settings);
 

@@ -16,12 +16,10 @@ Outgoing inCp1251(const Outgoing& o) {
     return out;
 }
 
-std::size_t outsideCp1251(const Outgoing& o) {
+std::size_t outsideCp1251(std::string_view utf8) {
     std::size_t lost = 0;
-    for (const std::string* text : {&o.subject, &o.text}) {
-        for (char32_t c : utf8::codePoints(*text)) {
-            lost += c > 0xFFFF || !cp1251::canEncode(static_cast<char16_t>(c)) ? 1 : 0;
-        }
+    for (char32_t c : utf8::codePoints(utf8)) {
+        lost += c > 0xFFFF || !cp1251::canEncode(static_cast<char16_t>(c)) ? 1 : 0;
     }
     return lost;
 }

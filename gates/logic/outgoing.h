@@ -20,8 +20,8 @@ struct Outgoing {
 // The same in Windows-1251, a character outside the code page as "?".
 Outgoing inCp1251(const Outgoing& outgoing);
 
-// The characters of the subject and the text that Windows-1251 lacks.
-std::size_t outsideCp1251(const Outgoing& outgoing);
+// The characters of a UTF-8 text that Windows-1251 lacks.
+std::size_t outsideCp1251(std::string_view utf8);
 
 // The operator list's value as an address part: blanks and control
 // characters around it dropped.

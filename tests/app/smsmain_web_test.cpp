@@ -216,6 +216,8 @@ TEST_F(WebSendWindow, ANonAsciiProxyPasswordGoesAsBase64OfItsWindows1251Bytes) {
 // once the phone is chosen.
 TEST_F(WebSendWindow, CharactersTheCodePageLacksAreAskedAboutAndCountedByTheGate) {
     TfmMain& main = start(TGate::gtOrbis);
+    // The subject box is hidden: what it holds is not sent.
+    main.edSabject->setText(QStringLiteral("Zürich"));
     setEditorText(main.mmOutput, "café 😀🇺🇦");
     EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 8"));
     server.script({CaptureServer::status(200)});

@@ -2,6 +2,8 @@
 // and the bytes they become on its wire.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "common/cp1251.h"
@@ -83,6 +85,7 @@ TEST(TextsThroughGates, ThePhoneCountsAsPhonesDoAndGetsTheTextWhole) {
         const gates::Counts counts = gate->count(message(t.text));
         EXPECT_EQ(counts.characters, t.phoneUnits);
         EXPECT_EQ(counts.messages, t.phoneSms);
+        EXPECT_EQ(gates::lostCharacters(row("phone"), message(t.text)), 0u);
         AnsweringLinks links(
             {"HTTP/1.1 202 Accepted\r\nContent-Length: 12\r\n\r\n{\"id\":\"m-1\"}"});
         RecordingContext context(links.maker());
@@ -102,6 +105,11 @@ TEST(TextsThroughGates, TheWebGatesSendWindows1251WithAQuestionMarkForTheRest) {
         const gates::Counts counts = gate->count(message(t.text));
         EXPECT_EQ(counts.characters, t.characters);
         EXPECT_EQ(counts.messages, partsOf(t.characters, 128));
+        auto marks = [](const std::string& text) {
+            return static_cast<std::size_t>(std::count(text.begin(), text.end(), '?'));
+        };
+        EXPECT_EQ(gates::lostCharacters(row("orbis"), message(t.text)),
+                  marks(t.asWeb) - marks(t.text));
         // Kept in UTF-8, posted last part first.
         const auto parts = gate->parts(message(t.text));
         std::string joined;
