@@ -27,6 +27,7 @@
 #include "app/logic/message_file.h"
 #include "app/logic/number_completion.h"
 #include "app/logic/transliteration.h"
+#include "common/cp1251.h"
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
 #include "phonebook/phonbook.h"
@@ -145,7 +146,8 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     controls::tieLabel(operatorLabel, cbProvide);
     look::paintBox(cbProvide, look::silver());
     Label3 = controls::whiteLabel(panel, "Label3", tr("Тема"), QRect(40, 52, 27, 13));
-    edSabject = controls::silverEdit(panel, "edSabject", QRect(83, 45, 318, 21));
+    edSabject =
+        controls::silverEdit(panel, "edSabject", QRect(83, 45, 318, 21), controls::BoxText::Any);
     controls::tieLabel(Label3, edSabject);
     rgKir = named(new RadioGroup(tr("  Отправлять кирилицу?  "), {tr("Нет"), tr("Да")}, panel),
                   "rgKir");
@@ -203,7 +205,6 @@ void TfmMain::buildEditor(QWidget* panel) {
     // Tab moves on to the next control; a message has no use for tab characters.
     mmOutput->setTabChangesFocus(true);
     look::paintBox(mmOutput, look::infoYellow());
-    keepCp1251(mmOutput);
     sbrStatus = named(
         new StatusBar({200, 150}, {tr("Символов"), tr("SMS-Сообщений"), tr("Состояние")}, panel),
         "sbrStatus");
@@ -299,7 +300,7 @@ GatewayNotice TfmMain::gatewayNotice() const {
         return {};
     }
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    return gateways_.noticeFor(outgoing().operatorDomain, today);
+    return gateways_.noticeFor(cp1251::fromUtf8(outgoing().operatorDomain), today);
 }
 
 void TfmMain::showGatewayNotice() {
@@ -344,12 +345,12 @@ Settings TfmMain::currentSettings() const {
 
 gates::Outgoing TfmMain::outgoing() const {
     gates::Outgoing o;
-    o.number = toWin(edTel->text());
+    o.number = edTel->text().toStdString();
     if (cbProvide->currentIndex() >= 0) {
-        o.operatorDomain = gates::operatorDomainOf(
-            operatorList_.domainOf(toWin(cbProvide->currentText())).value_or(std::string()));
+        o.operatorDomain = cp1251::toUtf8(gates::operatorDomainOf(
+            operatorList_.domainOf(toWin(cbProvide->currentText())).value_or(std::string())));
     }
-    o.subject = toWin(edSabject->text());
+    o.subject = edSabject->text().toStdString();
     o.text = editorText(mmOutput);
     o.cyrillic = rgKir->itemIndex() == 1;
     return o;
@@ -412,8 +413,14 @@ void TfmMain::sbSaveClick() {
     }
     auto path = message_file::savePath(localPath(chosen).string());
     std::string error;
-    if (!fileio::writeFileAtomically(path, editorText(mmOutput), &error)) {
+    const message_file::SavedFile saved = message_file::savedFile(editorText(mmOutput));
+    if (!fileio::writeFileAtomically(path, saved.bytes, &error)) {
         reportFileError(error);
+        return;
+    }
+    if (saved.utf8) {
+        sbrStatus->setPanelText(
+            2, tr("Сохранено в UTF-8: в тексте есть символы, которых нет в Windows-1251"));
     }
 }
 

@@ -109,8 +109,9 @@ std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(
         return nullptr;
     }
     const std::string name =
-        dialogs_.phoneBook ? cp1251::toUtf8(dialogs_.phoneBook->book().nameOf(composed.number))
-                           : std::string();
+        dialogs_.phoneBook
+            ? cp1251::toUtf8(dialogs_.phoneBook->book().nameOf(cp1251::fromUtf8(composed.number)))
+            : std::string();
     journal::Entry entry = journal::entryOf(composed, row.name, name, parts, follows);
     return std::make_unique<journal::SendRecorder>(
         *kept, std::move(entry), gates::sendSecrets(row, settings).texts, shown,
@@ -149,6 +150,6 @@ void TfmMain::toEditor(const journal::Entry& entry) {
     }
     cbProvide->setCurrentIndex(found);
     edSabject->setText(QString::fromStdString(entry.subject));
-    setEditorText(mmOutput, cp1251::fromUtf8(entry.text));
+    setEditorText(mmOutput, entry.text);
     mmOutput->setFocus();
 }

@@ -4,7 +4,6 @@
 
 #include "app/smsmain.h"
 #include "common/composed.h"
-#include "common/cp1251.h"
 #include "common/tr_mark.h"
 #include "gates/logic/send_secrets.h"
 #include "net/connections.h"
@@ -62,6 +61,11 @@ void TfmMain::startSend(const gates::GateRow& row) {
         !session_.reporter.ask(composed::fill(composed::kManyParts, {std::to_string(messages)}))) {
         return;
     }
+    if (const std::size_t lost = gates::lostCharacters(row, composed);
+        lost > 0 &&
+        !session_.reporter.ask(composed::fill(composed::kLostCharacters, {std::to_string(lost)}))) {
+        return;
+    }
     if (gatewayNotice().closed && !session_.reporter.ask(kClosedGatewayQuestion)) {
         return;
     }
@@ -110,10 +114,10 @@ void TfmMain::sendRest(const journal::Entry& shown) {
     }
     const Settings settings = currentSettings();
     gates::Outgoing composed;
-    composed.number = cp1251::fromUtf8(entry.number);
-    composed.operatorDomain = cp1251::fromUtf8(entry.operatorDomain);
-    composed.subject = cp1251::fromUtf8(entry.subject);
-    composed.text = cp1251::fromUtf8(entry.text);
+    composed.number = entry.number;
+    composed.operatorDomain = entry.operatorDomain;
+    composed.subject = entry.subject;
+    composed.text = entry.text;
     std::unique_ptr<gates::Gate> gate = gates::makeGate(*row, settings);
     if (auto why = gate->refusal(composed)) {
         session_.reporter.warning(*why);

@@ -92,9 +92,6 @@ std::optional<std::string> readMessage(const cli::Request& request, Stop& stop) 
         bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     }
     cli::MessageInput input = cli::messageFrom(bytes);
-    if (input.replaced > 0) {
-        say(composed::fill(composed::kCommandReplaced, {std::to_string(input.replaced)}));
-    }
     if (input.text.empty()) {
         stop = {cli::kBadUsage, PARLINO_TR_NOOP("Messages", "пустое сообщение не отправляется")};
         return std::nullopt;
@@ -147,8 +144,8 @@ std::optional<Prepared> prepare(const cli::Request& request, const CommandPlace&
     }
 
     gates::Outgoing& o = p.outgoing;
-    o.number = cp1251::fromUtf8(request.number);
-    o.subject = request.subject ? cp1251::fromUtf8(*request.subject) : std::string();
+    o.number = cli::argumentText(request.number);
+    o.subject = request.subject ? cli::argumentText(*request.subject) : std::string();
     o.cyrillic = request.cyrillic.value_or(false);
     if (p.row->fields.operatorBox == gates::Shown::Yes) {
         auto lines = dataLines(data, "operator.dat", stop);
@@ -170,7 +167,7 @@ std::optional<Prepared> prepare(const cli::Request& request, const CommandPlace&
                                                          {cp1251::toUtf8(name), known})};
             return std::nullopt;
         }
-        o.operatorDomain = gates::operatorDomainOf(*domain);
+        o.operatorDomain = cp1251::toUtf8(gates::operatorDomainOf(*domain));
     }
     auto text = readMessage(request, stop);
     if (!text) {
@@ -183,6 +180,9 @@ std::optional<Prepared> prepare(const cli::Request& request, const CommandPlace&
             return std::nullopt;
         }
         o.text = TransliterationTable(*table).apply(o.text);
+    }
+    if (const std::size_t lost = gates::lostCharacters(*p.row, o); lost > 0) {
+        say(composed::fill(composed::kCommandReplaced, {std::to_string(lost)}));
     }
     p.gate = gates::makeGate(*p.row, settings);
     if (auto why = p.gate->refusal(o)) {
@@ -234,8 +234,9 @@ std::unique_ptr<journal::SendRecorder> recorderFor(journal::Journal* kept, const
         return nullptr;
     }
     TPhoneBook book;
-    const std::string name =
-        book.Load(data.file("DIvore.adr")) ? cp1251::toUtf8(book.nameOf(p.outgoing.number)) : "";
+    const std::string name = book.Load(data.file("DIvore.adr"))
+                                 ? cp1251::toUtf8(book.nameOf(cp1251::fromUtf8(p.outgoing.number)))
+                                 : "";
     return std::make_unique<journal::SendRecorder>(
         *kept, journal::entryOf(p.outgoing, p.row->name, name, p.parts, 0), p.secrets.texts, shown,
         [](const std::string& why) { say(composed::fill(composed::kCommandSays, {why})); });

@@ -42,6 +42,7 @@ std::span<const char* const> patterns() {
                                       kCommandManyParts,
                                       kNotAPartCount,
                                       kManyParts,
+                                      kLostCharacters,
                                       kPartInDoubt,
                                       kCommandKeyUnreachable,
                                       kKeptPasswordUnopened,

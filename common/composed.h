@@ -50,6 +50,10 @@ inline constexpr const char* kConnected =
 inline constexpr const char* kProgress = PARLINO_TR_NOOP("Messages", "Отправлено %1 из %2");
 inline constexpr const char* kPartInDoubt =
     PARLINO_TR_NOOP("Messages", "Часть %1 могла уйти: сервер не успел её подтвердить");
+inline constexpr const char* kLostCharacters =
+    PARLINO_TR_NOOP("Messages",
+                    "Этот шлюз передаёт только символы Windows-1251: %1 символов сообщения "
+                    "уйдут как «?». Отправить всё равно?");
 inline constexpr const char* kManyParts =
     PARLINO_TR_NOOP("Messages", "Сообщение займёт %1 SMS. Отправить их все?");
 inline constexpr const char* kCommandManyParts = PARLINO_TR_NOOP(

@@ -76,6 +76,64 @@ bool looksLikeUtf8Text(std::string_view bytes) {
     return beyondAscii && isValid(bytes);
 }
 
+std::u32string codePoints(std::string_view bytes) {
+    std::u32string out;
+    out.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t length = sequenceLength(bytes);
+        if (length == 0) {
+            out += U'\uFFFD';
+            bytes.remove_prefix(1);
+            continue;
+        }
+        const auto b0 = static_cast<std::uint8_t>(bytes[0]);
+        char32_t c = length == 1 ? b0 : b0 & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            c = (c << 6) | (static_cast<std::uint8_t>(bytes[k]) & 0x3F);
+        }
+        out += c;
+        bytes.remove_prefix(length);
+    }
+    return out;
+}
+
+std::string fromCodePoints(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::u16string toUtf16(std::string_view bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    for (char32_t c : codePoints(bytes)) {
+        if (c > 0xFFFF) {
+            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
 std::string printablePrefix(std::string_view text, std::size_t most) {
     std::string out;
     std::size_t kept = 0;

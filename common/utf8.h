@@ -12,6 +12,13 @@ bool isValid(std::string_view bytes);
 // same in every code page, so only this tells a UTF-8 text apart.
 bool looksLikeUtf8Text(std::string_view bytes);
 
+// The code points of a text, a byte that starts no well-formed sequence as
+// U+FFFD; and back.
+std::u32string codePoints(std::string_view bytes);
+std::string fromCodePoints(std::u32string_view text);
+// In UTF-16, a code point beyond the Basic Multilingual Plane as two units.
+std::u16string toUtf16(std::string_view bytes);
+
 // The most characters of a server's or a file's words that are shown.
 inline constexpr std::size_t kMostShown = 200;
 // The text as it may be shown: printable characters only, at most `most`.

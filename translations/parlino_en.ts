@@ -848,6 +848,10 @@
         <source>настройка прокси</source>
         <translation>proxy settings</translation>
     </message>
+    <message>
+        <source>Этот шлюз передаёт только символы Windows-1251: %1 символов сообщения уйдут как «?». Отправить всё равно?</source>
+        <translation>This gate carries only Windows-1251 characters: %1 characters of the message will go as “?”. Send anyway?</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Шлюз «%1» этой записи больше не поддерживается</source>
         <translation>The gate “%1” of this record is no longer supported</translation>
+    </message>
+    <message>
+        <source>Сохранено в UTF-8: в тексте есть символы, которых нет в Windows-1251</source>
+        <translation>Saved in UTF-8: the text has characters that Windows-1251 lacks</translation>
     </message>
 </context>
 <context>

@@ -848,6 +848,10 @@
         <source>настройка прокси</source>
         <translation>налаштування проксі</translation>
     </message>
+    <message>
+        <source>Этот шлюз передаёт только символы Windows-1251: %1 символов сообщения уйдут как «?». Отправить всё равно?</source>
+        <translation>Цей шлюз передає лише символи Windows-1251: %1 символів повідомлення підуть як «?». Надіслати все одно?</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1030,6 +1034,10 @@
     <message>
         <source>Шлюз «%1» этой записи больше не поддерживается</source>
         <translation>Шлюз «%1» цього запису більше не підтримується</translation>
+    </message>
+    <message>
+        <source>Сохранено в UTF-8: в тексте есть символы, которых нет в Windows-1251</source>
+        <translation>Збережено в UTF-8: у тексті є символи, яких немає в Windows-1251</translation>
     </message>
 </context>
 <context>

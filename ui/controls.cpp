@@ -52,12 +52,14 @@ void tieLabel(QLabel* label, QWidget* box) {
     }
 }
 
-QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at) {
+QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at, BoxText takes) {
     auto* edit = named(new QLineEdit(parent), name);
     edit->setGeometry(at);
     look::paintBox(edit, look::silver());
     edit->setStyle(CachedPanelStyle::shared());
-    keepCp1251(edit);
+    if (takes == BoxText::Cp1251) {
+        keepCp1251(edit);
+    }
     // A stored value of any length comes back whole; the default cuts at 32767.
     edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;

@@ -32,7 +32,10 @@ QCheckBox* whiteCheckBox(QWidget* parent, const char* name, const QString& capti
 // screen reader.
 void tieLabel(QLabel* label, QWidget* box);
 // A silver edit box that keeps to what Windows-1251 can hold, of any length.
-QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at);
+// What an edit box takes: Windows-1251 only (a stored value) or any text.
+enum class BoxText { Cp1251, Any };
+QLineEdit* silverEdit(QWidget* parent, const char* name, const QRect& at,
+                      BoxText takes = BoxText::Cp1251);
 
 // The dialogs' captions are sized for a small narrow font, as on Windows.
 QFont dialogFont();

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
 
@@ -174,16 +173,6 @@ void insertPasted(QLineEdit* edit, const QString& text) {
     endUndoStep(edit);
 }
 
-void insertPasted(QPlainTextEdit* editor, const QString& text) {
-    // An edit block is not merged with the typing before it.
-    QTextCursor cursor = editor->textCursor();
-    cursor.beginEditBlock();
-    cursor.insertText(text);
-    cursor.endEditBlock();
-    editor->setTextCursor(cursor);
-    editor->ensureCursorVisible();
-}
-
 }  // namespace
 
 void keepCp1251(QLineEdit* edit) {
@@ -209,45 +198,14 @@ void keepCp1251(QComboBox* box) {
     }
 }
 
-void keepCp1251(QPlainTextEdit* editor) {
-    new Cp1251Input(editor, {[editor](const QString& text) { editor->insertPlainText(text); },
-                             [editor](const QString& text) { insertPasted(editor, text); },
-                             [editor] { editor->paste(); },
-                             [editor] { return editor->createStandardContextMenu(); },
-                             [editor] { return editor->isReadOnly(); }});
-    // Whatever comes in another way is mended after the change, as an edit of its own.
-    QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor]() {
-        QString text = rawText(editor);
-        if (!needsMending(text)) {
-            return;
-        }
-        // Replace in place, from the end so positions hold, keeping the caret.
-        QTextCursor cursor(editor->document());
-        cursor.beginEditBlock();
-        for (qsizetype i = text.size() - 1; i >= 0; --i) {
-            QChar c = text.at(i);
-            if (c == QLatin1Char('\n') || cp1251::canEncode(c.unicode())) {
-                continue;
-            }
-            qsizetype start =
-                i > 0 && c.isLowSurrogate() && text.at(i - 1).isHighSurrogate() ? i - 1 : i;
-            cursor.setPosition(static_cast<int>(start));
-            cursor.setPosition(static_cast<int>(i + 1), QTextCursor::KeepAnchor);
-            cursor.insertText(QStringLiteral("?"));
-            i = start;
-        }
-        cursor.endEditBlock();
-    });
-}
-
 std::string editorText(const QPlainTextEdit* editor) {
     QString text = rawText(editor);
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return toWin(text);
+    return text.toStdString();
 }
 
 void setEditorText(QPlainTextEdit* editor, const std::string& text) {
-    QString plain = fromWin(text);
+    QString plain = QString::fromStdString(text);
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     editor->setPlainText(plain);

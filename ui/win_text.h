@@ -17,11 +17,10 @@ inline QString fromUtf8(const std::string& text) {
 }
 
 // A character that Windows-1251 cannot hold becomes "?" in the control at
-// once, as in a single-byte edit box, so what the counts say is what is sent.
+// once, as in a single-byte edit box: the boxes of values stored in the code page.
 void keepCp1251(QLineEdit* edit);
 void keepCp1251(QComboBox* box);
-void keepCp1251(QPlainTextEdit* editor);
 
-// The editor's text with CR LF line breaks, and back.
+// The editor's UTF-8 text with CR LF line breaks, and back.
 std::string editorText(const QPlainTextEdit* editor);
 void setEditorText(QPlainTextEdit* editor, const std::string& text);

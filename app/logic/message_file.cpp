@@ -25,16 +25,29 @@ std::string withCrLf(std::string_view text) {
     return out;
 }
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
 std::string openedText(std::string_view fileBytes) {
     if (!utf8::looksLikeUtf8Text(fileBytes)) {
-        return withCrLf(fileBytes);
+        return withCrLf(cp1251::toUtf8(fileBytes));
     }
     // A byte order mark is no part of the text.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (fileBytes.starts_with(kByteOrderMark)) {
         fileBytes.remove_prefix(kByteOrderMark.size());
     }
-    return withCrLf(cp1251::fromUtf8(fileBytes));
+    return withCrLf(fileBytes);
+}
+
+SavedFile savedFile(std::string_view utf8Text) {
+    std::string inCodePage = cp1251::fromUtf8(utf8Text);
+    if (cp1251::toUtf8(inCodePage) == utf8Text) {
+        return {std::move(inCodePage), false};
+    }
+    return {std::string(kByteOrderMark) + std::string(utf8Text), true};
 }
 
 }  // namespace message_file

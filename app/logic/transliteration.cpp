@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "common/cp1251.h"
+#include "common/utf8.h"
+
 namespace {
 
 // The code a key stands for: decimal digits only, no sign, no leading zero,
@@ -41,17 +44,17 @@ std::string_view TransliterationTable::replacementFor(char c) const {
     return found ? std::string_view(*found) : std::string_view();
 }
 
-std::string TransliterationTable::apply(std::string_view text) const {
+std::string TransliterationTable::apply(std::string_view utf8Text) const {
     std::string out;
-    out.reserve(text.size() * 2);
-    for (char c : text) {
-        std::string_view replacement =
-            c == '\r' || c == '\n' ? std::string_view() : replacementFor(c);
-        if (replacement.empty()) {
-            out += c;
-        } else {
-            out += replacement;
+    out.reserve(utf8Text.size() * 2);
+    for (char32_t c : utf8::codePoints(utf8Text)) {
+        std::string_view replacement;
+        if (c != '\r' && c != '\n' && c <= 0xFFFF && cp1251::canEncode(static_cast<char16_t>(c))) {
+            replacement =
+                replacementFor(cp1251::encode(std::u16string(1, static_cast<char16_t>(c)))[0]);
         }
+        out += replacement.empty() ? utf8::fromCodePoints(std::u32string(1, c))
+                                   : cp1251::toUtf8(replacement);
     }
     return out;
 }

@@ -15,9 +15,10 @@ public:
     // The replacement of c; empty when c has no entry.
     std::string_view replacementFor(char c) const;
 
-    // Rewrites every character of every line; line breaks stay as they are,
+    // Rewrites every character of a UTF-8 text that the table names (by its
+    // Windows-1251 code), leaving all others as they are; line breaks stay,
     // so the lines keep their number and order.
-    std::string apply(std::string_view text) const;
+    std::string apply(std::string_view utf8Text) const;
 
 private:
     std::array<std::optional<std::string>, 256> replacements_;

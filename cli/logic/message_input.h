@@ -7,12 +7,14 @@
 namespace cli {
 
 struct MessageInput {
-    std::string text;  // Windows-1251, CR LF
-    int replaced = 0;  // characters the code page cannot hold, now "?"
+    std::string text;  // UTF-8, CR LF
 };
 
 // UTF-8 or Windows-1251, told apart as Open tells them. One final line break
 // is dropped: echo and here-documents end the text with one.
 MessageInput messageFrom(std::string_view bytes);
+
+// An argument's text in UTF-8: one that is no UTF-8 is read as Windows-1251.
+std::string argumentText(std::string_view bytes);
 
 }  // namespace cli

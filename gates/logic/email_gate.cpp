@@ -1,6 +1,7 @@
 #include "gates/logic/email_gate.h"
 
 #include "common/tr_mark.h"
+#include "common/utf8.h"
 #include "gates/logic/sms_counts.h"
 
 namespace gates {
@@ -54,14 +55,17 @@ std::optional<std::string> numberRefusal(std::string_view typed) {
     return std::nullopt;
 }
 
+// The envelope's address in the bytes the operator list holds it.
 std::string recipientOf(const Outgoing& outgoing) {
-    return numberOf(outgoing.number) + "@" + outgoing.operatorDomain;
+    const Outgoing inCodePage = inCp1251(outgoing);
+    return numberOf(inCodePage.number) + "@" + inCodePage.operatorDomain;
 }
 
 }  // namespace
 
 Counts EmailGate::count(const Outgoing& outgoing) const {
-    return countsOf(outgoing.text, emailPartLength(ownAddress_, outgoing.subject));
+    return countsOf(utf8::codePoints(outgoing.text),
+                    emailPartLength(ownAddress_, outgoing.subject));
 }
 
 std::optional<std::string> EmailGate::refusal(const Outgoing& o) const {
@@ -90,7 +94,7 @@ std::optional<std::string> EmailGate::refusal(const Outgoing& o) const {
 
 std::vector<Part> EmailGate::parts(const Outgoing& o) const {
     const int length = emailPartLength(ownAddress_, o.subject);
-    const int total = partCount(o.text, length);
+    const int total = partCount(utf8::codePoints(o.text), length);
     std::vector<Part> parts;
     parts.reserve(static_cast<std::size_t>(total));
     for (int k = 1; k <= total; ++k) {

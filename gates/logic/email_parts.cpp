@@ -5,14 +5,17 @@
 #include <cstdio>
 #include <random>
 
+#include "common/cp1251.h"
 #include "common/os.h"
+#include "common/utf8.h"
 #include "gates/logic/mime_text.h"
 #include "gates/logic/sms_counts.h"
 
 namespace gates {
 
 int emailPartLength(std::string_view ownAddress, std::string_view subject) {
-    return partLengthAfter(static_cast<long long>(ownAddress.size() + subject.size()) + 4);
+    return partLengthAfter(
+        static_cast<long long>(ownAddress.size() + utf8::codePoints(subject).size()) + 4);
 }
 
 std::string fromName(std::string_view ownAddress) {
@@ -24,18 +27,21 @@ std::string partText(std::string_view text, int k, int partLength) {
     if (k < 1 || partLength < 1) {
         return {};
     }
+    const std::u32string characters = utf8::codePoints(text);
     auto start = static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(partLength);
-    if (start >= text.size()) {
+    if (start >= characters.size()) {
         return {};
     }
-    return std::string(text.substr(start, static_cast<std::size_t>(partLength)));
+    return utf8::fromCodePoints(
+        std::u32string_view(characters).substr(start, static_cast<std::size_t>(partLength)));
 }
 
 std::string partSubject(std::string_view subject, int k) {
     if (k <= 1) {
         return std::string(subject);
     }
-    return std::string(subject.substr(0, 1)) + std::to_string(k);
+    return utf8::fromCodePoints(std::u32string_view(utf8::codePoints(subject)).substr(0, 1)) +
+           std::to_string(k);
 }
 
 MailStamp stampNow() {
@@ -66,8 +72,16 @@ std::string mailDate(const std::tm& t, long utcOffsetSeconds) {
     return out;
 }
 
-std::string partEmail(const MailHeader& header, std::string_view text, std::string_view subject,
-                      bool eightBitTaken) {
+std::string partEmail(const MailHeader& header, std::string_view utf8Text,
+                      std::string_view utf8Subject, bool eightBitTaken) {
+    // A mail in one charset throughout: the code page where it holds every character.
+    auto fits = [](std::string_view utf8) {
+        return utf8::isValid(utf8) && cp1251::toUtf8(cp1251::fromUtf8(utf8)) == utf8;
+    };
+    const bool inCp1251 = fits(utf8Text) && fits(utf8Subject);
+    const char* charset = inCp1251 ? "windows-1251" : "utf-8";
+    const std::string text = inCp1251 ? cp1251::fromUtf8(utf8Text) : std::string(utf8Text);
+    const std::string subject = inCp1251 ? cp1251::fromUtf8(utf8Subject) : std::string(utf8Subject);
     const bool eightBitSubject = mime::hasEightBit(subject);
     const bool eightBit = eightBitSubject || mime::hasEightBit(text);
     std::string mail;
@@ -78,7 +92,7 @@ std::string partEmail(const MailHeader& header, std::string_view text, std::stri
     mail.append("Date: ").append(header.date).append("\r\n");
     mail.append("Message-ID: ").append(header.messageId).append("\r\n");
     if (eightBitSubject) {
-        mail.append("Subject: ").append(mime::encodedWords("Subject", subject, "windows-1251"));
+        mail.append("Subject: ").append(mime::encodedWords("Subject", subject, charset));
         mail.append("\r\n");
     } else if (!subject.empty()) {
         mail.append("Subject: ").append(subject).append("\r\n");
@@ -91,7 +105,7 @@ std::string partEmail(const MailHeader& header, std::string_view text, std::stri
         mail.append(text).append("\r\n");
         return mail;
     }
-    mail.append("Content-Type: text/plain; charset=windows-1251\r\n");
+    mail.append("Content-Type: text/plain; charset=").append(charset).append("\r\n");
     mail.append("Content-Transfer-Encoding: ")
         .append(eightBitTaken ? "8bit" : "quoted-printable")
         .append("\r\n");

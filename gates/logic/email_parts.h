@@ -5,7 +5,8 @@
 #include <string_view>
 
 // The e-mail gate's message: what the user's text, addresses and subject
-// become, part by part. Texts are Windows-1251.
+// become, part by part. The own address is Windows-1251, as the settings
+// hold it; the user's subject and text are UTF-8, counted in characters.
 namespace gates {
 
 // What an SMS leaves for text once the own address and the subject (with
@@ -43,9 +44,10 @@ MailStamp stampNow();
 std::string mailDate(const std::tm& local, long utcOffsetSeconds);
 
 // The e-mail of one part as it reaches the gateway, before dot-stuffing. A
-// subject or text of 8-bit bytes goes as Windows-1251: the subject in
-// encoded words, the text as it is where the server takes 8BITMIME
-// (eightBitTaken), else quoted-printable.
+// subject or text beyond ASCII goes as Windows-1251 when every character of
+// both fits the code page, else both as UTF-8: the subject in encoded words,
+// the text as it is where the server takes 8BITMIME (eightBitTaken), else
+// quoted-printable.
 std::string partEmail(const MailHeader& header, std::string_view text, std::string_view subject,
                       bool eightBitTaken);
 

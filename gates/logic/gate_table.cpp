@@ -29,7 +29,9 @@ std::vector<GateRow> programRows() {
          &makeEmailGate,
          &emailSecrets,
          {},
-         kSmtpDialog},
+         kSmtpDialog,
+         nullptr,
+         Charset::Unicode},
         {1,
          "kyivstar",
          PARLINO_TR_NOOP("Messages", "Шлюз Kyivstar, UMS, Well-Com, Golden Telekom"),
@@ -63,7 +65,8 @@ std::vector<GateRow> programRows() {
          &phoneSecrets,
          phone_settings::kAll,
          phone_settings::kDialog,
-         &kPhoneFollowUp},
+         &kPhoneFollowUp,
+         Charset::Unicode},
     };
 }
 
@@ -117,6 +120,14 @@ const GateRow& storedRow(std::span<const GateRow> table, std::uint32_t stored) {
         }
     }
     return table.front();
+}
+
+std::size_t lostCharacters(const GateRow& row, const Outgoing& o) {
+    if (row.charset == Charset::Unicode) {
+        return 0;
+    }
+    return outsideCp1251(o.text) +
+           (row.fields.subjectBox == Shown::Yes ? outsideCp1251(o.subject) : 0);
 }
 
 std::unique_ptr<Gate> makeGate(const GateRow& row, const Settings& settings) {

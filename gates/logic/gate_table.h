@@ -47,6 +47,10 @@ struct FollowUp {
     std::optional<std::string> (*words)(const std::string& state, const std::string& error);
 };
 
+// What a gate carries of the user's text: Windows-1251 sends a character
+// outside the code page as "?", which the window warns of; Unicode loses none.
+enum class Charset { Windows1251, Unicode };
+
 struct GateRow {
     int storedIndex;             // "Gate" in the settings, the Options item index
     const char* name;            // a short Latin name
@@ -69,6 +73,7 @@ struct GateRow {
     // Its job goes on telling what became of the message after the send is
     // over; null for a gate that does not.
     const FollowUp* followUp = nullptr;
+    Charset charset = Charset::Windows1251;
 };
 
 // The program's rows.
@@ -90,6 +95,10 @@ const GateRow* rowNamed(std::span<const GateRow> table, std::string_view name);
 
 // The row of a stored "Gate": the table's first for an index it does not hold.
 const GateRow& storedRow(std::span<const GateRow> table, std::uint32_t stored);
+
+// The characters of what the row's gate sends (the text, and the subject
+// where its layout shows one) that go as "?"; 0 for a Unicode row.
+std::size_t lostCharacters(const GateRow& row, const Outgoing& outgoing);
 
 // The row's gate under the settings given.
 std::unique_ptr<Gate> makeGate(const GateRow& row, const Settings& settings);

@@ -47,15 +47,22 @@ Counts phoneCounts(std::u16string_view text) {
     if (total <= room.single) {
         return {characters, 1};
     }
-    // A part never ends between an escape and its septet.
+    // A part never ends between an escape and its septet, nor between the
+    // two units of a character beyond the Basic Multilingual Plane.
     int messages = 1;
     int used = 0;
-    for (char16_t c : text) {
-        if (used + cost(c) > room.part) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        int units = cost(text[i]);
+        if (!gsm && i + 1 < text.size() && text[i] >= 0xD800 && text[i] < 0xDC00 &&
+            text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            units = 2;
+            ++i;
+        }
+        if (used + units > room.part) {
             ++messages;
             used = 0;
         }
-        used += cost(c);
+        used += units;
     }
     return {characters, messages};
 }

@@ -72,6 +72,7 @@ std::string quotedPrintable(std::string_view bytes) {
 std::string encodedWords(std::string_view headerName, std::string_view value,
                          std::string_view charset) {
     const std::string head = "=?" + std::string(charset) + "?B?";
+    const bool utf8 = charset == "utf-8";
     const std::size_t overhead = head.size() + 2;
     // Base64 of n bytes is 4 characters for every 3.
     auto bytesFitting = [overhead](std::size_t room) {
@@ -84,7 +85,12 @@ std::string encodedWords(std::string_view headerName, std::string_view value,
     std::string out;
     std::size_t at = 0;
     do {
-        const std::size_t take = at == 0 ? first : later;
+        std::size_t take = at == 0 ? first : later;
+        // A word holds whole characters (RFC 2047, 5).
+        while (utf8 && take > 1 && at + take < value.size() &&
+               (static_cast<unsigned char>(value[at + take]) & 0xC0) == 0x80) {
+            --take;
+        }
         if (at > 0) {
             out.append("\r\n ");
         }

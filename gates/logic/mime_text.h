@@ -16,7 +16,8 @@ std::string quotedPrintable(std::string_view bytes);
 
 // A header's value as B-encoded words of the charset, each at most 75
 // characters and every line of the header, "name: " on the first, at most
-// 76; the words after the first on continuation lines.
+// 76; the words after the first on continuation lines. In "utf-8" no word
+// ends inside a character.
 std::string encodedWords(std::string_view headerName, std::string_view value,
                          std::string_view charset);
 

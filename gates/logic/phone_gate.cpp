@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "common/composed.h"
-#include "common/cp1251.h"
 #include "common/utf8.h"
 #include "gates/logic/gsm_counts.h"
 #include "gates/logic/phone_access.h"
@@ -66,7 +65,8 @@ std::string messageBody(const std::string& utf8Text, const std::string& number) 
     body["message"] = utf8Text;
     body["phoneNumbers"] = nlohmann::ordered_json::array({number});
     body["withDeliveryReport"] = true;
-    return body.dump();
+    // A text from a file or a pipe may hold bytes that are no UTF-8.
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string stateWords(const std::string& state) {
@@ -97,8 +97,7 @@ public:
     explicit PhoneGate(PhoneAccess access) : access_(std::move(access)) {}
 
     Counts count(const Outgoing& outgoing) const override {
-        std::u16string text = cp1251::decode(withLfBreaks(outgoing.text));
-        return phoneCounts(text);
+        return phoneCounts(utf8::toUtf16(withLfBreaks(outgoing.text)));
     }
 
     std::optional<std::string> refusal(const Outgoing& outgoing) const override {
@@ -131,8 +130,7 @@ public:
         // as the phone's own SMS app would send it.
         const char* path =
             number.starts_with('+') ? "/message" : "/message?skipPhoneValidation=true";
-        const std::string body =
-            messageBody(withLfBreaks(cp1251::toUtf8(parts.front().text)), number);
+        const std::string body = messageBody(withLfBreaks(parts.front().text), number);
         auto link = context.connection();
         // A Stop while connecting sends nothing.
         net::HttpResult result =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/composed.h"
+#include "common/cp1251.h"
 #include "common/utf8.h"
 
 #include "gates/logic/sms_counts.h"
@@ -51,8 +52,9 @@ int WebGate::partLength(const Outgoing& outgoing) const {
     return partLengthAfter(reserve(outgoing));
 }
 
+// The gateways' forms take Windows-1251: what the code page lacks goes as "?".
 Counts WebGate::count(const Outgoing& outgoing) const {
-    return countsOf(outgoing.text, partLength(outgoing));
+    return countsOf(cp1251::fromUtf8(outgoing.text), partLength(outgoing));
 }
 
 std::optional<std::string> WebGate::refusal(const Outgoing&) const {
@@ -61,7 +63,13 @@ std::optional<std::string> WebGate::refusal(const Outgoing&) const {
 
 std::vector<Part> WebGate::parts(const Outgoing& outgoing) const {
     const int length = partLength(outgoing);
-    return webParts(outgoing.text, length, partCount(outgoing.text, length));
+    const std::string text = cp1251::fromUtf8(outgoing.text);
+    std::vector<Part> parts = webParts(text, length, partCount(text, length));
+    // Kept as the user reads them; each goes out in the code page again, unchanged.
+    for (Part& part : parts) {
+        part.text = cp1251::toUtf8(part.text);
+    }
+    return parts;
 }
 
 void WebGate::send(const Outgoing& outgoing, std::span<const Part> parts, SendContext& context) {
@@ -72,13 +80,16 @@ void WebGate::send(const Outgoing& outgoing, std::span<const Part> parts, SendCo
     // A Stop while connecting sends nothing.
     net::HttpPoster http([&context] { return context.connection(); }, context.limits().http,
                          [&context] { return context.stopRequested(); });
+    const Outgoing inCodePage = inCp1251(outgoing);
     for (const Part& part : parts) {
         if (context.stopRequested()) {
             return;
         }
+        const Part wire{part.label, cp1251::fromUtf8(part.text), cp1251::fromUtf8(part.subject)};
         auto outcome =
-            target ? http.post(*target, net::requestBytes(headers, post, formBody(outgoing, part)))
-                   : net::HttpExchange::Outcome::Failed;
+            target
+                ? http.post(*target, net::requestBytes(headers, post, formBody(inCodePage, wire)))
+                : net::HttpExchange::Outcome::Failed;
         if (outcome == net::HttpExchange::Outcome::Failed && http.cut()) {
             // Stop or the close cut the wait for the gateway's answer.
             if (http.requestLeft()) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "common/composed.h"
+#include "common/cp1251.h"
 #include "common/file_io.h"
 #include "common/tr_mark.h"
 #include "journal/logic/search_fold.h"
@@ -47,6 +48,8 @@ constexpr std::array<const char*, Journal::kVersion> kSteps = {
     "UPDATE sends SET follow_up = 1 WHERE gate = 'phone' AND message_id != ''"
     " AND delivery_state NOT IN ('Delivered', 'Failed', 'Cancelled', 'Cancelling');"
     "CREATE INDEX sends_follow_up ON sends(time_utc) WHERE follow_up = 1;",
+    // The parts were kept in Windows-1251, as every gate sent them then.
+    "UPDATE parts SET text = journal_from_cp1251(text), subject = journal_from_cp1251(subject);",
 };
 
 constexpr const char* kColumns =
@@ -96,6 +99,14 @@ void foldFunction(sqlite3_context* context, int, sqlite3_value** values) {
                                        static_cast<std::size_t>(sqlite3_value_bytes(values[0])))
                     : std::string_view());
     sqlite3_result_text(context, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+}
+
+void fromCp1251Function(sqlite3_context* context, int, sqlite3_value** values) {
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(values[0]));
+    const std::string out = cp1251::toUtf8(
+        bytes ? std::string_view(bytes, static_cast<std::size_t>(sqlite3_value_bytes(values[0])))
+              : std::string_view());
+    sqlite3_result_blob(context, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
 }
 
 bool corrupt(int code) {
@@ -266,6 +277,8 @@ bool Journal::connect(bool readOnly) {
     // The migration fills the search index with it.
     sqlite3_create_function(db_, "journal_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             foldFunction, nullptr, nullptr);
+    sqlite3_create_function(db_, "journal_from_cp1251", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                            nullptr, fromCp1251Function, nullptr, nullptr);
     readOnly_ = readOnly || sqlite3_db_readonly(db_, "main") == 1;
     return true;
 }

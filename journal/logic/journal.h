@@ -35,8 +35,8 @@ inline std::string failedResult(const std::string& message) {
     return composed::fill(composed::kFailure, {message});
 }
 
-// One send. Texts are UTF-8 but for the parts, kept in the bytes that went
-// out (Windows-1251), so that they can be sent again exactly.
+// One send. Texts are UTF-8, the parts too, as their gate cut them: each
+// gate turns a part into the same bytes again when its rest is sent.
 struct Entry {
     std::int64_t id = 0;
     std::int64_t time = 0;  // seconds since the epoch, UTC
@@ -97,7 +97,7 @@ std::optional<Entry> restRecord(const Journal& journal, std::int64_t id, std::st
 
 class Journal {
 public:
-    static constexpr int kVersion = 6;
+    static constexpr int kVersion = 7;
 
     struct Options {
         // Only the one running window may set a corrupt file aside, and only

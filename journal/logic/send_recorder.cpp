@@ -2,7 +2,6 @@
 
 #include <ctime>
 
-#include "common/cp1251.h"
 #include "gates/logic/send_secrets.h"
 
 namespace journal {
@@ -11,12 +10,12 @@ Entry entryOf(const gates::Outgoing& composed, const std::string& gate, const st
               const std::vector<gates::Part>& parts, std::int64_t follows) {
     Entry entry;
     entry.time = static_cast<std::int64_t>(std::time(nullptr));
-    entry.number = cp1251::toUtf8(composed.number);
+    entry.number = composed.number;
     entry.name = name;
     entry.gate = gate;
-    entry.operatorDomain = cp1251::toUtf8(composed.operatorDomain);
-    entry.subject = cp1251::toUtf8(composed.subject);
-    entry.text = cp1251::toUtf8(composed.text);
+    entry.operatorDomain = composed.operatorDomain;
+    entry.subject = composed.subject;
+    entry.text = composed.text;
     entry.parts = parts;
     entry.follows = follows;
     return entry;

@@ -47,7 +47,7 @@ private:
 };
 
 // The record of a send about to start, as the window and the command keep
-// it: the composed texts (Windows-1251) in UTF-8, the parts as cut, now.
+// it: the composed texts, the parts as cut, now.
 Entry entryOf(const gates::Outgoing& composed, const std::string& gate, const std::string& name,
               const std::vector<gates::Part>& parts, std::int64_t follows);
 

@@ -84,11 +84,11 @@ TEST_F(PhoneWindow, SendsEveryCyrillicLetterInUtf8AndShowsWhatThePhoneSaid) {
     EXPECT_TRUE(main.mmOutput->isVisibleTo(&main));
 
     main.edTel->setText(QStringLiteral("+380 50 123-45-67"));
-    // Typed as the user types it; the editor holds Windows-1251 only.
-    main.mmOutput->insertPlainText(kCyrillicLetters + QStringLiteral(" ✓"));
-    ASSERT_EQ(main.mmOutput->toPlainText(), kCyrillicLetters + QStringLiteral(" ?"));
-    // 96 characters, one of them Cyrillic: UCS-2, two SMS of 67.
-    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 96"));
+    // Typed as the user types it, every character kept.
+    main.mmOutput->insertPlainText(kCyrillicLetters + QStringLiteral(" ✓ 😀"));
+    ASSERT_EQ(main.mmOutput->toPlainText(), kCyrillicLetters + QStringLiteral(" ✓ 😀"));
+    // 99 UTF-16 units, the emoji two of them: UCS-2, two SMS of 67.
+    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 99"));
     EXPECT_EQ(main.sbrStatus->panelText(1), QStringLiteral("SMS-Сообщений: 2"));
 
     // Pressed twice quickly: one request.
@@ -100,7 +100,7 @@ TEST_F(PhoneWindow, SendsEveryCyrillicLetterInUtf8AndShowsWhatThePhoneSaid) {
     const auto requests = phone.requests();
     ASSERT_EQ(requests.size(), 1u);
     auto body = nlohmann::json::parse(requests[0].substr(requests[0].find("\r\n\r\n") + 4));
-    EXPECT_EQ(body["message"], (kCyrillicLetters + QStringLiteral(" ?")).toStdString());
+    EXPECT_EQ(body["message"], (kCyrillicLetters + QStringLiteral(" ✓ 😀")).toStdString());
     EXPECT_EQ(body["phoneNumbers"], nlohmann::json::array({"+380501234567"}));
 }
 

@@ -200,13 +200,18 @@ TEST_F(MainWindow, TheCyrillicChoiceCoversTheSubjectLabel) {
     EXPECT_EQ(main.grab().toImage(), shown) << "\"Тема\" shows through the Cyrillic choice";
 }
 
-TEST_F(MainWindow, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+// The number box holds what the number history stores; the message and its
+// subject hold whatever is typed.
+TEST_F(MainWindow, OnlyTheNumberBoxMendsCharactersOutsideTheCodePage) {
     TfmMain& main = start();
     typeText(main.edTel, QStringLiteral("05€0中"));
     EXPECT_EQ(main.edTel->text(), QStringLiteral("05€0?"));
     typeText(main.mmOutput, QStringLiteral("ab中c"));
-    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("ab?c"));
-    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 4"));
+    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("ab中c"));
+    typeText(main.edSabject, QStringLiteral("Zürich Ω"));
+    EXPECT_EQ(main.edSabject->text(), QStringLiteral("Zürich Ω"));
+    EXPECT_EQ(main.outgoing().text, "ab中c");
+    EXPECT_EQ(main.outgoing().subject, "Zürich Ω");
 }
 
 TEST_F(MainWindow, SaveAddsTxtOnlyToAPathWithoutADot) {
@@ -235,8 +240,27 @@ TEST_F(MainWindow, OpenTurnsEveryLineBreakIntoCrLfAndRecounts) {
     fileio::writeFileAtomically(path, win("один\nдва\rтри\r\n"));
     answerFileDialog(main.odOpen(), QString::fromStdString(path.string()));
     main.sbOpenClick();
-    EXPECT_EQ(editorText(main.mmOutput), win("один\r\nдва\r\nтри\r\n"));
+    EXPECT_EQ(editorText(main.mmOutput), "один\r\nдва\r\nтри\r\n");
     EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 10"));
+}
+
+// A text the code page cannot hold is saved in UTF-8, said so, and opens as it was.
+TEST_F(MainWindow, SaveKeepsEveryCharacterAndOpenGivesItBack) {
+    TfmMain& main = start();
+    const QString typed = QStringLiteral("Καλημέρα, café 😀\nдруга");
+    main.mmOutput->setPlainText(typed);
+    const auto path = fixture.folder.path() / "greek.txt";
+    answerFileDialog(main.sdSave(), QString::fromStdString(path.string()));
+    main.sbSaveClick();
+    EXPECT_EQ(fileio::readFile(path), "\xEF\xBB\xBFΚαλημέρα, café 😀\r\nдруга");
+    EXPECT_EQ(
+        main.sbrStatus->panelText(2),
+        QStringLiteral("Сохранено в UTF-8: в тексте есть символы, которых нет в Windows-1251"));
+    main.mmOutput->clear();
+    answerFileDialog(main.odOpen(), QString::fromStdString(path.string()));
+    main.sbOpenClick();
+    EXPECT_EQ(main.mmOutput->toPlainText(), typed);
+    EXPECT_TRUE(fixture.reporter.reports.empty());
 }
 
 TEST_F(MainWindow, OpenReadsAUtf8TextAsWritten) {
@@ -278,8 +302,6 @@ TEST_F(MainWindow, UndoAndRedoPassAReplacedCharacter) {
         std::function<void()> redo;
     };
     const Box boxes[] = {
-        {main.mmOutput, [&] { return main.mmOutput->toPlainText(); },
-         [&] { main.mmOutput->undo(); }, [&] { main.mmOutput->redo(); }},
         {main.edTel, [&] { return main.edTel->text(); }, [&] { main.edTel->undo(); },
          [&] { main.edTel->redo(); }},
     };
@@ -307,7 +329,7 @@ TEST_F(MainWindow, UndoAndRedoPassAReplacedCharacter) {
 // the paste and nothing typed before it.
 TEST_F(MainWindow, PastingACharacterOutsideTheCodePageIsOneEditOfItsOwn) {
     TfmMain& main = start();
-    for (QWidget* box : {static_cast<QWidget*>(main.edTel), static_cast<QWidget*>(main.mmOutput)}) {
+    for (QWidget* box : {static_cast<QWidget*>(main.edTel)}) {
         SCOPED_TRACE(box->objectName().toStdString());
         auto text = [box] {
             auto* edit = qobject_cast<QLineEdit*>(box);

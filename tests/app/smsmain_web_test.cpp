@@ -210,3 +210,33 @@ TEST_F(WebSendWindow, ANonAsciiProxyPasswordGoesAsBase64OfItsWindows1251Bytes) {
 }
 
 }  // namespace
+
+// The gateways take Windows-1251: what the code page lacks is asked about,
+// counted as the "?" it becomes, and the same text counts as the phone would
+// once the phone is chosen.
+TEST_F(WebSendWindow, CharactersTheCodePageLacksAreAskedAboutAndCountedByTheGate) {
+    TfmMain& main = start(TGate::gtOrbis);
+    // The subject box is hidden: what it holds is not sent.
+    main.edSabject->setText(QStringLiteral("Zürich"));
+    setEditorText(main.mmOutput, "café 😀🇺🇦");
+    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 8"));
+    server.script({CaptureServer::status(200)});
+    main.sbSend->click();
+    EXPECT_EQ(fixture.reporter.questions,
+              std::vector<std::string>{"Этот шлюз передаёт только символы Windows-1251: 4 "
+                                       "символов сообщения уйдут как «?». Отправить всё равно?"});
+    EXPECT_FALSE(main.sending());
+    EXPECT_TRUE(server.requests().empty());
+
+    fixture.reporter.answer = true;
+    send(main);
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(bodyOf(requests[0]), "num=0501234567&kolvo=152&mes=caf%3F+%3F%3F%3F");
+    // The editor keeps what was typed.
+    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("café 😀🇺🇦"));
+
+    main.setGate(TGate::gtPhone);
+    main.mmOutputChange();
+    EXPECT_EQ(main.sbrStatus->panelText(0), QStringLiteral("Символов: 11"));
+}

@@ -13,8 +13,10 @@
 #include "journal/logic/journal.h"
 #include "servers/capture_server.h"
 #include "servers/mail_sink.h"
+#include "servers/phone_server.h"
 #include "servers/scripted_server.h"
 #include "servers/tinyproxy.h"
+#include "support/password_settings.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -440,4 +442,40 @@ TEST(SendCommand, SpeaksTheLanguageChosenForTheWindow) {
         EXPECT_NE(dry.out.find(c.dryEnd), std::string::npos) << dry.out << dry.err;
         EXPECT_NE(dry.out.find("DATA\r\n"), std::string::npos) << dry.out;
     }
+}
+
+// What comes on standard input goes to the phone whole, in UTF-8, as the
+// dry run shows it; a text that is no UTF-8 is read as Windows-1251.
+TEST(SendCommand, TheTextFromStandardInputReachesThePhoneWhole) {
+    PhoneServer phone;
+    ASSERT_TRUE(phone.running());
+    SendCommand command;
+    command.store(password_settings::viaPhone("127.0.0.1:" + std::to_string(phone.port()),
+                                              RegKey::Binary{command.sealed("secret")}));
+    const std::string text = "Ґанок, café, Καλημέρα 😀🇺🇦";
+    const auto dry = command.run({"--dry-run", "+380501234567"}, text + "\n");
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    EXPECT_NE(dry.out.find("\"message\":\"" + text + "\""), std::string::npos) << dry.out;
+    EXPECT_EQ(dry.err.find("Windows-1251"), std::string::npos) << dry.err;
+
+    const auto sent = command.run({"+380501234567"}, text + "\n");
+    ASSERT_EQ(sent.status, 0) << sent.err;
+    const auto cp1251 = command.run({"+380501234567"}, "\xCF\xF0\xE8\xE2\xE5\xF2");
+    ASSERT_EQ(cp1251.status, 0) << cp1251.err;
+    const auto requests = phone.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_NE(requests[0].find("\"message\":\"" + text + "\""), std::string::npos) << requests[0];
+    EXPECT_NE(requests[1].find("\"message\":\"Привет\""), std::string::npos) << requests[1];
+}
+
+// A gate of Windows-1251 says how many characters go as "?".
+TEST(SendCommand, AWindows1251GateWarnsOfTheCharactersItLoses) {
+    SendCommand command;
+    RegKey key;
+    key.set("OrbisHost", std::string("127.0.0.1:9"));
+    command.store(key);
+    const auto dry = command.run({"--gate", "orbis", "--dry-run", "0501234567"}, "café 😀\n");
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    EXPECT_NE(dry.err.find("заменено на «?»: 2"), std::string::npos) << dry.err;
+    EXPECT_NE(dry.out.find("mes=caf%3F+%3F"), std::string::npos) << dry.out;
 }

@@ -99,32 +99,40 @@ TEST(EmailSend, AMailReaderReadsTheCyrillicBack) {
         {"STARTTLS, 8BITMIME", certificates.starttls(), smtp::Security::StartTls, "8bit"},
     };
     // "Привет, мир! = 100%" and a second line, a subject long enough to fold.
-    const std::string text =
-        "\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0! = 100% \r\n.\xc2\xf2\xee\xf0\xe0\xff";
-    const std::string subject = "\xd2\xe5\xec\xe0 " + std::string(40, '\xff');
+    // Then the same beyond the code page: the whole mail in UTF-8.
+    const std::pair<std::string, std::string> texts[] = {
+        {cp1251::toUtf8(
+             "\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0! = 100% \r\n.\xc2\xf2\xee\xf0\xe0\xff"),
+         cp1251::toUtf8("\xd2\xe5\xec\xe0 " + std::string(40, '\xff'))},
+        {"Привет, Zürich! Καλημέρα 😀 = 100% \r\n.🇺🇦", "Тема " + std::string(20, 'x') + " ĳ😀😀😀😀😀"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        MailSink sink(c.server);
-        ASSERT_TRUE(sink.running());
-        auto m = mailOf(sink.address(), text);
-        m.outgoing.subject = subject;
-        m.access.security = c.security;
-        m.access.caFile = certificates.caFile();
-        m.stamp = gates::stampNow;
-        auto events = send(m);
-        EXPECT_EQ(events.back(), "finished");
-        EXPECT_EQ(events[events.size() - 2], "Отправлено 1 из 1");
-        auto mails = sink.mails();
-        ASSERT_EQ(mails.size(), 1u);
-        EXPECT_NE(mails[0].content.find("\r\nContent-Transfer-Encoding: " + c.encoding + "\r\n"),
-                  std::string::npos);
-        const auto& read = mails[0].read;
-        EXPECT_EQ(read.subject, cp1251::toUtf8(subject));
-        EXPECT_EQ(read.text, "\r\n" + cp1251::toUtf8(text) + "\r\n");
-        EXPECT_TRUE(read.dateHasOffset) << read.date;
-        EXPECT_TRUE(read.messageId.starts_with("<") && read.messageId.ends_with("@[127.0.0.1]>"))
-            << read.messageId;
-        EXPECT_EQ(read.defects, std::vector<std::string>{});
+        for (const auto& [text, subject] : texts) {
+            SCOPED_TRACE(c.name);
+            MailSink sink(c.server);
+            ASSERT_TRUE(sink.running());
+            auto m = mailOf(sink.address(), text);
+            m.outgoing.subject = subject;
+            m.access.security = c.security;
+            m.access.caFile = certificates.caFile();
+            m.stamp = gates::stampNow;
+            auto events = send(m);
+            EXPECT_EQ(events.back(), "finished");
+            EXPECT_EQ(events[events.size() - 2], "Отправлено 1 из 1");
+            auto mails = sink.mails();
+            ASSERT_EQ(mails.size(), 1u);
+            EXPECT_NE(
+                mails[0].content.find("\r\nContent-Transfer-Encoding: " + c.encoding + "\r\n"),
+                std::string::npos);
+            const auto& read = mails[0].read;
+            EXPECT_EQ(read.subject, subject);
+            EXPECT_EQ(read.text, "\r\n" + text + "\r\n");
+            EXPECT_TRUE(read.dateHasOffset) << read.date;
+            EXPECT_TRUE(read.messageId.starts_with("<") &&
+                        read.messageId.ends_with("@[127.0.0.1]>"))
+                << read.messageId;
+            EXPECT_EQ(read.defects, std::vector<std::string>{});
+        }
     }
 }
 

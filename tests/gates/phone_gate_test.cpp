@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <future>
 
-#include "common/cp1251.h"
 #include "gates/logic/gate_table.h"
 #include "gates/logic/phone_settings.h"
 #include "gates/phone_check.h"
@@ -119,12 +118,12 @@ TEST(PhoneSend, TheRequestReachesThePhoneByteForByteAndEachAnswerIsRead) {
     PhoneServer phone({"--answers", "accepted,chunked,closed,400,500,html,drop,slow"});
     ASSERT_TRUE(phone.running());
     const Settings s = phoneAt(url(phone));
-    const std::string text = cp1251::fromUtf8("Привет,\r\nмир ✓");
+    const std::string text = "Привет,\r\nмир ✓ 😀";
 
     EXPECT_EQ(send(s, "050 123-45-67", text),
               sentWith("noted: message-id=msg-1 Телефон принял SMS: ожидает отправки"));
     const std::string body =
-        R"({"message":"Привет,\nмир ?","phoneNumbers":["0501234567"],"withDeliveryReport":true})";
+        R"({"message":"Привет,\nмир ✓ 😀","phoneNumbers":["0501234567"],"withDeliveryReport":true})";
     ASSERT_EQ(phone.requests().size(), 1u);
     EXPECT_EQ(phone.requests()[0],
               "POST /message?skipPhoneValidation=true HTTP/1.1\r\nHost: 127.0.0.1:" +

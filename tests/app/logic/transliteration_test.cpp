@@ -7,7 +7,6 @@
 
 #include "common/cp1251.h"
 #include "common/file_io.h"
-#include "support/win_bytes.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ class TableFile : public ::testing::TestWithParam<Case> {};
 TEST_P(TableFile, RewritesByItsRules) {
     const Case& c = GetParam();
     TransliterationTable table(fileio::splitLines(c.file));
-    EXPECT_EQ(table.apply(win(c.text)), win(c.expected));
+    EXPECT_EQ(table.apply(c.text), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"code_zero_and_out_of_range", "0=z\r\n256=A\r\n448=A", "А", "А"},
         Case{"line_breaks_are_not_characters", "13=x\r\n10=y\r\n192=A", "А\r\nА\r\nА",
              "A\r\nA\r\nA"},
-        Case{"empty_text", "192=A", "", ""}),
+        Case{"empty_text", "192=A", "", ""},
+        // Characters the code page lacks have no code, and stay as they are.
+        Case{"beyond_the_code_page", "63=Q\r\n192=A", "Ä?€ Ω \U0001F600 А", "ÄQ€ Ω \U0001F600 A"},
+        Case{"replacement_in_the_code_page", "192=\xC0\xE9", "А", "Ай"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string shippedTable() {
@@ -81,9 +83,9 @@ TEST(ShippedTable, MapsEveryCyrillicLetterToLatinLetters) {
 
 TEST(ShippedTable, ASecondRunChangesNothing) {
     TransliterationTable table(fileio::splitLines(shippedTable()));
-    const std::string once =
-        table.apply(win("Съешь же ещё этих мягких булок.\r\nЇжак, Ґанок, "
-                        "Єва, Іван\r\n\r\nЁж"));
+    const std::string once = table.apply(
+        "Съешь же ещё этих мягких булок.\r\nЇжак, Ґанок, "
+        "Єва, Іван\r\n\r\nЁж");
     EXPECT_EQ(once,
               "Sieeshj zhe eshchyo etikh myagkikh bulok.\r\nYizhak, Ganok, Yeva, Ivan\r\n\r\nYozh");
     EXPECT_EQ(table.apply(once), once);

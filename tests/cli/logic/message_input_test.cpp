@@ -6,24 +6,23 @@
 
 namespace {
 
-TEST(MessageInput, EncodingsLineBreaksAndReplacements) {
+TEST(MessageInput, EncodingsAndLineBreaks) {
     struct Case {
         std::string bytes;
         std::string text;
-        int replaced;
     };
     const std::vector<Case> cases = {
-        {"Привет?\n", "\xCF\xF0\xE8\xE2\xE5\xF2?", 0},
-        {"\xCF\xF0\xE8\xE2\xE5\xF2\r\n", "\xCF\xF0\xE8\xE2\xE5\xF2", 0},  // Windows-1251
-        {"a\nb\n\n", "a\r\nb\r\n", 0},  // only one final break goes
-        {"日本 ok €", "?? ok \x88", 2},
-        {"\n", "", 0},
+        {"Привет?\n", "Привет?"},
+        {"\xCF\xF0\xE8\xE2\xE5\xF2\r\n", "Привет"},  // Windows-1251
+        {"a\nb\n\n", "a\r\nb\r\n"},                  // only one final break goes
+        {"日本 ok € 🇺🇦\n", "日本 ok € 🇺🇦"},          // whole, nothing replaced
+        {"\n", ""},
     };
     for (const auto& c : cases) {
-        auto input = cli::messageFrom(c.bytes);
-        EXPECT_EQ(input.text, c.text) << c.bytes;
-        EXPECT_EQ(input.replaced, c.replaced) << c.bytes;
+        EXPECT_EQ(cli::messageFrom(c.bytes).text, c.text) << c.bytes;
     }
+    EXPECT_EQ(cli::argumentText("\xCF\xF0\xE8"), "При");
+    EXPECT_EQ(cli::argumentText("Zürich"), "Zürich");
 }
 
 TEST(SendResult, JsonEscapesAndTellsTheFailedPart) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/cp1251.h"
 #include "gates/logic/email_parts.h"
 #include "net/logic/smtp_login.h"
 #include "net/logic/smtp_wire.h"
@@ -11,8 +12,9 @@
 
 namespace {
 
-gates::Outgoing message(std::string subject, std::string text) {
-    return {"0501234567", "sms.op.ua", std::move(subject), std::move(text), false};
+// The cases' subjects and texts are written in the code page.
+gates::Outgoing message(const std::string& subject, const std::string& text) {
+    return {"0501234567", "sms.op.ua", cp1251::toUtf8(subject), cp1251::toUtf8(text), false};
 }
 
 gates::MailStamp fixedStamp() {

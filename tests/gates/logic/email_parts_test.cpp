@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/cp1251.h"
+#include "gates/logic/mime_text.h"
 #include "gates/logic/outgoing.h"
+#include "net/logic/base64.h"
 #include "net/logic/smtp_wire.h"
 
 namespace {
@@ -75,10 +78,47 @@ TEST(EmailParts, ThePartOnTheWireByteForByte) {
     for (const auto& c : cases) {
         const gates::MailHeader header{c.ownAddress, c.recipient, "Sun, 03 Jan 2027 20:24:34 +0200",
                                        "<a1@desk.test>"};
-        EXPECT_EQ(smtp::dataBlock(gates::partEmail(header, c.text, c.subject, c.eightBitTaken)),
+        // The cases are written in the code page, which holds every character of them.
+        EXPECT_EQ(smtp::dataBlock(gates::partEmail(header, cp1251::toUtf8(c.text),
+                                                   cp1251::toUtf8(c.subject), c.eightBitTaken)),
                   c.wire)
             << c.name;
     }
+}
+
+// A character beyond the code page anywhere sends the whole mail in UTF-8,
+// with the same transfer encodings; an encoded word never splits a character.
+TEST(EmailParts, AMailBeyondTheCodePageGoesWholeInUtf8) {
+    const gates::MailHeader header{"a@b", "0501234567@d", "Sun, 03 Jan 2027 20:24:34 +0200",
+                                   "<a1@desk.test>"};
+    const std::string utf8Tail =
+        "X-Mailer: Wirepost\r\nMime-Version: 1.0\r\nContent-Type: text/plain; "
+        "charset=utf-8\r\nContent-Transfer-Encoding: ";
+    EXPECT_EQ(gates::partEmail(header, "Привет, café", "Тема", false),
+              head("a<a@b>", "0501234567@d") + "Subject: =?utf-8?B?0KLQtdC80LA=?=\r\n" + utf8Tail +
+                  "quoted-printable\r\n\r\n\r\n" + mime::quotedPrintable("Привет, café") + "\r\n");
+    EXPECT_EQ(gates::partEmail(header, "ok", "Zürich 😀", true),
+              head("a<a@b>", "0501234567@d") + "Subject: =?utf-8?B?WsO8cmljaCDwn5iA?=\r\n" +
+                  utf8Tail + "8bit\r\n\r\n\r\nok\r\n");
+    // A subject in the code page and a text beyond it: both UTF-8.
+    EXPECT_NE(gates::partEmail(header, "Ω", "Тема", true).find("=?utf-8?B?0KLQtdC80LA=?="),
+              std::string::npos);
+    const std::string value = std::string(31, 'x') + "😀😀😀😀😀😀😀😀😀";
+    const std::string words = mime::encodedWords("Subject", value, "utf-8");
+    std::size_t at = 0;
+    std::size_t taken = 0;
+    while ((at = words.find("=?utf-8?B?", at)) != std::string::npos) {
+        at += 10;
+        const std::string word = words.substr(at, words.find("?=", at) - at);
+        std::size_t length = 1;
+        while (taken + length <= value.size() && net::base64(value.substr(taken, length)) != word) {
+            ++length;
+        }
+        ASSERT_LE(taken + length, value.size()) << words;
+        taken += length;
+        EXPECT_TRUE(taken == value.size() || (value[taken] & 0xC0) != 0x80) << words;
+    }
+    EXPECT_EQ(taken, value.size());
 }
 
 TEST(EmailParts, DatesAsMailGivesThem) {
@@ -119,6 +159,7 @@ TEST(EmailParts, CuttingLosesNothing) {
          {twice.substr(10), twice.substr(10)}},
         {"line breaks go with their part", "abcd\r\nefgh", 4, 3, {"abcd", "\r\nef", "gh"}},
         {"a cut between CR and LF", "abc\r\nd", 4, 2, {"abc\r", "\nd"}},
+        {"characters, not bytes", "Привет😀é", 3, 3, {"При", "вет", "😀é"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> parts;
@@ -142,6 +183,7 @@ TEST(EmailParts, SubjectsOfTheParts) {
         {"Hello", {"Hello", "H2", "H3", "H4"}},
         {"A", {"A", "A2", "A3", "A4"}},
         {"", {"", "2", "3", "4"}},
+        {"Ёлка", {"Ёлка", "Ё2", "Ё3", "Ё4"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> got;
@@ -160,4 +202,5 @@ TEST(EmailParts, DerivedValues) {
     EXPECT_EQ(gates::operatorDomainOf("  "), "");
     EXPECT_EQ(gates::emailPartLength(std::string(20, 'a'), std::string(10, 's')), 126);
     EXPECT_EQ(gates::emailPartLength(std::string(100, 'a'), std::string(56, 's')), 0);
+    EXPECT_EQ(gates::emailPartLength(std::string(20, 'a'), "Тема 😀"), 130);
 }

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/cp1251.h"
 #include "gates/logic/gate_table.h"
 #include "gates/logic/phone_settings.h"
 #include "support/answering_links.h"
@@ -55,8 +54,8 @@ TEST(PhoneGate, TheRowAndItsCounting) {
         return std::pair(c.characters, c.messages);
     };
     EXPECT_EQ(counts(std::string(159, 'a') + "\r\n"), std::pair(160, 1));
-    EXPECT_EQ(counts(std::string(69, 'a') + cp1251::fromUtf8("ж")), std::pair(70, 1));
-    EXPECT_EQ(counts(std::string(71, 'a') + cp1251::fromUtf8("ж")), std::pair(72, 2));
+    EXPECT_EQ(counts(std::string(69, 'a') + "ж"), std::pair(70, 1));
+    EXPECT_EQ(counts(std::string(71, 'a') + "ж"), std::pair(72, 2));
     // The whole text is one part: the phone cuts it.
     EXPECT_EQ(gate->parts(message("1", std::string(500, 'a'))),
               (std::vector<gates::Part>{{1, std::string(500, 'a'), ""}}));
@@ -161,16 +160,15 @@ TEST(PhoneGate, SendsTheWholeTextInOneRequestByteForByte) {
     }
 }
 
-TEST(PhoneGate, EveryCyrillicLetterAndAReplacedCharacterReachTheBodyInUtf8) {
+TEST(PhoneGate, EveryCyrillicLetterAndEveryOtherCharacterReachTheBodyInUtf8) {
     AnsweringLinks links({accepted()});
     RecordingContext context(links.maker());
     auto gate = phoneGate();
-    const std::string text = cp1251::fromUtf8(std::string(kCyrillicLetters) + " ✓");
-    ASSERT_EQ(text.size(), 96u);
+    const std::string text = std::string(kCyrillicLetters) + " ✓ café 😀";
     context.run(*gate, message("+380501234567", text));
     ASSERT_EQ(links.bodies().size(), 1u);
     auto body = nlohmann::json::parse(links.bodies()[0]);
-    EXPECT_EQ(body["message"], std::string(kCyrillicLetters) + " ?");
+    EXPECT_EQ(body["message"], text);
     EXPECT_EQ(body["phoneNumbers"], nlohmann::json::array({"+380501234567"}));
     EXPECT_EQ(body["withDeliveryReport"], true);
 }

@@ -10,7 +10,10 @@
 #include <memory>
 
 #include "common/file_io.h"
+#include "gates/logic/gate_table.h"
+#include "support/answering_links.h"
 #include "support/as_nobody.h"
+#include "support/recording_context.h"
 #include "support/temp_folder.h"
 
 extern char** environ;
@@ -29,7 +32,7 @@ Entry threeParts() {
     entry.operatorDomain = "sms.kyivstar.net";
     entry.subject = "Тема";
     entry.text = "Привет";
-    entry.parts = {{1, "\xcf\xf0\xe8", "\xd2\xe5\xec\xe0"}, {2, "part two", ""}, {3, "x", ""}};
+    entry.parts = {{1, "При", "Тема"}, {2, "part two 😀", ""}, {3, "x", ""}};
     return entry;
 }
 
@@ -144,7 +147,8 @@ TEST_F(JournalTest, AnOlderJournalIsMigratedKeepingItsRecords) {
                            " NULL DEFAULT 0, PRIMARY KEY(send_id, position)) WITHOUT ROWID;"
                            "INSERT INTO sends VALUES(1, 5, '123', 'Пётр', 'orbis', '', '',"
                            " 'hi', 'отправлено');"
-                           "INSERT INTO parts VALUES(1, 0, 1, 'hi', '', 1);"
+                           // Parts were kept in Windows-1251: "При", "Тем".
+                           "INSERT INTO parts VALUES(1, 0, 1, X'CFF0E8', X'D2E5EC', 1);"
                            "PRAGMA user_version=1;"),
                   SQLITE_OK);
     }
@@ -155,7 +159,7 @@ TEST_F(JournalTest, AnOlderJournalIsMigratedKeepingItsRecords) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].number, "123");
     EXPECT_EQ(entries[0].confirmed, std::set<int>{1});
-    EXPECT_EQ(entries[0].parts, (std::vector<gates::Part>{{1, "hi", ""}}));
+    EXPECT_EQ(entries[0].parts, (std::vector<gates::Part>{{1, "При", "Тем"}}));
     auto id = journal->add(threeParts());
     ASSERT_TRUE(id);
     EXPECT_TRUE(journal->note(*id, {journal::kMessageIdNote, "m1", ""}));
@@ -164,6 +168,39 @@ TEST_F(JournalTest, AnOlderJournalIsMigratedKeepingItsRecords) {
     // The records it had are in the search index.
     ASSERT_EQ(journal->page("ПЁТР", 0, 10).size(), 1u);
     EXPECT_EQ(journal->page("ПЁТР", 0, 10)[0].number, "123");
+}
+
+// A record of the version before kept its parts in Windows-1251, as its gate
+// sent them: once migrated, its rest goes out in the very bytes first cut.
+TEST_F(JournalTest, AnOlderRecordsRestGoesOutInTheBytesItWasCut) {
+    std::int64_t id = 0;
+    {
+        auto journal = openJournal();
+        Entry entry = threeParts();
+        entry.gate = "orbis";
+        entry.parts = {{2, "\xe9\xe0", ""}, {1, "\xcf\xf0\xe8", ""}};
+        id = journal->add(entry).value_or(0);
+        ASSERT_TRUE(journal->finish(id, journal::kStopped));
+    }
+    {
+        RawDb raw(file());
+        ASSERT_EQ(raw.exec("PRAGMA user_version=6"), SQLITE_OK);
+    }
+    auto journal = openJournal();
+    ASSERT_EQ(journal->version(), Journal::kVersion);
+    const auto entry = journal->find(id);
+    ASSERT_TRUE(entry);
+    const auto rest = journal::restOf(*entry);
+    EXPECT_EQ(rest, (std::vector<gates::Part>{{2, "йа", ""}, {1, "При", ""}}));
+    Settings settings;
+    settings.OrbisHost = "gw.test";
+    auto gate = gates::makeGate(*gates::rowNamed(gates::gateTable(), "orbis"), settings);
+    AnsweringLinks links({AnsweringLinks::status(200)});
+    RecordingContext context(links.maker());
+    gate->send({entry->number, "", "", entry->text, false}, rest, context);
+    EXPECT_EQ(links.bodies(),
+              (std::vector<std::string>{"num=+380501234567&kolvo=158&mes=%E9%E0",
+                                        "num=+380501234567&kolvo=157&mes=%CF%F0%E8"}));
 }
 
 // A record without a result is a send that runs while its lock is held,
@@ -236,7 +273,7 @@ TEST_F(JournalTest, TheChangeStampMovesWithEveryWriteOfEitherConnection) {
 TEST_F(JournalTest, ANewerJournalIsOnlyReadAndNeverChanged) {
     {
         RawDb raw(file());
-        ASSERT_EQ(raw.exec("CREATE TABLE future(x); PRAGMA user_version=7;"), SQLITE_OK);
+        ASSERT_EQ(raw.exec("CREATE TABLE future(x); PRAGMA user_version=8;"), SQLITE_OK);
     }
     const auto before = fileio::readFile(file());
     auto journal = openJournal(true);
