@@ -162,12 +162,22 @@ TEST(StopAgainstAHungServer, EmailEndsWithinFiveSecondsAndTellsWhatMayHaveGone) 
     }
 }
 
+// The greeting is held back until the test has asked Stop, so that Stop
+// surely comes while the gate is still connecting.
 TEST(StopAgainstAHungServer, AStopWhileConnectingSendsNothing) {
-    ScriptedServer server(ScriptedServer::greeting220(), ScriptedServer::willing);
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    ScriptedServer::Answer greeting = ScriptedServer::greeting220();
+    greeting.before = [released] {
+        for (int i = 0; i < 1000 && !released->load(); ++i) {
+            std::this_thread::sleep_for(10ms);
+        }
+    };
+    ScriptedServer server(greeting, ScriptedServer::willing);
     gates::Outgoing o{"0501234567", "sms.op.ua", "", std::string(400, 'a'), false};
     auto shown = stopWhen(
         std::make_unique<gates::EmailGate>("ivan@mail.ua", server.address(), net::SmtpLogin{}), o,
-        [] { return true; });
+        [&server] { return server.connections() > 0; });
+    released->store(true);
     EXPECT_EQ(shown, (std::vector<std::string>{"started", "Отправлено 0 из 3", "finished"}));
     ASSERT_TRUE(server.waitForClientClose());
     EXPECT_TRUE(server.bodies().empty());
