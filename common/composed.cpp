@@ -25,6 +25,16 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
 std::span<const char* const> patterns() {
     // The general ones last: they would take any message apart.
     static const char* const all[] = {kBookFull,
+                                      kEmptyRecipient,
+                                      kTooManyRecipients,
+                                      kRepeatedRecipients,
+                                      kRefusedRecipient,
+                                      kRecipientProgress,
+                                      kRecipientsOutcome,
+                                      kRecipientsDone,
+                                      kLargeSend,
+                                      kDoubtfulRecipients,
+                                      kOneNumberGate,
                                       kDoubtfulPart,
                                       kSendsInterrupted,
                                       kSettingsUnread,

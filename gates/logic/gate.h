@@ -37,6 +37,14 @@ struct Part {
     bool operator==(const Part&) const = default;
 };
 
+// One number of a send to several and the parts it is to get.
+struct Recipient {
+    std::string number;
+    std::vector<Part> parts;
+
+    bool operator==(const Recipient&) const = default;
+};
+
 struct SendLimits {
     net::SmtpTimeouts smtp;
     net::HttpLimits http;
@@ -44,6 +52,8 @@ struct SendLimits {
     // After Stop, how long the part in hand may take before its connection is cut.
     std::chrono::milliseconds stopGrace = std::chrono::seconds(3);
     std::shared_ptr<Clock> clock = nullptr;  // null: the steady clock
+    // Between the recipients of a send to several numbers: operators' rate limits.
+    std::chrono::milliseconds recipientPause{0};
 };
 
 // What a gate's send is given on the send job's worker thread.
