@@ -76,26 +76,30 @@ public:
 
     // A gate's word that the send is over counts only after the last recipient.
     void sendToEach() {
-        const int count = static_cast<int>(recipients_.size());
         inTurn_ = true;
-        for (int i = 0; i < count; ++i) {
-            if (i > 0 && limits_.recipientPause.count() > 0 && !pause(limits_.recipientPause)) {
-                break;
-            }
-            if (stopRequested()) {
-                break;
-            }
-            const Recipient& next = recipients_[static_cast<std::size_t>(i)];
-            sent_ = 0;
-            total_ = static_cast<int>(next.parts.size());
-            outgoing_.number = next.number;
-            deliver([i, count, total = total_](SendReport& r, SendJob&) {
-                r.recipient(i + 1, count);
-                r.progress(0, total, 0);
-            });
-            gate_->send(outgoing_, next.parts, *this);
-        }
+        gate_->sendToEach(outgoing_, recipients_, *this);
         inTurn_ = false;
+    }
+
+    bool nextRecipient(std::size_t index) override {
+        if (recipients_.empty()) {
+            return !stopRequested();
+        }
+        if (index > 0 && limits_.recipientPause.count() > 0 && !pause(limits_.recipientPause)) {
+            return false;
+        }
+        if (stopRequested() || index >= recipients_.size()) {
+            return false;
+        }
+        const int count = static_cast<int>(recipients_.size());
+        const int next = static_cast<int>(index) + 1;
+        sent_ = 0;
+        total_ = static_cast<int>(recipients_[index].parts.size());
+        deliver([next, count, total = total_](SendReport& r, SendJob&) {
+            r.recipient(next, count);
+            r.progress(0, total, 0);
+        });
+        return true;
     }
 
     bool stopRequested() const override {

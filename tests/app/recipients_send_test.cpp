@@ -62,11 +62,14 @@ TEST_F(RecipientsSend, FiveNumbersOneRefusedByTheServerThenSentTheRest) {
     ASSERT_TRUE(waitTold());
     EXPECT_EQ(main.sbrStatus->panelText(2).toStdString(), "Получатель 5 из 5, отправлено 2 из 2");
 
-    // Every other recipient got both parts, in order; no box for the failure.
+    // Every other recipient got both parts, in order, over one session; no
+    // box for the failure.
     std::vector<std::string> to;
-    for (const auto& mail : sink.mails()) {
+    const auto mails = sink.mails();
+    for (const auto& mail : mails) {
         ASSERT_EQ(mail.recipients.size(), 1u);
         to.push_back(mail.recipients.front());
+        EXPECT_EQ(mail.session, mails.front().session);
     }
     EXPECT_EQ(to, (std::vector<std::string>{address(1), address(1), address(2), address(2),
                                             address(4), address(4), address(5), address(5)}));
@@ -133,6 +136,32 @@ TEST_F(RecipientsSend, SendingTheRestGoesToTheThirdAlone) {
     std::string refusal;
     journal::Journal kept(fixture.dataFile("journal.sqlite"), {});
     EXPECT_FALSE(journal::restRecord(kept, third->id, refusal));
+}
+
+// Stop lets the part in hand finish; the recipients not reached are left for the rest.
+TEST_F(RecipientsSend, StopDuringRecipientTwo) {
+    HeldBody held{2, {}, {}};
+    ScriptedServer server(ScriptedServer::greeting220(), held.script());
+    TfmMain& main = start(server.address());
+    setEditorText(main.mmOutput, "short");
+    main.edTel->setText(kFive);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&held] { return held.arrived.isOpen(); }, 5000));
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    held.release.open();
+    ASSERT_TRUE(waitIdle(main));
+    ASSERT_TRUE(waitTold());
+    EXPECT_EQ(server.bodies().size(), 2u);
+    EXPECT_EQ(server.commands().back(), "QUIT");
+    ASSERT_EQ(fixture.reporter.questions.size(), 1u);
+    EXPECT_EQ(fixture.reporter.questions[0],
+              "Сообщение получили 2 из 5; не получили: 0500000003, 0500000004, 0500000005. "
+              "Дослать не получившим?");
+    int sent = 0;
+    for (const auto& entry : recorded()) {
+        sent += entry.result == journal::kSent;
+    }
+    EXPECT_EQ(sent, 2);
 }
 
 TEST_F(RecipientsSend, NothingGoesOutWhileAnItemIsEmptyOrANumberRefused) {
