@@ -108,8 +108,6 @@ inline constexpr const char* kUnknownOption =
     PARLINO_TR_NOOP("Messages", "Неизвестный параметр: %1");
 inline constexpr const char* kUnknownGate =
     PARLINO_TR_NOOP("Messages", "Неизвестный шлюз: %1 (есть: %2)");
-inline constexpr const char* kExtraArgument =
-    PARLINO_TR_NOOP("Messages", "Лишний аргумент: %1 (номер указывается один)");
 inline constexpr const char* kPartNotSent =
     PARLINO_TR_NOOP("Messages", "часть %1 не отправлена: %2");
 inline constexpr const char* kServerSaid = PARLINO_TR_NOOP("Messages", "ответ сервера: %1");
@@ -158,6 +156,12 @@ inline constexpr const char* kDoubtfulRecipients = PARLINO_TR_NOOP(
     "подтвердить её. Отправить и такие части ещё раз?");
 inline constexpr const char* kOneNumberGate =
     PARLINO_TR_NOOP("Messages", "Шлюз «%1» отправляет сообщение только на один номер за раз");
+inline constexpr const char* kNoNumberInLine =
+    PARLINO_TR_NOOP("Messages", "в строке %1 файла номеров нет номера");
+inline constexpr const char* kNoNumbersInFile =
+    PARLINO_TR_NOOP("Messages", "в файле номеров нет ни одного номера");
+inline constexpr const char* kCommandRecipientsFile =
+    PARLINO_TR_NOOP("Messages", "файл номеров %1: %2");
 inline constexpr const char* kRecipientsDone =
     PARLINO_TR_NOOP("Messages", "Сообщение получили все получатели: %1");
 

@@ -393,10 +393,6 @@
         <translation>Unknown gate: %1 (there are: %2)</translation>
     </message>
     <message>
-        <source>Лишний аргумент: %1 (номер указывается один)</source>
-        <translation>Extra argument: %1 (give one number only)</translation>
-    </message>
-    <message>
         <source>                        %1  %2</source>
         <translation>                        %1  %2</translation>
     </message>
@@ -879,6 +875,22 @@
     <message>
         <source>Сообщение получили все получатели: %1</source>
         <translation>All recipients got the message: %1</translation>
+    </message>
+    <message>
+        <source>в строке %1 файла номеров нет номера</source>
+        <translation>line %1 of the numbers file holds no number</translation>
+    </message>
+    <message>
+        <source>в файле номеров нет ни одного номера</source>
+        <translation>the numbers file holds no number</translation>
+    </message>
+    <message>
+        <source>файл номеров %1: %2</source>
+        <translation>numbers file %1: %2</translation>
+    </message>
+    <message>
+        <source>  --to-file ФАЙЛ      номера из файла: по одному в строке или CSV с номером и именем</source>
+        <translation>  --to-file FILE      numbers from a file: one a line, or CSV with a number and a name</translation>
     </message>
 </context>
 <context>

@@ -393,10 +393,6 @@
         <translation>Невідомий шлюз: %1 (є: %2)</translation>
     </message>
     <message>
-        <source>Лишний аргумент: %1 (номер указывается один)</source>
-        <translation>Зайвий аргумент: %1 (номер вказується один)</translation>
-    </message>
-    <message>
         <source>                        %1  %2</source>
         <translation>                        %1  %2</translation>
     </message>
@@ -879,6 +875,22 @@
     <message>
         <source>Сообщение получили все получатели: %1</source>
         <translation>Повідомлення отримали всі одержувачі: %1</translation>
+    </message>
+    <message>
+        <source>в строке %1 файла номеров нет номера</source>
+        <translation>у рядку %1 файлу номерів немає номера</translation>
+    </message>
+    <message>
+        <source>в файле номеров нет ни одного номера</source>
+        <translation>у файлі номерів немає жодного номера</translation>
+    </message>
+    <message>
+        <source>файл номеров %1: %2</source>
+        <translation>файл номерів %1: %2</translation>
+    </message>
+    <message>
+        <source>  --to-file ФАЙЛ      номера из файла: по одному в строке или CSV с номером и именем</source>
+        <translation>  --to-file ФАЙЛ      номери з файлу: по одному в рядку або CSV з номером та ім’ям</translation>
     </message>
 </context>
 <context>
