@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
@@ -39,8 +40,14 @@ constexpr int kJournalRowHeight = 24;
 // further one adds a row below it.
 constexpr int kGateDialogRowHeight = 40;
 
-// The language row and its note, below the journal's.
-constexpr int kLanguageRowTop = 288 + kJournalRowHeight;
+// The pause between the recipients of a send, below the journal's row.
+constexpr int kPauseRowTop = 288 + kJournalRowHeight;
+constexpr int kPauseRowHeight = 24;
+// Its choices in seconds; a stored value beside them is offered too.
+constexpr std::uint32_t kRecipientPauses[] = {0, 1, 2, 3, 5, 10, 15, 30, 60};
+
+// The language row and its note, below the pause's.
+constexpr int kLanguageRowTop = kPauseRowTop + kPauseRowHeight;
 constexpr int kLanguageRowHeight = 48;
 
 int extraHeight(std::span<const gates::GateRow> table) {
@@ -75,8 +82,9 @@ TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
       hostFile_(session.data.file("smtp.dat")) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(tr("Настройки"));
-    setFixedSize(346, 399 + kJournalRowHeight + kLanguageRowHeight + kGateDialogRowHeight +
-                          extraDialogHeight(session.gates) + extraHeight(session.gates));
+    setFixedSize(346, 399 + kJournalRowHeight + kPauseRowHeight + kLanguageRowHeight +
+                          kGateDialogRowHeight + extraDialogHeight(session.gates) +
+                          extraHeight(session.gates));
     for (const auto& row : session.gates) {
         if (row.dialogButton) {
             gateDialogs_.push_back({&row});
@@ -94,6 +102,7 @@ TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
     held_.journal = stored.Journal;
     held_.journalDays = stored.JournalDays;
     held_.language = static_cast<int>(stored.Language);
+    held_.recipientPause = stored.RecipientPause;
     if (auto lines = hostFile_.readLines()) {
         hosts_ = std::move(*lines);
         host_list::sort(hosts_);
@@ -144,7 +153,15 @@ void TfmOptions::buildControls() {
     look::paintBox(cbJournalDays, look::silver());
     controls::tieLabel(Label6, cbJournalDays);
 
-    const int below = kJournalRowHeight + kLanguageRowHeight;
+    lbRecipientPause =
+        controls::whiteLabel(this, "lbRecipientPause", tr("Пауза между получателями, с"),
+                             QRect(32, kPauseRowTop + 4, 160, 13));
+    cbRecipientPause = named(new QComboBox(this), "cbRecipientPause");
+    cbRecipientPause->setGeometry(236, kPauseRowTop, 85, 21);
+    look::paintBox(cbRecipientPause, look::silver());
+    controls::tieLabel(lbRecipientPause, cbRecipientPause);
+
+    const int below = kJournalRowHeight + kPauseRowHeight + kLanguageRowHeight;
     SpeedButton3 = flatButton(this, "SpeedButton3", tr("настройка прокси"), QIcon(),
                               QRect(120, 304 + below, 169, 33), Qt::white, QStringLiteral("Arial"));
     SpeedButton4 = flatButton(this, "SpeedButton4", tr("вход на сервер"), QIcon(),
@@ -180,7 +197,8 @@ void TfmOptions::buildControls() {
     setTabOrder(cbNumeric, cbAutomatic);
     setTabOrder(cbAutomatic, cbJournal);
     setTabOrder(cbJournal, cbJournalDays);
-    setTabOrder(cbJournalDays, cbLanguage);
+    setTabOrder(cbJournalDays, cbRecipientPause);
+    setTabOrder(cbRecipientPause, cbLanguage);
     // Then the buttons, left to right and top to bottom.
     setTabOrder(cbLanguage, SpeedButton4);
     setTabOrder(SpeedButton4, SpeedButton3);
@@ -242,6 +260,7 @@ options_rules::OptionsValues TfmOptions::values() const {
     values.journal = cbJournal->isChecked();
     values.journalDays = cbJournalDays->currentData().toUInt();
     values.language = cbLanguage->currentIndex();
+    values.recipientPause = cbRecipientPause->currentData().toUInt();
     return values;
 }
 
@@ -256,6 +275,16 @@ void TfmOptions::showValues(const options_rules::OptionsValues& values) {
     cbHost->setEditText(fromWin(values.host));
     cbJournal->setChecked(values.journal);
     fillJournalDays(values.journalDays);
+    cbRecipientPause->clear();
+    std::vector<std::uint32_t> pauses(std::begin(kRecipientPauses), std::end(kRecipientPauses));
+    if (std::find(pauses.begin(), pauses.end(), values.recipientPause) == pauses.end()) {
+        pauses.insert(std::upper_bound(pauses.begin(), pauses.end(), values.recipientPause),
+                      values.recipientPause);
+    }
+    for (std::uint32_t seconds : pauses) {
+        cbRecipientPause->addItem(seconds == 0 ? tr("нет") : QString::number(seconds), seconds);
+    }
+    cbRecipientPause->setCurrentIndex(cbRecipientPause->findData(values.recipientPause));
 }
 
 QString TfmOptions::journalDaysCaption(std::uint32_t days) const {
@@ -312,6 +341,7 @@ void TfmOptions::collect(Settings& settings) const {
     settings.Journal = live.journal;
     settings.JournalDays = live.journalDays;
     settings.Language = static_cast<LanguageChoice>(live.language);
+    settings.RecipientPause = live.recipientPause;
     if (fmProxy_) {
         fmProxy_->collect(settings);
     }

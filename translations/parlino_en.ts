@@ -1150,6 +1150,14 @@
             <numerusform>%n days</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Пауза между получателями, с</source>
+        <translation>Pause between recipients, s</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>TfmPBook</name>

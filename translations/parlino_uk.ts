@@ -1151,6 +1151,14 @@
             <numerusform>%n днів</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Пауза между получателями, с</source>
+        <translation>Пауза між одержувачами, с</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>немає</translation>
+    </message>
 </context>
 <context>
     <name>TfmPBook</name>

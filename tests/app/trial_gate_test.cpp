@@ -106,7 +106,7 @@ TEST_F(TrialGateRun, ItsOwnValuesDialogSendAndFollowUpInTheWindowAndTheCommand) 
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("настройка пробного шлюза"));
     EXPECT_EQ(button->y(), options.gateButton("phone")->y() + 40);
-    EXPECT_EQ(options.height(), 399 + 24 + 48 + 40 + 40 + 24 * (int(table().size()) - 3));
+    EXPECT_EQ(options.height(), 399 + 24 + 24 + 48 + 40 + 40 + 24 * (int(table().size()) - 3));
 
     auto& dialog = static_cast<trial::TrialDialog&>(*fixture.program->gateDialog("trial"));
     whileModal(
