@@ -281,9 +281,7 @@ std::optional<std::vector<cli::Listed>> gatherRecipients(const cli::Request& req
     for (const auto& one : given) {
         box += (box.empty() ? "" : ";") + one.number;
     }
-    const gates::Recipients recipients = given.size() == 1
-                                             ? gates::Recipients{{given.front().number}, {}, {}}
-                                             : gates::recipientsOf(box);
+    const gates::Recipients recipients = gates::recipientsOf(box);
     if (recipients.refusal) {
         stop = {cli::kBadUsage, *recipients.refusal};
         return std::nullopt;

@@ -164,6 +164,25 @@ TEST_F(RecipientsSend, StopDuringRecipientTwo) {
     EXPECT_EQ(sent, 2);
 }
 
+// More than 50 recipients are asked about once, No by default.
+TEST_F(RecipientsSend, ALargeSendIsAskedAboutOnce) {
+    MailSink sink;
+    TfmMain& main = start(sink.address());
+    setEditorText(main.mmOutput, "short");
+    QString box;
+    for (int i = 0; i < 51; ++i) {
+        box += QStringLiteral("05000001%1;").arg(i, 2, 10, QLatin1Char('0'));
+    }
+    main.edTel->setText(box);
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    EXPECT_EQ(main.sbSend->text(), kSend);
+    ASSERT_EQ(fixture.reporter.questions.size(), 1u);
+    EXPECT_EQ(fixture.reporter.questions[0],
+              "Сообщение уйдёт 51 получателям, всего 51 SMS. Отправить?");
+    EXPECT_FALSE(fixture.reporter.defaults[0]);
+    EXPECT_TRUE(sink.mails().empty());
+}
+
 TEST_F(RecipientsSend, NothingGoesOutWhileAnItemIsEmptyOrANumberRefused) {
     MailSink sink;
     TfmMain& main = start(sink.address());
