@@ -31,6 +31,7 @@ bench: build
 	bash scripts/setup.sh bench
 	$(BUILD)/bench/parlino_bench
 	$(BUILD)/bench/parlino_journal_window_bench --benchmark_repetitions=21 --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true
+	$(BUILD)/bench/parlino_recipients_bench
 	bash bench/whole_program.sh $(BUILD)
 	$(BUILD)/bench/parlino_http_bench --benchmark_report_aggregates_only=true
 	bash bench/smtp_send.sh $(BUILD)

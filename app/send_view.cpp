@@ -17,8 +17,15 @@ void SendView::started() {
     editor_->setEnabled(false);
 }
 
+void SendView::recipient(int index, int total) {
+    recipient_ = index;
+    recipients_ = total;
+}
+
 void SendView::progress(int sent, int total, int) {
-    show(translations::message(gates::progressText(sent, total)));
+    show(translations::message(
+        recipients_ > 0 ? gates::recipientProgressText(recipient_, recipients_, sent, total)
+                        : gates::progressText(sent, total)));
 }
 
 void SendView::failed(const gates::SendFailure& failure) {

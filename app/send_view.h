@@ -33,6 +33,7 @@ public:
     SendView& operator=(const SendView&) = delete;
 
     void started() override;
+    void recipient(int index, int total) override;
     void progress(int sent, int total, int label) override;
     void failed(const gates::SendFailure& failure) override;
     void noted(const gates::SendNote& note) override;
@@ -48,4 +49,6 @@ private:
     std::function<void()> whenFinished_;
     std::function<void(const QString&)> whenLast_;
     bool running_ = false;  // between started() and finished()
+    int recipient_ = 0;     // of recipients_, in a send to several numbers
+    int recipients_ = 0;
 };

@@ -174,6 +174,12 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     connect(cbProvide, &QComboBox::currentIndexChanged, this, &TfmMain::showGatewayNotice);
     connect(rgKir, &RadioGroup::clicked, this, &TfmMain::rgKirClick);
     new KeyReleaseFilter(edTel, [this](int key) { edTelKeyUp(key); });
+    // The status panel counts again only where several numbers come or go.
+    connect(edTel, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (shownRecipients_ > 1 || gates::recipientsOf(toWin(text)).numbers.size() > 1) {
+            mmOutputChange();
+        }
+    });
 }
 
 void TfmMain::buildToolBar(QWidget* bar) {
@@ -360,9 +366,29 @@ void TfmMain::mmOutputChange() {
     if (!counting_) {
         counting_ = gates::makeGate(gateRow(), currentSettings());
     }
-    const gates::Counts counts = counting_->count(outgoing());
+    gates::Outgoing composed = outgoing();
+    const gates::Recipients recipients = gates::recipientsOf(composed.number);
+    composed.number = recipients.numbers.empty() ? std::string() : recipients.numbers.front();
+    const gates::Counts counts = counting_->count(composed);
     sbrStatus->setPanelText(0, tr("Символов: %1").arg(counts.characters));
-    sbrStatus->setPanelText(1, tr("SMS-Сообщений: %1").arg(counts.messages));
+    const auto many = static_cast<long long>(recipients.numbers.size());
+    shownRecipients_ = recipients.numbers.size();
+    if (many < 2) {
+        sbrStatus->setPanelText(1, tr("SMS-Сообщений: %1").arg(counts.messages));
+        return;
+    }
+    const long long messages = counts.messages * many;
+    switch (gates::russianPlural(many)) {
+        case gates::Plural::One:
+            sbrStatus->setPanelText(1, tr("%1 получатель, %2 SMS").arg(many).arg(messages));
+            break;
+        case gates::Plural::Few:
+            sbrStatus->setPanelText(1, tr("%1 получателя, %2 SMS").arg(many).arg(messages));
+            break;
+        case gates::Plural::Many:
+            sbrStatus->setPanelText(1, tr("%1 получателей, %2 SMS").arg(many).arg(messages));
+            break;
+    }
 }
 
 void TfmMain::rgKirClick() {
@@ -455,7 +481,9 @@ bool TfmMain::transliterateText() {
 }
 
 void TfmMain::RememberNumber() {
-    numberHistory_.remember(toWin(edTel->text()));
+    for (const std::string& number : gates::recipientsOf(toWin(edTel->text())).numbers) {
+        numberHistory_.remember(number);
+    }
 }
 
 void TfmMain::edTelKeyUp(int key) {

@@ -9,6 +9,7 @@
 #include "app/logic/number_history.h"
 #include "app/send_view.h"
 #include "gates/logic/gate_table.h"
+#include "gates/logic/recipients.h"
 #include "gates/send_job.h"
 #include "journal/logic/journal.h"
 #include "journal/logic/send_recorder.h"
@@ -172,6 +173,18 @@ private:
     void startJob(const gates::GateRow& row, const Settings& settings,
                   std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
                   std::vector<gates::Part> parts, std::int64_t follows);
+    // The checks and questions of a send to several numbers, then its start.
+    void sendToMany(const gates::GateRow& row, const Settings& settings,
+                    std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
+                    const gates::Recipients& recipients);
+    // follows: for each recipient, the record whose rest it gets, or 0.
+    void startMany(const gates::GateRow& row, const Settings& settings,
+                   std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
+                   std::vector<gates::Recipient> recipients, std::vector<std::int64_t> follows);
+    // The end of a send to several numbers: who did not get it, and their rest.
+    void tellRecipientsOutcome(const gates::GateRow& row, const gates::Outgoing& composed,
+                               std::vector<gates::Recipient> rest,
+                               std::vector<std::int64_t> records, std::size_t recipients);
     void showSendState();
     // The last word on a message, to the tray while the window is hidden there.
     void tellFromTray(const QString& text);
@@ -198,6 +211,7 @@ private:
     // gateways' hosts, as read at start.
     Settings kept_;
     NumberHistory numberHistory_;
+    std::size_t shownRecipients_ = 1;  // as the status panel counts them
     OperatorList operatorList_;
     GatewayList gateways_;
     // The notice status panel 2 shows, until a send or another operator replaces it.

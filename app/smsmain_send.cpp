@@ -48,6 +48,11 @@ void TfmMain::startSend(const gates::GateRow& row) {
     const Settings settings = currentSettings();
     std::unique_ptr<gates::Gate> gate = gates::makeGate(row, settings);
     gates::Outgoing composed = outgoing();
+    if (const gates::Recipients recipients = gates::recipientsOf(composed.number);
+        recipients.refusal || recipients.numbers != std::vector{composed.number}) {
+        sendToMany(row, settings, std::move(gate), std::move(composed), recipients);
+        return;
+    }
     if (auto why = gate->refusal(composed)) {
         session_.reporter.warning(*why);
         return;

@@ -15,12 +15,15 @@
 #include "cli/logic/dry_run.h"
 #include "cli/logic/exit_status.h"
 #include "cli/logic/message_input.h"
+#include "cli/logic/recipient_file.h"
 #include "cli/logic/terminal_report.h"
 #include "common/composed.h"
 #include "common/cp1251.h"
 #include "common/data_folder.h"
 #include "common/file_io.h"
 #include "common/tr_mark.h"
+#include "gates/logic/recipients.h"
+#include "gates/logic/recipients_report.h"
 #include "gates/logic/send_secrets.h"
 #include "gates/send_job.h"
 #include "journal/logic/journal.h"
@@ -117,8 +120,8 @@ struct Prepared {
     Settings settings;
 };
 
-std::optional<Prepared> prepare(const cli::Request& request, const CommandPlace& place,
-                                Stop& stop) {
+std::optional<Prepared> prepare(const cli::Request& request, const std::string& number,
+                                const CommandPlace& place, Stop& stop) {
     const DataFolder& data = place.data;
     RegFileStore store(place.settingsFile);
     RegKey key = store.open();
@@ -144,7 +147,7 @@ std::optional<Prepared> prepare(const cli::Request& request, const CommandPlace&
     }
 
     gates::Outgoing& o = p.outgoing;
-    o.number = cli::argumentText(request.number);
+    o.number = cli::argumentText(number);
     o.subject = request.subject ? cli::argumentText(*request.subject) : std::string();
     o.cyrillic = request.cyrillic.value_or(false);
     if (p.row->fields.operatorBox == gates::Shown::Yes) {
@@ -254,6 +257,177 @@ void printJson(const cli::Request& request, cli::SendResult result,
     }
 }
 
+// The numbers of the arguments and of --to-file, each once, with the names
+// the file gives (UTF-8).
+std::optional<std::vector<cli::Listed>> gatherRecipients(const cli::Request& request, Stop& stop) {
+    std::vector<cli::Listed> given;
+    for (const auto& number : request.numbers) {
+        given.push_back({number, {}});
+    }
+    if (request.toFile) {
+        std::string error;
+        auto content = fileio::readFile(std::filesystem::path(*request.toFile), &error);
+        std::optional<std::vector<cli::Listed>> listed;
+        if (content) {
+            listed = cli::recipientsFromFile(*content, error);
+        }
+        if (!listed) {
+            stop = {content ? cli::kBadUsage : cli::kDataFile,
+                    composed::fill(composed::kCommandRecipientsFile, {*request.toFile, error})};
+            return std::nullopt;
+        }
+        given.insert(given.end(), listed->begin(), listed->end());
+    }
+    std::string box;
+    for (const auto& one : given) {
+        box += (box.empty() ? "" : ";") + one.number;
+    }
+    const gates::Recipients recipients = gates::recipientsOf(box);
+    if (recipients.refusal) {
+        stop = {cli::kBadUsage, *recipients.refusal};
+        return std::nullopt;
+    }
+    if (!recipients.repeated.empty()) {
+        say(composed::fill(composed::kCommandSays, {gates::repeatedNotice(recipients.repeated)}));
+    }
+    std::vector<cli::Listed> out;
+    for (const auto& number : recipients.numbers) {
+        std::string name;
+        for (const auto& one : given) {
+            if (name.empty() && gates::recipientsOf(one.number).numbers.front() == number) {
+                name = one.name;
+            }
+        }
+        out.push_back({number, name});
+    }
+    return out;
+}
+
+cli::SendResult masked(cli::SendResult result, const std::vector<std::string>& secrets) {
+    result.failure = gates::maskedWords(std::move(result.failure), secrets);
+    result.detail = gates::maskedWords(std::move(result.detail), secrets);
+    for (auto& note : result.notes) {
+        note.second = gates::maskedWords(std::move(note.second), secrets);
+    }
+    return result;
+}
+
+// One job for every recipient; each one's record, progress and result its own.
+int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p,
+             const std::vector<cli::Listed>& listed) {
+    const DataFolder& data = place.data;
+    if (p.row->followUp) {
+        say(composed::fill(composed::kOneNumberGate, {p.row->name}));
+        return cli::kBadUsage;
+    }
+    std::vector<gates::Outgoing> each;
+    for (const auto& one : listed) {
+        gates::Outgoing o = p.outgoing;
+        o.number = cli::argumentText(one.number);
+        if (auto why = p.gate->refusal(o)) {
+            say(composed::fill(composed::kRefusedRecipient, {one.number, *why}));
+            return cli::kBadUsage;
+        }
+        each.push_back(std::move(o));
+    }
+    gates::SendLimits limits;
+    limits.localHostName = net::localHostName();
+    limits.recipientPause = std::chrono::seconds(p.settings.RecipientPause);
+    const std::vector<std::string>& secrets = p.secrets.texts;
+    std::vector<cli::SendResult> results(listed.size());
+    for (auto& result : results) {
+        result.gate = p.row->name;
+        result.total = static_cast<int>(p.parts.size());
+    }
+    if (request.dryRun) {
+        for (std::size_t i = 0; i < each.size(); ++i) {
+            results[i].dryRun = true;
+            const std::string transcript =
+                cli::dryRun(*p.gate, each[i], p.parts, limits, secrets, inLanguage);
+            std::fwrite(transcript.data(), 1, transcript.size(), stdout);
+        }
+    } else {
+        std::string error;
+        std::vector<std::string> numbers;
+        for (const auto& o : each) {
+            numbers.push_back(o.number);
+        }
+        if (!data.copyWrittenFiles(&error) ||
+            !history_file::remember(data.file("telephone.dat"), numbers, &error)) {
+            say(composed::fill(composed::kCommandSays, {error}));
+        }
+        std::vector<int> labels;
+        for (const auto& part : p.parts) {
+            labels.push_back(part.label);
+        }
+        const bool terminal = ::isatty(STDERR_FILENO) != 0;
+        cli::SendResult overall;
+        cli::TerminalReport shown(stderr, terminal, request.quiet, labels, overall,
+                                  [&secrets](const std::string& text) {
+                                      return gates::maskedWords(inLanguage(text), secrets);
+                                  });
+        const std::unique_ptr<journal::Journal> kept = openJournal(data, p.settings);
+        TPhoneBook book;
+        const bool withBook = kept && book.Load(data.file("DIvore.adr"));
+        std::vector<std::unique_ptr<cli::TerminalReport>> told;
+        std::vector<std::unique_ptr<gates::SendReport>> reports;
+        std::vector<gates::Recipient> recipients;
+        for (std::size_t i = 0; i < each.size(); ++i) {
+            const std::string number = listed[i].number;
+            // Only a recipient's failures: the progress is the whole send's.
+            told.push_back(std::make_unique<cli::TerminalReport>(
+                stderr, false, true, labels, results[i],
+                [&secrets, number](const std::string& text) {
+                    return number + ": " + gates::maskedWords(inLanguage(text), secrets);
+                }));
+            if (kept) {
+                const std::string name =
+                    !listed[i].name.empty()
+                        ? listed[i].name
+                        : (withBook ? cp1251::toUtf8(book.nameOf(cp1251::fromUtf8(each[i].number)))
+                                    : "");
+                reports.push_back(std::make_unique<journal::SendRecorder>(
+                    *kept, journal::entryOf(each[i], p.row->name, name, p.parts, 0), secrets,
+                    *told.back(), [](const std::string& why) {
+                        say(composed::fill(composed::kCommandSays, {why}));
+                    }));
+            } else {
+                reports.push_back(std::move(told.back()));
+                told.back() = nullptr;
+            }
+            recipients.push_back({each[i].number, p.parts});
+        }
+        gates::RecipientsReport report(recipients, std::move(reports), shown, {});
+        QEventLoop loop;
+        bool stopped = false;
+        gates::SendJob job(std::move(p.gate), p.outgoing, std::move(recipients), net::tcpConnection,
+                           limits, report);
+        onSignals(&loop, {SIGINT, SIGTERM}, [&job, &stopped] {
+            stopped = true;
+            job.stop();
+        });
+        while (!shown.over()) {
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        job.close(gates::SendJob::kCloseGrace);
+        QCoreApplication::processEvents();
+        for (auto& result : results) {
+            result.stopped = stopped && result.sent < result.total;
+        }
+    }
+    if (request.json) {
+        std::vector<std::pair<std::string, cli::SendResult>> shown;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            shown.emplace_back(listed[i].number, masked(results[i], secrets));
+        }
+        std::printf("%s\n", cli::toJson(p.row->name, shown).c_str());
+    }
+    const bool all = std::all_of(results.begin(), results.end(), [](const auto& r) {
+        return r.dryRun || (!r.failedPart && r.sent == r.total);
+    });
+    return all ? cli::kAllSent : cli::kPartFailed;
+}
+
 }  // namespace
 
 CommandPlace userPlace() {
@@ -283,10 +457,15 @@ int runCommand(const std::vector<std::string>& args, const CommandPlace& place) 
 int sendCommand(const cli::Request& request, const CommandPlace& place) {
     const DataFolder& data = place.data;
     Stop stop{cli::kAllSent, {}};
-    std::optional<Prepared> p = prepare(request, place, stop);
+    const std::optional<std::vector<cli::Listed>> listed = gatherRecipients(request, stop);
+    std::optional<Prepared> p =
+        listed ? prepare(request, listed->front().number, place, stop) : std::nullopt;
     if (!p) {
         say(stop.message);
         return stop.status;
+    }
+    if (listed->size() > 1) {
+        return sendMany(request, place, *p, *listed);
     }
     gates::SendLimits limits;
     limits.localHostName = net::localHostName();

@@ -112,8 +112,6 @@ inline constexpr const char* kUnknownOption =
     PARLINO_TR_NOOP("Messages", "Неизвестный параметр: %1");
 inline constexpr const char* kUnknownGate =
     PARLINO_TR_NOOP("Messages", "Неизвестный шлюз: %1 (есть: %2)");
-inline constexpr const char* kExtraArgument =
-    PARLINO_TR_NOOP("Messages", "Лишний аргумент: %1 (номер указывается один)");
 inline constexpr const char* kPartNotSent =
     PARLINO_TR_NOOP("Messages", "часть %1 не отправлена: %2");
 inline constexpr const char* kServerSaid = PARLINO_TR_NOOP("Messages", "ответ сервера: %1");
@@ -140,6 +138,36 @@ inline constexpr const char* kHelpGate =
     PARLINO_TR_NOOP("Messages", "                        %1  %2");
 inline constexpr const char* kHelpMaxParts = PARLINO_TR_NOOP(
     "Messages", "  --max-parts N       не больше N SMS в сообщении (по умолчанию %1)");
+
+inline constexpr const char* kEmptyRecipient = PARLINO_TR_NOOP(
+    "Messages",
+    "В поле номера между разделителями нет номера (место %1); уберите лишний разделитель");
+inline constexpr const char* kTooManyRecipients =
+    PARLINO_TR_NOOP("Messages", "Получателей %1, а за одну отправку можно не больше %2");
+inline constexpr const char* kRepeatedRecipients =
+    PARLINO_TR_NOOP("Messages", "Номера, указанные несколько раз, получат одно сообщение: %1");
+inline constexpr const char* kRefusedRecipient = PARLINO_TR_NOOP(
+    "Messages", "Номер %1: %2. Исправьте или уберите его; никому ничего не отправлено");
+inline constexpr const char* kRecipientProgress =
+    PARLINO_TR_NOOP("Messages", "Получатель %1 из %2, отправлено %3 из %4");
+inline constexpr const char* kRecipientsOutcome = PARLINO_TR_NOOP(
+    "Messages", "Сообщение получили %1 из %2; не получили: %3. Дослать не получившим?");
+inline constexpr const char* kLargeSend =
+    PARLINO_TR_NOOP("Messages", "Сообщение уйдёт %1 получателям, всего %2 SMS. Отправить?");
+inline constexpr const char* kDoubtfulRecipients = PARLINO_TR_NOOP(
+    "Messages",
+    "У получателей (%1) часть сообщения могла уже дойти: её данные ушли, но сервер не успел "
+    "подтвердить её. Отправить и такие части ещё раз?");
+inline constexpr const char* kOneNumberGate =
+    PARLINO_TR_NOOP("Messages", "Шлюз «%1» отправляет сообщение только на один номер за раз");
+inline constexpr const char* kNoNumberInLine =
+    PARLINO_TR_NOOP("Messages", "в строке %1 файла номеров нет номера");
+inline constexpr const char* kNoNumbersInFile =
+    PARLINO_TR_NOOP("Messages", "в файле номеров нет ни одного номера");
+inline constexpr const char* kCommandRecipientsFile =
+    PARLINO_TR_NOOP("Messages", "файл номеров %1: %2");
+inline constexpr const char* kRecipientsDone =
+    PARLINO_TR_NOOP("Messages", "Сообщение получили все получатели: %1");
 
 // pattern with "%1" to "%9" replaced by the pieces in order.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);

@@ -47,25 +47,59 @@ struct SendJob::Shared {
 // The worker's side: the gate's context, whose reports are queued to the relay.
 class SendJob::Worker final : public SendContext {
 public:
-    Worker(SendJob& job, std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
-           net::LinkMaker links, SendLimits limits)
+    Worker(SendJob& job, std::unique_ptr<Gate> gate, Outgoing outgoing,
+           std::vector<Recipient> recipients, std::vector<Part> parts, net::LinkMaker links,
+           SendLimits limits)
         : job_(job),
           shared_(job.shared_),
           gate_(std::move(gate)),
           outgoing_(std::move(outgoing)),
+          recipients_(std::move(recipients)),
           parts_(std::move(parts)),
           links_(std::move(links)),
           limits_(std::move(limits)) {}
 
     void run() {
-        const int total = static_cast<int>(parts_.size());
         deliver([](SendReport& r, SendJob&) { r.started(); });
-        deliver([total](SendReport& r, SendJob&) { r.progress(0, total, 0); });
-        gate_->send(outgoing_, parts_, *this);
+        if (recipients_.empty()) {
+            const int total = static_cast<int>(parts_.size());
+            deliver([total](SendReport& r, SendJob&) { r.progress(0, total, 0); });
+            gate_->send(outgoing_, parts_, *this);
+        } else {
+            sendToEach();
+        }
         over();
         std::lock_guard lock(shared_->mutex);
         shared_->ended = true;
         shared_->changed.notify_all();
+    }
+
+    // A gate's word that the send is over counts only after the last recipient.
+    void sendToEach() {
+        inTurn_ = true;
+        gate_->sendToEach(outgoing_, recipients_, *this);
+        inTurn_ = false;
+    }
+
+    bool nextRecipient(std::size_t index) override {
+        if (recipients_.empty()) {
+            return !stopRequested();
+        }
+        if (index > 0 && limits_.recipientPause.count() > 0 && !pause(limits_.recipientPause)) {
+            return false;
+        }
+        if (stopRequested() || index >= recipients_.size()) {
+            return false;
+        }
+        const int count = static_cast<int>(recipients_.size());
+        const int next = static_cast<int>(index) + 1;
+        sent_ = 0;
+        total_ = static_cast<int>(recipients_[index].parts.size());
+        deliver([next, count, total = total_](SendReport& r, SendJob&) {
+            r.recipient(next, count);
+            r.progress(0, total, 0);
+        });
+        return true;
     }
 
     bool stopRequested() const override {
@@ -75,7 +109,7 @@ public:
 
     void sent(const Part& part) override {
         const int done = ++sent_;
-        const int total = static_cast<int>(parts_.size());
+        const int total = recipients_.empty() ? static_cast<int>(parts_.size()) : total_;
         const int label = part.label;
         deliver([=](SendReport& r, SendJob&) { r.progress(done, total, label); });
     }
@@ -102,7 +136,7 @@ public:
     }
 
     void over() override {
-        if (std::exchange(overTold_, true)) {
+        if (inTurn_ || std::exchange(overTold_, true)) {
             return;
         }
         deliver([](SendReport& r, SendJob& job) {
@@ -156,16 +190,30 @@ private:
     SendJob& job_;
     std::shared_ptr<Shared> shared_;
     std::unique_ptr<Gate> gate_;
-    const Outgoing outgoing_;
+    Outgoing outgoing_;
+    const std::vector<Recipient> recipients_;
     const std::vector<Part> parts_;
     net::LinkMaker links_;
     const SendLimits limits_;
     int sent_ = 0;
+    int total_ = 0;  // the parts of the recipient in hand
     bool overTold_ = false;
+    bool inTurn_ = false;
 };
 
 SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
                  net::LinkMaker links, SendLimits limits, SendReport& report)
+    : SendJob(std::move(gate), std::move(outgoing), {}, std::move(parts), std::move(links),
+              std::move(limits), report) {}
+
+SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,
+                 net::LinkMaker links, SendLimits limits, SendReport& report)
+    : SendJob(std::move(gate), std::move(outgoing), std::move(recipients), {}, std::move(links),
+              std::move(limits), report) {}
+
+SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,
+                 std::vector<Part> parts, net::LinkMaker links, SendLimits limits,
+                 SendReport& report)
     : shared_(std::make_shared<Shared>()), report_(&report), stopGrace_(limits.stopGrace) {
     // A knock that comes once the job is gone finds nothing to run.
     relay_ = std::make_unique<SendJobRelay>([this, shared = shared_] {
@@ -173,8 +221,9 @@ SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part
             runReports();
         }
     });
-    worker_ = std::make_unique<Worker>(*this, std::move(gate), std::move(outgoing),
-                                       std::move(parts), std::move(links), std::move(limits));
+    worker_ =
+        std::make_unique<Worker>(*this, std::move(gate), std::move(outgoing), std::move(recipients),
+                                 std::move(parts), std::move(links), std::move(limits));
     // A plain thread: Qt adopts it for the sockets, and its end is a join
     // that the thread checker understands.
     thread_ = std::thread([this] { worker_->run(); });

@@ -20,6 +20,11 @@ public:
     // The worker starts at once.
     SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
             net::LinkMaker links, SendLimits limits, SendReport& report);
+    // To each recipient in turn, its own parts (outgoing's number is not
+    // used), the report told of each before them; a failure for one ends its
+    // parts only.
+    SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,
+            net::LinkMaker links, SendLimits limits, SendReport& report);
     // Closes as the program's end does, then joins the worker.
     ~SendJob();
     SendJob(const SendJob&) = delete;
@@ -46,6 +51,8 @@ private:
     struct Shared;
     using Report = std::function<void(SendReport&, SendJob&)>;
 
+    SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,
+            std::vector<Part> parts, net::LinkMaker links, SendLimits limits, SendReport& report);
     void runReports();
     // close() but for the last reports, which stay queued.
     void end(std::chrono::milliseconds grace);

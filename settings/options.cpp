@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
@@ -42,8 +43,14 @@ constexpr int kGateButtonsRight = 289;
 constexpr int kGateButtonGap = 3;
 constexpr int kGateButtonRoom = 2;
 
-// The language row and its note, below the journal's.
-constexpr int kLanguageRowTop = 288 + kJournalRowHeight;
+// The pause between the recipients of a send, below the journal's row.
+constexpr int kPauseRowTop = 288 + kJournalRowHeight;
+constexpr int kPauseRowHeight = 24;
+// Its choices in seconds; a stored value beside them is offered too.
+constexpr std::uint32_t kRecipientPauses[] = {0, 1, 2, 3, 5, 10, 15, 30, 60};
+
+// The language row and its note, below the pause's.
+constexpr int kLanguageRowTop = kPauseRowTop + kPauseRowHeight;
 constexpr int kLanguageRowHeight = 48;
 // "Контрастное оформление", below the language's note.
 constexpr int kContrastRowTop = kLanguageRowTop + kLanguageRowHeight;
@@ -83,8 +90,9 @@ TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
       gateDialogs_(placeGateButtons(session)) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(tr("Настройки"));
-    setFixedSize(346, 399 + kJournalRowHeight + kLanguageRowHeight + kContrastRowHeight +
-                          kGateDialogRowHeight + extraDialogHeight() + extraHeight(session.gates));
+    setFixedSize(346, 399 + kJournalRowHeight + kPauseRowHeight + kLanguageRowHeight +
+                          kContrastRowHeight + kGateDialogRowHeight + extraDialogHeight() +
+                          extraHeight(session.gates));
     setFont(controls::dialogFont());
     look::paintWindow(this);
     held_.ownAddress = stored.Email;
@@ -98,6 +106,7 @@ TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
     held_.journalDays = stored.JournalDays;
     held_.language = static_cast<int>(stored.Language);
     held_.highContrast = static_cast<bool>(stored.HighContrast);
+    held_.recipientPause = stored.RecipientPause;
     if (auto lines = hostFile_.readLines()) {
         hosts_ = std::move(*lines);
         host_list::sort(hosts_);
@@ -148,7 +157,15 @@ void TfmOptions::buildControls() {
     look::paintBox(cbJournalDays, look::silver());
     controls::tieLabel(Label6, cbJournalDays);
 
-    const int below = kJournalRowHeight + kLanguageRowHeight + kContrastRowHeight;
+    lbRecipientPause =
+        controls::whiteLabel(this, "lbRecipientPause", tr("Пауза между получателями, с"),
+                             QRect(32, kPauseRowTop + 4, 160, 13));
+    cbRecipientPause = named(new QComboBox(this), "cbRecipientPause");
+    cbRecipientPause->setGeometry(236, kPauseRowTop, 85, 21);
+    look::paintBox(cbRecipientPause, look::silver());
+    controls::tieLabel(lbRecipientPause, cbRecipientPause);
+
+    const int below = kJournalRowHeight + kPauseRowHeight + kLanguageRowHeight + kContrastRowHeight;
     for (auto& each : gateDialogs_) {
         const GateDialogRow& form = *each.named.form;
         each.button = flatButton(
@@ -186,7 +203,8 @@ void TfmOptions::buildControls() {
     setTabOrder(cbNumeric, cbAutomatic);
     setTabOrder(cbAutomatic, cbJournal);
     setTabOrder(cbJournal, cbJournalDays);
-    setTabOrder(cbJournalDays, cbLanguage);
+    setTabOrder(cbJournalDays, cbRecipientPause);
+    setTabOrder(cbRecipientPause, cbLanguage);
     setTabOrder(cbLanguage, cbContrast);
     // Then the buttons, left to right and top to bottom.
     QWidget* previous = cbContrast;
@@ -242,6 +260,7 @@ options_rules::OptionsValues TfmOptions::values() const {
     values.journalDays = cbJournalDays->currentData().toUInt();
     values.language = cbLanguage->currentIndex();
     values.highContrast = cbContrast->isChecked();
+    values.recipientPause = cbRecipientPause->currentData().toUInt();
     return values;
 }
 
@@ -257,6 +276,16 @@ void TfmOptions::showValues(const options_rules::OptionsValues& values) {
     cbHost->setEditText(fromWin(values.host));
     cbJournal->setChecked(values.journal);
     fillJournalDays(values.journalDays);
+    cbRecipientPause->clear();
+    std::vector<std::uint32_t> pauses(std::begin(kRecipientPauses), std::end(kRecipientPauses));
+    if (std::find(pauses.begin(), pauses.end(), values.recipientPause) == pauses.end()) {
+        pauses.insert(std::upper_bound(pauses.begin(), pauses.end(), values.recipientPause),
+                      values.recipientPause);
+    }
+    for (std::uint32_t seconds : pauses) {
+        cbRecipientPause->addItem(seconds == 0 ? tr("нет") : QString::number(seconds), seconds);
+    }
+    cbRecipientPause->setCurrentIndex(cbRecipientPause->findData(values.recipientPause));
 }
 
 QString TfmOptions::journalDaysCaption(std::uint32_t days) const {
@@ -323,6 +352,7 @@ void TfmOptions::collectOwn(Settings& settings) const {
     settings.JournalDays = live.journalDays;
     settings.Language = static_cast<LanguageChoice>(live.language);
     settings.HighContrast = live.highContrast;
+    settings.RecipientPause = live.recipientPause;
 }
 
 void TfmOptions::FormShow() {

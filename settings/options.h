@@ -53,6 +53,8 @@ public:
     QCheckBox* cbJournal = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* cbJournalDays = nullptr;
+    QLabel* lbRecipientPause = nullptr;
+    QComboBox* cbRecipientPause = nullptr;
     QLabel* lbLanguage = nullptr;
     QComboBox* cbLanguage = nullptr;
     QLabel* lbLanguageNote = nullptr;

@@ -393,10 +393,6 @@
         <translation>Unknown gate: %1 (there are: %2)</translation>
     </message>
     <message>
-        <source>Лишний аргумент: %1 (номер указывается один)</source>
-        <translation>Extra argument: %1 (give one number only)</translation>
-    </message>
-    <message>
         <source>                        %1  %2</source>
         <translation>                        %1  %2</translation>
     </message>
@@ -852,6 +848,62 @@
         <source>Этот шлюз передаёт только символы Windows-1251: %1 символов сообщения уйдут как «?». Отправить всё равно?</source>
         <translation>This gate carries only Windows-1251 characters: %1 characters of the message will go as “?”. Send anyway?</translation>
     </message>
+    <message>
+        <source>В поле номера между разделителями нет номера (место %1); уберите лишний разделитель</source>
+        <translation>The number box has no number between separators (item %1); remove the extra separator</translation>
+    </message>
+    <message>
+        <source>Получателей %1, а за одну отправку можно не больше %2</source>
+        <translation>%1 recipients, but one send takes no more than %2</translation>
+    </message>
+    <message>
+        <source>Номера, указанные несколько раз, получат одно сообщение: %1</source>
+        <translation>Numbers given more than once get one message: %1</translation>
+    </message>
+    <message>
+        <source>Номер %1: %2. Исправьте или уберите его; никому ничего не отправлено</source>
+        <translation>Number %1: %2. Correct or remove it; nothing has been sent to anyone</translation>
+    </message>
+    <message>
+        <source>Получатель %1 из %2, отправлено %3 из %4</source>
+        <translation>Recipient %1 of %2, sent %3 of %4</translation>
+    </message>
+    <message>
+        <source>Сообщение получили %1 из %2; не получили: %3. Дослать не получившим?</source>
+        <translation>%1 of %2 got the message; not received by: %3. Send to those who did not get it?</translation>
+    </message>
+    <message>
+        <source>Сообщение уйдёт %1 получателям, всего %2 SMS. Отправить?</source>
+        <translation>The message goes to %1 recipients, %2 SMS in all. Send it?</translation>
+    </message>
+    <message>
+        <source>У получателей (%1) часть сообщения могла уже дойти: её данные ушли, но сервер не успел подтвердить её. Отправить и такие части ещё раз?</source>
+        <translation>For these recipients (%1) a part may already have arrived: its data left, but the server did not confirm it in time. Send such parts again too?</translation>
+    </message>
+    <message>
+        <source>Шлюз «%1» отправляет сообщение только на один номер за раз</source>
+        <translation>The gate “%1” sends a message to one number at a time</translation>
+    </message>
+    <message>
+        <source>Сообщение получили все получатели: %1</source>
+        <translation>All recipients got the message: %1</translation>
+    </message>
+    <message>
+        <source>в строке %1 файла номеров нет номера</source>
+        <translation>line %1 of the numbers file holds no number</translation>
+    </message>
+    <message>
+        <source>в файле номеров нет ни одного номера</source>
+        <translation>the numbers file holds no number</translation>
+    </message>
+    <message>
+        <source>файл номеров %1: %2</source>
+        <translation>numbers file %1: %2</translation>
+    </message>
+    <message>
+        <source>  --to-file ФАЙЛ      номера из файла: по одному в строке или CSV с номером и именем</source>
+        <translation>  --to-file FILE      numbers from a file: one a line, or CSV with a number and a name</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1039,6 +1091,18 @@
         <source>Сохранено в UTF-8: в тексте есть символы, которых нет в Windows-1251</source>
         <translation>Saved in UTF-8: the text has characters that Windows-1251 lacks</translation>
     </message>
+    <message>
+        <source>%1 получатель, %2 SMS</source>
+        <translation>%1 recipients, %2 SMS</translation>
+    </message>
+    <message>
+        <source>%1 получателя, %2 SMS</source>
+        <translation>%1 recipients, %2 SMS</translation>
+    </message>
+    <message>
+        <source>%1 получателей, %2 SMS</source>
+        <translation>%1 recipients, %2 SMS</translation>
+    </message>
 </context>
 <context>
     <name>TfmOptions</name>
@@ -1101,6 +1165,14 @@
     <message>
         <source>Контрастное оформление</source>
         <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>Пауза между получателями, с</source>
+        <translation>Pause between recipients, s</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

@@ -393,10 +393,6 @@
         <translation>Невідомий шлюз: %1 (є: %2)</translation>
     </message>
     <message>
-        <source>Лишний аргумент: %1 (номер указывается один)</source>
-        <translation>Зайвий аргумент: %1 (номер вказується один)</translation>
-    </message>
-    <message>
         <source>                        %1  %2</source>
         <translation>                        %1  %2</translation>
     </message>
@@ -852,6 +848,62 @@
         <source>Этот шлюз передаёт только символы Windows-1251: %1 символов сообщения уйдут как «?». Отправить всё равно?</source>
         <translation>Цей шлюз передає лише символи Windows-1251: %1 символів повідомлення підуть як «?». Надіслати все одно?</translation>
     </message>
+    <message>
+        <source>В поле номера между разделителями нет номера (место %1); уберите лишний разделитель</source>
+        <translation>У полі номера між роздільниками немає номера (місце %1); приберіть зайвий роздільник</translation>
+    </message>
+    <message>
+        <source>Получателей %1, а за одну отправку можно не больше %2</source>
+        <translation>Одержувачів %1, а за одне надсилання можна не більше %2</translation>
+    </message>
+    <message>
+        <source>Номера, указанные несколько раз, получат одно сообщение: %1</source>
+        <translation>Номери, вказані кілька разів, отримають одне повідомлення: %1</translation>
+    </message>
+    <message>
+        <source>Номер %1: %2. Исправьте или уберите его; никому ничего не отправлено</source>
+        <translation>Номер %1: %2. Виправте або приберіть його; нікому нічого не надіслано</translation>
+    </message>
+    <message>
+        <source>Получатель %1 из %2, отправлено %3 из %4</source>
+        <translation>Одержувач %1 з %2, надіслано %3 з %4</translation>
+    </message>
+    <message>
+        <source>Сообщение получили %1 из %2; не получили: %3. Дослать не получившим?</source>
+        <translation>Повідомлення отримали %1 з %2; не отримали: %3. Надіслати тим, хто не отримав?</translation>
+    </message>
+    <message>
+        <source>Сообщение уйдёт %1 получателям, всего %2 SMS. Отправить?</source>
+        <translation>Повідомлення піде %1 одержувачам, усього %2 SMS. Надіслати?</translation>
+    </message>
+    <message>
+        <source>У получателей (%1) часть сообщения могла уже дойти: её данные ушли, но сервер не успел подтвердить её. Отправить и такие части ещё раз?</source>
+        <translation>В одержувачів (%1) частина повідомлення могла вже дійти: її дані пішли, але сервер не встиг її підтвердити. Надіслати й такі частини ще раз?</translation>
+    </message>
+    <message>
+        <source>Шлюз «%1» отправляет сообщение только на один номер за раз</source>
+        <translation>Шлюз «%1» надсилає повідомлення лише на один номер за раз</translation>
+    </message>
+    <message>
+        <source>Сообщение получили все получатели: %1</source>
+        <translation>Повідомлення отримали всі одержувачі: %1</translation>
+    </message>
+    <message>
+        <source>в строке %1 файла номеров нет номера</source>
+        <translation>у рядку %1 файлу номерів немає номера</translation>
+    </message>
+    <message>
+        <source>в файле номеров нет ни одного номера</source>
+        <translation>у файлі номерів немає жодного номера</translation>
+    </message>
+    <message>
+        <source>файл номеров %1: %2</source>
+        <translation>файл номерів %1: %2</translation>
+    </message>
+    <message>
+        <source>  --to-file ФАЙЛ      номера из файла: по одному в строке или CSV с номером и именем</source>
+        <translation>  --to-file ФАЙЛ      номери з файлу: по одному в рядку або CSV з номером та ім’ям</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1039,6 +1091,18 @@
         <source>Сохранено в UTF-8: в тексте есть символы, которых нет в Windows-1251</source>
         <translation>Збережено в UTF-8: у тексті є символи, яких немає в Windows-1251</translation>
     </message>
+    <message>
+        <source>%1 получатель, %2 SMS</source>
+        <translation>%1 одержувач, %2 SMS</translation>
+    </message>
+    <message>
+        <source>%1 получателя, %2 SMS</source>
+        <translation>%1 одержувачі, %2 SMS</translation>
+    </message>
+    <message>
+        <source>%1 получателей, %2 SMS</source>
+        <translation>%1 одержувачів, %2 SMS</translation>
+    </message>
 </context>
 <context>
     <name>TfmOptions</name>
@@ -1102,6 +1166,14 @@
     <message>
         <source>Контрастное оформление</source>
         <translation>Контрастне оформлення</translation>
+    </message>
+    <message>
+        <source>Пауза между получателями, с</source>
+        <translation>Пауза між одержувачами, с</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>немає</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "cli/logic/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -17,10 +18,9 @@ struct Valued {
 };
 
 constexpr Valued kValued[] = {
-    {"--gate", &Request::gate},
-    {"--operator", &Request::operatorName},
-    {"--subject", &Request::subject},
-    {"--text", &Request::text},
+    {"--gate", &Request::gate},       {"--operator", &Request::operatorName},
+    {"--subject", &Request::subject}, {"--text", &Request::text},
+    {"--to-file", &Request::toFile},
 };
 
 constexpr const char* kMaxParts = "--max-parts";
@@ -128,13 +128,11 @@ Parsed parse(const std::vector<std::string>& args, std::span<const gates::GateRo
         }
         request.maxParts = *count;
     }
-    if (numbers.empty() || numbers.front().empty()) {
+    if ((numbers.empty() && !request.toFile) ||
+        std::any_of(numbers.begin(), numbers.end(), [](const auto& n) { return n.empty(); })) {
         return UsageError{PARLINO_TR_NOOP("Messages", "Не указан номер телефона")};
     }
-    if (numbers.size() > 1) {
-        return UsageError{composed::fill(composed::kExtraArgument, {numbers[1]})};
-    }
-    request.number = numbers.front();
+    request.numbers = std::move(numbers);
     return request;
 }
 
@@ -173,6 +171,10 @@ std::string helpText(std::span<const gates::GateRow> table) {
         "\n" +
         std::string(PARLINO_TR_NOOP(
             "Messages", "  --text ТЕКСТ        текст сообщения вместо стандартного ввода")) +
+        "\n" +
+        std::string(PARLINO_TR_NOOP("Messages",
+                                    "  --to-file ФАЙЛ      номера из файла: по одному в строке или "
+                                    "CSV с номером и именем")) +
         "\n" +
         std::string(PARLINO_TR_NOOP(
             "Messages",

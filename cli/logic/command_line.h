@@ -24,7 +24,9 @@ struct Request {
     bool json = false;
     // The most SMS the message may take.
     int maxParts = gates::kMostSmsUnasked;
-    std::string number;
+    // As given, one or more; none where toFile names them.
+    std::vector<std::string> numbers;
+    std::optional<std::string> toFile;  // --to-file: a number a line, or CSV
 };
 
 struct ShowHelp {};

@@ -64,4 +64,20 @@ std::string toJson(const SendResult& r) {
     return out + "}";
 }
 
+std::string toJson(const std::string& gate,
+                   const std::vector<std::pair<std::string, SendResult>>& recipients) {
+    bool all = true;
+    std::string list;
+    for (const auto& [number, result] : recipients) {
+        all = all && !result.failedPart && result.sent == result.total;
+        // Each result's own object, the number first; the gate is said once.
+        std::string one = toJson(result);
+        one.erase(1, one.find(',') - 1 + 1);
+        list += (list.empty() ? "" : ",") + std::string("{\"number\":") + quoted(number) + "," +
+                one.substr(1);
+    }
+    return "{\"gate\":" + quoted(gate) + ",\"allSent\":" + (all ? "true" : "false") +
+           ",\"recipients\":[" + list + "]}";
+}
+
 }  // namespace cli

@@ -23,5 +23,8 @@ struct SendResult {
 // One line: a JSON object, strings escaped; texts that are not UTF-8 are
 // taken as Windows-1251.
 std::string toJson(const SendResult& result);
+// A send to several numbers: the gate, and each recipient's result with its number.
+std::string toJson(const std::string& gate,
+                   const std::vector<std::pair<std::string, SendResult>>& recipients);
 
 }  // namespace cli

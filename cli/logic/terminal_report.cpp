@@ -10,8 +10,10 @@ void TerminalReport::progress(int sent, int total, int) {
     if (quiet_) {
         return;
     }
-    const std::string text =
-        words_ ? words_(gates::progressText(sent, total)) : gates::progressText(sent, total);
+    const std::string shown =
+        recipients_ > 0 ? gates::recipientProgressText(recipient_, recipients_, sent, total)
+                        : gates::progressText(sent, total);
+    const std::string text = words_ ? words_(shown) : shown;
     if (terminal_) {
         std::fprintf(out_, "\r%s\033[K", text.c_str());
         lineOpen_ = true;

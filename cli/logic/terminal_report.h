@@ -27,6 +27,10 @@ public:
           words_(std::move(words)) {}
 
     void started() override {}
+    void recipient(int index, int total) override {
+        recipient_ = index;
+        recipients_ = total;
+    }
     void progress(int sent, int total, int label) override;
     void failed(const gates::SendFailure& failure) override;
     void noted(const gates::SendNote& note) override;
@@ -46,6 +50,8 @@ private:
     Words words_;
     bool lineOpen_ = false;
     bool over_ = false;
+    int recipient_ = 0;  // of recipients_, in a send to several numbers
+    int recipients_ = 0;
 };
 
 }  // namespace cli

@@ -118,12 +118,32 @@ void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext
         }
         return;
     }
-    for (const Part& part : parts) {
-        if (context.stopRequested()) {
+    switch (mailParts(session, recipient, parts, context)) {
+        case PartsEnd::Stopped:
             if (!session.quit() && !cut()) {
                 context.failed({kSendFailure});
             }
             return;
+        case PartsEnd::Cut:
+            return;
+        case PartsEnd::Failed:
+            // The user has had the sending error; a failing goodbye adds nothing.
+            context.over();
+            session.quit();
+            return;
+        case PartsEnd::AllSent:
+            break;
+    }
+    if (!session.quit() && !cut()) {
+        context.failed({kDisconnectFailure});
+    }
+}
+
+EmailGate::PartsEnd EmailGate::mailParts(net::SmtpSession& session, const std::string& recipient,
+                                         std::span<const Part> parts, SendContext& context) {
+    for (const Part& part : parts) {
+        if (context.stopRequested()) {
+            return PartsEnd::Stopped;
         }
         const MailStamp stamp = stamp_();
         const MailHeader header{
@@ -132,22 +152,68 @@ void EmailGate::send(const Outgoing& o, std::span<const Part> parts, SendContext
         if (!session.sendMessage(
                 ownAddress_, recipient,
                 partEmail(header, part.text, part.subject, session.offers8BitMime()))) {
-            if (cut()) {
+            if (session.error().net == net::NetError::Aborted) {
                 session.drop();
                 if (session.error().step == smtp::Step::Message && session.error().written) {
                     context.note(doubtNote(part.label));
                 }
-                return;
+                return PartsEnd::Cut;
             }
             context.failed({kSendFailure, session.error().text});
-            // The user has had the sending error; a failing goodbye adds nothing.
-            context.over();
-            session.quit();
-            return;
+            return PartsEnd::Failed;
         }
         context.sent(part);
     }
-    if (!session.quit() && !cut()) {
+    return PartsEnd::AllSent;
+}
+
+void EmailGate::sendToEach(const Outgoing& o, std::span<const Recipient> recipients,
+                           SendContext& context) {
+    const auto server = smtpServer(smtpHost_, login_);
+    std::shared_ptr<net::ByteLink> link;
+    std::optional<net::SmtpSession> session;
+    auto cut = [&session] { return session->error().net == net::NetError::Aborted; };
+    Outgoing one = o;
+    for (std::size_t i = 0; i < recipients.size(); ++i) {
+        if (!context.nextRecipient(i)) {
+            break;
+        }
+        if (!session) {
+            link = context.connection();
+            session.emplace(*link, context.limits().smtp, context.limits().localHostName);
+            if (!server || !session->open(*server, login_)) {
+                session->leave();
+                // Those not reached are left for the rest.
+                if (!server || !cut()) {
+                    context.failed(
+                        {server ? openingFailure(session->error(), login_) : kConnectFailure,
+                         session->error().text});
+                }
+                return;
+            }
+        }
+        one.number = recipients[i].number;
+        switch (mailParts(*session, recipientOf(one), recipients[i].parts, context)) {
+            case PartsEnd::Stopped:
+                if (!session->quit() && !cut()) {
+                    context.failed({kSendFailure});
+                }
+                return;
+            case PartsEnd::Cut:
+                return;
+            case PartsEnd::Failed:
+                // A refusal leaves the server listening (the next mail begins with
+                // RSET), unless it said it is closing.
+                if (session->error().net != net::NetError::None || session->error().code == 421) {
+                    session->leave();
+                    session.reset();
+                }
+                break;
+            case PartsEnd::AllSent:
+                break;
+        }
+    }
+    if (session && !session->quit() && !cut()) {
         context.failed({kDisconnectFailure});
     }
 }

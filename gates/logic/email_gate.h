@@ -9,6 +9,7 @@
 #include "gates/logic/gate.h"
 #include "gates/logic/gate_secrets.h"
 #include "gates/logic/smtp_access.h"
+#include "net/logic/smtp_session.h"
 #include "settings/logic/settings.h"
 
 namespace gates {
@@ -29,8 +30,17 @@ public:
     std::optional<std::string> refusal(const Outgoing& outgoing) const override;
     std::vector<Part> parts(const Outgoing& outgoing) const override;
     void send(const Outgoing& outgoing, std::span<const Part> parts, SendContext& context) override;
+    // One SMTP session for all; a server's refusal of one recipient leaves it
+    // for the next, a broken connection is made anew.
+    void sendToEach(const Outgoing& outgoing, std::span<const Recipient> recipients,
+                    SendContext& context) override;
 
 private:
+    enum class PartsEnd { AllSent, Stopped, Cut, Failed };
+    // Mails parts to recipient; a failure is reported, a cut one's doubt noted.
+    PartsEnd mailParts(net::SmtpSession& session, const std::string& recipient,
+                       std::span<const Part> parts, SendContext& context);
+
     std::string ownAddress_;
     std::string smtpHost_;
     net::SmtpLogin login_;

@@ -37,6 +37,14 @@ struct Part {
     bool operator==(const Part&) const = default;
 };
 
+// One number of a send to several and the parts it is to get.
+struct Recipient {
+    std::string number;
+    std::vector<Part> parts;
+
+    bool operator==(const Recipient&) const = default;
+};
+
 struct SendLimits {
     net::SmtpTimeouts smtp;
     net::HttpLimits http;
@@ -44,6 +52,8 @@ struct SendLimits {
     // After Stop, how long the part in hand may take before its connection is cut.
     std::chrono::milliseconds stopGrace = std::chrono::seconds(3);
     std::shared_ptr<Clock> clock = nullptr;  // null: the steady clock
+    // Between the recipients of a send to several numbers: operators' rate limits.
+    std::chrono::milliseconds recipientPause{0};
 };
 
 // What a gate's send is given on the send job's worker thread.
@@ -68,6 +78,12 @@ public:
     virtual Clock::Time now() const = 0;
     // Waits so long, or less when the send is to stop: false then.
     virtual bool pause(std::chrono::milliseconds time) = 0;
+    // A send to several numbers goes on to the recipient at index (from 0):
+    // false when it is to stop instead.
+    virtual bool nextRecipient(std::size_t index) {
+        (void)index;
+        return !stopRequested();
+    }
 
 protected:
     ~SendContext() = default;
@@ -85,6 +101,19 @@ public:
     // Sends the given parts (all of them, or some) on the calling thread.
     virtual void send(const Outgoing& outgoing, std::span<const Part> parts,
                       SendContext& context) = 0;
+    // Each recipient's parts in turn, each after context.nextRecipient; a gate
+    // whose protocol takes them over one connection does so.
+    virtual void sendToEach(const Outgoing& outgoing, std::span<const Recipient> recipients,
+                            SendContext& context) {
+        Outgoing one = outgoing;
+        for (std::size_t i = 0; i < recipients.size(); ++i) {
+            if (!context.nextRecipient(i)) {
+                return;
+            }
+            one.number = recipients[i].number;
+            send(one, recipients[i].parts, context);
+        }
+    }
 };
 
 }  // namespace gates

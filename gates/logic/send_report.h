@@ -41,6 +41,11 @@ public:
     virtual ~SendReport() = default;
     // The send has begun: the editor is locked from here on.
     virtual void started() = 0;
+    // A send to several numbers goes on to the one-based index of total.
+    virtual void recipient(int index, int total) {
+        (void)index;
+        (void)total;
+    }
     // sent of total parts have gone out (0 before the first); label is the
     // part that went last (0 before the first).
     virtual void progress(int sent, int total, int label) = 0;
@@ -54,6 +59,12 @@ public:
 // The progress text of the third status panel.
 inline std::string progressText(int sent, int total) {
     return composed::fill(composed::kProgress, {std::to_string(sent), std::to_string(total)});
+}
+
+inline std::string recipientProgressText(int recipient, int recipients, int sent, int total) {
+    return composed::fill(composed::kRecipientProgress,
+                          {std::to_string(recipient), std::to_string(recipients),
+                           std::to_string(sent), std::to_string(total)});
 }
 
 }  // namespace gates

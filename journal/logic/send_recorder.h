@@ -31,6 +31,9 @@ public:
     void noted(const gates::SendNote& note) override;
     void finished() override;
 
+    // The record, once the send has started and the journal took it.
+    std::optional<std::int64_t> recordId() const { return id_; }
+
 private:
     Journal& journal_;
     Entry entry_;

@@ -17,8 +17,9 @@ struct OptionsValues {
     std::string host;
     bool automatic = false;
     bool journal = true;
-    std::uint32_t journalDays = 0;  // 0: always
-    int language = 0;               // LanguageChoice
+    std::uint32_t journalDays = 0;     // 0: always
+    int language = 0;                  // LanguageChoice
+    std::uint32_t recipientPause = 0;  // seconds between the recipients of a send
     bool highContrast = false;
 };
 

@@ -60,6 +60,8 @@ struct Settings {
     // The journal of sent messages: kept at all, and for how many days (0: always).
     bool Journal = true;
     std::uint32_t JournalDays = 0;
+    // "Пауза между получателями" of a send to several numbers, in seconds.
+    std::uint32_t RecipientPause = 0;
     // The gates' own values by name (their rows declare them); one not here
     // reads as its default (ownValue).
     std::map<std::string, OwnValue, std::less<>> own;

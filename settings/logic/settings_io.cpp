@@ -120,6 +120,7 @@ constexpr auto kValues = std::tuple{
     Text{"SmtpCaFile", kSmtp, smtpField<&net::SmtpLogin::caFile>},
     Flag{"Journal", kMain, &Settings::Journal, true},
     Number{"JournalDays", kMain, &Settings::JournalDays},
+    Number{"RecipientPause", kMain, &Settings::RecipientPause},
 };
 
 // Written after the gates' own values; "HighContrast" read only where present.

@@ -154,11 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Numbering is disabled at the e-mail gate.
         Walk{"OptionsAtTheEmailGate", [](Program& p) { return optionsAtGate(p, TGate::gtEmail); },
              QStringList{"rgGate", "cbHost", "edOt", "cbTray", "cbAutomatic", "cbJournal",
-                         "cbJournalDays", "cbLanguage", "cbContrast"} +
+                         "cbJournalDays", "cbRecipientPause", "cbLanguage", "cbContrast"} +
                  kOptionsButtons},
         Walk{"OptionsAtAWebGate", [](Program& p) { return optionsAtGate(p, TGate::gtOrbis); },
              QStringList{"rgGate", "cbHost", "edOt", "cbTray", "cbNumeric", "cbAutomatic",
-                         "cbJournal", "cbJournalDays", "cbLanguage", "cbContrast"} +
+                         "cbJournal", "cbJournalDays", "cbRecipientPause", "cbLanguage",
+                         "cbContrast"} +
                  kOptionsButtons},
         Walk{"Proxy",
              [](Program& p) -> QWidget* {

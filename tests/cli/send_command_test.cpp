@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <cstring>
+#include <map>
 
 #include <QProcess>
 #include <atomic>
@@ -134,6 +135,59 @@ TEST(SendCommand, EmailThroughTheMailSink) {
     auto history = fileio::readLines(command.dataFile("telephone.dat"));
     ASSERT_TRUE(history);
     EXPECT_NE(std::find(history->begin(), history->end(), "0671112233"), history->end());
+}
+
+// A CSV of numbers and names beside a number given as an argument, the third
+// refused by the server: one result each, the exit status 1, a record each.
+TEST(SendCommand, ToFileWithACsvSendsToEachAndTellsEachResult) {
+    MailSink sink({"--refuse-rcpt", "0500000003@sms.umc.com.ua"});
+    ASSERT_TRUE(sink.running());
+    SendCommand command;
+    command.store(emailSettings(sink.address()));
+    const std::filesystem::path list = command.folder() / "parents.csv";
+    ASSERT_TRUE(fileio::writeFileAtomically(list,
+                                            "Имя;Телефон\n"
+                                            "Иван Петренко;0500000002\n"
+                                            "\"Олена\"; 0500000003\r\n"
+                                            "\n"
+                                            "0500000001;Повтор\n"));
+    auto run = command.run(
+        {"--json", "--text", "Собрание в 18:00", "0500000001", "--to-file", list.string()});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(
+        run.out,
+        "{\"gate\":\"email\",\"allSent\":false,\"recipients\":["
+        "{\"number\":\"0500000001\",\"sent\":1,\"total\":1,\"dryRun\":false,"
+        "\"stopped\":false},"
+        "{\"number\":\"0500000002\",\"sent\":1,\"total\":1,\"dryRun\":false,"
+        "\"stopped\":false},"
+        "{\"number\":\"0500000003\",\"sent\":0,\"total\":1,\"dryRun\":false,"
+        "\"stopped\":false,\"failedPart\":1,\"failure\":\"Произошла ошибка при отправке SMS\","
+        "\"detail\":\"550 5.1.1 No such mailbox\"}]}\n");
+    EXPECT_NE(run.err.find("указанные несколько раз, получат одно сообщение: 0500000001"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("0500000003: часть 1 не отправлена"), std::string::npos) << run.err;
+    const auto mails = sink.mails();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"0500000001@sms.umc.com.ua"});
+    EXPECT_EQ(mails[1].recipients, std::vector<std::string>{"0500000002@sms.umc.com.ua"});
+    EXPECT_EQ(mails[0].session, mails[1].session);
+    const auto entries = journal::Journal(command.dataFile("journal.sqlite"), {}).entries();
+    ASSERT_EQ(entries.size(), 3u);
+    std::map<std::string, std::string> names;
+    for (const auto& entry : entries) {
+        names[entry.number] = entry.name;
+    }
+    EXPECT_EQ(names["0500000002"], "Иван Петренко");
+    EXPECT_EQ(names["0500000003"], "Олена");
+
+    // A line without a number is named; nothing goes out.
+    ASSERT_TRUE(fileio::writeFileAtomically(list, "0500000001\nИван\n"));
+    run = command.run({"--text", "hi", "--to-file", list.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("в строке 2 файла номеров нет номера"), std::string::npos) << run.err;
+    EXPECT_EQ(sink.mails().size(), 2u);
 }
 
 // Each web gate: every part a post of its own, the dry run's bytes those received.

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <thread>
 
+#include "gates/logic/recipients_report.h"
 #include "support/fake_gate.h"
 #include "support/hanging_link.h"
 
@@ -150,6 +151,57 @@ TEST(SendJob, DestroyedMidSendItCutsTheConnectionAndSaysNothingMore) {
     EXPECT_LT(clock.elapsed(), 10'000);
     QCoreApplication::processEvents();
     EXPECT_EQ(std::count(shown.events.begin(), shown.events.end(), "finished"), 0);
+}
+
+// Each recipient in turn: a failure ends that recipient's parts only, and the
+// outcome names what each one missed.
+TEST(SendJob, ToSeveralRecipientsAFailureStopsOnlyItsOwn) {
+    fakeGateScript().reset(2);
+    Shown shown;
+    shown.boxOpen = 0ms;
+    FakeGate probe(fakeGateScript());
+    gates::Outgoing o{"", "", "", "one two", false};
+    const auto parts = probe.parts(o);
+    const std::vector<gates::Recipient> recipients = {
+        {"051", parts}, {"052", {parts[0]}}, {"053", parts}};
+    std::vector<gates::Recipient> rest;
+    gates::RecipientsReport report(
+        recipients, {}, shown,
+        [&rest](const auto&, const auto& missed, std::size_t) { rest = missed; });
+    gates::SendJob job(
+        std::make_unique<FakeGate>(fakeGateScript()), o, recipients,
+        [] { return std::make_shared<HangingLink>(); }, {}, report);
+    ASSERT_TRUE(shown.waitFor("finished"));
+    EXPECT_EQ(rest, (std::vector<gates::Recipient>{{"051", {parts[1]}}, {"053", {parts[1]}}}));
+    // No box: the failures are the outcome's.
+    EXPECT_EQ(std::count(shown.events.begin(), shown.events.end(), "box closed"), 0);
+    EXPECT_EQ(std::count(shown.events.begin(), shown.events.end(), "Отправлено 1 из 2 (1)"), 2);
+}
+
+// Stop during the pause between recipients ends the send at once.
+TEST(SendJob, StopDuringThePauseBetweenRecipients) {
+    fakeGateScript().reset();
+    Shown shown;
+    FakeGate probe(fakeGateScript());
+    gates::Outgoing o{"", "", "", "one", false};
+    const auto parts = probe.parts(o);
+    const std::vector<gates::Recipient> recipients = {{"051", parts}, {"052", parts}};
+    std::vector<gates::Recipient> rest;
+    gates::RecipientsReport report(
+        recipients, {}, shown,
+        [&rest](const auto&, const auto& missed, std::size_t) { rest = missed; });
+    gates::SendLimits limits;
+    limits.recipientPause = 60s;
+    gates::SendJob job(
+        std::make_unique<FakeGate>(fakeGateScript()), o, recipients,
+        [] { return std::make_shared<HangingLink>(); }, limits, report);
+    ASSERT_TRUE(shown.waitFor("Отправлено 1 из 1 (1)"));
+    QElapsedTimer clock;
+    clock.start();
+    job.stop();
+    ASSERT_TRUE(shown.waitFor("finished"));
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(rest, (std::vector<gates::Recipient>{{"052", parts}}));
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ std::vector<MailSink::Mail> MailSink::mails() const {
         auto read = nlohmann::json::parse(slurp(folder_.path() / (std::to_string(n) + ".json")),
                                           nullptr, false);
         if (read.is_object()) {
+            mail.session = read.value("session", 0);
             mail.read = {
                 read.value("subject", ""),    read.value("text", ""),
                 read.value("date", ""),       read.value("date_has_offset", false),

@@ -17,6 +17,7 @@ public:
         std::string from;
         std::vector<std::string> recipients;
         std::string content;  // the message as the server holds it
+        int session = 0;      // the client's port: mails of one connection share it
         // What Python's email parser reads of it, in UTF-8.
         struct {
             std::string subject;

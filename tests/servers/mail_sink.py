@@ -14,6 +14,7 @@ Options after the folder:
   --auth-login-only     offer AUTH LOGIN alone
   --auth-in-clear-only  offer AUTH before STARTTLS but not after it
   --echo-refused        a refused sign-in's answer quotes the password given
+  --refuse-rcpt ADDRESS RCPT TO this address is answered 550
 With --discard instead of the folder it keeps nothing (for timings).
 """
 import argparse
@@ -51,6 +52,7 @@ class Keeper:
         self.folder = folder  # None: keep nothing
         self.count = 0
         self.only_clear_auth = False
+        self.refused_rcpt = None
 
     def _write(self, name, data):
         path = os.path.join(self.folder, name)
@@ -64,9 +66,16 @@ class Keeper:
             return "250 OK"
         env = "\n".join([envelope.mail_from] + list(envelope.rcpt_tos)) + "\n"
         self._write(f"{self.count}.env", env.encode("latin-1", "replace"))
-        self._write(f"{self.count}.json",
-                    json.dumps(read_back(envelope.original_content)).encode())
+        kept = read_back(envelope.original_content)
+        kept["session"] = session.peer[1]  # the client's port: one per connection
+        self._write(f"{self.count}.json", json.dumps(kept).encode())
         self._write(f"{self.count}.eml", envelope.original_content)
+        return "250 OK"
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address == self.refused_rcpt:
+            return "550 5.1.1 No such mailbox"
+        envelope.rcpt_tos.append(address)
         return "250 OK"
 
     async def handle_EHLO(self, server, session, envelope, hostname, responses):
@@ -88,6 +97,7 @@ async def main(args):
     sock.bind(("127.0.0.1", 0))
     keeper = Keeper(None if args.discard else args.folder)
     keeper.only_clear_auth = args.auth_in_clear_only
+    keeper.refused_rcpt = args.refuse_rcpt
     options = {"decode_data": False, "hostname": "sink.test"}
     if args.starttls:
         options.update(tls_context=context_of(args.starttls), require_starttls=True)
@@ -128,4 +138,5 @@ if __name__ == "__main__":
     parser.add_argument("--auth-login-only", action="store_true")
     parser.add_argument("--auth-in-clear-only", action="store_true")
     parser.add_argument("--echo-refused", action="store_true")
+    parser.add_argument("--refuse-rcpt")
     asyncio.run(main(parser.parse_args()))

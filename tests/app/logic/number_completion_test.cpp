@@ -43,7 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"typed_case_kept", {"AB", 2, 0}, Key::Other, {"ABc1", 2, 2}},
         Case{"whole_entry_typed", {"519", 3, 0}, Key::Other, {"519", 3, 0}},
         Case{"empty_box", {"", 0, 0}, Key::Other, {"", 0, 0}},
-        Case{"cyrillic_is_no_run", {"\xC0", 1, 0}, Key::Other, {"\xC0", 1, 0}}),
+        Case{"cyrillic_is_no_run", {"\xC0", 1, 0}, Key::Other, {"\xC0", 1, 0}},
+        // Several numbers: the one being typed is the text after the last separator.
+        Case{"after_a_comma", {"700,51", 6, 0}, Key::Other, {"700,512", 6, 1}},
+        Case{"after_a_semicolon_and_blanks", {"700 ;  7", 8, 0}, Key::Other, {"700 ;  700", 8, 2}},
+        Case{"second_of_three_typed_in_the_middle",
+             {"700, 51, 519", 7, 0},
+             Key::Other,
+             {"700, 512, 519", 7, 1}},
+        Case{"just_after_a_separator", {"700,", 4, 0}, Key::Other, {"700,", 4, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

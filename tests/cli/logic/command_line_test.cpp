@@ -25,7 +25,10 @@ TEST(CommandLine, OptionsInBothFormsAndTheNumber) {
     EXPECT_TRUE(r.dryRun && r.json && !r.quiet);
     EXPECT_FALSE(r.operatorName);
     EXPECT_EQ(r.maxParts, gates::kMostSmsUnasked);
-    EXPECT_EQ(r.number, "-0501234567");
+    EXPECT_EQ(r.numbers, std::vector<std::string>{"-0501234567"});
+    EXPECT_EQ(std::get<cli::Request>(parsed({"050", "051", "--to-file", "list.csv"})).numbers,
+              (std::vector<std::string>{"050", "051"}));
+    EXPECT_EQ(std::get<cli::Request>(parsed({"--to-file=list.csv"})).toFile, "list.csv");
     EXPECT_EQ(std::get<cli::Request>(parsed({"--max-parts", "300", "050"})).maxParts, 300);
     EXPECT_EQ(std::get<cli::Request>(parsed({"--max-parts=1", "050"})).maxParts, 1);
 }
@@ -49,7 +52,7 @@ TEST(CommandLine, UsageErrors) {
         {{"--gate", "pigeon", "050"}, "Неизвестный шлюз: pigeon (есть: " + tableNames() + ")"},
         {{"050", "--text"}, "Параметру --text не задано значение"},
         {{"--quiet"}, "Не указан номер телефона"},
-        {{"050", "051"}, "Лишний аргумент: 051 (номер указывается один)"},
+        {{"050", ""}, "Не указан номер телефона"},
         {{"--max-parts", "0", "050"},
          "Параметру --max-parts нужно целое число больше нуля, а не «0»"},
         {{"--max-parts=20x", "050"},

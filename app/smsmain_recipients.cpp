@@ -1,0 +1,215 @@
+// The main window's send of one message to several numbers.
+#include <QApplication>
+#include <QTimer>
+#include <set>
+
+#include "app/smsmain.h"
+#include "common/composed.h"
+#include "common/reporter.h"
+#include "common/tr_mark.h"
+#include "gates/logic/recipients_report.h"
+#include "gates/logic/send_secrets.h"
+#include "net/connections.h"
+#include "ui/session.h"
+
+namespace {
+
+// As a send to one number asks it.
+constexpr const char* kClosedGatewayQuestion = PARLINO_TR_NOOP(
+    "Messages",
+    "Шлюз оператора закрыт: сообщение, скорее всего, не будет доставлено. Отправить всё равно?");
+
+// Above these a send to several numbers is asked about once.
+constexpr std::size_t kMostRecipientsUnasked = 50;
+
+// Numbers for a message, a few of them and how many more.
+std::string listed(const std::vector<gates::Recipient>& recipients) {
+    constexpr std::size_t kShown = 10;
+    std::string list;
+    for (std::size_t i = 0; i < recipients.size() && i < kShown; ++i) {
+        list += (i ? ", " : "") + recipients[i].number;
+    }
+    if (recipients.size() > kShown) {
+        list += ", …";
+    }
+    return list;
+}
+
+}  // namespace
+
+// Nothing goes to anyone until every number is one the gate takes.
+void TfmMain::sendToMany(const gates::GateRow& row, const Settings& settings,
+                         std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
+                         const gates::Recipients& recipients) {
+    if (recipients.refusal) {
+        session_.reporter.warning(*recipients.refusal);
+        return;
+    }
+    // A gate that follows its message holds the send until the last word on it.
+    if (row.followUp && recipients.numbers.size() > 1) {
+        session_.reporter.warning(composed::fill(composed::kOneNumberGate, {row.name}));
+        return;
+    }
+    for (const std::string& number : recipients.numbers) {
+        gates::Outgoing one = composed;
+        one.number = number;
+        if (auto why = gate->refusal(one)) {
+            session_.reporter.warning(composed::fill(composed::kRefusedRecipient, {number, *why}));
+            return;
+        }
+    }
+    if (auto why = gates::emptyPasswordRefusal(gates::sendSecrets(row, settings))) {
+        session_.reporter.warning(*why);
+        return;
+    }
+    composed.number = recipients.numbers.front();
+    const auto count = static_cast<long long>(recipients.numbers.size());
+    const long long messages = gate->count(composed).messages * count;
+    if ((recipients.numbers.size() > kMostRecipientsUnasked || messages > gates::kMostSmsUnasked) &&
+        !session_.reporter.ask(composed::fill(composed::kLargeSend,
+                                              {std::to_string(count), std::to_string(messages)}))) {
+        return;
+    }
+    if (gatewayNotice().closed && !session_.reporter.ask(kClosedGatewayQuestion)) {
+        return;
+    }
+    if (!recipients.repeated.empty()) {
+        session_.reporter.report({Reporter::Icon::Information, false, Reporter::kQuestionTitle,
+                                  gates::repeatedNotice(recipients.repeated)});
+    }
+    const std::vector<gates::Part> parts = gate->parts(composed);
+    std::vector<gates::Recipient> each;
+    for (const std::string& number : recipients.numbers) {
+        each.push_back({number, parts});
+    }
+    startMany(row, settings, std::move(gate), std::move(composed), std::move(each),
+              std::vector<std::int64_t>(recipients.numbers.size(), 0));
+}
+
+void TfmMain::startMany(const gates::GateRow& row, const Settings& settings,
+                        std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
+                        std::vector<gates::Recipient> recipients,
+                        std::vector<std::int64_t> follows) {
+    if (closed_ || recipients.empty()) {
+        return;
+    }
+    for (auto& send : sends_) {
+        if (send.row == &row && !row.followUp && send.job->over()) {
+            send.job->close(std::chrono::milliseconds(0));
+        }
+    }
+    std::erase_if(sends_, [](const Send& send) { return send.job->ended(); });
+    gates::SendLimits limits = limits_;
+    limits.localHostName = net::localHostName();
+    limits.recipientPause = std::chrono::seconds(settings.RecipientPause);
+    auto view = makeSendView();
+    std::vector<std::unique_ptr<gates::SendReport>> each;
+    std::vector<journal::SendRecorder*> recorders;
+    for (std::size_t i = 0; i < recipients.size(); ++i) {
+        gates::Outgoing one = composed;
+        one.number = recipients[i].number;
+        auto recorder =
+            recorderFor(settings, row, one, recipients[i].parts, gates::silentReport(), follows[i]);
+        recorders.push_back(recorder.get());
+        each.push_back(std::move(recorder));
+    }
+    auto report = std::make_unique<gates::RecipientsReport>(
+        recipients, std::move(each), *view,
+        [this, &row, composed, recorders](const std::vector<std::size_t>& missed,
+                                          const std::vector<gates::Recipient>& rest,
+                                          std::size_t count) {
+            std::vector<std::int64_t> records;
+            for (std::size_t index : missed) {
+                const auto id = recorders[index] ? recorders[index]->recordId() : std::nullopt;
+                records.push_back(id.value_or(0));
+            }
+            // After the report has returned: the question's loop may end this very job.
+            QTimer::singleShot(
+                0, this, [=, this] { tellRecipientsOutcome(row, composed, rest, records, count); });
+        });
+    auto job = std::make_unique<gates::SendJob>(std::move(gate), std::move(composed),
+                                                std::move(recipients), net::tcpConnection,
+                                                std::move(limits), *report);
+    sends_.push_back({&row, std::move(view), std::move(report), std::move(job)});
+    showSendState();
+    sbSend->setFocus(Qt::OtherFocusReason);
+}
+
+// The rest of each recipient is read again from its record at the answer, as
+// "Отправить оставшиеся" does: the journal window or the command may have sent it since.
+void TfmMain::tellRecipientsOutcome(const gates::GateRow& row, const gates::Outgoing& composed,
+                                    std::vector<gates::Recipient> rest,
+                                    std::vector<std::int64_t> records, std::size_t recipients) {
+    if (closed_) {
+        return;
+    }
+    if (rest.empty()) {
+        session_.reporter.report(
+            {Reporter::Icon::Information, false, Reporter::kQuestionTitle,
+             composed::fill(composed::kRecipientsDone, {std::to_string(recipients)})});
+        return;
+    }
+    const std::string got = std::to_string(recipients - rest.size());
+    if (!session_.reporter.ask(composed::fill(composed::kRecipientsOutcome,
+                                              {got, std::to_string(recipients), listed(rest)}))) {
+        return;
+    }
+    for (const auto& send : sends_) {
+        if (send.row == &row && !send.job->over()) {
+            QApplication::beep();
+            return;
+        }
+    }
+    journal::Journal* kept = journalThere();
+    std::vector<gates::Recipient> again;
+    std::vector<std::int64_t> follows;
+    std::vector<std::set<int>> doubts;
+    std::vector<gates::Recipient> inDoubt;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        gates::Recipient one = rest[i];
+        std::set<int> doubt;
+        std::int64_t follow = 0;
+        if (kept && records[i]) {
+            std::string refusal;
+            const std::optional<journal::Entry> entry =
+                journal::restRecord(*kept, records[i], refusal);
+            if (!entry) {
+                continue;
+            }
+            one.parts = journal::restOf(*entry);
+            doubt = entry->doubtful;
+            follow = entry->follows ? entry->follows : entry->id;
+        }
+        if (!doubt.empty()) {
+            inDoubt.push_back(one);
+        }
+        again.push_back(std::move(one));
+        follows.push_back(follow);
+        doubts.push_back(std::move(doubt));
+    }
+    // A part that may have arrived goes again only if the user wants it.
+    if (!inDoubt.empty() &&
+        !session_.reporter.ask(composed::fill(composed::kDoubtfulRecipients, {listed(inDoubt)}),
+                               true)) {
+        for (std::size_t i = 0; i < again.size(); ++i) {
+            std::erase_if(again[i].parts,
+                          [&](const gates::Part& part) { return doubts[i].count(part.label) > 0; });
+        }
+    }
+    for (std::size_t i = again.size(); i-- > 0;) {
+        if (again[i].parts.empty()) {
+            again.erase(again.begin() + static_cast<std::ptrdiff_t>(i));
+            follows.erase(follows.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    if (again.empty()) {
+        return;
+    }
+    const Settings settings = currentSettings();
+    std::unique_ptr<gates::Gate> gate = gates::makeGate(row, settings);
+    if (auto why = gates::emptyPasswordRefusal(gates::sendSecrets(row, settings))) {
+        session_.reporter.warning(*why);
+        return;
+    }
+    startMany(row, settings, std::move(gate), composed, std::move(again), std::move(follows));
+}
