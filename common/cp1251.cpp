@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/utf8.h"
+
 namespace cp1251 {
 namespace {
 
@@ -36,19 +38,6 @@ int byteFor(char16_t c) {
         }
     }
     return -1;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 }  // namespace
@@ -130,7 +119,7 @@ std::string toUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);
     for (char16_t c : decode(bytes)) {
-        appendUtf8(out, c);
+        utf8::append(out, c);
     }
     return out;
 }

@@ -16,6 +16,8 @@ bool looksLikeUtf8Text(std::string_view bytes);
 // U+FFFD; and back.
 std::u32string codePoints(std::string_view bytes);
 std::string fromCodePoints(std::u32string_view text);
+// One code point written at the end of out.
+void append(std::string& out, char32_t c);
 // In UTF-16, a code point beyond the Basic Multilingual Plane as two units.
 std::u16string toUtf16(std::string_view bytes);
 

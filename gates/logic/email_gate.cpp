@@ -3,6 +3,7 @@
 #include "common/tr_mark.h"
 #include "common/utf8.h"
 #include "gates/logic/sms_counts.h"
+#include "gates/logic/typed_number.h"
 
 namespace gates {
 
@@ -23,17 +24,6 @@ constexpr const char* kBadCharacters = PARLINO_TR_NOOP(
 
 constexpr const char* kNulInText = PARLINO_TR_NOOP(
     "Messages", "Текст сообщения содержит нулевой символ. Сообщение не отправлено.");
-
-// The number without the blanks, dashes, dots and brackets people write in it.
-std::string numberOf(std::string_view typed) {
-    std::string number;
-    for (char c : typed) {
-        if (std::string_view(" \t-.()").find(c) == std::string_view::npos) {
-            number += c;
-        }
-    }
-    return number;
-}
 
 // The number is the address's local part: anything but digits would change
 // the address or add to the command.

@@ -8,6 +8,7 @@
 #include "gates/logic/gsm_counts.h"
 #include "gates/logic/phone_access.h"
 #include "gates/logic/phone_delivery.h"
+#include "gates/logic/typed_number.h"
 
 namespace gates {
 
@@ -27,17 +28,6 @@ std::string withLfBreaks(std::string text) {
     }
     text.resize(out);
     return text;
-}
-
-// The number without the blanks, dashes, dots and brackets people write in it.
-std::string numberOf(std::string_view typed) {
-    std::string number;
-    for (char c : typed) {
-        if (std::string_view(" \t-.()").find(c) == std::string_view::npos) {
-            number += c;
-        }
-    }
-    return number;
 }
 
 std::optional<std::string> numberRefusal(std::string_view typed) {

@@ -3,26 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/utf8.h"
+
 namespace contact_text {
 namespace {
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // A surrogate without its pair, and an odd last byte, read as U+FFFD.
 std::string fromUtf16(std::string_view bytes, bool bigEndian) {
@@ -38,14 +22,14 @@ std::string fromUtf16(std::string_view bytes, bool bigEndian) {
         const char16_t c = unit(i);
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 &&
             unit(i + 1) <= 0xDFFF) {
-            appendUtf8(out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+            utf8::append(out, 0x10000 + ((char32_t{c} - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
             ++i;
         } else {
-            appendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? char32_t{0xFFFD} : char32_t{c});
+            utf8::append(out, c >= 0xD800 && c <= 0xDFFF ? char32_t{0xFFFD} : char32_t{c});
         }
     }
     if (bytes.size() % 2 != 0) {
-        appendUtf8(out, 0xFFFD);
+        utf8::append(out, 0xFFFD);
     }
     return out;
 }
