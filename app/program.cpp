@@ -32,8 +32,8 @@ Program::Program(Session& session) {
     // message loop, so that nothing is written.
     session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);
     // Read once; every window takes its values from it.
-    settings_io::Stored stored = settings_io::read(
-        session.settingsStore.open(), session.passwords, gates::ownSettings(session.gates));
+    settings_io::Stored stored = settings_io::read(session.settingsStore.open(), session.passwords,
+                                                   gates::ownSettings(session.gates));
     if (!stored.settings.HighContrast.chosen) {
         stored.settings.HighContrast = session.desktopHighContrast();
     }

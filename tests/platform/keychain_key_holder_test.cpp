@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/posix/key_file_holder.h"
 #include "platform/logic/password_protection.h"
+#include "platform/posix/key_file_holder.h"
 #include "support/temp_folder.h"
 
 // These run only inside a D-Bus session of their own with a fresh GNOME

@@ -129,8 +129,7 @@ inline constexpr gates::FollowUp kFollowUp{
     [](const Settings& s, const std::string& id) -> std::unique_ptr<gates::Gate> {
         return std::make_unique<TrialFollower>(s, id);
     },
-    &isFinal,
-    nullptr};
+    &isFinal, nullptr};
 
 inline gates::GateRow row() {
     return {0,
