@@ -115,17 +115,19 @@ void TfmMain::startMany(const gates::GateRow& row, const Settings& settings,
     }
     auto report = std::make_unique<gates::RecipientsReport>(
         recipients, std::move(each), *view,
-        [this, &row, composed, recorders](const std::vector<std::size_t>& missed,
-                                          const std::vector<gates::Recipient>& rest,
-                                          std::size_t count) {
+        [this, rowOf = &row, composed, recorders](const std::vector<std::size_t>& missed,
+                                                  const std::vector<gates::Recipient>& rest,
+                                                  std::size_t count) {
             std::vector<std::int64_t> records;
             for (std::size_t index : missed) {
                 const auto id = recorders[index] ? recorders[index]->recordId() : std::nullopt;
                 records.push_back(id.value_or(0));
             }
-            // After the report has returned: the question's loop may end this very job.
-            QTimer::singleShot(
-                0, this, [=, this] { tellRecipientsOutcome(row, composed, rest, records, count); });
+            // After the report has returned: the question's loop may end this very job. The
+            // row goes by its place in the table: a send started from the answer keeps it.
+            QTimer::singleShot(0, this, [=, this] {
+                tellRecipientsOutcome(*rowOf, composed, rest, records, count);
+            });
         });
     auto job = std::make_unique<gates::SendJob>(std::move(gate), std::move(composed),
                                                 std::move(recipients), net::tcpConnection,
