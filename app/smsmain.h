@@ -201,7 +201,8 @@ private:
     journal::Journal* journalForSend(const Settings& settings);
     std::unique_ptr<journal::SendRecorder> recorderFor(
         const Settings& settings, const gates::GateRow& row, const gates::Outgoing& composed,
-        const std::vector<gates::Part>& parts, gates::SendReport& shown, std::int64_t follows);
+        const std::vector<gates::Part>& parts, gates::SendReport& shown, std::int64_t follows,
+        std::int64_t batch = 0);
 
     Session& session_;
     Dialogs dialogs_;

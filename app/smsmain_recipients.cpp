@@ -105,11 +105,12 @@ void TfmMain::startMany(const gates::GateRow& row, const Settings& settings,
     auto view = makeSendView();
     std::vector<std::unique_ptr<gates::SendReport>> each;
     std::vector<journal::SendRecorder*> recorders;
+    const std::int64_t batch = recipients.size() > 1 ? journal::newBatch() : 0;
     for (std::size_t i = 0; i < recipients.size(); ++i) {
         gates::Outgoing one = composed;
         one.number = recipients[i].number;
-        auto recorder =
-            recorderFor(settings, row, one, recipients[i].parts, gates::silentReport(), follows[i]);
+        auto recorder = recorderFor(settings, row, one, recipients[i].parts, gates::silentReport(),
+                                    follows[i], batch);
         recorders.push_back(recorder.get());
         each.push_back(std::move(recorder));
     }
