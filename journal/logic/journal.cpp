@@ -723,16 +723,17 @@ std::vector<Entry> batchRest(const Journal& journal, std::int64_t batch, std::st
             return {};
         }
     }
-    std::optional<std::string> firstWhy;
+    // A recipient that got it all says least of why nothing is left.
+    std::optional<std::string> told;
     std::erase_if(records, [&](const Entry& entry) {
         auto why = restRefusal(entry);
-        if (why && !firstWhy) {
-            firstWhy = why;
+        if (why && (!told || entry.restSentBy != 0)) {
+            told = why;
         }
         return why.has_value();
     });
     if (records.empty()) {
-        refusal = *firstWhy;
+        refusal = *told;
     }
     return records;
 }
@@ -795,6 +796,15 @@ std::vector<Entry> Journal::batch(std::int64_t batch, std::string* error) const 
     Statement sends(db_, (std::string(kColumns) + "WHERE batch = ? ORDER BY id").c_str());
     sends.bind(1, batch);
     return read(sends, error);
+}
+
+std::int64_t Journal::batchSize(std::int64_t batch) const {
+    if (!db_ || version_ != kVersion || batch == 0) {
+        return 0;
+    }
+    Statement count(db_, "SELECT count(*) FROM sends WHERE batch = ?");
+    count.bind(1, batch);
+    return count.step() == SQLITE_ROW ? sqlite3_column_int64(count.get(), 0) : 0;
 }
 
 std::vector<Entry> Journal::read(Statement& sends, std::string* error) const {

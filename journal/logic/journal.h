@@ -169,6 +169,8 @@ public:
     std::optional<Entry> find(std::int64_t id, std::string* error = nullptr) const;
     // The records of one send to several recipients, in the order they were sent.
     std::vector<Entry> batch(std::int64_t batch, std::string* error = nullptr) const;
+    // How many records the send to several recipients has.
+    std::int64_t batchSize(std::int64_t batch) const;
     // Any thread, while the journal is open: the query running on it fails soon.
     void interrupt() const;
     const std::filesystem::path& file() const { return file_; }
