@@ -74,6 +74,7 @@ Program::Program(Session& session) {
     QObject::connect(fmPBook_, &TfmPBook::numberPicked, main->edTel, &QLineEdit::setText);
     QObject::connect(fmJournal_, &TfmJournal::editorAsked, main, &TfmMain::toEditor);
     QObject::connect(fmJournal_, &TfmJournal::restAsked, main, &TfmMain::sendRest);
+    QObject::connect(fmJournal_, &TfmJournal::batchRestAsked, main, &TfmMain::sendBatchRest);
     QObject::connect(fmOptions_, &TfmOptions::contrastChanged, &high_contrast::apply);
     QObject::connect(fmOptions_, &TfmOptions::gateChosen, main, &TfmMain::setGate);
     QObject::connect(fmOptions_, &TfmOptions::trayModeChanged, main, [main](bool on) {

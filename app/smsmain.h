@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,8 @@ public slots:
     void N4Click();
     void toEditor(const journal::Entry& entry);
     void sendRest(const journal::Entry& entry);
+    // The rest of a send to several recipients, to those not all confirmed.
+    void sendBatchRest(std::int64_t batch);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -185,6 +188,10 @@ private:
     void tellRecipientsOutcome(const gates::GateRow& row, const gates::Outgoing& composed,
                                std::vector<gates::Recipient> rest,
                                std::vector<std::int64_t> records, std::size_t recipients);
+    // The rest of each recipient again, a part that may have arrived only if asked.
+    void sendAgain(const gates::GateRow& row, const gates::Outgoing& composed,
+                   std::vector<gates::Recipient> again, std::vector<std::int64_t> follows,
+                   const std::vector<std::set<int>>& doubts);
     void showSendState();
     // The last word on a message, to the tray while the window is hidden there.
     void tellFromTray(const QString& text);
@@ -201,7 +208,8 @@ private:
     journal::Journal* journalForSend(const Settings& settings);
     std::unique_ptr<journal::SendRecorder> recorderFor(
         const Settings& settings, const gates::GateRow& row, const gates::Outgoing& composed,
-        const std::vector<gates::Part>& parts, gates::SendReport& shown, std::int64_t follows);
+        const std::vector<gates::Part>& parts, gates::SendReport& shown, std::int64_t follows,
+        std::int64_t batch = 0);
 
     Session& session_;
     Dialogs dialogs_;

@@ -103,7 +103,8 @@ journal::Journal* TfmMain::journalForSend(const Settings& settings) {
 
 std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(
     const Settings& settings, const gates::GateRow& row, const gates::Outgoing& composed,
-    const std::vector<gates::Part>& parts, gates::SendReport& shown, std::int64_t follows) {
+    const std::vector<gates::Part>& parts, gates::SendReport& shown, std::int64_t follows,
+    std::int64_t batch) {
     journal::Journal* kept = journalForSend(settings);
     if (!kept) {
         return nullptr;
@@ -112,7 +113,7 @@ std::unique_ptr<journal::SendRecorder> TfmMain::recorderFor(
         dialogs_.phoneBook
             ? cp1251::toUtf8(dialogs_.phoneBook->book().nameOf(cp1251::fromUtf8(composed.number)))
             : std::string();
-    journal::Entry entry = journal::entryOf(composed, row.name, name, parts, follows);
+    journal::Entry entry = journal::entryOf(composed, row.name, name, parts, follows, batch);
     return std::make_unique<journal::SendRecorder>(
         *kept, std::move(entry), gates::sendSecrets(row, settings).texts, shown,
         [this](const std::string& why) { session_.reporter.warning(why); });

@@ -105,11 +105,12 @@ void TfmMain::startMany(const gates::GateRow& row, const Settings& settings,
     auto view = makeSendView();
     std::vector<std::unique_ptr<gates::SendReport>> each;
     std::vector<journal::SendRecorder*> recorders;
+    const std::int64_t batch = recipients.size() > 1 ? journal::newBatch() : 0;
     for (std::size_t i = 0; i < recipients.size(); ++i) {
         gates::Outgoing one = composed;
         one.number = recipients[i].number;
-        auto recorder =
-            recorderFor(settings, row, one, recipients[i].parts, gates::silentReport(), follows[i]);
+        auto recorder = recorderFor(settings, row, one, recipients[i].parts, gates::silentReport(),
+                                    follows[i], batch);
         recorders.push_back(recorder.get());
         each.push_back(std::move(recorder));
     }
@@ -166,7 +167,6 @@ void TfmMain::tellRecipientsOutcome(const gates::GateRow& row, const gates::Outg
     std::vector<gates::Recipient> again;
     std::vector<std::int64_t> follows;
     std::vector<std::set<int>> doubts;
-    std::vector<gates::Recipient> inDoubt;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         gates::Recipient one = rest[i];
         std::set<int> doubt;
@@ -182,12 +182,21 @@ void TfmMain::tellRecipientsOutcome(const gates::GateRow& row, const gates::Outg
             doubt = entry->doubtful;
             follow = entry->follows ? entry->follows : entry->id;
         }
-        if (!doubt.empty()) {
-            inDoubt.push_back(one);
-        }
         again.push_back(std::move(one));
         follows.push_back(follow);
         doubts.push_back(std::move(doubt));
+    }
+    sendAgain(row, composed, std::move(again), std::move(follows), doubts);
+}
+
+void TfmMain::sendAgain(const gates::GateRow& row, const gates::Outgoing& composed,
+                        std::vector<gates::Recipient> again, std::vector<std::int64_t> follows,
+                        const std::vector<std::set<int>>& doubts) {
+    std::vector<gates::Recipient> inDoubt;
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        if (!doubts[i].empty()) {
+            inDoubt.push_back(again[i]);
+        }
     }
     // A part that may have arrived goes again only if the user wants it.
     if (!inDoubt.empty() &&
@@ -214,4 +223,45 @@ void TfmMain::tellRecipientsOutcome(const gates::GateRow& row, const gates::Outg
         return;
     }
     startMany(row, settings, std::move(gate), composed, std::move(again), std::move(follows));
+}
+
+// Read again at the press, as "Отправить оставшиеся" of one record is.
+void TfmMain::sendBatchRest(std::int64_t batch) {
+    journal::Journal* kept = journalThere();
+    if (!kept) {
+        return;
+    }
+    std::string refusal;
+    const std::vector<journal::Entry> records = journal::batchRest(*kept, batch, refusal);
+    if (records.empty()) {
+        session_.reporter.warning(refusal);
+        return;
+    }
+    const journal::Entry& first = records.front();
+    const gates::GateRow* row = gates::rowNamed(session_.gates, first.gate);
+    if (!row) {
+        session_.reporter.warning(tr("Шлюз «%1» этой записи больше не поддерживается")
+                                      .arg(QString::fromStdString(first.gate))
+                                      .toStdString());
+        return;
+    }
+    for (const auto& send : sends_) {
+        if (send.row == row && !send.job->over()) {
+            QApplication::beep();
+            return;
+        }
+    }
+    gates::Outgoing composed;
+    composed.operatorDomain = first.operatorDomain;
+    composed.subject = first.subject;
+    composed.text = first.text;
+    std::vector<gates::Recipient> again;
+    std::vector<std::int64_t> follows;
+    std::vector<std::set<int>> doubts;
+    for (const journal::Entry& entry : records) {
+        again.push_back({entry.number, journal::restOf(entry)});
+        follows.push_back(entry.follows ? entry.follows : entry.id);
+        doubts.push_back(entry.doubtful);
+    }
+    sendAgain(*row, composed, std::move(again), std::move(follows), doubts);
 }

@@ -372,6 +372,7 @@ int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p
         std::vector<std::unique_ptr<cli::TerminalReport>> told;
         std::vector<std::unique_ptr<gates::SendReport>> reports;
         std::vector<gates::Recipient> recipients;
+        const std::int64_t batch = each.size() > 1 ? journal::newBatch() : 0;
         for (std::size_t i = 0; i < each.size(); ++i) {
             const std::string number = listed[i].number;
             // Only a recipient's failures: the progress is the whole send's.
@@ -387,7 +388,7 @@ int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p
                         : (withBook ? cp1251::toUtf8(book.nameOf(cp1251::fromUtf8(each[i].number)))
                                     : "");
                 reports.push_back(std::make_unique<journal::SendRecorder>(
-                    *kept, journal::entryOf(each[i], p.row->name, name, p.parts, 0), secrets,
+                    *kept, journal::entryOf(each[i], p.row->name, name, p.parts, 0, batch), secrets,
                     *told.back(), [](const std::string& why) {
                         say(composed::fill(composed::kCommandSays, {why}));
                     }));

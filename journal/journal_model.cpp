@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/utf8.h"
+#include "gates/logic/recipients.h"
 #include "translations/translations.h"
 
 namespace {
@@ -40,7 +41,7 @@ void JournalModel::reset(journal::Journal* journal, const QString& search) {
     journal_ = journal;
     search_ = search.trimmed().toStdString();
     rows_.clear();
-    shown_.clear();
+    layOut();
     error_.clear();
     exhausted_ = journal_ == nullptr;
     endResetModel();
@@ -53,7 +54,7 @@ void JournalModel::show(journal::Journal* journal, const QString& search,
     journal_ = journal;
     search_ = search.trimmed().toStdString();
     rows_ = std::move(rows);
-    shown_.assign(rows_.size(), std::nullopt);
+    layOut();
     error_.clear();
     exhausted_ = exhausted || journal_ == nullptr;
     endResetModel();
@@ -63,12 +64,19 @@ void JournalModel::append(std::vector<journal::Entry> rows) {
     if (rows.empty()) {
         return;
     }
-    const int first = static_cast<int>(rows_.size());
-    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    const std::size_t from = rows_.size();
     for (journal::Entry& entry : rows) {
         rows_.push_back(std::move(entry));
-        shown_.emplace_back();
     }
+    // Records of a send already shown closed add no rows.
+    std::vector<Line> added = linesOf(from);
+    if (added.empty()) {
+        return;
+    }
+    const int first = static_cast<int>(lines_.size());
+    beginInsertRows({}, first, first + static_cast<int>(added.size()) - 1);
+    lines_.insert(lines_.end(), added.begin(), added.end());
+    shown_.resize(lines_.size());
     endInsertRows();
 }
 
@@ -84,27 +92,75 @@ void JournalModel::refresh() {
     }
     beginResetModel();
     rows_ = std::move(rows);
-    shown_.assign(rows_.size(), std::nullopt);
+    layOut();
     exhausted_ = static_cast<int>(rows_.size()) < wanted;
     endResetModel();
 }
 
-int JournalModel::rowOf(std::int64_t id) const {
-    for (std::size_t row = 0; row < rows_.size(); ++row) {
-        if (rows_[row].id == id) {
-            return static_cast<int>(row);
+void JournalModel::layOut() {
+    seen_.clear();
+    lines_ = linesOf(0);
+    shown_.assign(lines_.size(), std::nullopt);
+}
+
+std::vector<JournalModel::Line> JournalModel::linesOf(std::size_t from) {
+    std::vector<Line> lines;
+    const bool grouped = search_.empty();
+    for (std::size_t i = from; i < rows_.size(); ++i) {
+        const std::int64_t batch = grouped ? rows_[i].batch : 0;
+        if (batch != 0 && seen_.insert(batch).second) {
+            lines.push_back({i, true});
+        }
+        if (batch == 0 || expanded_.count(batch)) {
+            lines.push_back({i, false});
         }
     }
-    return -1;
+    return lines;
+}
+
+void JournalModel::toggle(int row) {
+    const std::int64_t batch = batchAt(row);
+    if (batch == 0) {
+        return;
+    }
+    if (!expanded_.erase(batch)) {
+        expanded_.insert(batch);
+    }
+    beginResetModel();
+    layOut();
+    endResetModel();
+}
+
+int JournalModel::rowOf(std::int64_t id) const {
+    int head = -1;
+    for (std::size_t row = 0; row < lines_.size(); ++row) {
+        const journal::Entry& entry = rows_[lines_[row].entry];
+        if (!lines_[row].head && entry.id == id) {
+            return static_cast<int>(row);
+        }
+        if (lines_[row].head && head < 0 &&
+            std::any_of(rows_.begin(), rows_.end(), [&](const journal::Entry& e) {
+                return e.id == id && e.batch == entry.batch;
+            })) {
+            head = static_cast<int>(row);
+        }
+    }
+    return head;
 }
 
 const journal::Entry* JournalModel::entryAt(int row) const {
-    return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(row)]
-                                                            : nullptr;
+    return row >= 0 && row < static_cast<int>(lines_.size())
+               ? &rows_[lines_[static_cast<std::size_t>(row)].entry]
+               : nullptr;
+}
+
+std::int64_t JournalModel::batchAt(int row) const {
+    const journal::Entry* entry = entryAt(row);
+    return entry && lines_[static_cast<std::size_t>(row)].head ? entry->batch : 0;
 }
 
 int JournalModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }
 
 int JournalModel::columnCount(const QModelIndex& parent) const {
@@ -118,7 +174,12 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
     }
     std::optional<QStringList>& texts = shown_[static_cast<std::size_t>(index.row())];
     if (!texts) {
-        texts = shownTexts(rows_[static_cast<std::size_t>(index.row())]);
+        const Line& line = lines_[static_cast<std::size_t>(index.row())];
+        const journal::Entry& entry = rows_[line.entry];
+        texts = line.head ? headTexts(entry) : shownTexts(entry);
+        if (!line.head && entry.batch != 0 && search_.empty()) {
+            (*texts)[kRecipient].prepend(QStringLiteral("    "));
+        }
     }
     return (*texts)[index.column()];
 }
@@ -151,6 +212,29 @@ QStringList JournalModel::shownTexts(const journal::Entry& entry) const {
                               : tr("; части %1 могли дойти").arg(labels.join(", "));
     }
     texts[kDelivery] = shown(deliveryText(gates_, entry));
+    return texts;
+}
+
+QStringList JournalModel::headTexts(const journal::Entry& entry) const {
+    QStringList texts(kColumns);
+    texts[kTime] = translations::shownTime(entry.time);
+    const long long many = journal_ ? journal_->batchSize(entry.batch) : 0;
+    QString recipients;
+    switch (gates::russianPlural(many)) {
+        case gates::Plural::One:
+            recipients = tr("%1 получатель").arg(many);
+            break;
+        case gates::Plural::Few:
+            recipients = tr("%1 получателя").arg(many);
+            break;
+        case gates::Plural::Many:
+            recipients = tr("%1 получателей").arg(many);
+            break;
+    }
+    // The sign of a tree's branch: closed or open.
+    texts[kRecipient] =
+        (expanded_.count(entry.batch) ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) + recipients;
+    texts[kGate] = shown(gateCaption(gates_, entry.gate));
     return texts;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -35,7 +36,14 @@ public:
     // The rows shown read again from the newest, as many as were read.
     void refresh();
     const std::string& search() const { return search_; }
+    // A send to several recipients shows as one row, its record the newest
+    // of them, that opens into a row for each (without a search: a search
+    // shows each record found).
     const journal::Entry* entryAt(int row) const;
+    // The send to several recipients whose row it is, or 0.
+    std::int64_t batchAt(int row) const;
+    // Opens or closes the recipients of that row's send.
+    void toggle(int row);
     // The row of the record, or -1.
     int rowOf(std::int64_t id) const;
     // The first reading error met since the last reset, or empty.
@@ -49,7 +57,16 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
+    // A row: a record, or the one row of a send to several recipients.
+    struct Line {
+        std::size_t entry;
+        bool head;
+    };
     QStringList shownTexts(const journal::Entry& entry) const;
+    QStringList headTexts(const journal::Entry& entry) const;
+    void layOut();
+    // The rows of the records from `from` on, after those of the records before.
+    std::vector<Line> linesOf(std::size_t from);
     // A plain layer's text as shown, looked up once: results, states and
     // gates repeat from row to row.
     const QString& shown(const std::string& text) const;
@@ -58,6 +75,10 @@ private:
     journal::Journal* journal_ = nullptr;
     std::string search_;
     std::vector<journal::Entry> rows_;
+    std::vector<Line> lines_;
+    // The sends to several recipients that have their row already.
+    std::set<std::int64_t> seen_;
+    std::set<std::int64_t> expanded_;
     // Their texts as shown, made when a row is first drawn: the table asks
     // for them at every paint, and only the rows on the screen need them.
     mutable std::vector<std::optional<QStringList>> shown_;

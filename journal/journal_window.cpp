@@ -107,7 +107,10 @@ void TfmJournal::buildControls() {
     auto* edit = new QShortcut(tvSends);
     edit->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     edit->setContext(Qt::WidgetShortcut);
-    connect(edit, &QShortcut::activated, this, &TfmJournal::sbEditorClick);
+    connect(edit, &QShortcut::activated, this, &TfmJournal::rowActivated);
+    auto* toggle = new QShortcut(QKeySequence(Qt::Key_Space), tvSends);
+    toggle->setContext(Qt::WidgetShortcut);
+    connect(toggle, &QShortcut::activated, this, &TfmJournal::toggleChosen);
 
     QWidget* previous = edSearch;
     for (QWidget* next : std::initializer_list<QWidget*>{sbMore, tvSends, sbEditor, sbRest,
@@ -127,7 +130,7 @@ void TfmJournal::buildControls() {
     connect(tvSends->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TfmJournal::showChoice);
     connect(model_, &QAbstractItemModel::modelReset, this, &TfmJournal::showChoice);
-    connect(tvSends, &QAbstractItemView::doubleClicked, this, &TfmJournal::sbEditorClick);
+    connect(tvSends, &QAbstractItemView::doubleClicked, this, &TfmJournal::rowActivated);
     connect(sbEditor, &QToolButton::clicked, this, &TfmJournal::sbEditorClick);
     connect(sbRest, &QToolButton::clicked, this, &TfmJournal::sbRestClick);
     connect(sbDelete, &QToolButton::clicked, this, &TfmJournal::sbDeleteClick);
@@ -302,11 +305,30 @@ void TfmJournal::readAgain() {
 void TfmJournal::showChoice() {
     const journal::Entry* entry = chosen();
     const bool writable = journal_ && journal_->writable();
+    const bool several = model_->batchAt(tvSends->currentIndex().row()) != 0;
     sbEditor->setEnabled(entry != nullptr);
-    sbRest->setEnabled(entry && hasRest(*entry));
+    // Whose records have a rest is judged at the press.
+    sbRest->setEnabled(entry && (several ? !entry->result.empty() : hasRest(*entry)));
     // A running send writes its record to the end.
-    sbDelete->setEnabled(entry && writable && !entry->result.empty());
+    sbDelete->setEnabled(entry && !several && writable && !entry->result.empty());
     sbClear->setEnabled(writable && model_->rowCount() > 0);
+}
+
+void TfmJournal::toggleChosen() {
+    const int row = tvSends->currentIndex().row();
+    if (model_->batchAt(row) == 0) {
+        return;
+    }
+    model_->toggle(row);
+    tvSends->setCurrentIndex(model_->index(row, 0));
+}
+
+void TfmJournal::rowActivated() {
+    if (model_->batchAt(tvSends->currentIndex().row()) != 0) {
+        toggleChosen();
+    } else {
+        sbEditorClick();
+    }
 }
 
 void TfmJournal::sbEditorClick() {
@@ -325,6 +347,16 @@ void TfmJournal::sbRestClick() {
         return;
     }
     std::string refusal;
+    if (const std::int64_t batch = model_->batchAt(tvSends->currentIndex().row())) {
+        if (journal::batchRest(*journal_, batch, refusal).empty()) {
+            session_.reporter.warning(refusal);
+            readAgain();
+            return;
+        }
+        accept();
+        emit batchRestAsked(batch);
+        return;
+    }
     const std::optional<journal::Entry> now = journal::restRecord(*journal_, entry->id, refusal);
     if (!now) {
         session_.reporter.warning(refusal);

@@ -51,6 +51,8 @@ signals:
     void editorAsked(const journal::Entry& entry);
     // Its parts not confirmed are to be sent again.
     void restAsked(const journal::Entry& entry);
+    // The rest of a send to several recipients, to those not all confirmed.
+    void batchRestAsked(std::int64_t batch);
 
 public slots:
     void FormShow() override;
@@ -78,6 +80,10 @@ private:
     void readAgain();
     void showChoice();
     void sbEditorClick();
+    // Opens or closes the recipients of the chosen send to several.
+    void toggleChosen();
+    // Enter and a double click: a send to several opens, a record goes to the editor.
+    void rowActivated();
     void sbRestClick();
     void sbDeleteClick();
     void sbClearClick();

@@ -50,6 +50,18 @@
         <source>; части %1 могли дойти</source>
         <translation>; parts %1 may have arrived</translation>
     </message>
+    <message>
+        <source>%1 получатель</source>
+        <translation>%1 recipients</translation>
+    </message>
+    <message>
+        <source>%1 получателя</source>
+        <translation>%1 recipients</translation>
+    </message>
+    <message>
+        <source>%1 получателей</source>
+        <translation>%1 recipients</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxReporter</name>

@@ -50,6 +50,18 @@
         <source>; части %1 могли дойти</source>
         <translation>; частини %1 могли дійти</translation>
     </message>
+    <message>
+        <source>%1 получатель</source>
+        <translation>%1 одержувач</translation>
+    </message>
+    <message>
+        <source>%1 получателя</source>
+        <translation>%1 одержувачі</translation>
+    </message>
+    <message>
+        <source>%1 получателей</source>
+        <translation>%1 одержувачів</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxReporter</name>

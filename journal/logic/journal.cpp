@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <random>
 #include <thread>
 
 #include "common/composed.h"
@@ -50,11 +51,13 @@ constexpr std::array<const char*, Journal::kVersion> kSteps = {
     "CREATE INDEX sends_follow_up ON sends(time_utc) WHERE follow_up = 1;",
     // The parts were kept in Windows-1251, as every gate sent them then.
     "UPDATE parts SET text = journal_from_cp1251(text), subject = journal_from_cp1251(subject);",
+    "ALTER TABLE sends ADD COLUMN batch INTEGER NOT NULL DEFAULT 0;"
+    "CREATE INDEX sends_batch ON sends(batch) WHERE batch != 0;",
 };
 
 constexpr const char* kColumns =
     "SELECT id, time_utc, number, name, gate, operator, subject, text, result, message_id,"
-    " delivery_state, follows, delivery_error FROM sends ";
+    " delivery_state, follows, delivery_error, batch FROM sends ";
 
 // Trigrams need three characters; a shorter search reads the folded texts through.
 constexpr std::size_t kShortestIndexed = 3;
@@ -441,8 +444,8 @@ std::optional<std::int64_t> Journal::add(const Entry& entry, std::string* error,
     }
     Statement send(db_,
                    "INSERT INTO sends(time_utc, number, name, gate, operator, subject, text, "
-                   "result, message_id, delivery_state, follows, delivery_error) "
-                   "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)");
+                   "result, message_id, delivery_state, follows, delivery_error, batch) "
+                   "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)");
     send.bind(1, entry.time)
         .bind(2, entry.number)
         .bind(3, entry.name)
@@ -454,7 +457,8 @@ std::optional<std::int64_t> Journal::add(const Entry& entry, std::string* error,
         .bind(9, entry.messageId)
         .bind(10, entry.deliveryState)
         .bind(11, entry.follows)
-        .bind(12, entry.deliveryError);
+        .bind(12, entry.deliveryError)
+        .bind(13, entry.batch);
     int code = send.run();
     const std::int64_t id = sqlite3_last_insert_rowid(db_);
     Statement search(db_, "INSERT INTO sends_search(rowid, folded) VALUES(?,?)");
@@ -698,6 +702,42 @@ std::optional<Entry> restRecord(const Journal& journal, std::int64_t id, std::st
     return entry;
 }
 
+std::int64_t newBatch() {
+    std::random_device random;
+    std::uniform_int_distribution<std::int64_t> any(1, std::numeric_limits<std::int64_t>::max());
+    return any(random);
+}
+
+std::vector<Entry> batchRest(const Journal& journal, std::int64_t batch, std::string& refusal) {
+    std::string error;
+    std::vector<Entry> records = journal.batch(batch, &error);
+    if (records.empty()) {
+        refusal = error.empty()
+                      ? std::string(PARLINO_TR_NOOP("Messages", "Этой записи больше нет в журнале"))
+                      : error;
+        return {};
+    }
+    for (const Entry& entry : records) {
+        if (entry.result.empty()) {
+            refusal = PARLINO_TR_NOOP("Messages", "Эта отправка ещё идёт");
+            return {};
+        }
+    }
+    // A recipient that got it all says least of why nothing is left.
+    std::optional<std::string> told;
+    std::erase_if(records, [&](const Entry& entry) {
+        auto why = restRefusal(entry);
+        if (why && (!told || entry.restSentBy != 0)) {
+            told = why;
+        }
+        return why.has_value();
+    });
+    if (records.empty()) {
+        refusal = *told;
+    }
+    return records;
+}
+
 std::string pageQuery(const std::string& search) {
     std::string sql = std::string(kColumns) + "WHERE id < ?";
     if (!search.empty()) {
@@ -749,6 +789,24 @@ std::optional<Entry> Journal::find(std::int64_t id, std::string* error) const {
     return std::move(found.front());
 }
 
+std::vector<Entry> Journal::batch(std::int64_t batch, std::string* error) const {
+    if (!db_ || version_ != kVersion || batch == 0) {
+        return {};
+    }
+    Statement sends(db_, (std::string(kColumns) + "WHERE batch = ? ORDER BY id").c_str());
+    sends.bind(1, batch);
+    return read(sends, error);
+}
+
+std::int64_t Journal::batchSize(std::int64_t batch) const {
+    if (!db_ || version_ != kVersion || batch == 0) {
+        return 0;
+    }
+    Statement count(db_, "SELECT count(*) FROM sends WHERE batch = ?");
+    count.bind(1, batch);
+    return count.step() == SQLITE_ROW ? sqlite3_column_int64(count.get(), 0) : 0;
+}
+
 std::vector<Entry> Journal::read(Statement& sends, std::string* error) const {
     std::vector<Entry> out;
     Statement parts(db_,
@@ -775,6 +833,7 @@ std::vector<Entry> Journal::read(Statement& sends, std::string* error) const {
         entry.deliveryState = column(row, 10);
         entry.follows = sqlite3_column_int64(row, 11);
         entry.deliveryError = column(row, 12);
+        entry.batch = sqlite3_column_int64(row, 13);
         parts.bind(1, entry.id);
         while ((code = parts.step()) == SQLITE_ROW) {
             sqlite3_stmt* p = parts.get();

@@ -63,6 +63,9 @@ struct Entry {
     // The newest later send of its rest, running or over, or 0: the rest is
     // sent from there.
     std::int64_t restSentBy = 0;
+    // Shared by the records of one send to several recipients; 0 for a
+    // send to one.
+    std::int64_t batch = 0;
 
     bool operator==(const Entry&) const = default;
 };
@@ -91,13 +94,21 @@ bool shortSearch(const std::string& search);
 
 class Journal;
 
+// A mark for the records of a new send to several recipients: random, so
+// that the window and the command never need to agree on one.
+std::int64_t newBatch();
+
+// The records of the send as the journal holds them now whose rest can be
+// sent; none, and why not in refusal, when no record's can.
+std::vector<Entry> batchRest(const Journal& journal, std::int64_t batch, std::string& refusal);
+
 // The record as the journal holds it now, when its rest can be sent from it;
 // else nothing, and why not in refusal.
 std::optional<Entry> restRecord(const Journal& journal, std::int64_t id, std::string& refusal);
 
 class Journal {
 public:
-    static constexpr int kVersion = 7;
+    static constexpr int kVersion = 8;
 
     struct Options {
         // Only the one running window may set a corrupt file aside, and only
@@ -156,6 +167,10 @@ public:
     std::vector<Entry> page(const std::string& search, std::int64_t before, int limit,
                             std::string* error = nullptr) const;
     std::optional<Entry> find(std::int64_t id, std::string* error = nullptr) const;
+    // The records of one send to several recipients, in the order they were sent.
+    std::vector<Entry> batch(std::int64_t batch, std::string* error = nullptr) const;
+    // How many records the send to several recipients has.
+    std::int64_t batchSize(std::int64_t batch) const;
     // Any thread, while the journal is open: the query running on it fails soon.
     void interrupt() const;
     const std::filesystem::path& file() const { return file_; }

@@ -7,7 +7,7 @@
 namespace journal {
 
 Entry entryOf(const gates::Outgoing& composed, const std::string& gate, const std::string& name,
-              const std::vector<gates::Part>& parts, std::int64_t follows) {
+              const std::vector<gates::Part>& parts, std::int64_t follows, std::int64_t batch) {
     Entry entry;
     entry.time = static_cast<std::int64_t>(std::time(nullptr));
     entry.number = composed.number;
@@ -18,6 +18,7 @@ Entry entryOf(const gates::Outgoing& composed, const std::string& gate, const st
     entry.text = composed.text;
     entry.parts = parts;
     entry.follows = follows;
+    entry.batch = batch;
     return entry;
 }
 

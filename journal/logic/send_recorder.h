@@ -52,6 +52,6 @@ private:
 // The record of a send about to start, as the window and the command keep
 // it: the composed texts, the parts as cut, now.
 Entry entryOf(const gates::Outgoing& composed, const std::string& gate, const std::string& name,
-              const std::vector<gates::Part>& parts, std::int64_t follows);
+              const std::vector<gates::Part>& parts, std::int64_t follows, std::int64_t batch = 0);
 
 }  // namespace journal

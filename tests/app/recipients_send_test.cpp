@@ -79,11 +79,13 @@ TEST_F(RecipientsSend, FiveNumbersOneRefusedByTheServerThenSentTheRest) {
               "Сообщение получили 4 из 5; не получили: 0500000003. Дослать не получившим?");
     EXPECT_FALSE(fixture.reporter.defaults[0]);
 
-    // One record a recipient; only the third is not sent.
+    // One record a recipient, all of one send; only the third is not sent.
     std::vector<journal::Entry> entries = recorded();
     ASSERT_EQ(entries.size(), 5u);
+    EXPECT_NE(entries[0].batch, 0);
     int sent = 0;
     for (const auto& entry : entries) {
+        EXPECT_EQ(entry.batch, entries[0].batch);
         if (entry.number == "0500000003") {
             EXPECT_NE(entry.result, journal::kSent);
         } else {
@@ -133,6 +135,9 @@ TEST_F(RecipientsSend, SendingTheRestGoesToTheThirdAlone) {
     EXPECT_EQ(rest->follows, third->id);
     EXPECT_EQ(rest->number, "0500000003");
     EXPECT_EQ(rest->result, journal::kSent);
+    // A send to one recipient is no group.
+    EXPECT_EQ(rest->batch, 0);
+    EXPECT_NE(third->batch, 0);
     std::string refusal;
     journal::Journal kept(fixture.dataFile("journal.sqlite"), {});
     EXPECT_FALSE(journal::restRecord(kept, third->id, refusal));

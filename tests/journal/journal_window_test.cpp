@@ -486,3 +486,82 @@ TEST_F(SendJournal, TheRestOfAWebSendAfterItsSecondPostWasRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A send to three recipients, the first got it, the others not all of it; and
+// a send to one.
+class SendToSeveral : public SendTheRest {
+protected:
+    void writeSends() {
+        const std::int64_t batch = journal::newBatch();
+        std::vector<journal::Entry> entries;
+        for (const char* number : {"0501111111", "0502222222", "0503333333"}) {
+            journal::Entry entry = sent(number, "", "привет");
+            entry.parts = {{1, "first", ""}, {2, "second", ""}};
+            entry.confirmed = {1, 2};
+            entry.batch = batch;
+            entries.push_back(entry);
+        }
+        entries[1].confirmed = {};
+        entries[1].result = journal::failedResult("нет");
+        entries[2].confirmed = {1};
+        entries[2].result = journal::kStopped;
+        entries.push_back(sent("0504444444", "", "один"));
+        write(entries);
+    }
+};
+
+TEST_F(SendToSeveral, ShowsAsOneRowThatOpensByKeyboardAndSendsTheRestToThoseWithout) {
+    compose();
+    writeSends();
+    TfmJournal& window = open();
+    EXPECT_EQ(recipients(window), (QStringList{"0504444444", "▸ 3 получателя"}));
+    window.tvSends->setFocus();
+    QTest::keyClick(window.tvSends, Qt::Key_Down);
+    EXPECT_FALSE(window.sbDelete->isEnabled());
+    QTest::keyClick(window.tvSends, Qt::Key_Space);
+    EXPECT_EQ(recipients(window), (QStringList{"0504444444", "▾ 3 получателя", "    0503333333",
+                                               "    0502222222", "    0501111111"}));
+    EXPECT_EQ(window.tvSends->currentIndex().row(), 1);
+    QTest::keyClick(window.tvSends, Qt::Key_Return);
+    EXPECT_EQ(recipients(window), (QStringList{"0504444444", "▸ 3 получателя"}));
+
+    // A search finds a recipient's record by its number.
+    window.edSearch->setFocus();
+    window.edSearch->setText(QStringLiteral("0502222"));
+    QTest::keyClick(window.edSearch, Qt::Key_Return);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return recipients(window) == QStringList{"0502222222"}; }, 5000));
+    window.edSearch->clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recipients(window).size() == 2; }, 5000))
+        << recipients(window).join("|").toStdString();
+
+    ScriptedServer willing(ScriptedServer::greeting220(), ScriptedServer::willing);
+    through(willing);
+    window.tvSends->setCurrentIndex(window.tvSends->model()->index(1, 0));
+    ASSERT_TRUE(window.sbRest->isEnabled());
+    QTest::mouseClick(window.sbRest, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    waitForTheSend();
+    const std::vector<std::string> bodies = willing.bodies();
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_NE(bodies[0].find("0502222222@"), std::string::npos) << bodies[0];
+    EXPECT_NE(bodies[0].find("first"), std::string::npos);
+    EXPECT_NE(bodies[1].find("second"), std::string::npos);
+    EXPECT_NE(bodies[2].find("0503333333@"), std::string::npos) << bodies[2];
+    EXPECT_NE(bodies[2].find("second"), std::string::npos);
+
+    // Nothing is left of the send: its rest is refused at the press.
+    const auto records = recorded();
+    ASSERT_EQ(records.size(), 6u);
+    std::string refusal;
+    journal::Journal kept(journalFile(), {});
+    EXPECT_TRUE(journal::batchRest(kept, records[0].batch, refusal).empty());
+    EXPECT_EQ(refusal,
+              "Оставшиеся части этой отправки уже отправлены или отправляются: они в "
+              "более поздней записи журнала");
+    window.hide();
+}
+
+}  // namespace

@@ -117,6 +117,7 @@ TEST_F(OpenFollowUps, AnOlderJournalKeepsItsOpenMessages) {
     ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
                            "DROP INDEX sends_follow_up; ALTER TABLE sends DROP COLUMN follow_up;"
+                           "DROP INDEX sends_batch; ALTER TABLE sends DROP COLUMN batch;"
                            "PRAGMA user_version=5;",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);

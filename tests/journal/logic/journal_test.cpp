@@ -184,7 +184,9 @@ TEST_F(JournalTest, AnOlderRecordsRestGoesOutInTheBytesItWasCut) {
     }
     {
         RawDb raw(file());
-        ASSERT_EQ(raw.exec("PRAGMA user_version=6"), SQLITE_OK);
+        ASSERT_EQ(raw.exec("DROP INDEX sends_batch; ALTER TABLE sends DROP COLUMN batch;"
+                           "PRAGMA user_version=6"),
+                  SQLITE_OK);
     }
     auto journal = openJournal();
     ASSERT_EQ(journal->version(), Journal::kVersion);
@@ -201,6 +203,67 @@ TEST_F(JournalTest, AnOlderRecordsRestGoesOutInTheBytesItWasCut) {
     EXPECT_EQ(links.bodies(),
               (std::vector<std::string>{"num=+380501234567&kolvo=158&mes=%E9%E0",
                                         "num=+380501234567&kolvo=157&mes=%CF%F0%E8"}));
+}
+
+// The records of a send to several recipients are one send: a record of the
+// version before is a send to one; the rest of the send is that of its
+// records whose parts were not all confirmed, and none while one runs.
+TEST_F(JournalTest, ASendToSeveralRecipientsKeepsItsRecordsTogether) {
+    std::int64_t older = 0;
+    {
+        auto journal = openJournal();
+        older = journal->add(threeParts()).value_or(0);
+        ASSERT_TRUE(journal->finish(older, journal::kSent));
+    }
+    {
+        RawDb raw(file());
+        ASSERT_EQ(raw.exec("DROP INDEX sends_batch; ALTER TABLE sends DROP COLUMN batch;"
+                           "PRAGMA user_version=7"),
+                  SQLITE_OK);
+    }
+    auto journal = openJournal();
+    ASSERT_EQ(journal->version(), Journal::kVersion);
+    EXPECT_EQ(journal->find(older)->batch, 0);
+    EXPECT_TRUE(journal->batch(0).empty());
+
+    const std::int64_t batch = journal::newBatch();
+    EXPECT_NE(batch, 0);
+    EXPECT_NE(batch, journal::newBatch());
+    std::vector<std::int64_t> ids;
+    for (const char* number : {"+380501111111", "+380502222222", "+380503333333"}) {
+        Entry entry = threeParts();
+        entry.number = number;
+        entry.batch = batch;
+        ids.push_back(journal->add(entry).value_or(0));
+    }
+    Entry alone = threeParts();
+    alone.batch = journal::newBatch();
+    ASSERT_TRUE(journal->add(alone));
+    for (int label : {1, 2, 3}) {
+        ASSERT_TRUE(journal->confirm(ids[0], label));
+    }
+    ASSERT_TRUE(journal->confirm(ids[2], 1));
+    ASSERT_TRUE(journal->finish(ids[0], journal::kSent));
+    ASSERT_TRUE(journal->finish(ids[1], journal::failedResult("нет")));
+
+    std::string refusal;
+    EXPECT_TRUE(journal::batchRest(*journal, batch, refusal).empty());
+    EXPECT_EQ(refusal, "Эта отправка ещё идёт");
+    ASSERT_TRUE(journal->finish(ids[2], journal::kStopped));
+    const auto group = journal->batch(batch);
+    ASSERT_EQ(group.size(), 3u);
+    EXPECT_EQ(group[0].id, ids[0]);
+    EXPECT_EQ(group[2].number, "+380503333333");
+    refusal.clear();
+    const auto rest = journal::batchRest(*journal, batch, refusal);
+    ASSERT_EQ(rest.size(), 2u) << refusal;
+    EXPECT_EQ(rest[0].id, ids[1]);
+    EXPECT_EQ(rest[1].id, ids[2]);
+    EXPECT_EQ(journal::restOf(rest[1]).size(), 2u);
+    // A search finds a recipient of the send by the number.
+    const auto found = journal->page("2222222", 0, 10);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].batch, batch);
 }
 
 // A record without a result is a send that runs while its lock is held,
@@ -273,7 +336,7 @@ TEST_F(JournalTest, TheChangeStampMovesWithEveryWriteOfEitherConnection) {
 TEST_F(JournalTest, ANewerJournalIsOnlyReadAndNeverChanged) {
     {
         RawDb raw(file());
-        ASSERT_EQ(raw.exec("CREATE TABLE future(x); PRAGMA user_version=8;"), SQLITE_OK);
+        ASSERT_EQ(raw.exec("CREATE TABLE future(x); PRAGMA user_version=9;"), SQLITE_OK);
     }
     const auto before = fileio::readFile(file());
     auto journal = openJournal(true);
