@@ -173,6 +173,8 @@ private:
     void showGatewayNotice();
     const gates::GateRow& gateRow() const;
     void startSend(const gates::GateRow& row);
+    // The limits of a new send of the row, its leftover sends cut first.
+    gates::SendLimits newSendLimits(const gates::GateRow& row);
     void startJob(const gates::GateRow& row, const Settings& settings,
                   std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
                   std::vector<gates::Part> parts, std::int64_t follows);

@@ -93,14 +93,7 @@ void TfmMain::startMany(const gates::GateRow& row, const Settings& settings,
     if (closed_ || recipients.empty()) {
         return;
     }
-    for (auto& send : sends_) {
-        if (send.row == &row && !row.followUp && send.job->over()) {
-            send.job->close(std::chrono::milliseconds(0));
-        }
-    }
-    std::erase_if(sends_, [](const Send& send) { return send.job->ended(); });
-    gates::SendLimits limits = limits_;
-    limits.localHostName = net::localHostName();
+    gates::SendLimits limits = newSendLimits(row);
     limits.recipientPause = std::chrono::seconds(settings.RecipientPause);
     auto view = makeSendView();
     std::vector<std::unique_ptr<gates::SendReport>> each;

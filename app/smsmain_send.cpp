@@ -136,16 +136,10 @@ void TfmMain::sendRest(const journal::Entry& shown) {
              entry.follows ? entry.follows : entry.id);
 }
 
-void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
-                       std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
-                       std::vector<gates::Part> parts, std::int64_t follows) {
-    // A close that came while a question was open ends the run: nothing more starts.
-    if (closed_) {
-        return;
-    }
-    // Sends of this gate left over from before, saying goodbye to their
-    // server, have nothing more for the user: they are cut rather than
-    // awaited (not those that follow their message); every ended one goes.
+// Sends of this gate left over from before, saying goodbye to their server,
+// have nothing more for the user: they are cut rather than awaited (not
+// those that follow their message); every ended one goes.
+gates::SendLimits TfmMain::newSendLimits(const gates::GateRow& row) {
     for (auto& send : sends_) {
         if (send.row == &row && !row.followUp && send.job->over()) {
             send.job->close(std::chrono::milliseconds(0));
@@ -154,6 +148,17 @@ void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
     std::erase_if(sends_, [](const Send& send) { return send.job->ended(); });
     gates::SendLimits limits = limits_;
     limits.localHostName = net::localHostName();
+    return limits;
+}
+
+void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
+                       std::unique_ptr<gates::Gate> gate, gates::Outgoing composed,
+                       std::vector<gates::Part> parts, std::int64_t follows) {
+    // A close that came while a question was open ends the run: nothing more starts.
+    if (closed_) {
+        return;
+    }
+    gates::SendLimits limits = newSendLimits(row);
     auto view = makeSendView();
     auto recorder = recorderFor(settings, row, composed, parts, *view, follows);
     gates::SendReport& report = recorder ? static_cast<gates::SendReport&>(*recorder) : *view;
