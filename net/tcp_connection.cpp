@@ -1,6 +1,7 @@
 #include "net/tcp_connection.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkProxy>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -63,6 +64,20 @@ std::string TcpConnection::lookupName(const std::string& host) const {
         return host;
     }
     return QUrl::toAce(QString::fromStdString(cp1251::toUtf8(host))).toStdString();
+}
+
+std::string TcpConnection::localAddress() const {
+    if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) {
+        return {};
+    }
+    QHostAddress address = socket_->localAddress();
+    bool v4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&v4);
+    if (v4) {
+        return QHostAddress(ipv4).toString().toStdString();
+    }
+    address.setScopeId({});
+    return address.toString().toStdString();
 }
 
 TcpConnection::~TcpConnection() {

@@ -42,6 +42,7 @@ public:
     // ASCII names as they are, others from Windows-1251 into their IDNA
     // (ACE) form: what connectTo() looks up and startTls() checks.
     std::string lookupName(const std::string& host) const override;
+    std::string localAddress() const override;
 
     NetError error() const override { return error_; }
     // After a Tls or Certificate failure: why, in the TLS library's words

@@ -56,6 +56,8 @@ public:
     // The name the resolver is asked for and a certificate must carry, for a
     // host as the settings hold it (Windows-1251); empty when it has none.
     virtual std::string lookupName(const std::string& host) const { return host; }
+    // This end's address once connected (dotted IPv4, or IPv6 text), or empty.
+    virtual std::string localAddress() const { return {}; }
 
     virtual NetError error() const = 0;
     // After a Tls or Certificate failure: why, in the TLS library's words

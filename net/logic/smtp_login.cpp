@@ -107,8 +107,17 @@ std::vector<Opening> openingSteps(Security security, bool signIn) {
     return {Opening::Helo};
 }
 
-std::string ehloName(std::string_view localHostName) {
-    return isDomainName(localHostName) ? std::string(localHostName) : "[127.0.0.1]";
+std::string ehloName(std::string_view localHostName, std::string_view localAddress) {
+    if (isDomainName(localHostName)) {
+        return std::string(localHostName);
+    }
+    // The address as the system gave it: only its own characters may pass.
+    if (localAddress.empty() ||
+        localAddress.find_first_not_of("0123456789abcdefABCDEF.:") != std::string_view::npos) {
+        return "[127.0.0.1]";
+    }
+    const bool six = localAddress.find(':') != std::string_view::npos;
+    return (six ? "[IPv6:" : "[") + std::string(localAddress) + "]";
 }
 
 std::string authPlainResponse(std::string_view user, std::string_view password) {

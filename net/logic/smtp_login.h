@@ -34,9 +34,10 @@ enum class Opening { Helo, Ehlo, StartTls, Auth };
 std::vector<Opening> openingSteps(Security security, bool signIn);
 
 // The name given after "HELO" and "EHLO": the local host name where it is a
-// dotted domain name, otherwise the loopback address literal, as servers
-// that check the greeting refuse a bare "desk".
-std::string ehloName(std::string_view localHostName);
+// dotted domain name, otherwise the address literal of this end of the
+// connection (the loopback one where it is not known), as servers that check
+// the greeting refuse a bare "desk".
+std::string ehloName(std::string_view localHostName, std::string_view localAddress = {});
 
 // The initial response of "AUTH PLAIN", in Base64.
 std::string authPlainResponse(std::string_view user, std::string_view password);

@@ -119,12 +119,14 @@ bool SmtpSession::connect(const HostPort& server, const TlsPeer* peer) {
 
 bool SmtpSession::helo() {
     extensions_ = {};
-    return step(Step::Helo, smtp::command("HELO ", smtp::ehloName(localHostName_)));
+    return step(Step::Helo,
+                smtp::command("HELO ", smtp::ehloName(localHostName_, connection_.localAddress())));
 }
 
 bool SmtpSession::ehlo() {
     extensions_ = {};
-    return step(Step::Ehlo, smtp::command("EHLO ", smtp::ehloName(localHostName_)));
+    return step(Step::Ehlo,
+                smtp::command("EHLO ", smtp::ehloName(localHostName_, connection_.localAddress())));
 }
 
 bool SmtpSession::startTls(const TlsPeer& peer) {

@@ -29,7 +29,9 @@ TEST(TcpConnection, TalksBothWaysAndSeesTheClose) {
         return Answer{"bye\r\n", false, true};
     });
     TcpConnection c;
+    EXPECT_EQ(c.localAddress(), "");
     ASSERT_TRUE(c.connectTo("127.0.0.1", server.port(), 2s));
+    EXPECT_EQ(c.localAddress(), "127.0.0.1");
     EXPECT_EQ(readUntil(c, "\r\n"), "hello\r\n");
     ASSERT_TRUE(c.writeAll("QUIT\r\n", 2s));
     EXPECT_EQ(readUntil(c, "\r\n"), "bye\r\n");

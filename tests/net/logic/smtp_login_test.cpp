@@ -88,9 +88,26 @@ TEST(SmtpLogin, AuthLinesAreBase64OfTheirBytes) {
 
 TEST(SmtpLogin, EhloNameIsADottedDomainNameOrTheLoopbackLiteral) {
     EXPECT_EQ(smtp::ehloName("desk-1.home.lan"), "desk-1.home.lan");
+    EXPECT_EQ(smtp::ehloName("desk-1.home.lan", "192.168.1.5"), "desk-1.home.lan");
     for (const char* bad : {"", "desk", "localhost", "bad name", "a\r\nMAIL FROM:<x>", "-lead",
                             "trail.", "a..b", "ДОМ"}) {
         EXPECT_EQ(smtp::ehloName(bad), "[127.0.0.1]") << bad;
+    }
+}
+
+// Without a name, this end's own address, as the server sees the connection come.
+TEST(SmtpLogin, EhloNameWithoutANameIsTheConnectionsOwnAddress) {
+    const struct {
+        const char* address;
+        const char* name;
+    } cases[] = {
+        {"192.168.1.5", "[192.168.1.5]"},
+        {"2001:db8::5", "[IPv6:2001:db8::5]"},
+        {"", "[127.0.0.1]"},
+        {"1.2.3.4] NOTIFY=NEVER", "[127.0.0.1]"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(smtp::ehloName("desk", c.address), c.name) << c.address;
     }
 }
 
