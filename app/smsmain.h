@@ -173,6 +173,7 @@ private:
     void showGatewayNotice();
     const gates::GateRow& gateRow() const;
     void startSend(const gates::GateRow& row);
+    const gates::GateRow* rowForRest(const std::string& gate);
     // The limits of a new send of the row, its leftover sends cut first.
     gates::SendLimits newSendLimits(const gates::GateRow& row);
     void startJob(const gates::GateRow& row, const Settings& settings,

@@ -19,9 +19,6 @@ constexpr const char* kClosedGatewayQuestion = PARLINO_TR_NOOP(
     "Messages",
     "Шлюз оператора закрыт: сообщение, скорее всего, не будет доставлено. Отправить всё равно?");
 
-// Above these a send to several numbers is asked about once.
-constexpr std::size_t kMostRecipientsUnasked = 50;
-
 // Numbers for a message, a few of them and how many more.
 std::string listed(const std::vector<gates::Recipient>& recipients) {
     constexpr std::size_t kShown = 10;
@@ -63,11 +60,9 @@ void TfmMain::sendToMany(const gates::GateRow& row, const Settings& settings,
         return;
     }
     composed.number = recipients.numbers.front();
-    const auto count = static_cast<long long>(recipients.numbers.size());
-    const long long messages = gate->count(composed).messages * count;
-    if ((recipients.numbers.size() > kMostRecipientsUnasked || messages > gates::kMostSmsUnasked) &&
-        !session_.reporter.ask(composed::fill(composed::kLargeSend,
-                                              {std::to_string(count), std::to_string(messages)}))) {
+    if (auto question =
+            gates::largeSendQuestion(recipients.numbers.size(), gate->count(composed).messages);
+        question && !session_.reporter.ask(*question)) {
         return;
     }
     if (gatewayNotice().closed && !session_.reporter.ask(kClosedGatewayQuestion)) {
@@ -231,18 +226,9 @@ void TfmMain::sendBatchRest(std::int64_t batch) {
         return;
     }
     const journal::Entry& first = records.front();
-    const gates::GateRow* row = gates::rowNamed(session_.gates, first.gate);
+    const gates::GateRow* row = rowForRest(first.gate);
     if (!row) {
-        session_.reporter.warning(tr("Шлюз «%1» этой записи больше не поддерживается")
-                                      .arg(QString::fromStdString(first.gate))
-                                      .toStdString());
         return;
-    }
-    for (const auto& send : sends_) {
-        if (send.row == row && !send.job->over()) {
-            QApplication::beep();
-            return;
-        }
     }
     gates::Outgoing composed;
     composed.operatorDomain = first.operatorDomain;

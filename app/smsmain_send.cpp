@@ -78,6 +78,25 @@ void TfmMain::startSend(const gates::GateRow& row) {
     startJob(row, settings, std::move(gate), std::move(composed), std::move(parts), 0);
 }
 
+// The row that sends a record's rest, or null when none may now: its gate
+// is gone (the user is told) or one of its sends still runs (a beep).
+const gates::GateRow* TfmMain::rowForRest(const std::string& gate) {
+    const gates::GateRow* row = gates::rowNamed(session_.gates, gate);
+    if (!row) {
+        session_.reporter.warning(tr("Шлюз «%1» этой записи больше не поддерживается")
+                                      .arg(QString::fromStdString(gate))
+                                      .toStdString());
+        return nullptr;
+    }
+    for (const auto& send : sends_) {
+        if (send.row == row && !send.job->over()) {
+            QApplication::beep();
+            return nullptr;
+        }
+    }
+    return row;
+}
+
 // The parts the server did not confirm, exactly as they were cut, through
 // the gate row that sent them; the record as the journal holds it now, not
 // as a window read it before.
@@ -93,18 +112,9 @@ void TfmMain::sendRest(const journal::Entry& shown) {
         return;
     }
     const journal::Entry& entry = *found;
-    const gates::GateRow* row = gates::rowNamed(session_.gates, entry.gate);
+    const gates::GateRow* row = rowForRest(entry.gate);
     if (!row) {
-        session_.reporter.warning(tr("Шлюз «%1» этой записи больше не поддерживается")
-                                      .arg(QString::fromStdString(entry.gate))
-                                      .toStdString());
         return;
-    }
-    for (const auto& send : sends_) {
-        if (send.row == row && !send.job->over()) {
-            QApplication::beep();
-            return;
-        }
     }
     std::vector<gates::Part> parts = journal::restOf(entry);
     // A part that may have arrived goes again only if the user wants it: a

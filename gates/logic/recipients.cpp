@@ -4,6 +4,7 @@
 
 #include "common/composed.h"
 #include "common/cp1251.h"
+#include "gates/logic/gate.h"
 
 namespace gates {
 
@@ -59,6 +60,15 @@ Recipients recipientsOf(std::string_view box) {
                            {std::to_string(found.numbers.size()), std::to_string(kMostRecipients)});
     }
     return found;
+}
+
+std::optional<std::string> largeSendQuestion(std::size_t recipients, long long smsEach) {
+    constexpr std::size_t kMostRecipientsUnasked = 50;
+    const long long sms = smsEach * static_cast<long long>(recipients);
+    if (recipients <= kMostRecipientsUnasked && sms <= kMostSmsUnasked) {
+        return std::nullopt;
+    }
+    return composed::fill(composed::kLargeSend, {std::to_string(recipients), std::to_string(sms)});
 }
 
 std::string repeatedNotice(const std::vector<std::string>& repeated) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ struct Recipients {
 };
 
 Recipients recipientsOf(std::string_view box);
+
+// The question before a send to more than 50 recipients or of more than
+// kMostSmsUnasked SMS in all (UTF-8), naming both; nothing for a smaller one.
+std::optional<std::string> largeSendQuestion(std::size_t recipients, long long smsEach);
 
 // The message telling of numbers typed more than once (UTF-8), empty for none.
 std::string repeatedNotice(const std::vector<std::string>& repeated);

@@ -14,6 +14,7 @@
 #include "servers/capture_server.h"
 #include "servers/phone_server.h"
 #include "servers/test_certificates.h"
+#include "support/shown_report.h"
 #include "support/test_clock.h"
 
 using namespace std::chrono_literals;
@@ -22,27 +23,6 @@ namespace {
 
 // Short limits keep the slow phone quick.
 const net::HttpLimits kLimits{2s, 1500ms};
-
-// What the window would show of a send, in order.
-class Shown final : public gates::SendReport {
-public:
-    void started() override { events.push_back("started"); }
-    void progress(int sent, int total, int) override {
-        events.push_back(gates::progressText(sent, total));
-    }
-    void failed(const gates::SendFailure& failure) override {
-        events.push_back("failed: " + failure.message);
-    }
-    void noted(const gates::SendNote& note) override {
-        events.push_back("noted: " + note.kind + "=" + note.value + " " + note.shown);
-    }
-    void finished() override {
-        events.push_back("finished");
-        done = true;
-    }
-    std::vector<std::string> events;
-    bool done = false;
-};
 
 Settings phoneAt(const std::string& url, std::string password = "secret") {
     Settings s;
@@ -62,7 +42,7 @@ std::vector<std::string> send(const Settings& s, const std::string& number,
         return {"refused: " + *why};
     }
     auto parts = gate->parts(o);
-    Shown shown;
+    ShownReport shown;
     gates::SendLimits limits;
     limits.http = kLimits;
     gates::SendJob job(
@@ -81,7 +61,7 @@ std::vector<std::string> send(const Settings& s, const std::string& number,
 std::vector<std::string> sendAndFollow(const Settings& s) {
     auto gate = gates::makeGate(*gates::rowAt(gates::gateTable(), 3), s);
     gates::Outgoing o{"+380501234567", "", "", "t", false};
-    Shown shown;
+    ShownReport shown;
     gates::SendLimits limits;
     limits.http = kLimits;
     limits.clock = std::make_shared<TestClock>();

@@ -13,6 +13,7 @@
 #include "net/tcp_connection.h"
 #include "servers/capture_server.h"
 #include "servers/scripted_server.h"
+#include "support/shown_report.h"
 
 using namespace std::chrono_literals;
 
@@ -20,26 +21,6 @@ namespace {
 
 using smtp_script::Answer;
 using smtp_script::Received;
-
-class Shown final : public gates::SendReport {
-public:
-    void started() override { events.push_back("started"); }
-    void progress(int sent, int total, int) override {
-        events.push_back(gates::progressText(sent, total));
-    }
-    void failed(const gates::SendFailure& failure) override {
-        events.push_back("failed: " + failure.message);
-    }
-    void noted(const gates::SendNote& note) override {
-        events.push_back("noted: " + note.kind + "=" + note.value + " " + note.shown);
-    }
-    void finished() override {
-        events.push_back("finished");
-        done = true;
-    }
-    std::vector<std::string> events;
-    bool done = false;
-};
 
 bool waitUntil(const std::function<bool()>& ready, int ms) {
     QElapsedTimer clock;
@@ -58,7 +39,7 @@ bool waitUntil(const std::function<bool()>& ready, int ms) {
 // time limits are the real ones; the part in hand gets 1 s, not 3.
 std::vector<std::string> stopWhen(std::unique_ptr<gates::Gate> gate, const gates::Outgoing& o,
                                   const std::function<bool()>& ready) {
-    Shown shown;
+    ShownReport shown;
     auto parts = gate->parts(o);
     gates::SendLimits limits;
     limits.localHostName = "localhost";

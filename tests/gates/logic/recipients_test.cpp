@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/composed.h"
+
 namespace {
 
 using Numbers = std::vector<std::string>;
@@ -68,6 +70,19 @@ TEST(RecipientsOf, RepeatedNoticeNamesEachNumberOnce) {
     EXPECT_EQ(gates::repeatedNotice({}), "");
     EXPECT_EQ(gates::repeatedNotice({"0501", "0502"}),
               "Номера, указанные несколько раз, получат одно сообщение: 0501, 0502");
+}
+
+TEST(LargeSend, AskedAboveFiftyRecipientsOrTwentySmsInAll) {
+    const struct {
+        std::size_t recipients;
+        long long smsEach;
+        bool asked;
+    } cases[] = {{50, 0, false}, {51, 0, true}, {10, 2, false}, {7, 3, true}, {1, 21, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(gates::largeSendQuestion(c.recipients, c.smsEach).has_value(), c.asked)
+            << c.recipients << " × " << c.smsEach;
+    }
+    EXPECT_EQ(gates::largeSendQuestion(60, 2), composed::fill(composed::kLargeSend, {"60", "120"}));
 }
 
 TEST(RussianPlural, ChoosesTheFormOfTheCount) {
