@@ -103,6 +103,17 @@ HttpResult fetched(ByteLink& link, const HttpTarget& target, std::string_view re
 
 }  // namespace
 
+std::optional<ProxyRoute> proxyRoute(const HttpProxy& proxy) {
+    if (proxy.host.empty()) {
+        return std::nullopt;
+    }
+    auto at = connectTarget({{}, {}, proxy});
+    if (!at) {
+        return std::nullopt;
+    }
+    return ProxyRoute{*at, {proxy.user, proxy.password}};
+}
+
 HttpResult fetch(ByteLink& link, const HttpTarget& target, std::string_view request,
                  const HttpLimits& limits, const std::function<bool()>& stopped) {
     return fetched(link, target, request, limits, stopped, nullptr);

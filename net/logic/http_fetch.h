@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/host_port.h"
 #include "net/logic/byte_link.h"
+#include "net/logic/http_request.h"
 #include "net/logic/proxy_tunnel.h"
 #include "net/logic/time_limits.h"
 
@@ -62,6 +64,11 @@ struct ProxyRoute {
     HostPort proxy;
     ProxyLogin login;
 };
+
+// The route through the proxy as the proxy dialog holds it (the port of a
+// host:port text wins over the port box); empty when it names no host and
+// port, so the caller must tell that from no proxy (an empty host) itself.
+std::optional<ProxyRoute> proxyRoute(const HttpProxy& proxy);
 
 // As fetch, connecting to the proxy and through a tunnel it opens with
 // CONNECT to the target, for plain http as for https: the proxy sees neither

@@ -255,4 +255,29 @@ TEST(ProxyTunnel, AFetchThroughTheProxyStartsTlsWithTheServerAfterTheTunnel) {
     EXPECT_EQ(refused.tlsAt, std::string::npos);
 }
 
+TEST(ProxyTunnel, TheRouteComesFromTheProxySettingsAsTheWebGatesReadThem) {
+    struct Case {
+        const char* name;
+        HttpProxy proxy;
+        std::optional<HostPort> at;
+    };
+    const Case cases[] = {
+        {"host and port box", {"proxy.lan", "3128", "bob", "pw"}, HostPort{"proxy.lan", 3128}},
+        {"the text's port wins", {"proxy.lan:8080", "3128", "", ""}, HostPort{"proxy.lan", 8080}},
+        {"IPv6", {"[::1]", "3128", "", ""}, HostPort{"::1", 3128}},
+        {"no port", {"proxy.lan", "", "", ""}, std::nullopt},
+        {"no host", {"", "3128", "bob", "pw"}, std::nullopt},
+        {"no host name", {"proxy lan", "3128", "", ""}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto route = proxyRoute(c.proxy);
+        ASSERT_EQ(route.has_value(), c.at.has_value()) << c.name;
+        if (route) {
+            EXPECT_EQ(route->proxy, *c.at) << c.name;
+            EXPECT_EQ(route->login.user, c.proxy.user) << c.name;
+            EXPECT_EQ(route->login.password, c.proxy.password) << c.name;
+        }
+    }
+}
+
 }  // namespace
