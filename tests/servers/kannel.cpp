@@ -102,6 +102,20 @@ bool exited(pid_t pid) {
     return ::waitpid(pid, nullptr, WNOHANG) == pid;
 }
 
+// Waits (bounded) until ready() holds while the process runs; one that
+// ended is reaped and forgotten.
+bool readyWhileRunning(pid_t& pid, const std::function<bool()>& ready) {
+    bool gone = false;
+    const bool done = pid > 0 && waitUntil(std::chrono::seconds(10), [&] {
+                          gone = exited(pid);
+                          return gone || ready();
+                      });
+    if (gone) {
+        pid = -1;
+    }
+    return done && !gone;
+}
+
 // SIGTERM, then SIGKILL should it not end in time.
 void end(pid_t& pid) {
     if (pid <= 0) {
@@ -286,34 +300,17 @@ std::optional<Concatenation> concatenation(std::string_view udh) {
 }
 
 // The lines of fakesmsc's log that tell a message it got: "... DEBUG: Got
-// message N: <LINE>", a text's line ends carried on the log's next lines.
+// message N: <LINE>".
 std::vector<std::string> gotLines(const std::string& log) {
-    static const std::string kMark = "DEBUG: Got message ";
+    static const std::string kMark = "] DEBUG: Got message ";
     std::vector<std::string> lines;
     std::istringstream in(log);
     std::string line;
-    bool inMessage = false;
-    auto logLine = [](const std::string& l) {
-        return l.size() > 20 && l[4] == '-' && l[7] == '-' && l[10] == ' ' && l[13] == ':';
-    };
     while (std::getline(in, line)) {
-        if (auto mark = line.find(kMark); mark != std::string::npos && logLine(line)) {
-            auto open = line.find(": <", mark);
-            if (open == std::string::npos) {
-                inMessage = false;
-                continue;
-            }
-            lines.push_back(line.substr(open + 3));
-            inMessage = true;
-        } else if (inMessage && !logLine(line)) {
-            lines.back() += "\n" + line;
-        } else {
-            inMessage = false;
-        }
-    }
-    for (auto& got : lines) {
-        if (!got.empty() && got.back() == '>') {
-            got.pop_back();
+        auto mark = line.find(kMark);
+        auto open = mark == std::string::npos ? mark : line.find(": <", mark);
+        if (open != std::string::npos && line.ends_with('>')) {
+            lines.push_back(line.substr(open + 3, line.size() - open - 4));
         }
     }
     return lines;
@@ -407,23 +404,13 @@ bool KannelStand::start(const std::string& globalSender) {
     const std::string config = (folder_.path() / "kannel.conf").string();
     bearerbox_ = spawn({kBearerbox, config}, folder_.path() / "bearerbox.out");
     // smsbox gives up at once when bearerbox does not take it yet.
-    if (bearerbox_ <= 0 ||
-        !waitUntil(std::chrono::seconds(10),
-                   [this] {
-                       return exited(bearerbox_) ? (bearerbox_ = -1, true) : accepts(ports_.smsbox);
-                   }) ||
-        bearerbox_ <= 0) {
+    if (!readyWhileRunning(bearerbox_, [this] { return accepts(ports_.smsbox); })) {
         return false;
     }
     smsbox_ = spawn({kSmsbox, config}, folder_.path() / "smsbox.out");
-    if (smsbox_ <= 0 ||
-        !waitUntil(std::chrono::seconds(10),
-                   [this] {
-                       return exited(smsbox_)
-                                  ? (smsbox_ = -1, true)
-                                  : get(ports_.sendsms, "/cgi-bin/sendsms").rfind("HTTP/", 0) == 0;
-                   }) ||
-        smsbox_ <= 0) {
+    if (!readyWhileRunning(smsbox_, [this] {
+            return get(ports_.sendsms, "/cgi-bin/sendsms").starts_with("HTTP/");
+        })) {
         return false;
     }
     return startSmsCentre();
@@ -452,8 +439,7 @@ bool KannelStand::startSmsCentre() {
                   folder_.path() / ("fakesmsc-" + std::to_string(smscRuns_) + ".log"), input[0]);
     ::close(input[0]);
     smscInput_ = input[1];
-    return smsc_ > 0 &&
-           waitUntil(std::chrono::seconds(10), [this] { return smscState() == "online"; });
+    return readyWhileRunning(smsc_, [this] { return smscState() == "online"; });
 }
 
 bool KannelStand::stopSmsCentre() {

@@ -40,7 +40,8 @@ public:
     std::string password() const { return "Tr1al-Pass"; }
 
     // The messages fakesmsc has got whole so far, in the order their first
-    // parts came.
+    // parts came. bearerbox hands it a 7-bit text as it is, one line each:
+    // a line end cuts such a text there (a UCS-2 one comes whole).
     std::vector<Sms> received() const;
     // Waits (bounded) until at least count messages are whole.
     std::vector<Sms> awaitReceived(
