@@ -17,6 +17,14 @@ const QString kModem = QStringLiteral("org.freedesktop.ModemManager1.Modem");
 // A service that does not answer within this is taken as holding nothing.
 constexpr int kAnswerMs = 2000;
 
+// Qt's D-Bus starts a thread of its own at its first connection: where no
+// system bus runs, there is nobody to ask.
+bool systemBusRuns() {
+    return qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS") ||
+           QFileInfo::exists(QStringLiteral("/run/dbus/system_bus_socket")) ||
+           QFileInfo::exists(QStringLiteral("/var/run/dbus/system_bus_socket"));
+}
+
 void readModem(const QVariantMap& properties, ModemManagerHold& hold) {
     const QString device = properties.value(QStringLiteral("Device")).toString();
     if (!device.isEmpty()) {
@@ -73,6 +81,9 @@ bool ModemManagerHold::holds(const std::string& realPath) const {
 
 ModemManagerHold askModemManager() {
     ModemManagerHold hold;
+    if (!systemBusRuns()) {
+        return hold;
+    }
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected() || !bus.interface() ||
         !bus.interface()->isServiceRegistered(kService).value()) {
