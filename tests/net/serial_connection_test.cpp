@@ -174,7 +174,11 @@ TEST(SerialConnection, APortTheUserMayNotOpenNamesItsGroup) {
         ASSERT_EQ(::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        if (WEXITSTATUS(status) == 126 || WEXITSTATUS(status) == 127) {
+            GTEST_SKIP() << "root may open any port, and nobody may not run this test";
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 0);
         return;
     }
     char folder[] = "/tmp/parlino-serial-XXXXXX";
