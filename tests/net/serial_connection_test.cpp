@@ -71,6 +71,14 @@ TEST(SerialConnection, TalksToAModemThatEchoesUntilToldNotTo) {
     EXPECT_FALSE(c.isOpen());
 }
 
+TEST(SerialConnection, APhoneMayKeepEchoingAfterAte0) {
+    ModemSimulator phone(ModemSimulator::willing(), true, true);
+    SerialConnection c;
+    ASSERT_TRUE(c.openPort(phone.path(), kSpeed));
+    EXPECT_EQ(say(c, "ATE0\r", "OK\r\n"), "ATE0\r\r\nOK\r\n");
+    EXPECT_EQ(say(c, "AT+CGMI\r", "OK\r\n"), "AT+CGMI\r\r\nParlino\r\n\r\nOK\r\n");
+}
+
 TEST(SerialConnection, TheWillingModemSendsOnlyAPduOfTheLengthGiven) {
     ModemSimulator modem(ModemSimulator::willing(41), false);
     SerialConnection c;
