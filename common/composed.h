@@ -169,6 +169,22 @@ inline constexpr const char* kCommandRecipientsFile =
 inline constexpr const char* kRecipientsDone =
     PARLINO_TR_NOOP("Messages", "Сообщение получили все получатели: %1");
 
+inline constexpr const char* kHeldByModemManager = PARLINO_TR_NOOP(
+    "Messages",
+    "Порт %1 занят службой ModemManager, и программа с ним не работает. Чтобы отдать модем "
+    "программе, задайте его устройству свойство udev ID_MM_DEVICE_IGNORE или остановите службу "
+    "(sudo systemctl stop ModemManager).");
+inline constexpr const char* kHeldByModemManagerRule = PARLINO_TR_NOOP(
+    "Messages",
+    "Порт %1 занят службой ModemManager, и программа с ним не работает. Чтобы отдать модем "
+    "программе, задайте его устройству свойство udev ID_MM_DEVICE_IGNORE или остановите службу "
+    "(sudo systemctl stop ModemManager). Строка правила для файла "
+    "/etc/udev/rules.d/99-parlino-modem.rules (затем переподключите модем): %2");
+inline constexpr const char* kPortDenied = PARLINO_TR_NOOP(
+    "Messages",
+    "Нет права открыть порт %1. Добавьте пользователя в группу %2, которой принадлежит "
+    "устройство (sudo usermod -aG %2 $USER), и войдите в систему заново.");
+
 // pattern with "%1" to "%9" replaced by the pieces in order.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);
 
