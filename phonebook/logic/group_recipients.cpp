@@ -18,7 +18,8 @@ Expanded expand(std::string_view box, const ContactGroups& groups) {
         std::string replaced(item);
         if (!item.empty() && item.front() == kMark) {
             named = true;
-            const std::string_view name = trimmed(item.substr(1));
+            // Typed as the group's own name is cleaned: "Родители  5А" finds "Родители 5А".
+            const std::string name = ContactGroups::cleanName(item.substr(1));
             const ContactGroup* group = name.empty() ? nullptr : groups.find(name);
             if (name.empty()) {
                 out.refusal = composed::fill(composed::kNoGroupName, {std::to_string(index)});
