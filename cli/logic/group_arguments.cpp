@@ -1,5 +1,7 @@
 #include "cli/logic/group_arguments.h"
 
+#include <algorithm>
+
 #include "common/cp1251.h"
 #include "gates/logic/recipients.h"
 #include "phonebook/logic/group_recipients.h"
@@ -30,14 +32,13 @@ std::optional<std::vector<Listed>> withGroups(const std::vector<Listed>& given,
             out.push_back({cp1251::toUtf8(expanded.box), one.name});
             continue;
         }
+        // A member goes by its own name; a number beside the groups by the one given.
         for (const std::string& number : items.numbers) {
-            std::string name = one.name;
-            for (const GroupMember& member : expanded.members) {
-                if (member.tel == number && name.empty()) {
-                    name = cp1251::toUtf8(member.name);
-                }
-            }
-            out.push_back({cp1251::toUtf8(number), name});
+            auto member = std::find_if(expanded.members.begin(), expanded.members.end(),
+                                       [&](const GroupMember& m) { return m.tel == number; });
+            out.push_back({cp1251::toUtf8(number), member != expanded.members.end()
+                                                       ? cp1251::toUtf8(member->name)
+                                                       : one.name});
         }
     }
     return out;

@@ -13,7 +13,7 @@ namespace cli {
 bool namesGroup(const Listed& given);
 
 // The recipients with each group replaced by its members, their numbers and
-// names (UTF-8); nothing, with error (Russian UTF-8), for an unknown group or
+// their own names (UTF-8); nothing, with error (Russian UTF-8), for an unknown group or
 // one with no member who has a number.
 std::optional<std::vector<Listed>> withGroups(const std::vector<Listed>& given,
                                               const ContactGroups& groups, std::string& error);

@@ -190,7 +190,7 @@ TEST(SendCommand, ToFileWithACsvSendsToEachAndTellsEachResult) {
     EXPECT_EQ(sink.mails().size(), 2u);
 }
 
-// A group of the phone book's as an argument: its members, with their names;
+// A group of the phone book's in --to-file or as an argument: its members, with their names;
 // an unknown or empty one sends nothing.
 TEST(SendCommand, AGroupSendsToItsMembers) {
     MailSink sink;
@@ -202,11 +202,15 @@ TEST(SendCommand, AGroupSendsToItsMembers) {
         R"({"groups": [{"name": "Родители 5А", "members": [)"
         R"({"name": "Ольга", "tel": "0500000001"}, {"name": "Иван", "tel": "0500000002"}]},)"
         R"({"name": "Пустая", "members": []}]})"));
-    auto run = command.run({"--text", "hi", "@родители 5а", "0500000003"});
+    const std::filesystem::path list = command.folder() / "list.txt";
+    ASSERT_TRUE(fileio::writeFileAtomically(list, "@родители 5а\n"));
+    auto run = command.run({"--text", "hi", "--to-file", list.string(), "0500000003"});
     EXPECT_EQ(run.status, 0) << run.err;
     const auto mails = sink.mails();
     ASSERT_EQ(mails.size(), 3u);
-    EXPECT_EQ(mails[1].recipients, std::vector<std::string>{"0500000002@sms.umc.com.ua"});
+    // The arguments' numbers first, then the file's.
+    EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"0500000003@sms.umc.com.ua"});
+    EXPECT_EQ(mails[2].recipients, std::vector<std::string>{"0500000002@sms.umc.com.ua"});
     std::map<std::string, std::string> names;
     for (const auto& entry : journal::Journal(command.dataFile("journal.sqlite"), {}).entries()) {
         names[entry.number] = entry.name;
