@@ -20,13 +20,13 @@ Expanded expand(std::string_view box, const ContactGroups& groups) {
             named = true;
             // Typed as the group's own name is cleaned: "Родители  5А" finds "Родители 5А".
             const std::string name = ContactGroups::cleanName(item.substr(1));
-            const ContactGroup* group = name.empty() ? nullptr : groups.find(name);
             if (name.empty()) {
                 out.refusal = composed::fill(composed::kNoGroupName, {std::to_string(index)});
-            } else if (!group) {
-                out.refusal = composed::fill(composed::kUnknownGroup, {cp1251::toUtf8(name)});
+                return out;
             }
+            const ContactGroup* group = groups.find(name);
             if (!group) {
+                out.refusal = composed::fill(composed::kUnknownGroup, {cp1251::toUtf8(name)});
                 return out;
             }
             replaced.clear();

@@ -1,6 +1,7 @@
 #include "phonebook/logic/groups_file.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "common/composed.h"
 #include "common/cp1251.h"
@@ -51,6 +52,10 @@ std::optional<ContactGroups> parse(std::string_view text, std::string* error) {
                 throw std::invalid_argument(composed::fill(composed::kGroupsFileField, {"name"}));
             }
             const std::string name = groups.add(textField(group, "name"));
+            // Its members would have no group to stay in.
+            if (name.empty()) {
+                throw std::invalid_argument(composed::fill(composed::kGroupsFileField, {"name"}));
+            }
             for (const json& member : field(group, "members", json::value_t::array)) {
                 if (!member.is_object()) {
                     throw std::invalid_argument(

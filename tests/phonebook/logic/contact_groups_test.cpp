@@ -112,6 +112,7 @@ TEST(GroupsFile, RefusesWhatIsNoGroupsFileSayingWhy) {
         {"{\"groups\": {}}", "groups"},
         {"{\"groups\": [{\"members\": []}]}", "name"},
         {"{\"groups\": [{\"name\": 5, \"members\": []}]}", "name"},
+        {"{\"groups\": [{\"name\": \" ; \", \"members\": []}]}", "name"},
         {"{\"groups\": [{\"name\": \"A\"}]}", "members"},
         {"{\"groups\": [{\"name\": \"A\", \"members\": [{\"name\": \"x\"}]}]}", "tel"},
         {"{\"groups\": [{\"name\": \"A\", \"members\": [7]}]}", "members"},
