@@ -176,7 +176,8 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     new KeyReleaseFilter(edTel, [this](int key) { edTelKeyUp(key); });
     // The status panel counts again only where several numbers come or go.
     connect(edTel, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (shownRecipients_ > 1 || gates::recipientsOf(toWin(text)).numbers.size() > 1) {
+        if (shownRecipients_ > 1 || text.contains(QLatin1Char(group_recipients::kMark)) ||
+            gates::recipientsOf(toWin(text)).numbers.size() > 1) {
             mmOutputChange();
         }
     });
@@ -367,6 +368,9 @@ void TfmMain::mmOutputChange() {
         counting_ = gates::makeGate(gateRow(), currentSettings());
     }
     gates::Outgoing composed = outgoing();
+    if (const group_recipients::Expanded expanded = expandedBox(); !expanded.refusal) {
+        composed.number = cp1251::toUtf8(expanded.box);
+    }
     const gates::Recipients recipients = gates::recipientsOf(composed.number);
     composed.number = recipients.numbers.empty() ? std::string() : recipients.numbers.front();
     const gates::Counts counts = counting_->count(composed);
@@ -481,7 +485,11 @@ bool TfmMain::transliterateText() {
 }
 
 void TfmMain::RememberNumber() {
-    for (const std::string& number : gates::recipientsOf(toWin(edTel->text())).numbers) {
+    const group_recipients::Expanded expanded = expandedBox();
+    if (expanded.refusal) {
+        return;
+    }
+    for (const std::string& number : gates::recipientsOf(expanded.box).numbers) {
         numberHistory_.remember(number);
     }
 }
@@ -495,7 +503,9 @@ void TfmMain::edTelKeyUp(int key) {
         toWin(edTel->text()),
         static_cast<std::size_t>(selected ? edTel->selectionStart() : edTel->cursorPosition()),
         static_cast<std::size_t>(selected ? edTel->selectionLength() : 0)};
-    const completion::NumberBox after = completion::afterKeyRelease(box, released, numberHistory_);
+    const completion::NumberBox after = completion::afterKeyRelease(
+        box, released, numberHistory_,
+        dialogs_.phoneBook ? dialogs_.phoneBook->groups().names() : std::vector<std::string>{});
     if (after == box) {
         return;
     }

@@ -14,6 +14,7 @@
 #include "gates/send_job.h"
 #include "journal/logic/journal.h"
 #include "journal/logic/send_recorder.h"
+#include "phonebook/logic/group_recipients.h"
 #include "settings/logic/gateway_list.h"
 #include "settings/logic/operator_list.h"
 #include "settings/logic/settings_io.h"
@@ -172,6 +173,8 @@ private:
     GatewayNotice gatewayNotice() const;
     void showGatewayNotice();
     const gates::GateRow& gateRow() const;
+    // The number box with each "@group" replaced by its members' numbers.
+    group_recipients::Expanded expandedBox() const;
     void startSend(const gates::GateRow& row);
     const gates::GateRow* rowForRest(const std::string& gate);
     // The limits of a new send of the row, its leftover sends cut first.

@@ -4,6 +4,7 @@
 
 #include "app/smsmain.h"
 #include "common/composed.h"
+#include "common/cp1251.h"
 #include "common/tr_mark.h"
 #include "gates/logic/send_secrets.h"
 #include "net/connections.h"
@@ -48,6 +49,12 @@ void TfmMain::startSend(const gates::GateRow& row) {
     const Settings settings = currentSettings();
     std::unique_ptr<gates::Gate> gate = gates::makeGate(row, settings);
     gates::Outgoing composed = outgoing();
+    const group_recipients::Expanded expanded = expandedBox();
+    if (expanded.refusal) {
+        session_.reporter.warning(*expanded.refusal);
+        return;
+    }
+    composed.number = cp1251::toUtf8(expanded.box);
     if (const gates::Recipients recipients = gates::recipientsOf(composed.number);
         recipients.refusal || recipients.numbers != std::vector{composed.number}) {
         sendToMany(row, settings, std::move(gate), std::move(composed), recipients);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "app/logic/transliteration.h"
 #include "cli/logic/dry_run.h"
 #include "cli/logic/exit_status.h"
+#include "cli/logic/group_arguments.h"
 #include "cli/logic/message_input.h"
 #include "cli/logic/recipient_file.h"
 #include "cli/logic/terminal_report.h"
@@ -29,6 +31,7 @@
 #include "journal/logic/journal.h"
 #include "journal/logic/send_recorder.h"
 #include "net/connections.h"
+#include "phonebook/logic/groups_file.h"
 #include "phonebook/logic/phone_book.h"
 #include "platform/keychain_key_holder.h"
 #include "platform/logic/password_protection.h"
@@ -259,7 +262,8 @@ void printJson(const cli::Request& request, cli::SendResult result,
 
 // The numbers of the arguments and of --to-file, each once, with the names
 // the file gives (UTF-8).
-std::optional<std::vector<cli::Listed>> gatherRecipients(const cli::Request& request, Stop& stop) {
+std::optional<std::vector<cli::Listed>> gatherRecipients(const cli::Request& request,
+                                                         const DataFolder& data, Stop& stop) {
     std::vector<cli::Listed> given;
     for (const auto& number : request.numbers) {
         given.push_back({number, {}});
@@ -277,6 +281,21 @@ std::optional<std::vector<cli::Listed>> gatherRecipients(const cli::Request& req
             return std::nullopt;
         }
         given.insert(given.end(), listed->begin(), listed->end());
+    }
+    if (std::any_of(given.begin(), given.end(), cli::namesGroup)) {
+        std::string notice;
+        const ContactGroups groups =
+            groups_file::Store(data.userFolder() / groups_file::kFileName).load(&notice);
+        if (!notice.empty()) {
+            say(composed::fill(composed::kCommandSays, {notice}));
+        }
+        std::string error;
+        std::optional<std::vector<cli::Listed>> members = cli::withGroups(given, groups, error);
+        if (!members) {
+            stop = {cli::kBadUsage, error};
+            return std::nullopt;
+        }
+        given = std::move(*members);
     }
     std::string box;
     for (const auto& one : given) {
@@ -458,7 +477,7 @@ int runCommand(const std::vector<std::string>& args, const CommandPlace& place) 
 int sendCommand(const cli::Request& request, const CommandPlace& place) {
     const DataFolder& data = place.data;
     Stop stop{cli::kAllSent, {}};
-    const std::optional<std::vector<cli::Listed>> listed = gatherRecipients(request, stop);
+    const std::optional<std::vector<cli::Listed>> listed = gatherRecipients(request, data, stop);
     std::optional<Prepared> p =
         listed ? prepare(request, listed->front().number, place, stop) : std::nullopt;
     if (!p) {

@@ -33,6 +33,21 @@ inline constexpr const char* kBookFull =
                     "«%5» перед первой записью книги.");
 inline constexpr const char* kExportOverBook = PARLINO_TR_NOOP(
     "Messages", "«%1» — файл самой телефонной книги. Выберите для экспорта другое имя.");
+// Groups of contacts.
+inline constexpr const char* kGroupsFileUnread = PARLINO_TR_NOOP(
+    "Messages",
+    "Файл групп контактов «%1» не прочитан: %2. Группы пока пусты; при первом их изменении "
+    "файл будет отложен рядом с расширением .bad.");
+inline constexpr const char* kGroupsFileSyntax =
+    PARLINO_TR_NOOP("Messages", "в нём нет верного JSON (ошибка около байта %1)");
+inline constexpr const char* kGroupsFileField =
+    PARLINO_TR_NOOP("Messages", "в нём нет поля «%1» нужного вида");
+inline constexpr const char* kUnknownGroup =
+    PARLINO_TR_NOOP("Messages", "Группы «%1» нет в телефонной книге. Ничего не отправлено.");
+inline constexpr const char* kGroupWithoutNumbers = PARLINO_TR_NOOP(
+    "Messages", "В группе «%1» нет ни одного контакта с номером. Ничего не отправлено.");
+inline constexpr const char* kNoGroupName =
+    PARLINO_TR_NOOP("Messages", "Получатель %1: после «@» нет имени группы. Ничего не отправлено.");
 inline constexpr const char* kImportOverLimit =
     PARLINO_TR_NOOP("Messages", "Не поместилось (в книге не больше %1 контактов)");
 inline constexpr const char* kImportUnreadable =

@@ -1,9 +1,12 @@
 #include "phonebook/addphone.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
+#include "phonebook/logic/contact_groups.h"
 #include "phonebook/logic/entry_rule.h"
 #include "ui/button_icons.h"
 #include "ui/controls.h"
@@ -37,7 +40,8 @@ TfmAdd::TfmAdd(QWidget* owner)
                                Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("fmAdd"));
     setWindowTitle(tr("Добавить"));
-    setFixedSize(308, 151);
+    // The groups' column stands right of the boxes and buttons, which stay where they were.
+    setFixedSize(484, 151);
     move(280, 274);
     setFont(controls::dialogFont());
     look::paintWindow(this);
@@ -66,6 +70,26 @@ void TfmAdd::buildControls() {
     BitBtn2->setAutoDefault(false);
     setKeyButtons(nullptr, BitBtn2);
 
+    lbGroups = named(new QListWidget(this), "lbGroups");
+    lbGroups->setGeometry(312, 16, 161, 58);
+    lbGroups->setAccessibleName(tr("Группы"));
+    lbGroups->setToolTip(tr("Группы, в которых контакт: отметьте нужные пробелом или мышью"));
+    look::paintBox(lbGroups, look::scrollBarGrey());
+    edNewGroup = box(this, "edNewGroup", 80);
+    edNewGroup->setGeometry(312, 80, 161, 21);
+    edNewGroup->setPlaceholderText(tr("имя новой группы"));
+    edNewGroup->setAccessibleName(tr("Имя новой группы"));
+    edNewGroup->installEventFilter(this);
+    sbNewGroup = named(new QPushButton(tr("новая группа"), this), "sbNewGroup");
+    sbNewGroup->setGeometry(312, 112, 161, 25);
+    sbNewGroup->setAutoDefault(false);
+    setTabOrder(edEmail, lbGroups);
+    setTabOrder(lbGroups, edNewGroup);
+    setTabOrder(edNewGroup, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(BitBtn2, sbNewGroup);
+
+    connect(sbNewGroup, &QPushButton::clicked, this, &TfmAdd::sbNewGroupClick);
     connect(edName, &QLineEdit::textChanged, this, &TfmAdd::edNameChange);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -79,6 +103,82 @@ void TfmAdd::clear() {
     edName->clear();
     edTel->clear();
     edEmail->clear();
+    edNewGroup->clear();
+    for (int i = 0; i < lbGroups->count(); ++i) {
+        lbGroups->item(i)->setCheckState(Qt::Unchecked);
+    }
+}
+
+void TfmAdd::setGroups(const QStringList& names, const QStringList& checked) {
+    ensureControls();
+    lbGroups->clear();
+    for (const QString& name : names) {
+        addGroupItem(name, checked.contains(name, Qt::CaseInsensitive));
+    }
+    for (const QString& name : checked) {
+        if (!names.contains(name, Qt::CaseInsensitive)) {
+            addGroupItem(name, true);
+        }
+    }
+}
+
+QStringList TfmAdd::groupNames() const {
+    QStringList names;
+    for (int i = 0; controlsBuilt() && i < lbGroups->count(); ++i) {
+        names << lbGroups->item(i)->text();
+    }
+    return names;
+}
+
+QStringList TfmAdd::checkedGroups() const {
+    QStringList names;
+    for (int i = 0; controlsBuilt() && i < lbGroups->count(); ++i) {
+        if (lbGroups->item(i)->checkState() == Qt::Checked) {
+            names << lbGroups->item(i)->text();
+        }
+    }
+    return names;
+}
+
+void TfmAdd::addGroupItem(const QString& name, bool checked) {
+    int at = 0;
+    while (at < lbGroups->count() &&
+           QString::compare(lbGroups->item(at)->text(), name, Qt::CaseInsensitive) < 0) {
+        ++at;
+    }
+    auto* item = new QListWidgetItem(name);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    lbGroups->insertItem(at, item);
+}
+
+// A name already listed, letter case aside, is checked rather than listed twice.
+void TfmAdd::sbNewGroupClick() {
+    const QString name = fromWin(ContactGroups::cleanName(toWin(edNewGroup->text())));
+    if (name.isEmpty()) {
+        edNewGroup->setFocus();
+        return;
+    }
+    const auto found = lbGroups->findItems(name, Qt::MatchFixedString);
+    if (found.isEmpty()) {
+        addGroupItem(name, true);
+    } else {
+        found.first()->setCheckState(Qt::Checked);
+    }
+    edNewGroup->clear();
+    lbGroups->setCurrentItem(lbGroups->findItems(name, Qt::MatchFixedString).first());
+}
+
+// Enter in the new group's box adds it; OK stays for the other boxes.
+bool TfmAdd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edNewGroup && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !edNewGroup->text().isEmpty()) {
+            sbNewGroupClick();
+            return true;
+        }
+    }
+    return ProgramDialog::eventFilter(watched, event);
 }
 
 void TfmAdd::FormShow() {

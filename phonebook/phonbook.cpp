@@ -47,6 +47,14 @@ QString runFileDialog(QFileDialog& dialog) {
     return dialog.selectedFiles().first();
 }
 
+QStringList shownNames(const std::vector<std::string>& names) {
+    QStringList shown;
+    for (const std::string& name : names) {
+        shown << fromWin(name);
+    }
+    return shown;
+}
+
 std::filesystem::path localPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
@@ -59,6 +67,7 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
     : ProgramDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint),
       session_(session),
+      groupsFile_(session.data.userFolder() / groups_file::kFileName),
       askFileName_(runFileDialog) {
     setObjectName(QStringLiteral("fmPBook"));
     setWindowTitle(tr("Телефонная книга"));
@@ -206,7 +215,7 @@ void TfmPBook::miImportClick() {
         session_.reporter.warning(error);
         return;
     }
-    contact_import::Summary summary = contact_import::addTo(book_, *read);
+    contact_import::Summary summary = contact_import::addTo(book_, *read, &groups_);
     FillGrid();
     session_.reporter.report(contact_import::summaryReport(summary));
 }
@@ -221,7 +230,7 @@ void TfmPBook::miExportClick() {
                                                      ? contact_export::Format::Csv
                                                      : contact_export::Format::VCard);
     std::string error;
-    if (!contact_export::write(book_, path, format, &error)) {
+    if (!contact_export::write(book_, groups_, path, format, &error)) {
         session_.reporter.warning(
             tr("Контакты не экспортированы. %1").arg(translations::message(error)).toStdString());
     }
@@ -231,6 +240,11 @@ void TfmPBook::FormCreate() {
     // Start-up has checked the file before any window was built.
     std::string notice;
     if (book_.Load(session_.data.file("DIvore.adr"), nullptr, &notice) && !notice.empty()) {
+        session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, notice});
+    }
+    notice.clear();
+    groups_ = groupsFile_.load(&notice);
+    if (!notice.empty()) {
         session_.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, notice});
     }
     FillGrid();
@@ -335,10 +349,12 @@ void TfmPBook::sbStaticClick() {
     }
     TfmAdd& add = *dialogs_.add;
     add.setWindowTitle(tr("Добавить"));
+    add.setGroups(shownNames(groups_.names()), add.checkedGroups());
     if (add.exec() != Accepted) {
         return;
     }
     book_.AddEntry(toWin(add.edName->text()), toWin(add.edEmail->text()), toWin(add.edTel->text()));
+    takeGroups(memberOf(book_.entry(book_.Count - 1)));
     add.clear();
     FillGrid();
 }
@@ -350,6 +366,7 @@ void TfmPBook::sbAboutClick() {
         return;
     }
     book_.DeleteEntry(k);
+    groups_.keepContactsOf(book_);
     FillGrid();
 }
 
@@ -366,10 +383,14 @@ void TfmPBook::sbClearClick() {
     add.edName->setText(fromWin(entry.Name));
     add.edEmail->setText(fromWin(entry.Email));
     add.edTel->setText(fromWin(entry.Tel));
+    add.setGroups(shownNames(groups_.names()), shownNames(groups_.groupsOf(memberOf(entry))));
     add.setWindowTitle(tr("Правка"));
     if (add.exec() == Accepted) {
         book_.ChangeEntry(k, toWin(add.edName->text()), toWin(add.edEmail->text()),
                           toWin(add.edTel->text()));
+        // Renamed or renumbered, the contact takes its groups along.
+        takeGroups(memberOf(book_.entry(k)));
+        groups_.keepContactsOf(book_);
         FillGrid();
     }
     add.clear();
@@ -408,11 +429,33 @@ void TfmPBook::done(int result) {
     ProgramDialog::done(result);
 }
 
+void TfmPBook::takeGroups(const GroupMember& member) {
+    TfmAdd& add = *dialogs_.add;
+    for (const QString& name : add.groupNames()) {
+        groups_.add(toWin(name));
+    }
+    std::vector<std::string> checked;
+    for (const QString& name : add.checkedGroups()) {
+        checked.push_back(toWin(name));
+    }
+    groups_.setGroupsOf(member, checked);
+}
+
 void TfmPBook::closeSteps() {
     if (book_.Modified) {
         std::string error;
         if (!book_.Save(&error)) {
             session_.reporter.warning(tr("Телефонная книга не сохранена. %1")
+                                          .arg(translations::message(error))
+                                          .toStdString());
+        }
+    }
+    if (groups_.Modified) {
+        std::string error;
+        if (groupsFile_.save(groups_, &error)) {
+            groups_.Modified = false;
+        } else {
+            session_.reporter.warning(tr("Группы контактов не сохранены. %1")
                                           .arg(translations::message(error))
                                           .toStdString());
         }

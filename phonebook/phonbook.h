@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "phonebook/logic/contact_groups.h"
+#include "phonebook/logic/groups_file.h"
 #include "phonebook/logic/phone_book.h"
 #include "phonebook/logic/phone_search.h"
 #include "ui/program_dialog.h"
@@ -41,6 +43,9 @@ public:
     void setAskFileName(AskFileName ask) { askFileName_ = std::move(ask); }
 
     const TPhoneBook& book() const { return book_; }
+    // The groups of contacts, written beside the book whenever the window
+    // closes after they changed.
+    const ContactGroups& groups() const { return groups_; }
     void FillGrid();
     // The grid's selected row, 1 to 99, which shows entry k of the book.
     int selectedRow() const;
@@ -88,11 +93,15 @@ private:
     void FormCreate();
     void FormResize();
     void closeSteps();
+    // The entry dialog's groups for the contact, every group it listed kept.
+    void takeGroups(const GroupMember& member);
     void searchStep(const std::string& text, SearchField field);
 
     Session& session_;
     Dialogs dialogs_;
     TPhoneBook book_;
+    groups_file::Store groupsFile_;
+    ContactGroups groups_;
     AskFileName askFileName_;
     QFileDialog* odImport_ = nullptr;
     QFileDialog* sdExport_ = nullptr;

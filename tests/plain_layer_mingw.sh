@@ -13,6 +13,7 @@ declare -A exempt=(
   [gates/logic/phone_access.cpp]="nlohmann-json"
   [gates/logic/phone_delivery.cpp]="nlohmann-json"
   [gates/logic/phone_gate.cpp]="nlohmann-json"
+  [phonebook/logic/groups_file.cpp]="nlohmann-json"
   [journal/logic/journal.cpp]="SQLite"
   [platform/logic/password_protection.cpp]="libsodium"
 )

@@ -928,6 +928,30 @@
         <source>Нет права открыть порт %1. Добавьте пользователя в группу %2, которой принадлежит устройство (sudo usermod -aG %2 $USER), и войдите в систему заново.</source>
         <translation>You may not open port %1. Add the user to the group %2, which owns the device (sudo usermod -aG %2 $USER), and log in again.</translation>
     </message>
+    <message>
+        <source>Файл групп контактов «%1» не прочитан: %2. Группы пока пусты; при первом их изменении файл будет отложен рядом с расширением .bad.</source>
+        <translation>The contact groups file “%1” was not read: %2. There are no groups for now; when they are first changed, the file will be set aside next to it with the extension .bad.</translation>
+    </message>
+    <message>
+        <source>в нём нет верного JSON (ошибка около байта %1)</source>
+        <translation>it holds no valid JSON (error near byte %1)</translation>
+    </message>
+    <message>
+        <source>в нём нет поля «%1» нужного вида</source>
+        <translation>it lacks a field “%1” of the right kind</translation>
+    </message>
+    <message>
+        <source>Группы «%1» нет в телефонной книге. Ничего не отправлено.</source>
+        <translation>There is no group “%1” in the phone book. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>В группе «%1» нет ни одного контакта с номером. Ничего не отправлено.</source>
+        <translation>The group “%1” has no contact with a number. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Получатель %1: после «@» нет имени группы. Ничего не отправлено.</source>
+        <translation>Recipient %1: no group name after “@”. Nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -960,6 +984,26 @@
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Группы</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Группы, в которых контакт: отметьте нужные пробелом или мышью</source>
+        <translation>The groups the contact is in: check them with Space or the mouse</translation>
+    </message>
+    <message>
+        <source>имя новой группы</source>
+        <translation>new group's name</translation>
+    </message>
+    <message>
+        <source>Имя новой группы</source>
+        <translation>New group's name</translation>
+    </message>
+    <message>
+        <source>новая группа</source>
+        <translation>new group</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1316,10 @@
     <message>
         <source>пусто</source>
         <translation>empty</translation>
+    </message>
+    <message>
+        <source>Группы контактов не сохранены. %1</source>
+        <translation>The contact groups were not saved. %1</translation>
     </message>
 </context>
 <context>

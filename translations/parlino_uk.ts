@@ -928,6 +928,30 @@
         <source>Нет права открыть порт %1. Добавьте пользователя в группу %2, которой принадлежит устройство (sudo usermod -aG %2 $USER), и войдите в систему заново.</source>
         <translation>Немає права відкрити порт %1. Додайте користувача до групи %2, якій належить пристрій (sudo usermod -aG %2 $USER), і увійдіть у систему знову.</translation>
     </message>
+    <message>
+        <source>Файл групп контактов «%1» не прочитан: %2. Группы пока пусты; при первом их изменении файл будет отложен рядом с расширением .bad.</source>
+        <translation>Файл груп контактів «%1» не прочитано: %2. Груп поки немає; за першої їх зміни файл буде відкладено поруч із розширенням .bad.</translation>
+    </message>
+    <message>
+        <source>в нём нет верного JSON (ошибка около байта %1)</source>
+        <translation>у ньому немає правильного JSON (помилка біля байта %1)</translation>
+    </message>
+    <message>
+        <source>в нём нет поля «%1» нужного вида</source>
+        <translation>у ньому немає поля «%1» потрібного виду</translation>
+    </message>
+    <message>
+        <source>Группы «%1» нет в телефонной книге. Ничего не отправлено.</source>
+        <translation>Групи «%1» немає в телефонній книзі. Нічого не надіслано.</translation>
+    </message>
+    <message>
+        <source>В группе «%1» нет ни одного контакта с номером. Ничего не отправлено.</source>
+        <translation>У групі «%1» немає жодного контакту з номером. Нічого не надіслано.</translation>
+    </message>
+    <message>
+        <source>Получатель %1: после «@» нет имени группы. Ничего не отправлено.</source>
+        <translation>Одержувач %1: після «@» немає назви групи. Нічого не надіслано.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -960,6 +984,26 @@
     <message>
         <source>Отмена</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Группы</source>
+        <translation>Групи</translation>
+    </message>
+    <message>
+        <source>Группы, в которых контакт: отметьте нужные пробелом или мышью</source>
+        <translation>Групи, до яких належить контакт: позначте потрібні пробілом або мишею</translation>
+    </message>
+    <message>
+        <source>имя новой группы</source>
+        <translation>назва нової групи</translation>
+    </message>
+    <message>
+        <source>Имя новой группы</source>
+        <translation>Назва нової групи</translation>
+    </message>
+    <message>
+        <source>новая группа</source>
+        <translation>нова група</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1317,10 @@
     <message>
         <source>пусто</source>
         <translation>порожньо</translation>
+    </message>
+    <message>
+        <source>Группы контактов не сохранены. %1</source>
+        <translation>Групи контактів не збережено. %1</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,12 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\"") - first + 1);
 }
 
-// Digits with what people write in numbers, "+" in front.
+// Digits with what people write in numbers, "+" in front; or a group of the
+// phone book, "@" and its name.
 bool looksLikeNumber(std::string_view field) {
+    if (field.starts_with('@')) {
+        return true;
+    }
     return !field.empty() && field.find_first_of("0123456789") != std::string_view::npos &&
            field.find_first_not_of("+0123456789 -.()") == std::string_view::npos;
 }

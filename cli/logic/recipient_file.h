@@ -6,7 +6,8 @@
 #include <vector>
 
 // The numbers of --to-file: one a line, or a CSV whose rows hold a number and
-// a name (in either order, "," or ";" between them, a header row skipped).
+// a name (in either order, "," or ";" between them, a header row skipped). A
+// group of the phone book ("@Родители 5А") stands where a number may.
 namespace cli {
 
 struct Listed {

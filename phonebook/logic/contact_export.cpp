@@ -17,8 +17,8 @@ Format formatOf(const std::filesystem::path& file, Format chosen) {
     return cp1251::equalIgnoringCase(ending, ".vcf") ? Format::VCard : chosen;
 }
 
-bool write(const TPhoneBook& book, const std::filesystem::path& file, Format format,
-           std::string* error) {
+bool write(const TPhoneBook& book, const ContactGroups& groups, const std::filesystem::path& file,
+           Format format, std::string* error) {
     std::error_code ec;
     if (!book.file().empty() && std::filesystem::equivalent(file, book.file(), ec)) {
         if (error) {
@@ -26,7 +26,8 @@ bool write(const TPhoneBook& book, const std::filesystem::path& file, Format for
         }
         return false;
     }
-    std::string bytes = format == Format::Csv ? csv::write(book) : vcard::write(book);
+    std::string bytes =
+        format == Format::Csv ? csv::write(book, groups) : vcard::write(book, groups);
     return fileio::writeFileAtomically(file, bytes, error);
 }
 

@@ -29,16 +29,26 @@ std::string cut(std::string_view text, std::size_t capacity) {
     return std::string(trimmed(text.substr(0, capacity)));
 }
 
-bool inBook(const TPhoneBook& book, const TPhoneEntry& contact) {
+// The entry of the book that is the contact, or 0.
+int inBook(const TPhoneBook& book, const TPhoneEntry& contact) {
     const std::string tel = phone_record::digitsOf(contact.Tel);
     for (int k = 1; k < book.Count; ++k) {
         const TPhoneEntry& entry = book.entry(k);
         if (cp1251::equalIgnoringCase(entry.Name, contact.Name) &&
             phone_record::digitsOf(entry.Tel) == tel) {
-            return true;
+            return k;
         }
     }
-    return false;
+    return 0;
+}
+
+void joinGroups(ContactGroups* groups, const TPhoneEntry& entry, const ReadContact& contact) {
+    if (!groups) {
+        return;
+    }
+    for (const std::string& group : contact.groups) {
+        groups->join(memberOf(entry), cp1251::fromUtf8Folded(group));
+    }
 }
 
 std::string count(const std::string& what, int n) {
@@ -88,7 +98,7 @@ std::optional<ReadContacts> readFile(const std::filesystem::path& file, std::str
     return contacts;
 }
 
-Summary addTo(TPhoneBook& book, const ReadContacts& read) {
+Summary addTo(TPhoneBook& book, const ReadContacts& read, ContactGroups* groups) {
     Summary summary;
     summary.headerless = read.headerless;
     std::vector<int> unreadable = read.unreadableLines;
@@ -115,10 +125,12 @@ Summary addTo(TPhoneBook& book, const ReadContacts& read) {
         if (entry.Name.empty()) {
             entry.Name = !entry.Email.empty() ? entry.Email : entry.Tel;
         }
-        if (inBook(book, entry)) {
+        if (const int k = inBook(book, entry)) {
             ++summary.present;
+            joinGroups(groups, book.entry(k), contact);
         } else if (book.AddEntry(entry.Name, entry.Email, entry.Tel)) {
             ++summary.added;
+            joinGroups(groups, book.entry(book.Count - 1), contact);
             if (lost > 0) {
                 note(summary.lossyNames, summary.firstLossyName, shownName);
             }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/reporter.h"
+#include "phonebook/logic/contact_groups.h"
 #include "phonebook/logic/phone_book.h"
 #include "phonebook/logic/read_contacts.h"
 
@@ -48,8 +49,10 @@ std::optional<ReadContacts> readFile(const std::filesystem::path& file, std::str
 // its field, but a number longer than its field leaves its contact out; a
 // contact without a name is named by its e-mail, else its number. One that
 // holds nothing is unreadable; one whose name, letter case aside, and number,
-// by its digits alone, match a contact of the book is not added again.
-Summary addTo(TPhoneBook& book, const ReadContacts& read);
+// by its digits alone, match a contact of the book is not added again. Each
+// contact added or found in the book joins the groups the file names (but
+// Google's own "* myContacts" and "* starred").
+Summary addTo(TPhoneBook& book, const ReadContacts& read, ContactGroups* groups = nullptr);
 
 // The one message that tells the user how an import went; a warning when
 // something was left out.

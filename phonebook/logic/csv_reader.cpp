@@ -14,7 +14,7 @@
 namespace csv {
 namespace {
 
-enum class Role { Name, NameOrGiven, Given, Middle, Family, Org, Tel, Email };
+enum class Role { Name, NameOrGiven, Given, Middle, Family, Org, Tel, Email, Groups };
 
 struct Column {
     const char* header;
@@ -75,7 +75,31 @@ constexpr Column kColumns[] = {
     {"E-mail 2 - Value", Role::Email},
     {"Secondary Email", Role::Email},
     {"E-mail 2 Address", Role::Email},
+    // Google's, its values apart by " ::: ".
+    {"Group Membership", Role::Groups},
+    {"Labels", Role::Groups},
 };
+
+// Google's own groups, which every contact of its account is in or may be.
+bool isGoogleSystemGroup(std::string_view group) {
+    return group == "* myContacts" || group == "* starred";
+}
+
+std::vector<std::string> googleGroups(std::string_view text) {
+    constexpr std::string_view kApart = ":::";
+    std::vector<std::string> groups;
+    for (;;) {
+        const std::size_t at = text.find(kApart);
+        const std::string_view group = trimmed(text.substr(0, at));
+        if (!group.empty() && !isGoogleSystemGroup(group)) {
+            groups.emplace_back(group);
+        }
+        if (at == std::string_view::npos) {
+            return groups;
+        }
+        text.remove_prefix(at + kApart.size());
+    }
+}
 constexpr std::size_t kNoColumn = std::size(kColumns);
 
 struct Record {
@@ -346,6 +370,7 @@ public:
         }
         contact.tel = firstOfSeveral(mobile(record).value_or(value(record, Role::Tel)));
         contact.email = firstOfSeveral(value(record, Role::Email));
+        contact.groups = googleGroups(value(record, Role::Groups));
         return contact;
     }
 

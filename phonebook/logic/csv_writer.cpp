@@ -1,5 +1,7 @@
 #include "phonebook/logic/csv_writer.h"
 
+#include <algorithm>
+
 #include "common/cp1251.h"
 #include "phonebook/logic/csv_reader.h"
 
@@ -26,11 +28,23 @@ std::string field(const std::string& winText) {
 
 }  // namespace
 
-std::string write(const TPhoneBook& book) {
-    std::string out = "\xEF\xBB\xBFName,Phone 1 - Value,E-mail 1 - Value\r\n";
+std::string write(const TPhoneBook& book, const ContactGroups& groups) {
+    // A book without groups keeps the three columns it always had.
+    const bool grouped = std::any_of(groups.all().begin(), groups.all().end(),
+                                     [](const ContactGroup& g) { return !g.members.empty(); });
+    std::string out = "\xEF\xBB\xBFName,Phone 1 - Value,E-mail 1 - Value";
+    out += grouped ? ",Group Membership\r\n" : "\r\n";
     for (int k = 1; k < book.Count; ++k) {
         const TPhoneEntry& entry = book.entry(k);
-        out += field(entry.Name) + "," + field(entry.Tel) + "," + field(entry.Email) + "\r\n";
+        out += field(entry.Name) + "," + field(entry.Tel) + "," + field(entry.Email);
+        if (grouped) {
+            std::string membership;
+            for (const std::string& group : groups.groupsOf(memberOf(entry))) {
+                membership += (membership.empty() ? "" : " ::: ") + group;
+            }
+            out += "," + field(membership);
+        }
+        out += "\r\n";
     }
     return out;
 }

@@ -9,8 +9,9 @@ struct ReadContact {
     std::string name;
     std::string tel;
     std::string email;
-    int line = 0;                   // where its card or row begins, counted from 1
-    bool extensionDropped = false;  // its number came with an extension, left out
+    int line = 0;                       // where its card or row begins, counted from 1
+    bool extensionDropped = false;      // its number came with an extension, left out
+    std::vector<std::string> groups{};  // as the file names them
 };
 
 struct ReadContacts {

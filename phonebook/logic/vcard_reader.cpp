@@ -205,6 +205,28 @@ std::vector<std::string> components(std::string_view text) {
     return parts;
 }
 
+// A text list (CATEGORIES), split at the commas not escaped.
+std::vector<std::string> listItems(std::string_view text) {
+    std::vector<std::string> items(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            items.back() += text.substr(i, 2);
+            ++i;
+        } else if (text[i] == ',') {
+            items.emplace_back();
+        } else {
+            items.back() += text[i];
+        }
+    }
+    std::vector<std::string> out;
+    for (const std::string& item : items) {
+        if (std::string value(trimmed(unescaped(item))); !value.empty()) {
+            out.push_back(std::move(value));
+        }
+    }
+    return out;
+}
+
 // N is family;given;additional;prefix;suffix; a name reads prefix given additional family suffix.
 std::string nameFromN(std::string_view text) {
     std::vector<std::string> n = components(text);
@@ -260,6 +282,10 @@ public:
             if (slot.empty() && !blank(value)) {
                 slot = value;
             }
+        } else if (name == "categories") {
+            for (std::string& group : listItems(decodedText(property))) {
+                groups_.push_back(std::move(group));
+            }
         } else if (name == "tel" || name == "email") {
             std::string value = unescaped(decodedText(property));
             bool extension = false;
@@ -288,7 +314,11 @@ public:
         return {!fn_.empty()  ? fn_
                 : !n_.empty() ? n_
                               : org_,
-                tel.value, chosen(emails_).value, line_, tel.extension};
+                tel.value,
+                chosen(emails_).value,
+                line_,
+                tel.extension,
+                groups_};
     }
     int line() const { return line_; }
 
@@ -296,6 +326,7 @@ private:
     int line_;
     std::string fn_, n_, org_;
     std::vector<Choice> tels_, emails_;
+    std::vector<std::string> groups_;
 };
 
 bool isQuotedPrintableHead(std::string_view line) {

@@ -49,7 +49,7 @@ void appendFolded(std::string& out, std::string_view line) {
 
 }  // namespace
 
-std::string write(const TPhoneBook& book) {
+std::string write(const TPhoneBook& book, const ContactGroups& groups) {
     std::string out;
     for (int k = 1; k < book.Count; ++k) {
         const TPhoneEntry& entry = book.entry(k);
@@ -60,6 +60,13 @@ std::string write(const TPhoneBook& book) {
         }
         if (!entry.Email.empty()) {
             appendFolded(out, "EMAIL:" + escaped(entry.Email));
+        }
+        std::string categories;
+        for (const std::string& group : groups.groupsOf(memberOf(entry))) {
+            categories += (categories.empty() ? "" : ",") + escaped(group);
+        }
+        if (!categories.empty()) {
+            appendFolded(out, "CATEGORIES:" + categories);
         }
         out += "END:VCARD\r\n";
     }

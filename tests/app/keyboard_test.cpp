@@ -211,13 +211,14 @@ INSTANTIATE_TEST_SUITE_P(
                  p.fmAdd()->edName->setText(QStringLiteral("Анна"));
                  return p.fmAdd()->edName;
              },
-             {"edName", "edTel", "edEmail", "BitBtn1", "BitBtn2"}},
+             {"edName", "edTel", "edEmail", "lbGroups", "edNewGroup", "BitBtn1", "BitBtn2",
+              "sbNewGroup"}},
         Walk{"EntryWithoutAName",
              [](Program& p) -> QWidget* {
                  p.fmAdd()->show();
                  return p.fmAdd()->edName;
              },
-             {"edName", "edTel", "edEmail", "BitBtn2"}},
+             {"edName", "edTel", "edEmail", "lbGroups", "edNewGroup", "BitBtn2", "sbNewGroup"}},
         Walk{"Search",
              [](Program& p) -> QWidget* {
                  p.fmSearch()->show();

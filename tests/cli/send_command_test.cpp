@@ -190,6 +190,44 @@ TEST(SendCommand, ToFileWithACsvSendsToEachAndTellsEachResult) {
     EXPECT_EQ(sink.mails().size(), 2u);
 }
 
+// A group of the phone book's in --to-file or as an argument: its members, with their names;
+// an unknown or empty one sends nothing.
+TEST(SendCommand, AGroupSendsToItsMembers) {
+    MailSink sink;
+    ASSERT_TRUE(sink.running());
+    SendCommand command;
+    command.store(emailSettings(sink.address()));
+    ASSERT_TRUE(fileio::writeFileAtomically(
+        command.dataFile("groups.json"),
+        R"({"groups": [{"name": "Родители 5А", "members": [)"
+        R"({"name": "Ольга", "tel": "0500000001"}, {"name": "Иван", "tel": "0500000002"}]},)"
+        R"({"name": "Пустая", "members": []}]})"));
+    const std::filesystem::path list = command.folder() / "list.txt";
+    ASSERT_TRUE(fileio::writeFileAtomically(list, "@родители 5а\n"));
+    auto run = command.run({"--text", "hi", "--to-file", list.string(), "0500000003"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto mails = sink.mails();
+    ASSERT_EQ(mails.size(), 3u);
+    // The arguments' numbers first, then the file's.
+    EXPECT_EQ(mails[0].recipients, std::vector<std::string>{"0500000003@sms.umc.com.ua"});
+    EXPECT_EQ(mails[2].recipients, std::vector<std::string>{"0500000002@sms.umc.com.ua"});
+    std::map<std::string, std::string> names;
+    for (const auto& entry : journal::Journal(command.dataFile("journal.sqlite"), {}).entries()) {
+        names[entry.number] = entry.name;
+    }
+    EXPECT_EQ(names["0500000001"], "Ольга");
+    EXPECT_EQ(names["0500000002"], "Иван");
+
+    for (const auto& [group, message] :
+         {std::pair{"@Родители", "Группы «Родители» нет в телефонной книге"},
+          std::pair{"@Пустая", "В группе «Пустая» нет ни одного контакта с номером"}}) {
+        run = command.run({"--text", "hi", "0500000003", group});
+        EXPECT_EQ(run.status, 2) << group;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(sink.mails().size(), 3u);
+}
+
 // Each web gate: every part a post of its own, the dry run's bytes those received.
 TEST(SendCommand, WebGatesDryRunIsWhatTheGatewayReceives) {
     for (const char* gate : {"kyivstar", "orbis"}) {

@@ -29,7 +29,8 @@ protected:
         return {
             {book, {"ToolBar1", "sbStatic", "sbAbout", "sbClear", "sbSeting", "sbExit", "sgTable"}},
             {add,
-             {"Label1", "Label2", "Label3", "edName", "edTel", "edEmail", "BitBtn1", "BitBtn2"}},
+             {"Label1", "Label2", "Label3", "edName", "edTel", "edEmail", "BitBtn1", "BitBtn2",
+              "lbGroups", "edNewGroup", "sbNewGroup"}},
             {search, {"edSearch", "rbName", "rbEmail", "SpeedButton1", "SpeedButton2"}}};
     }
 };

@@ -54,4 +54,41 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"just_after_a_separator", {"700,", 4, 0}, Key::Other, {"700,", 4, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class GroupCompletion : public ::testing::TestWithParam<Case> {};
+
+// Windows-1251 as the box gives it: "\xD0\xEE" is "Ро", "\xF0\xEE" "ро".
+TEST_P(GroupCompletion, GivesTheBoxAfterTheKey) {
+    NumberHistory history;
+    history.load({"512", "700"});
+    const std::vector<std::string> groups = {"Team", "Team A",
+                                             "\xD0\xEE\xE4\xE8\xF2\xE5\xEB\xE8 5A"};
+    const Case& c = GetParam();
+    EXPECT_EQ(completion::afterKeyRelease(c.before, c.key, history, groups), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, GroupCompletion,
+    ::testing::Values(
+        Case{"after_the_mark", {"@T", 2, 0}, Key::Other, {"@Team", 2, 3}},
+        Case{"letter_case_aside_typed_kept",
+             {"@\xF0\xEE", 3, 0},
+             Key::Other,
+             {"@\xF0\xEE\xE4\xE8\xF2\xE5\xEB\xE8 5A", 3, 9}},
+        Case{"a_blank_inside_the_name", {"@Team ", 6, 0}, Key::Other, {"@Team A", 6, 1}},
+        Case{
+            "whole_name_typed_offers_a_longer_one", {"@Team", 5, 0}, Key::Other, {"@Team A", 5, 2}},
+        Case{"no_such_group", {"@X", 2, 0}, Key::Other, {"@X", 2, 0}},
+        Case{"the_mark_alone", {"@", 1, 0}, Key::Other, {"@", 1, 0}},
+        Case{"after_a_separator_and_blanks", {"700, @T", 7, 0}, Key::Other, {"700, @Team", 7, 3}},
+        Case{"a_number_after_a_group", {"@Team; 5", 8, 0}, Key::Other, {"@Team; 512", 8, 2}},
+        Case{"digits_of_a_group_are_no_number", {"@5", 2, 0}, Key::Other, {"@5", 2, 0}},
+        Case{"text_after_the_caret", {"@Tx", 2, 0}, Key::Other, {"@Tx", 2, 0}},
+        Case{"the_next_recipient_after_the_caret",
+             {"@T, 700", 2, 0},
+             Key::Other,
+             {"@Team, 700", 2, 3}},
+        Case{"enter_accepts", {"@Team", 2, 3}, Key::Enter, {"@Team", 5, 0}},
+        Case{"backspace_offers_nothing", {"@T", 2, 0}, Key::Backspace, {"@T", 2, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                            "\xEF\xBB\xBFname,phone\nIvan,0501\n\"Olena K\",\"(050) 2\"\n",
                            {{"0501", "Ivan"}, {"(050) 2", "Olena K"}}},
                       Case{"number_first_semicolons", "0501;Ivan;extra\n", {{"0501", "Ivan"}}},
+                      Case{"a_group_for_a_number",
+                           "0501\n@Team A\nivan@mail;@B\n",
+                           {{"0501", ""}, {"@Team A", ""}, {"@B", "ivan@mail"}}},
                       Case{"a_line_without_a_number", "0501\nIvan\n", {}},
                       Case{"a_header_alone", "name,phone\n", {}}, Case{"empty", "\n\n", {}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -24,7 +24,7 @@ class Export : public ::testing::TestWithParam<contact_export::Format> {
 protected:
     std::string exported(const TPhoneBook& book) {
         std::string error;
-        EXPECT_TRUE(contact_export::write(book, file(), GetParam(), &error)) << error;
+        EXPECT_TRUE(contact_export::write(book, {}, file(), GetParam(), &error)) << error;
         return fileio::readFile(file()).value_or("");
     }
     std::filesystem::path file() const {
@@ -65,7 +65,7 @@ TEST(ContactExport, NeverReplacesTheBooksOwnFile) {
     TPhoneBook book;
     ASSERT_TRUE(book.Load(file));
     std::string error;
-    EXPECT_FALSE(contact_export::write(book, folder.path() / "." / "DIvore.adr",
+    EXPECT_FALSE(contact_export::write(book, {}, folder.path() / "." / "DIvore.adr",
                                        contact_export::Format::VCard, &error));
     EXPECT_NE(error.find("DIvore.adr"), std::string::npos);
     EXPECT_EQ(fileio::readFile(file), record);
@@ -75,7 +75,7 @@ TEST(VCardExport, FoldsLongLinesAt75OctetsBetweenCharacters) {
     std::string bytes = [] {
         TempFolder folder;
         auto file = folder.path() / "book.vcf";
-        EXPECT_TRUE(contact_export::write(sampleBook(), file, contact_export::Format::VCard));
+        EXPECT_TRUE(contact_export::write(sampleBook(), {}, file, contact_export::Format::VCard));
         return fileio::readFile(file).value_or("");
     }();
     EXPECT_EQ(bytes.substr(0, 26), "BEGIN:VCARD\r\nVERSION:4.0\r\n");
@@ -98,7 +98,7 @@ TEST(VCardExport, FoldsLongLinesAt75OctetsBetweenCharacters) {
 TEST(CsvExport, StartsWithAByteOrderMarkAndGooglesColumnsAndGuardsFormulas) {
     TempFolder folder;
     auto file = folder.path() / "book.csv";
-    ASSERT_TRUE(contact_export::write(sampleBook(), file, contact_export::Format::Csv));
+    ASSERT_TRUE(contact_export::write(sampleBook(), {}, file, contact_export::Format::Csv));
     std::vector<std::string> lines = fileio::splitLines(fileio::readFile(file).value_or(""));
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "\xEF\xBB\xBFName,Phone 1 - Value,E-mail 1 - Value");
