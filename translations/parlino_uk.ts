@@ -916,6 +916,22 @@
         <source>  --to-file ФАЙЛ      номера из файла: по одному в строке или CSV с номером и именем</source>
         <translation>  --to-file ФАЙЛ      номери з файлу: по одному в рядку або CSV з номером та ім’ям</translation>
     </message>
+    <message>
+        <source>Нет контакта в телефонной книге у номеров: %1. Вместо имени в тексте будет «%2». Отправить?</source>
+        <translation>Немає контакту в телефонній книзі для номерів: %1. Замість імені в тексті буде «%2». Надіслати?</translation>
+    </message>
+    <message>
+        <source>Нет контакта в телефонной книге у номеров: %1. Имя в тексте будет пропущено. Отправить?</source>
+        <translation>Немає контакту в телефонній книзі для номерів: %1. Ім’я в тексті буде пропущено. Надіслати?</translation>
+    </message>
+    <message>
+        <source>нет имени ни в файле номеров, ни в телефонной книге у номеров: %1</source>
+        <translation>немає імені ні у файлі номерів, ні в телефонній книзі для номерів: %1</translation>
+    </message>
+    <message>
+        <source>в тексте есть {имя}, но имени нет ни у одного номера: ни в файле номеров, ни в телефонной книге, а «Текст вместо имени» в настройках пуст; ничего не отправлено</source>
+        <translation>у тексті є {имя}, але імені немає в жодного номера: ні у файлі номерів, ні в телефонній книзі, а «Текст замість імені» в налаштуваннях порожній; нічого не надіслано</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1187,6 +1203,10 @@
         <source>нет</source>
         <translation>немає</translation>
     </message>
+    <message>
+        <source>Текст вместо имени</source>
+        <translation>Текст замість імені</translation>
+    </message>
 </context>
 <context>
     <name>TfmPBook</name>
@@ -1261,6 +1281,10 @@
     <message>
         <source>пусто</source>
         <translation>порожньо</translation>
+    </message>
+    <message>
+        <source>Отправить выбранным</source>
+        <translation>Надіслати вибраним</translation>
     </message>
 </context>
 <context>
