@@ -446,14 +446,16 @@ std::vector<int> TfmPBook::chosenContacts() const {
 }
 
 void TfmPBook::sbSendChosenClick(bool adding) {
-    const std::vector<int> rows = chosenContacts();
-    if (rows.empty()) {
+    QStringList numbers;
+    for (int k : chosenContacts()) {
+        if (const QString tel = fromWin(book_.entry(k).Tel); !tel.trimmed().isEmpty()) {
+            numbers << tel;
+        }
+    }
+    // No number among them: nothing to send to, and the box stays as it is.
+    if (numbers.isEmpty()) {
         QApplication::beep();
         return;
-    }
-    QStringList numbers;
-    for (int k : rows) {
-        numbers << fromWin(book_.entry(k).Tel);
     }
     emit numbersChosen(numbers, adding);
     dialogs_.search->hide();
