@@ -175,9 +175,11 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     connect(cbProvide, &QComboBox::currentIndexChanged, this, &TfmMain::showGatewayNotice);
     connect(rgKir, &RadioGroup::clicked, this, &TfmMain::rgKirClick);
     new KeyReleaseFilter(edTel, [this](int key) { edTelKeyUp(key); });
-    // The status panel counts again only where several numbers come or go.
+    // The status panel counts again only where several numbers come or go, or
+    // where the text holds a name, which the number changes.
     connect(edTel, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (shownRecipients_ > 1 || gates::recipientsOf(toWin(text)).numbers.size() > 1) {
+        if (shownRecipients_ > 1 || gates::recipientsOf(toWin(text)).numbers.size() > 1 ||
+            gates::hasNamePlaceholder(editorText(mmOutput))) {
             mmOutputChange();
         }
     });
