@@ -61,30 +61,36 @@ void TfmMain::sendToMany(const gates::GateRow& row, const Settings& settings,
         return;
     }
     // With a name in the text each recipient gets a text, and parts, of its own.
-    const bool named = gates::hasNamePlaceholder(composed.text);
-    std::vector<std::string> texts(recipients.numbers.size(), composed.text);
-    if (named) {
-        auto filled = textsWithNames(settings, composed.text, recipients.numbers);
-        if (!filled) {
-            return;
-        }
-        texts = std::move(*filled);
-    }
     std::vector<gates::Recipient> each;
     long long messages = 0;
     std::size_t lost = 0;
-    for (std::size_t i = 0; i < recipients.numbers.size(); ++i) {
-        gates::Outgoing one = composed;
-        one.number = recipients.numbers[i];
-        one.text = texts[i];
-        if (auto why = named ? gate->refusal(one) : std::nullopt) {
-            session_.reporter.warning(
-                composed::fill(composed::kRefusedRecipient, {one.number, *why}));
+    if (gates::hasNamePlaceholder(composed.text)) {
+        const auto texts = textsWithNames(settings, composed.text, recipients.numbers);
+        if (!texts) {
             return;
         }
-        messages += gate->count(one).messages;
-        lost = std::max(lost, gates::lostCharacters(row, one));
-        each.push_back({one.number, gate->parts(one), named ? texts[i] : std::string()});
+        for (std::size_t i = 0; i < recipients.numbers.size(); ++i) {
+            gates::Outgoing one = composed;
+            one.number = recipients.numbers[i];
+            one.text = (*texts)[i];
+            if (auto why = gate->refusal(one)) {
+                session_.reporter.warning(
+                    composed::fill(composed::kRefusedRecipient, {one.number, *why}));
+                return;
+            }
+            messages += gate->count(one).messages;
+            lost = std::max(lost, gates::lostCharacters(row, one));
+            each.push_back({one.number, gate->parts(one), one.text});
+        }
+    } else {
+        composed.number = recipients.numbers.front();
+        messages =
+            gate->count(composed).messages * static_cast<long long>(recipients.numbers.size());
+        lost = gates::lostCharacters(row, composed);
+        const std::vector<gates::Part> parts = gate->parts(composed);
+        for (const std::string& number : recipients.numbers) {
+            each.push_back({number, parts});
+        }
     }
     composed.number = recipients.numbers.front();
     if (auto question = gates::largeSendQuestion(recipients.numbers.size(), messages);
