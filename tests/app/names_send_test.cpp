@@ -1,6 +1,7 @@
 // A name in the text: each recipient's own text, counted, asked about and sent.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -118,6 +119,27 @@ TEST_F(NamesSend, ThreeRecipientsThroughTheMailServerEachWithItsName) {
     EXPECT_EQ(texts,
               (std::vector<std::string>{"0500000001 " + filled("Ольга"), "0500000002 " + longText,
                                         "0500000003 " + filled("клиент")}));
+}
+
+// Automatic transliteration keeps the placeholder and transliterates the name,
+// and the stand-in, with the text.
+TEST_F(NamesSend, TransliteratedBeforeTheSendNameAndAll) {
+    MailSink sink;
+    ASSERT_TRUE(sink.running());
+    TfmMain& main = start(sink.address());
+    // Ц, ь, к and и, the placeholder's own letter, by their Windows-1251 codes.
+    fixture.writeData("trans.dat", "214=C\r\n252='\r\n234=k\r\n232=i\r\n");
+    fixture.program->fmOptions()->cbAutomatic->setChecked(true);
+    setEditorText(main.mmOutput, "Ц {имя} к");
+    main.edTel->setText(QStringLiteral("0500000001, 0500000003"));
+    fixture.reporter.answer = true;
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.reporter.reports.empty(); }, 10000));
+    EXPECT_EQ(main.mmOutput->toPlainText(), QStringLiteral("C {имя} k"));
+    const auto mails = sink.mails();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[0].read.text, mailed("C Ол'га k"));
+    EXPECT_EQ(mails[1].read.text, mailed("C kлiент k"));
 }
 
 }  // namespace
