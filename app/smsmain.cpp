@@ -534,6 +534,10 @@ void TfmMain::edTelKeyUp(int key) {
 // A picked number arrives by the phone book's own signal; how it closed does not matter.
 void TfmMain::SpeedButton1Click() {
     dialogs_.phoneBook->exec();
+    // A name in the text may have changed with its contact.
+    if (gates::hasNamePlaceholder(editorText(mmOutput))) {
+        mmOutputChange();
+    }
 }
 
 void TfmMain::TrayModeOn() {
