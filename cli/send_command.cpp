@@ -124,6 +124,9 @@ struct Prepared {
     std::vector<std::string> texts;
 };
 
+constexpr const char* kFitsNoSms =
+    PARLINO_TR_NOOP("Messages", "сообщение не помещается ни в одну SMS этого шлюза");
+
 constexpr const char* kNoNames = PARLINO_TR_NOOP(
     "Messages",
     "в тексте есть {имя}, но имени нет ни у одного номера: ни в файле номеров, ни в телефонной "
@@ -256,8 +259,7 @@ std::optional<Prepared> prepare(const cli::Request& request, const std::vector<c
     }
     p.parts = p.gate->parts(o);
     if (p.parts.empty()) {
-        stop = {cli::kBadUsage,
-                PARLINO_TR_NOOP("Messages", "сообщение не помещается ни в одну SMS этого шлюза")};
+        stop = {cli::kBadUsage, kFitsNoSms};
         return std::nullopt;
     }
     return p;
@@ -400,6 +402,10 @@ int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p
                 return cli::kBadUsage;
             }
             parts = p.gate->parts(o);
+            if (parts.empty()) {
+                say(composed::fill(composed::kRefusedRecipient, {listed[i].number, kFitsNoSms}));
+                return cli::kBadUsage;
+            }
         }
         partsOf.push_back(std::move(parts));
         each.push_back(std::move(o));
