@@ -121,6 +121,35 @@ TEST_F(NamesSend, ThreeRecipientsThroughTheMailServerEachWithItsName) {
                                         "0500000003 " + filled("клиент")}));
 }
 
+// The rest sent to the one the server refused is its own text, and so is its new record.
+TEST_F(NamesSend, TheRestKeepsTheRecipientsOwnText) {
+    MailSink refusing(
+        {QStringLiteral("--refuse-rcpt"), QStringLiteral("0500000003@sms.umc.com.ua")});
+    MailSink sink;
+    ASSERT_TRUE(refusing.running() && sink.running());
+    TfmMain& main = start(refusing.address());
+    setEditorText(main.mmOutput, "Привет, {имя}!");
+    main.edTel->setText(QStringLiteral("0500000001, 0500000003"));
+    fixture.reporter.answer = true;
+    fixture.reporter.whileAsked = [&] {
+        if (fixture.reporter.questions.back().find("Дослать") != std::string::npos) {
+            fixture.program->fmOptions()->cbHost->setEditText(
+                QString::fromStdString(sink.address()));
+        }
+    };
+    QTest::mouseClick(main.sbSend, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.reporter.reports.empty(); }, 10000));
+    ASSERT_EQ(sink.mails().size(), 1u);
+    EXPECT_EQ(sink.mails()[0].read.text, mailed("Привет, клиент!"));
+    std::vector<std::string> rest;
+    for (const auto& entry : journal::Journal(fixture.dataFile("journal.sqlite"), {}).entries()) {
+        if (entry.follows) {
+            rest.push_back(entry.number + " " + entry.text);
+        }
+    }
+    EXPECT_EQ(rest, std::vector<std::string>{"0500000003 Привет, клиент!"});
+}
+
 // Automatic transliteration keeps the placeholder and transliterates the name,
 // and the stand-in, with the text.
 TEST_F(NamesSend, TransliteratedBeforeTheSendNameAndAll) {
