@@ -72,6 +72,7 @@ Program::Program(Session& session) {
     }
 
     QObject::connect(fmPBook_, &TfmPBook::numberPicked, main->edTel, &QLineEdit::setText);
+    QObject::connect(fmPBook_, &TfmPBook::numbersChosen, main, &TfmMain::numbersChosen);
     QObject::connect(fmJournal_, &TfmJournal::editorAsked, main, &TfmMain::toEditor);
     QObject::connect(fmJournal_, &TfmJournal::restAsked, main, &TfmMain::sendRest);
     QObject::connect(fmJournal_, &TfmJournal::batchRestAsked, main, &TfmMain::sendBatchRest);

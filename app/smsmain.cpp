@@ -30,6 +30,7 @@
 #include "common/cp1251.h"
 #include "common/file_io.h"
 #include "gates/logic/gate_table.h"
+#include "gates/logic/name_in_text.h"
 #include "phonebook/phonbook.h"
 #include "platform/taskbar_button.h"
 #include "settings/logic/settings_io.h"
@@ -174,10 +175,12 @@ void TfmMain::buildTopPanel(QWidget* panel) {
     connect(cbProvide, &QComboBox::currentIndexChanged, this, &TfmMain::showGatewayNotice);
     connect(rgKir, &RadioGroup::clicked, this, &TfmMain::rgKirClick);
     new KeyReleaseFilter(edTel, [this](int key) { edTelKeyUp(key); });
-    // The status panel counts again only where several numbers come or go.
+    // The status panel counts again only where several numbers come or go, or
+    // where the text holds a name, which the number changes.
     connect(edTel, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (shownRecipients_ > 1 || text.contains(QLatin1Char(group_recipients::kMark)) ||
-            gates::recipientsOf(toWin(text)).numbers.size() > 1) {
+            gates::recipientsOf(toWin(text)).numbers.size() > 1 ||
+            gates::hasNamePlaceholder(editorText(mmOutput))) {
             mmOutputChange();
         }
     });
@@ -373,15 +376,35 @@ void TfmMain::mmOutputChange() {
     }
     const gates::Recipients recipients = gates::recipientsOf(composed.number);
     composed.number = recipients.numbers.empty() ? std::string() : recipients.numbers.front();
-    const gates::Counts counts = counting_->count(composed);
-    sbrStatus->setPanelText(0, tr("Символов: %1").arg(counts.characters));
     const auto many = static_cast<long long>(recipients.numbers.size());
+    gates::Counts counts = counting_->count(composed);
+    long long messages = counts.messages * many;
+    // With a name in the text each recipient has a text of its own: the
+    // longest is shown, and the SMS of all of them.
+    if (gates::hasNamePlaceholder(composed.text) && !recipients.numbers.empty()) {
+        const gates::NamedTexts named = gates::namedTexts(
+            composed.text, recipients.numbers,
+            [this](const std::string& number) { return contactName(number); },
+            cp1251::toUtf8(currentSettings().NoNameText));
+        counts = {};
+        messages = 0;
+        for (std::size_t i = 0; i < named.texts.size(); ++i) {
+            gates::Outgoing one = composed;
+            one.number = recipients.numbers[i];
+            one.text = named.texts[i];
+            const gates::Counts each = counting_->count(one);
+            if (each.characters > counts.characters || i == 0) {
+                counts = each;
+            }
+            messages += each.messages;
+        }
+    }
+    sbrStatus->setPanelText(0, tr("Символов: %1").arg(counts.characters));
     shownRecipients_ = recipients.numbers.size();
     if (many < 2) {
         sbrStatus->setPanelText(1, tr("SMS-Сообщений: %1").arg(counts.messages));
         return;
     }
-    const long long messages = counts.messages * many;
     switch (gates::russianPlural(many)) {
         case gates::Plural::One:
             sbrStatus->setPanelText(1, tr("%1 получатель, %2 SMS").arg(many).arg(messages));
@@ -477,7 +500,9 @@ bool TfmMain::transliterateText() {
         return false;
     }
     const std::string text = editorText(mmOutput);
-    const std::string rewritten = TransliterationTable(*table).apply(text);
+    const TransliterationTable transliteration(*table);
+    const std::string rewritten = gates::outsidePlaceholders(
+        text, [&](std::string_view piece) { return transliteration.apply(piece); });
     if (rewritten != text) {
         setEditorText(mmOutput, rewritten);
     }
@@ -519,6 +544,10 @@ void TfmMain::edTelKeyUp(int key) {
 // A picked number arrives by the phone book's own signal; how it closed does not matter.
 void TfmMain::SpeedButton1Click() {
     dialogs_.phoneBook->exec();
+    // A name in the text may have changed with its contact.
+    if (gates::hasNamePlaceholder(editorText(mmOutput))) {
+        mmOutputChange();
+    }
 }
 
 void TfmMain::TrayModeOn() {

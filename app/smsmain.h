@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,6 +152,9 @@ public slots:
     void sendRest(const journal::Entry& entry);
     // The rest of a send to several recipients, to those not all confirmed.
     void sendBatchRest(std::int64_t batch);
+    // Contacts chosen in the phone book: their numbers replace the box's, or
+    // with adding join them, each once.
+    void numbersChosen(const QStringList& numbers, bool adding);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -199,6 +204,14 @@ private:
                    std::vector<gates::Recipient> again, std::vector<std::int64_t> follows,
                    const std::vector<std::set<int>>& doubts);
     void showSendState();
+    // The name of a number as the phone book holds it (UTF-8), empty for none.
+    std::string contactName(const std::string& number) const;
+    // Each number's text with its name put in, after the question about those
+    // without one; nothing when the user would rather not send, or the
+    // transliteration the settings ask for could not be read (the user told).
+    std::optional<std::vector<std::string>> textsWithNames(const Settings& settings,
+                                                           const std::string& text,
+                                                           const std::vector<std::string>& numbers);
     // The last word on a message, to the tray while the window is hidden there.
     void tellFromTray(const QString& text);
     std::unique_ptr<SendView> makeSendView();

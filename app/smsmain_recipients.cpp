@@ -7,6 +7,7 @@
 #include "common/composed.h"
 #include "common/reporter.h"
 #include "common/tr_mark.h"
+#include "gates/logic/name_in_text.h"
 #include "gates/logic/recipients_report.h"
 #include "gates/logic/send_secrets.h"
 #include "net/connections.h"
@@ -59,10 +60,45 @@ void TfmMain::sendToMany(const gates::GateRow& row, const Settings& settings,
         session_.reporter.warning(*why);
         return;
     }
+    // With a name in the text each recipient gets a text, and parts, of its own.
+    std::vector<gates::Recipient> each;
+    long long messages = 0;
+    std::size_t lost = 0;
+    if (gates::hasNamePlaceholder(composed.text)) {
+        const auto texts = textsWithNames(settings, composed.text, recipients.numbers);
+        if (!texts) {
+            return;
+        }
+        for (std::size_t i = 0; i < recipients.numbers.size(); ++i) {
+            gates::Outgoing one = composed;
+            one.number = recipients.numbers[i];
+            one.text = (*texts)[i];
+            if (auto why = gate->refusal(one)) {
+                session_.reporter.warning(
+                    composed::fill(composed::kRefusedRecipient, {one.number, *why}));
+                return;
+            }
+            messages += gate->count(one).messages;
+            lost = std::max(lost, gates::lostCharacters(row, one));
+            each.push_back({one.number, gate->parts(one), one.text});
+        }
+    } else {
+        composed.number = recipients.numbers.front();
+        messages =
+            gate->count(composed).messages * static_cast<long long>(recipients.numbers.size());
+        lost = gates::lostCharacters(row, composed);
+        const std::vector<gates::Part> parts = gate->parts(composed);
+        for (const std::string& number : recipients.numbers) {
+            each.push_back({number, parts});
+        }
+    }
     composed.number = recipients.numbers.front();
-    if (auto question =
-            gates::largeSendQuestion(recipients.numbers.size(), gate->count(composed).messages);
+    if (auto question = gates::largeSendQuestion(recipients.numbers.size(), messages);
         question && !session_.reporter.ask(*question)) {
+        return;
+    }
+    if (lost > 0 &&
+        !session_.reporter.ask(composed::fill(composed::kLostCharacters, {std::to_string(lost)}))) {
         return;
     }
     if (gatewayNotice().closed && !session_.reporter.ask(kClosedGatewayQuestion)) {
@@ -71,11 +107,6 @@ void TfmMain::sendToMany(const gates::GateRow& row, const Settings& settings,
     if (!recipients.repeated.empty()) {
         session_.reporter.report({Reporter::Icon::Information, false, Reporter::kQuestionTitle,
                                   gates::repeatedNotice(recipients.repeated)});
-    }
-    const std::vector<gates::Part> parts = gate->parts(composed);
-    std::vector<gates::Recipient> each;
-    for (const std::string& number : recipients.numbers) {
-        each.push_back({number, parts});
     }
     startMany(row, settings, std::move(gate), std::move(composed), std::move(each),
               std::vector<std::int64_t>(recipients.numbers.size(), 0));
@@ -97,6 +128,9 @@ void TfmMain::startMany(const gates::GateRow& row, const Settings& settings,
     for (std::size_t i = 0; i < recipients.size(); ++i) {
         gates::Outgoing one = composed;
         one.number = recipients[i].number;
+        if (!recipients[i].text.empty()) {
+            one.text = recipients[i].text;
+        }
         auto recorder = recorderFor(settings, row, one, recipients[i].parts, gates::silentReport(),
                                     follows[i], batch);
         recorders.push_back(recorder.get());
@@ -238,7 +272,7 @@ void TfmMain::sendBatchRest(std::int64_t batch) {
     std::vector<std::int64_t> follows;
     std::vector<std::set<int>> doubts;
     for (const journal::Entry& entry : records) {
-        again.push_back({entry.number, journal::restOf(entry)});
+        again.push_back({entry.number, journal::restOf(entry), entry.text});
         follows.push_back(entry.follows ? entry.follows : entry.id);
         doubts.push_back(entry.doubtful);
     }

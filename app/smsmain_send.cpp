@@ -6,6 +6,7 @@
 #include "common/composed.h"
 #include "common/cp1251.h"
 #include "common/tr_mark.h"
+#include "gates/logic/name_in_text.h"
 #include "gates/logic/send_secrets.h"
 #include "net/connections.h"
 #include "ui/flat_button.h"
@@ -59,6 +60,13 @@ void TfmMain::startSend(const gates::GateRow& row) {
         recipients.refusal || recipients.numbers != std::vector{composed.number}) {
         sendToMany(row, settings, std::move(gate), std::move(composed), recipients);
         return;
+    }
+    if (gates::hasNamePlaceholder(composed.text)) {
+        auto texts = textsWithNames(settings, composed.text, {composed.number});
+        if (!texts) {
+            return;
+        }
+        composed.text = std::move(texts->front());
     }
     if (auto why = gate->refusal(composed)) {
         session_.reporter.warning(*why);

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <iostream>
 #include <iterator>
+#include <map>
 
 #include "app/logic/history_file.h"
 #include "app/logic/transliteration.h"
@@ -24,6 +25,7 @@
 #include "common/data_folder.h"
 #include "common/file_io.h"
 #include "common/tr_mark.h"
+#include "gates/logic/name_in_text.h"
 #include "gates/logic/recipients.h"
 #include "gates/logic/recipients_report.h"
 #include "gates/logic/send_secrets.h"
@@ -121,10 +123,53 @@ struct Prepared {
     std::vector<gates::Part> parts;
     gates::SendSecrets secrets;
     Settings settings;
+    // Each recipient's own text, where the message names them; else empty.
+    std::vector<std::string> texts;
 };
 
-std::optional<Prepared> prepare(const cli::Request& request, const std::string& number,
+constexpr const char* kFitsNoSms =
+    PARLINO_TR_NOOP("Messages", "сообщение не помещается ни в одну SMS этого шлюза");
+
+constexpr const char* kNoNames = PARLINO_TR_NOOP(
+    "Messages",
+    "в тексте есть {имя}, но имени нет ни у одного номера: ни в файле номеров, ни в телефонной "
+    "книге, а «Текст вместо имени» в настройках пуст; ничего не отправлено");
+
+// Each recipient's text with its name: from the file of numbers, else from the
+// phone book, else the settings' text in its place. Refused when no recipient
+// has a name and nothing takes its place: the name's source is plainly missing.
+std::optional<std::vector<std::string>> textsWithNames(
+    const std::string& text, const std::vector<cli::Listed>& listed, const DataFolder& data,
+    const Settings& settings, const std::function<std::string(std::string_view)>& rewrite,
+    Stop& stop) {
+    TPhoneBook book;
+    const bool withBook = book.Load(data.file("DIvore.adr"));
+    std::vector<std::string> numbers;
+    std::map<std::string, std::string> names;
+    for (const auto& one : listed) {
+        const std::string number = cli::argumentText(one.number);
+        numbers.push_back(number);
+        names[number] = !one.name.empty() ? one.name
+                        : withBook        ? cp1251::toUtf8(book.nameOf(cp1251::fromUtf8(number)))
+                                          : std::string();
+    }
+    const std::string standIn = rewrite(cp1251::toUtf8(settings.NoNameText));
+    gates::NamedTexts named = gates::namedTexts(
+        text, numbers, [&](const std::string& number) { return rewrite(names[number]); }, standIn);
+    if (named.unnamed.size() == numbers.size() && standIn.empty()) {
+        stop = {cli::kBadUsage, kNoNames};
+        return std::nullopt;
+    }
+    if (!named.unnamed.empty()) {
+        say(composed::fill(composed::kCommandUnnamed, {gates::fewOf(named.unnamed)}));
+    }
+    return std::move(named.texts);
+}
+
+// listed: the recipients, the first of them checked here as a send to one.
+std::optional<Prepared> prepare(const cli::Request& request, const std::vector<cli::Listed>& listed,
                                 const CommandPlace& place, Stop& stop) {
+    const std::string& number = listed.front().number;
     const DataFolder& data = place.data;
     RegFileStore store(place.settingsFile);
     RegKey key = store.open();
@@ -180,12 +225,26 @@ std::optional<Prepared> prepare(const cli::Request& request, const std::string& 
         return std::nullopt;
     }
     o.text = std::move(*text);
+    std::function<std::string(std::string_view)> rewrite = [](std::string_view piece) {
+        return std::string(piece);
+    };
     if (request.translit || settings.Automatic) {
         auto table = dataLines(data, "trans.dat", stop);
         if (!table) {
             return std::nullopt;
         }
-        o.text = TransliterationTable(*table).apply(o.text);
+        rewrite = [transliteration = TransliterationTable(*table)](std::string_view piece) {
+            return transliteration.apply(piece);
+        };
+        o.text = gates::outsidePlaceholders(o.text, rewrite);
+    }
+    if (gates::hasNamePlaceholder(o.text)) {
+        auto texts = textsWithNames(o.text, listed, data, settings, rewrite, stop);
+        if (!texts) {
+            return std::nullopt;
+        }
+        p.texts = std::move(*texts);
+        o.text = p.texts.front();
     }
     if (const std::size_t lost = gates::lostCharacters(*p.row, o); lost > 0) {
         say(composed::fill(composed::kCommandReplaced, {std::to_string(lost)}));
@@ -203,8 +262,7 @@ std::optional<Prepared> prepare(const cli::Request& request, const std::string& 
     }
     p.parts = p.gate->parts(o);
     if (p.parts.empty()) {
-        stop = {cli::kBadUsage,
-                PARLINO_TR_NOOP("Messages", "сообщение не помещается ни в одну SMS этого шлюза")};
+        stop = {cli::kBadUsage, kFitsNoSms};
         return std::nullopt;
     }
     return p;
@@ -340,13 +398,35 @@ int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p
         return cli::kBadUsage;
     }
     std::vector<gates::Outgoing> each;
-    for (const auto& one : listed) {
+    // Each recipient's parts: its own where its name is in the text.
+    std::vector<std::vector<gates::Part>> partsOf;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
         gates::Outgoing o = p.outgoing;
-        o.number = cli::argumentText(one.number);
+        o.number = cli::argumentText(listed[i].number);
+        if (!p.texts.empty()) {
+            o.text = p.texts[i];
+        }
         if (auto why = p.gate->refusal(o)) {
-            say(composed::fill(composed::kRefusedRecipient, {one.number, *why}));
+            say(composed::fill(composed::kRefusedRecipient, {listed[i].number, *why}));
             return cli::kBadUsage;
         }
+        std::vector<gates::Part> parts = p.parts;
+        if (!p.texts.empty()) {
+            if (const int messages = p.gate->count(o).messages; messages > request.maxParts) {
+                say(composed::fill(
+                    composed::kRefusedRecipient,
+                    {listed[i].number, composed::fill(composed::kCommandManyParts,
+                                                      {std::to_string(messages),
+                                                       std::to_string(request.maxParts)})}));
+                return cli::kBadUsage;
+            }
+            parts = p.gate->parts(o);
+            if (parts.empty()) {
+                say(composed::fill(composed::kRefusedRecipient, {listed[i].number, kFitsNoSms}));
+                return cli::kBadUsage;
+            }
+        }
+        partsOf.push_back(std::move(parts));
         each.push_back(std::move(o));
     }
     gates::SendLimits limits;
@@ -354,15 +434,15 @@ int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p
     limits.recipientPause = std::chrono::seconds(p.settings.RecipientPause);
     const std::vector<std::string>& secrets = p.secrets.texts;
     std::vector<cli::SendResult> results(listed.size());
-    for (auto& result : results) {
-        result.gate = p.row->name;
-        result.total = static_cast<int>(p.parts.size());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        results[i].gate = p.row->name;
+        results[i].total = static_cast<int>(partsOf[i].size());
     }
     if (request.dryRun) {
         for (std::size_t i = 0; i < each.size(); ++i) {
             results[i].dryRun = true;
             const std::string transcript =
-                cli::dryRun(*p.gate, each[i], p.parts, limits, secrets, inLanguage);
+                cli::dryRun(*p.gate, each[i], partsOf[i], limits, secrets, inLanguage);
             std::fwrite(transcript.data(), 1, transcript.size(), stdout);
         }
     } else {
@@ -375,9 +455,15 @@ int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p
             !history_file::remember(data.file("telephone.dat"), numbers, &error)) {
             say(composed::fill(composed::kCommandSays, {error}));
         }
+        // The whole send's progress goes by the longest recipient's parts.
         std::vector<int> labels;
-        for (const auto& part : p.parts) {
-            labels.push_back(part.label);
+        for (const auto& parts : partsOf) {
+            if (parts.size() > labels.size()) {
+                labels.clear();
+                for (const auto& part : parts) {
+                    labels.push_back(part.label);
+                }
+            }
         }
         const bool terminal = ::isatty(STDERR_FILENO) != 0;
         cli::SendResult overall;
@@ -407,15 +493,15 @@ int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p
                         : (withBook ? cp1251::toUtf8(book.nameOf(cp1251::fromUtf8(each[i].number)))
                                     : "");
                 reports.push_back(std::make_unique<journal::SendRecorder>(
-                    *kept, journal::entryOf(each[i], p.row->name, name, p.parts, 0, batch), secrets,
-                    *told.back(), [](const std::string& why) {
+                    *kept, journal::entryOf(each[i], p.row->name, name, partsOf[i], 0, batch),
+                    secrets, *told.back(), [](const std::string& why) {
                         say(composed::fill(composed::kCommandSays, {why}));
                     }));
             } else {
                 reports.push_back(std::move(told.back()));
                 told.back() = nullptr;
             }
-            recipients.push_back({each[i].number, p.parts});
+            recipients.push_back({each[i].number, partsOf[i]});
         }
         gates::RecipientsReport report(recipients, std::move(reports), shown, {});
         QEventLoop loop;
@@ -478,8 +564,7 @@ int sendCommand(const cli::Request& request, const CommandPlace& place) {
     const DataFolder& data = place.data;
     Stop stop{cli::kAllSent, {}};
     const std::optional<std::vector<cli::Listed>> listed = gatherRecipients(request, data, stop);
-    std::optional<Prepared> p =
-        listed ? prepare(request, listed->front().number, place, stop) : std::nullopt;
+    std::optional<Prepared> p = listed ? prepare(request, *listed, place, stop) : std::nullopt;
     if (!p) {
         say(stop.message);
         return stop.status;

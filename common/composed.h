@@ -169,6 +169,14 @@ inline constexpr const char* kRecipientsOutcome = PARLINO_TR_NOOP(
     "Messages", "Сообщение получили %1 из %2; не получили: %3. Дослать не получившим?");
 inline constexpr const char* kLargeSend =
     PARLINO_TR_NOOP("Messages", "Сообщение уйдёт %1 получателям, всего %2 SMS. Отправить?");
+inline constexpr const char* kUnnamedStandIn = PARLINO_TR_NOOP(
+    "Messages",
+    "Нет контакта в телефонной книге у номеров: %1. Вместо имени в тексте будет «%2». Отправить?");
+inline constexpr const char* kUnnamedDropped = PARLINO_TR_NOOP(
+    "Messages",
+    "Нет контакта в телефонной книге у номеров: %1. Имя в тексте будет пропущено. Отправить?");
+inline constexpr const char* kCommandUnnamed = PARLINO_TR_NOOP(
+    "Messages", "нет имени ни в файле номеров, ни в телефонной книге у номеров: %1");
 inline constexpr const char* kDoubtfulRecipients = PARLINO_TR_NOOP(
     "Messages",
     "У получателей (%1) часть сообщения могла уже дойти: её данные ушли, но сервер не успел "

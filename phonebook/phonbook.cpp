@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QResizeEvent>
@@ -34,6 +35,9 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kRows = TPhoneBook::kMaxContacts;
 constexpr int kToolBarHeight = 31;
+// "Отправить выбранным" stands before "Выход"; the window is wider by it.
+constexpr int kSendChosenWidth = 168;
+constexpr Qt::Key kSendChosenKey = Qt::Key_F9;
 
 enum Column { kName = 0, kTel = 1, kEmail = 2 };
 
@@ -72,7 +76,7 @@ TfmPBook::TfmPBook(Session& session, QWidget* owner)
     setObjectName(QStringLiteral("fmPBook"));
     setWindowTitle(tr("Телефонная книга"));
     setWindowIcon(buttonIcons::phoneBook());
-    resize(508, 440);
+    resize(508 + kSendChosenWidth, 440);
     QFont font = look::applicationFont();
     font.setPixelSize(12);
     setFont(font);
@@ -95,13 +99,23 @@ void TfmPBook::buildControls() {
     auto* pick = new QShortcut(sgTable);
     pick->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     pick->setContext(Qt::WidgetShortcut);
-    connect(pick, &QShortcut::activated, this, &TfmPBook::sgTableDblClick);
+    connect(pick, &QShortcut::activated, this, [this] {
+        // Several rows chosen go together, as "Отправить выбранным" sends them.
+        if (sgTable->selectionModel()->selectedRows().size() > 1) {
+            sbSendChosenClick(false);
+        } else {
+            sgTableDblClick();
+        }
+    });
+    // The key of "Отправить выбранным" with Ctrl adds, as a click with Ctrl does.
+    auto* addChosen = new QShortcut(QKeySequence(Qt::CTRL | kSendChosenKey), this);
+    connect(addChosen, &QShortcut::activated, this, [this] { sbSendChosenClick(true); });
     sgTable->setTabKeyNavigation(false);
     sgTable->setAccessibleName(tr("Контакты"));
     // Escape leaves as "Выход" does, the changes written.
     setKeyButtons(nullptr, sbExit);
     QWidget* previous = sgTable;
-    for (QWidget* button : {sbStatic, sbAbout, sbClear, sbSeting, sbExit}) {
+    for (QWidget* button : {sbStatic, sbAbout, sbClear, sbSeting, sbSendChosen, sbExit}) {
         setTabOrder(previous, button);
         previous = button;
     }
@@ -121,7 +135,14 @@ void TfmPBook::buildToolBar() {
          [this] { sbClearClick(); }, Qt::Key_F2},
         {&sbSeting, "sbSeting", tr("поиск"), buttonIcons::search(), 297, 104,
          [this] { sbSetingClick(); }, Qt::CTRL | Qt::Key_F},
-        {&sbExit, "sbExit", tr("Выход"), buttonIcons::exit(), 401, 97, [this] { sbExitClick(); }},
+        {&sbSendChosen, "sbSendChosen", tr("Отправить выбранным"), buttonIcons::send(), 401,
+         kSendChosenWidth,
+         [this] {
+             sbSendChosenClick(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+         },
+         kSendChosenKey},
+        {&sbExit, "sbExit", tr("Выход"), buttonIcons::exit(), 401 + kSendChosenWidth, 97,
+         [this] { sbExitClick(); }},
     };
     toolBar::addButtons(ToolBar1, {3, 25, 11}, buttons, this);
 }
@@ -144,7 +165,8 @@ void TfmPBook::buildGrid() {
     table->horizontalHeader()->setStyle(FlatStyle::shared());
     table->setShowGrid(false);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Ctrl and Shift with the mouse, Shift with the arrows and Ctrl+Space choose several.
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setDragEnabled(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -162,7 +184,16 @@ void TfmPBook::buildContextMenu() {
     miExport = named(new QAction(tr("Экспорт…"), sgTable), "miExport");
     connect(miImport, &QAction::triggered, this, &TfmPBook::miImportClick);
     connect(miExport, &QAction::triggered, this, &TfmPBook::miExportClick);
-    sgTable->addActions({miImport, miExport});
+    // Its key is named, not bound: the button holds it.
+    miSendChosen =
+        named(new QAction(tr("Отправить выбранным") + QStringLiteral("\t") +
+                              QKeySequence(kSendChosenKey).toString(QKeySequence::NativeText),
+                          sgTable),
+              "miSendChosen");
+    connect(miSendChosen, &QAction::triggered, this, [this] {
+        sbSendChosenClick(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+    });
+    sgTable->addActions({miSendChosen, miImport, miExport});
     sgTable->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -420,6 +451,34 @@ void TfmPBook::sbExitClick() {
 
 void TfmPBook::sgTableDblClick() {
     emit numberPicked(sgTable->item(selectedRow() - 1, kTel)->text());
+    dialogs_.search->hide();
+    done(Accepted);
+}
+
+std::vector<int> TfmPBook::chosenContacts() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : sgTable->selectionModel()->selectedRows()) {
+        if (index.row() + 1 < book_.Count) {
+            rows.push_back(index.row() + 1);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TfmPBook::sbSendChosenClick(bool adding) {
+    QStringList numbers;
+    for (int k : chosenContacts()) {
+        if (const QString tel = fromWin(book_.entry(k).Tel); !tel.trimmed().isEmpty()) {
+            numbers << tel;
+        }
+    }
+    // No number among them: nothing to send to, and the box stays as it is.
+    if (numbers.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    emit numbersChosen(numbers, adding);
     dialogs_.search->hide();
     done(Accepted);
 }

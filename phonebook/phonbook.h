@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "phonebook/logic/contact_groups.h"
 #include "phonebook/logic/groups_file.h"
@@ -19,9 +20,10 @@ class TfmSearch;
 struct Session;
 
 // "Телефонная книга": the contacts of the phone book file in a grid, with
-// adding, changing, deleting, searching, and picking a number by a double
-// click. A changed book is written back whenever the window closes. The
-// controls are null until built; the book is loaded at start-up.
+// adding, changing, deleting, searching, picking a number by a double click,
+// and sending to the contacts chosen. A changed book is written back whenever
+// the window closes. The controls are null until built; the book is loaded at
+// start-up.
 class TfmPBook : public ProgramDialog {
     Q_OBJECT
 public:
@@ -56,15 +58,20 @@ public:
     QToolButton* sbAbout = nullptr;
     QToolButton* sbClear = nullptr;
     QToolButton* sbSeting = nullptr;
+    QToolButton* sbSendChosen = nullptr;
     QToolButton* sbExit = nullptr;
     QTableWidget* sgTable = nullptr;
     // The grid's context menu.
     QAction* miImport = nullptr;
     QAction* miExport = nullptr;
+    QAction* miSendChosen = nullptr;
 
 signals:
     // The phone number of the contact picked by a double click.
     void numberPicked(const QString& tel);
+    // The numbers of the contacts chosen, in the grid's order: to replace the
+    // number box's, or with adding to join them.
+    void numbersChosen(const QStringList& numbers, bool adding);
 
 public slots:
     void sbStaticClick();
@@ -73,6 +80,8 @@ public slots:
     void sbSetingClick();
     void sbExitClick();
     void sgTableDblClick();
+    // "Отправить выбранным"; with Ctrl held the numbers are added.
+    void sbSendChosenClick(bool adding);
     void miImportClick();
     void miExportClick();
     void FormShow() override;
@@ -96,6 +105,8 @@ private:
     // The entry dialog's groups for the contact, every group it listed kept.
     void takeGroups(const GroupMember& member);
     void searchStep(const std::string& text, SearchField field);
+    // The contacts' rows among those chosen, in the grid's order.
+    std::vector<int> chosenContacts() const;
 
     Session& session_;
     Dialogs dialogs_;

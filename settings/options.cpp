@@ -49,8 +49,12 @@ constexpr int kPauseRowHeight = 24;
 // Its choices in seconds; a stored value beside them is offered too.
 constexpr std::uint32_t kRecipientPauses[] = {0, 1, 2, 3, 5, 10, 15, 30, 60};
 
-// The language row and its note, below the pause's.
-constexpr int kLanguageRowTop = kPauseRowTop + kPauseRowHeight;
+// "Текст вместо имени", below the pause's row.
+constexpr int kNoNameRowTop = kPauseRowTop + kPauseRowHeight;
+constexpr int kNoNameRowHeight = 24;
+
+// The language row and its note, below the name's.
+constexpr int kLanguageRowTop = kNoNameRowTop + kNoNameRowHeight;
 constexpr int kLanguageRowHeight = 48;
 // "Контрастное оформление", below the language's note.
 constexpr int kContrastRowTop = kLanguageRowTop + kLanguageRowHeight;
@@ -90,9 +94,9 @@ TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
       gateDialogs_(placeGateButtons(session)) {
     setObjectName(QStringLiteral("fmOptions"));
     setWindowTitle(tr("Настройки"));
-    setFixedSize(346, 399 + kJournalRowHeight + kPauseRowHeight + kLanguageRowHeight +
-                          kContrastRowHeight + kGateDialogRowHeight + extraDialogHeight() +
-                          extraHeight(session.gates));
+    setFixedSize(346, 399 + kJournalRowHeight + kPauseRowHeight + kNoNameRowHeight +
+                          kLanguageRowHeight + kContrastRowHeight + kGateDialogRowHeight +
+                          extraDialogHeight() + extraHeight(session.gates));
     setFont(controls::dialogFont());
     look::paintWindow(this);
     held_.ownAddress = stored.Email;
@@ -107,6 +111,7 @@ TfmOptions::TfmOptions(Session& session, const Settings& stored, QWidget* owner)
     held_.language = static_cast<int>(stored.Language);
     held_.highContrast = static_cast<bool>(stored.HighContrast);
     held_.recipientPause = stored.RecipientPause;
+    held_.noNameText = stored.NoNameText;
     if (auto lines = hostFile_.readLines()) {
         hosts_ = std::move(*lines);
         host_list::sort(hosts_);
@@ -165,7 +170,13 @@ void TfmOptions::buildControls() {
     look::paintBox(cbRecipientPause, look::silver());
     controls::tieLabel(lbRecipientPause, cbRecipientPause);
 
-    const int below = kJournalRowHeight + kPauseRowHeight + kLanguageRowHeight + kContrastRowHeight;
+    lbNoNameText = controls::whiteLabel(this, "lbNoNameText", tr("Текст вместо имени"),
+                                        QRect(32, kNoNameRowTop + 4, 120, 13));
+    edNoNameText = controls::silverEdit(this, "edNoNameText", QRect(160, kNoNameRowTop, 161, 21));
+    controls::tieLabel(lbNoNameText, edNoNameText);
+
+    const int below = kJournalRowHeight + kPauseRowHeight + kNoNameRowHeight + kLanguageRowHeight +
+                      kContrastRowHeight;
     for (auto& each : gateDialogs_) {
         const GateDialogRow& form = *each.named.form;
         each.button = flatButton(
@@ -204,7 +215,8 @@ void TfmOptions::buildControls() {
     setTabOrder(cbAutomatic, cbJournal);
     setTabOrder(cbJournal, cbJournalDays);
     setTabOrder(cbJournalDays, cbRecipientPause);
-    setTabOrder(cbRecipientPause, cbLanguage);
+    setTabOrder(cbRecipientPause, edNoNameText);
+    setTabOrder(edNoNameText, cbLanguage);
     setTabOrder(cbLanguage, cbContrast);
     // Then the buttons, left to right and top to bottom.
     QWidget* previous = cbContrast;
@@ -261,6 +273,7 @@ options_rules::OptionsValues TfmOptions::values() const {
     values.language = cbLanguage->currentIndex();
     values.highContrast = cbContrast->isChecked();
     values.recipientPause = cbRecipientPause->currentData().toUInt();
+    values.noNameText = toWin(edNoNameText->text());
     return values;
 }
 
@@ -286,6 +299,7 @@ void TfmOptions::showValues(const options_rules::OptionsValues& values) {
         cbRecipientPause->addItem(seconds == 0 ? tr("нет") : QString::number(seconds), seconds);
     }
     cbRecipientPause->setCurrentIndex(cbRecipientPause->findData(values.recipientPause));
+    edNoNameText->setText(fromWin(values.noNameText));
 }
 
 QString TfmOptions::journalDaysCaption(std::uint32_t days) const {
@@ -353,6 +367,7 @@ void TfmOptions::collectOwn(Settings& settings) const {
     settings.Language = static_cast<LanguageChoice>(live.language);
     settings.HighContrast = live.highContrast;
     settings.RecipientPause = live.recipientPause;
+    settings.NoNameText = live.noNameText;
 }
 
 void TfmOptions::FormShow() {

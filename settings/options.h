@@ -55,6 +55,8 @@ public:
     QComboBox* cbJournalDays = nullptr;
     QLabel* lbRecipientPause = nullptr;
     QComboBox* cbRecipientPause = nullptr;
+    QLabel* lbNoNameText = nullptr;
+    QLineEdit* edNoNameText = nullptr;
     QLabel* lbLanguage = nullptr;
     QComboBox* cbLanguage = nullptr;
     QLabel* lbLanguageNote = nullptr;

@@ -952,6 +952,22 @@
         <source>Получатель %1: после «@» нет имени группы. Ничего не отправлено.</source>
         <translation>Recipient %1: no group name after “@”. Nothing was sent.</translation>
     </message>
+    <message>
+        <source>Нет контакта в телефонной книге у номеров: %1. Вместо имени в тексте будет «%2». Отправить?</source>
+        <translation>No phone book contact for the numbers: %1. The text will have “%2” in place of the name. Send?</translation>
+    </message>
+    <message>
+        <source>Нет контакта в телефонной книге у номеров: %1. Имя в тексте будет пропущено. Отправить?</source>
+        <translation>No phone book contact for the numbers: %1. The name will be left out of the text. Send?</translation>
+    </message>
+    <message>
+        <source>нет имени ни в файле номеров, ни в телефонной книге у номеров: %1</source>
+        <translation>no name in the file of numbers or in the phone book for the numbers: %1</translation>
+    </message>
+    <message>
+        <source>в тексте есть {имя}, но имени нет ни у одного номера: ни в файле номеров, ни в телефонной книге, а «Текст вместо имени» в настройках пуст; ничего не отправлено</source>
+        <translation>the text holds {name}, but no number has a name, neither in the file of numbers nor in the phone book, and “Text in place of the name” is empty in the settings; nothing sent</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1242,6 +1258,10 @@
         <source>нет</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>Текст вместо имени</source>
+        <translation>Text in place of the name</translation>
+    </message>
 </context>
 <context>
     <name>TfmPBook</name>
@@ -1320,6 +1340,10 @@
     <message>
         <source>Группы контактов не сохранены. %1</source>
         <translation>The contact groups were not saved. %1</translation>
+    </message>
+    <message>
+        <source>Отправить выбранным</source>
+        <translation>Send to the chosen</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,8 @@ struct Part {
 struct Recipient {
     std::string number;
     std::vector<Part> parts;
+    // Its own text, where a name was put into the message; empty: the message's.
+    std::string text = {};
 
     bool operator==(const Recipient&) const = default;
 };

@@ -62,9 +62,8 @@ Recipients recipientsOf(std::string_view box) {
     return found;
 }
 
-std::optional<std::string> largeSendQuestion(std::size_t recipients, long long smsEach) {
+std::optional<std::string> largeSendQuestion(std::size_t recipients, long long sms) {
     constexpr std::size_t kMostRecipientsUnasked = 50;
-    const long long sms = smsEach * static_cast<long long>(recipients);
     if (recipients <= kMostRecipientsUnasked && sms <= kMostSmsUnasked) {
         return std::nullopt;
     }

@@ -27,7 +27,7 @@ Recipients recipientsOf(std::string_view box);
 
 // The question before a send to more than 50 recipients or of more than
 // kMostSmsUnasked SMS in all (UTF-8), naming both; nothing for a smaller one.
-std::optional<std::string> largeSendQuestion(std::size_t recipients, long long smsEach);
+std::optional<std::string> largeSendQuestion(std::size_t recipients, long long smsInAll);
 
 // The message telling of numbers typed more than once (UTF-8), empty for none.
 std::string repeatedNotice(const std::vector<std::string>& repeated);

@@ -97,7 +97,7 @@ void RecipientsReport::endCurrent() {
     if (each_[index]) {
         each_[index]->finished();
     }
-    Recipient rest{recipients_[index].number, {}};
+    Recipient rest{recipients_[index].number, {}, recipients_[index].text};
     for (const Part& part : recipients_[index].parts) {
         if (!confirmed_.count(part.label)) {
             rest.parts.push_back(part);

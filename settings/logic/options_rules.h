@@ -20,6 +20,7 @@ struct OptionsValues {
     std::uint32_t journalDays = 0;     // 0: always
     int language = 0;                  // LanguageChoice
     std::uint32_t recipientPause = 0;  // seconds between the recipients of a send
+    std::string noNameText;            // what a name without a contact becomes
     bool highContrast = false;
 };
 

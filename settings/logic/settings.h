@@ -62,6 +62,9 @@ struct Settings {
     std::uint32_t JournalDays = 0;
     // "Пауза между получателями" of a send to several numbers, in seconds.
     std::uint32_t RecipientPause = 0;
+    // "Текст вместо имени": what "{имя}" becomes for a recipient without a
+    // contact; empty: the placeholder goes, with one blank before it.
+    std::string NoNameText;
     // The gates' own values by name (their rows declare them); one not here
     // reads as its default (ownValue).
     std::map<std::string, OwnValue, std::less<>> own;

@@ -121,6 +121,7 @@ constexpr auto kValues = std::tuple{
     Flag{"Journal", kMain, &Settings::Journal, true},
     Number{"JournalDays", kMain, &Settings::JournalDays},
     Number{"RecipientPause", kMain, &Settings::RecipientPause},
+    Text{"NoNameText", kMain, &Settings::NoNameText},
 };
 
 // Written after the gates' own values; "HighContrast" read only where present.

@@ -125,12 +125,12 @@ def check(app):
         if not options:
             fail("Options did not open")
             return
-        # Back from the first button to the check box and the three lists before it.
+        # Back from the first button to the check box and the four boxes before it.
         sign_in = find(options, "push button", "вход на сервер")
         sign_in.queryComponent().grabFocus()
         pump(PAUSE)
-        for name in ("Контрастное оформление", "Язык интерфейса", "Пауза между получателями, с",
-                     "Хранить журнал"):
+        for name in ("Контрастное оформление", "Язык интерфейса", "Текст вместо имени",
+                     "Пауза между получателями, с", "Хранить журнал"):
             steps.do(lambda: press("Shift", "Tab"), name, why="Shift+Tab to %r" % name)
         click(sign_in)
         smtp = wait_for(lambda: window(app, "Настройка SMTP"))

@@ -114,6 +114,9 @@ QWidget* optionsAtGate(Program& program, TGate gate) {
 
 const QStringList kMainButtons = {"SpeedButton1", "sbSend",    "sbOpen", "sbSave",
                                   "sbTrans",      "sbOptions", "sbAbout"};
+// The Options dialog's boxes below its switches.
+const QStringList kOptionsLowerBoxes = {"cbJournal",    "cbJournalDays", "cbRecipientPause",
+                                        "edNoNameText", "cbLanguage",    "cbContrast"};
 // Those of the Options dialog: a button for each dialog the gate rows name, then its own.
 const QStringList kOptionsButtons = [] {
     QStringList buttons;
@@ -153,14 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
              QStringList{"edTel"} + kMainButtons + QStringList{"mmOutput"}},
         // Numbering is disabled at the e-mail gate.
         Walk{"OptionsAtTheEmailGate", [](Program& p) { return optionsAtGate(p, TGate::gtEmail); },
-             QStringList{"rgGate", "cbHost", "edOt", "cbTray", "cbAutomatic", "cbJournal",
-                         "cbJournalDays", "cbRecipientPause", "cbLanguage", "cbContrast"} +
+             QStringList{"rgGate", "cbHost", "edOt", "cbTray", "cbAutomatic"} + kOptionsLowerBoxes +
                  kOptionsButtons},
         Walk{"OptionsAtAWebGate", [](Program& p) { return optionsAtGate(p, TGate::gtOrbis); },
-             QStringList{"rgGate", "cbHost", "edOt", "cbTray", "cbNumeric", "cbAutomatic",
-                         "cbJournal", "cbJournalDays", "cbRecipientPause", "cbLanguage",
-                         "cbContrast"} +
-                 kOptionsButtons},
+             QStringList{"rgGate", "cbHost", "edOt", "cbTray", "cbNumeric", "cbAutomatic"} +
+                 kOptionsLowerBoxes + kOptionsButtons},
         Walk{"Proxy",
              [](Program& p) -> QWidget* {
                  p.fmProxy()->show();
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                  p.fmPBook()->show();
                  return p.fmPBook()->sgTable;
              },
-             {"sgTable", "sbStatic", "sbAbout", "sbClear", "sbSeting", "sbExit"}},
+             {"sgTable", "sbStatic", "sbAbout", "sbClear", "sbSeting", "sbSendChosen", "sbExit"}},
         // Every button is enabled for a record with a part not confirmed.
         Walk{"Journal",
              [](Program& p) -> QWidget* {
@@ -487,7 +487,7 @@ QStringList menuOpenedBy(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mod
 TEST_F(PhoneBookKeys, ShiftF10OpensTheContextMenuOfTheGridAndOfABox) {
     throughBookByKey([&] {
         EXPECT_EQ(menuOpenedBy(book->sgTable, Qt::Key_F10, Qt::ShiftModifier),
-                  (QStringList{"Импорт…", "Экспорт…"}));
+                  (QStringList{"Отправить выбранным\tF9", "Импорт…", "Экспорт…"}));
         // F10 alone opens nothing.
         EXPECT_EQ(menuOpenedBy(book->sgTable, Qt::Key_F10, Qt::NoModifier), QStringList());
         book->done(QDialog::Accepted);

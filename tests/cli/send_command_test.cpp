@@ -10,8 +10,10 @@
 #include <thread>
 
 #include "cli/send_command_fixture.h"
+#include "common/cp1251.h"
 #include "common/file_io.h"
 #include "journal/logic/journal.h"
+#include "phonebook/logic/phone_book.h"
 #include "servers/capture_server.h"
 #include "servers/mail_sink.h"
 #include "servers/phone_server.h"
@@ -226,6 +228,54 @@ TEST(SendCommand, AGroupSendsToItsMembers) {
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
     }
     EXPECT_EQ(sink.mails().size(), 3u);
+}
+
+// "{имя}" from the name column, which wins, else from the phone book, else the
+// settings' stand-in; with no name anywhere and no stand-in nothing goes out.
+TEST(SendCommand, ANameInTheTextFromTheFileTheBookOrTheStandIn) {
+    MailSink sink;
+    ASSERT_TRUE(sink.running());
+    SendCommand command;
+    RegKey key = emailSettings(sink.address());
+    key.set("NoNameText", cp1251::fromUtf8("клиент"));
+    command.store(key);
+    ASSERT_TRUE(fileio::writeFileAtomically(
+        command.dataFile("DIvore.adr"),
+        phone_record::encode({cp1251::fromUtf8("Ольга"), "", "050 000 00 01"}) +
+            phone_record::encode({cp1251::fromUtf8("Книжный"), "", "0500000002"}) +
+            std::string(TPhoneEntry::kSize, '\0')));
+    const std::filesystem::path list = command.folder() / "list.csv";
+    ASSERT_TRUE(fileio::writeFileAtomically(list, "Имя;Телефон\nИван;0500000002\n"));
+    auto run = command.run(
+        {"--text", "Привет, {имя}!", "0500000001", "0500000004", "--to-file", list.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("ни в телефонной книге у номеров: 0500000004"), std::string::npos)
+        << run.err;
+    std::vector<std::string> texts;
+    for (const auto& mail : sink.mails()) {
+        texts.push_back(mail.recipients.front().substr(0, 10) + " " + mail.read.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"0500000001 \r\nПривет, Ольга!\r\n",
+                                               "0500000004 \r\nПривет, клиент!\r\n",
+                                               "0500000002 \r\nПривет, Иван!\r\n"}));
+
+    // One recipient: the name from the book, the text its own.
+    run = command.run({"--text", "Hi {name}", "0500000002"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(sink.mails().size(), 4u);
+    EXPECT_EQ(sink.mails().back().read.text, "\r\nHi Книжный\r\n");
+
+    key.set("NoNameText", std::string());
+    command.store(key);
+    for (const std::vector<std::string>& numbers :
+         {std::vector<std::string>{"0500000009"}, {"0500000008", "0500000009"}}) {
+        std::vector<std::string> args = {"--text", "Привет, {имя}!"};
+        args.insert(args.end(), numbers.begin(), numbers.end());
+        run = command.run(args);
+        EXPECT_EQ(run.status, 2) << numbers.size();
+        EXPECT_NE(run.err.find("имени нет ни у одного номера"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(sink.mails().size(), 4u);
 }
 
 // Each web gate: every part a post of its own, the dry run's bytes those received.

@@ -27,7 +27,9 @@ protected:
     };
     std::vector<Dialog> dialogs() const {
         return {
-            {book, {"ToolBar1", "sbStatic", "sbAbout", "sbClear", "sbSeting", "sbExit", "sgTable"}},
+            {book,
+             {"ToolBar1", "sbStatic", "sbAbout", "sbClear", "sbSeting", "sbSendChosen", "sbExit",
+              "sgTable"}},
             {add,
              {"Label1", "Label2", "Label3", "edName", "edTel", "edEmail", "BitBtn1", "BitBtn2",
               "lbGroups", "edNewGroup", "sbNewGroup"}},
@@ -59,7 +61,7 @@ TEST_F(FirstShowing, EachDialogIsBuiltWholeAsTheUserOpensIt) {
         EXPECT_FALSE(add->controlsBuilt());
         EXPECT_FALSE(search->controlsBuilt());
         EXPECT_EQ(rowText(1), QStringLiteral("Anna|0501234567|anna@mail.ua"));
-        EXPECT_EQ(book->sgTable->geometry(), QRect(0, 31, 508, 440 - 31));
+        EXPECT_EQ(book->sgTable->geometry(), QRect(0, 31, 508 + 168, 440 - 31));
         click(book->sbSeting);
         EXPECT_EQ(search->focusWidget(), search->edSearch);
         throughEntry(book->sbStatic, [&] {

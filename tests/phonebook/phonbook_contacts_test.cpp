@@ -36,7 +36,8 @@ TEST_F(PhoneBookContacts, ImportAddsTheNewContactsAndSaysHowItWent) {
     answerWith(file, QFileDialog::AcceptOpen);
     throughBook([&] {
         EXPECT_EQ(book->sgTable->contextMenuPolicy(), Qt::ActionsContextMenu);
-        EXPECT_EQ(book->sgTable->actions(), (QList<QAction*>{book->miImport, book->miExport}));
+        EXPECT_EQ(book->sgTable->actions(),
+                  (QList<QAction*>{book->miSendChosen, book->miImport, book->miExport}));
         EXPECT_EQ(book->miImport->text(), QStringLiteral("Импорт…"));
         EXPECT_EQ(book->miExport->text(), QStringLiteral("Экспорт…"));
         book->miImport->trigger();

@@ -24,11 +24,12 @@ TEST_F(PhoneBookWindow, ShowsTheBookAsDesigned) {
     start(contact("Anna", "0501234567", "anna@mail.ua") + kBlankRecord);
     EXPECT_EQ(book->windowTitle(), QStringLiteral("Телефонная книга"));
     QStringList captions;
-    for (QToolButton* b :
-         {book->sbStatic, book->sbAbout, book->sbClear, book->sbSeting, book->sbExit}) {
+    for (QToolButton* b : {book->sbStatic, book->sbAbout, book->sbClear, book->sbSeting,
+                           book->sbSendChosen, book->sbExit}) {
         captions << b->text();
     }
-    EXPECT_EQ(captions, (QStringList{"добавить", "удалить", "изменить", "поиск", "Выход"}));
+    EXPECT_EQ(captions, (QStringList{"добавить", "удалить", "изменить", "поиск",
+                                     "Отправить выбранным", "Выход"}));
     EXPECT_EQ(book->sgTable->columnCount(), 3);
     // The contact and the blank slot: a screen reader counts what the book holds.
     EXPECT_EQ(book->sgTable->rowCount(), 2);
@@ -38,7 +39,11 @@ TEST_F(PhoneBookWindow, ShowsTheBookAsDesigned) {
     EXPECT_EQ(book->sgTable->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(rowText(1), QStringLiteral("Anna|0501234567|anna@mail.ua"));
     EXPECT_EQ(rowText(2), QStringLiteral("||"));
-    EXPECT_EQ(book->frameGeometry().width(), 508);
+    // Wider than 508 by "Отправить выбранным", which stands before "Выход".
+    EXPECT_EQ(book->frameGeometry().width(), 508 + 168);
+    EXPECT_EQ(book->sbSendChosen->geometry(), QRect(401, 3, 168, 25));
+    EXPECT_EQ(book->sbExit->geometry(), QRect(569, 3, 97, 25));
+    EXPECT_EQ(book->sgTable->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
 // The columns fill the room beside the scroll bar, equally while each caption fits its share.

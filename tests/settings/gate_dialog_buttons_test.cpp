@@ -62,12 +62,13 @@ std::span<const GateDialogRow> forms() {
     return rows;
 }
 
-// Today's dialog: 399, the journal's row, the pause's, the language's, the
-// contrast's, the phone's button row, the fourth gate's item; a fifth adds its item.
-constexpr int kTodaysHeight = 399 + 24 + 24 + 48 + 24 + 40 + 24;
+// Today's dialog: 399, the journal's row, the pause's, the name's, the
+// language's, the contrast's, the phone's button row, the fourth gate's item; a
+// fifth adds its item.
+constexpr int kTodaysHeight = 399 + 24 + 24 + 24 + 48 + 24 + 40 + 24;
 constexpr int kFifthItem = 24;
 // The phone's button, under those of the SMTP and the proxy, with the fifth item.
-constexpr int kPhoneRowTop = 344 + 24 + 24 + 48 + 24 + 24 + kFifthItem;
+constexpr int kPhoneRowTop = 344 + 24 + 24 + 24 + 48 + 24 + 24 + kFifthItem;
 
 class GateDialogButtons : public ::testing::TestWithParam<ExtraRow> {
 protected:

@@ -133,9 +133,9 @@ TEST_P(OptionsPlacement, StandsWhereItShouldWithItsCaption) {
 // height; the journal's row moves the buttons below it down, and the phone's
 // row Ok and Cancel.
 constexpr int kItem = 24;
-// The journal's row, the pause's, the language's (with its note) and the
-// contrast's below the switches.
-constexpr int kRows = 24 + 24 + 48 + 24;
+// The journal's row, the pause's, the name's, the language's (with its note)
+// and the contrast's below the switches.
+constexpr int kRows = 24 + 24 + 24 + 48 + 24;
 constexpr int kPhoneRow = 40;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,12 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"cbJournalDays", {236, 284 + kItem, 85, 21}, "всегда"},
         Placement{"lbRecipientPause", {32, 316 + kItem, 160, 13}, "Пауза между получателями, с"},
         Placement{"cbRecipientPause", {236, 312 + kItem, 85, 21}, "нет"},
-        Placement{"lbLanguage", {32, 340 + kItem, 89, 13}, "Язык интерфейса"},
-        Placement{"cbLanguage", {160, 336 + kItem, 121, 21}, "системный"},
+        Placement{"lbNoNameText", {32, 340 + kItem, 120, 13}, "Текст вместо имени"},
+        Placement{"edNoNameText", {160, 336 + kItem, 161, 21}, ""},
+        Placement{"lbLanguage", {32, 364 + kItem, 89, 13}, "Язык интерфейса"},
+        Placement{"cbLanguage", {160, 360 + kItem, 121, 21}, "системный"},
         Placement{"lbLanguageNote",
-                  {32, 362 + kItem, 249, 13},
+                  {32, 386 + kItem, 249, 13},
                   "Язык сменится при следующем запуске программы"},
-        Placement{"cbContrast", {32, 384 + kItem, 249, 17}, "Контрастное оформление"},
+        Placement{"cbContrast", {32, 408 + kItem, 249, 17}, "Контрастное оформление"},
         Placement{"SpeedButton3", {120, 304 + kRows + kItem, 169, 33}, "настройка прокси"},
         Placement{"SpeedButton4", {8, 304 + kRows + kItem, 109, 33}, "вход на сервер"},
         Placement{"sbPhone", {8, 344 + kRows + kItem, 169, 33}, "настройка телефона"},
@@ -540,6 +542,7 @@ TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPasswor
         tick(options->cbJournal);
         options->cbJournalDays->setCurrentIndex(options->cbJournalDays->findData(30u));
         options->cbRecipientPause->setCurrentIndex(options->cbRecipientPause->findData(5u));
+        type(options->edNoNameText, QStringLiteral("клиент"));
         whileModal(
             *proxy, [&] { click(options->SpeedButton3); },
             [&] {
@@ -573,6 +576,7 @@ TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPasswor
     EXPECT_EQ(key.dword("Journal"), 0u);
     EXPECT_EQ(key.dword("JournalDays"), 30u);
     EXPECT_EQ(key.dword("RecipientPause"), 5u);
+    EXPECT_EQ(key.string("NoNameText"), toWin(QStringLiteral("клиент")));
     auto blob = key.binary("Pass");
     ASSERT_TRUE(blob);
     EXPECT_EQ(fixture.passwords.unprotect(*blob), toWin(password));
@@ -593,6 +597,7 @@ TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPasswor
     EXPECT_FALSE(options->cbJournal->isChecked());
     EXPECT_EQ(options->cbJournalDays->currentText(), QStringLiteral("30 дней"));
     EXPECT_EQ(options->cbRecipientPause->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(options->edNoNameText->text(), QStringLiteral("клиент"));
     EXPECT_EQ(options->edOt->text(), QStringLiteral("me@mail.ru"));
     EXPECT_EQ(options->cbHost->currentText(), QStringLiteral("smtp.example.org"));
     EXPECT_TRUE(hostItems().contains(QStringLiteral("smtp.example.org")));

@@ -10,10 +10,10 @@
 // dialog's, the gate rows' own, the language, the contrast.
 inline const std::vector<std::string> kStoredValueNames = [] {
     std::vector<std::string> names = {
-        "LastPhone", "Email",        "SMTP",      "Provide",      "Gate",          "LastS",
-        "Tray",      "Numeric",      "Proxy",     "Port",         "User",          "Pass",
-        "Automatic", "KyivstarHost", "OrbisHost", "SmtpSecurity", "SmtpPort",      "SmtpUser",
-        "SmtpPass",  "SmtpCaFile",   "Journal",   "JournalDays",  "RecipientPause"};
+        "LastPhone", "Email",        "SMTP",      "Provide",      "Gate",           "LastS",
+        "Tray",      "Numeric",      "Proxy",     "Port",         "User",           "Pass",
+        "Automatic", "KyivstarHost", "OrbisHost", "SmtpSecurity", "SmtpPort",       "SmtpUser",
+        "SmtpPass",  "SmtpCaFile",   "Journal",   "JournalDays",  "RecipientPause", "NoNameText"};
     for (const OwnSetting& own : gates::ownSettings(gates::gateTable())) {
         names.emplace_back(own.name);
     }

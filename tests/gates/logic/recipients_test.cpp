@@ -75,14 +75,15 @@ TEST(RecipientsOf, RepeatedNoticeNamesEachNumberOnce) {
 TEST(LargeSend, AskedAboveFiftyRecipientsOrTwentySmsInAll) {
     const struct {
         std::size_t recipients;
-        long long smsEach;
+        long long smsInAll;
         bool asked;
-    } cases[] = {{50, 0, false}, {51, 0, true}, {10, 2, false}, {7, 3, true}, {1, 21, true}};
+    } cases[] = {{50, 0, false}, {51, 0, true}, {10, 20, false}, {7, 21, true}, {1, 21, true}};
     for (const auto& c : cases) {
-        EXPECT_EQ(gates::largeSendQuestion(c.recipients, c.smsEach).has_value(), c.asked)
-            << c.recipients << " × " << c.smsEach;
+        EXPECT_EQ(gates::largeSendQuestion(c.recipients, c.smsInAll).has_value(), c.asked)
+            << c.recipients << ", " << c.smsInAll;
     }
-    EXPECT_EQ(gates::largeSendQuestion(60, 2), composed::fill(composed::kLargeSend, {"60", "120"}));
+    EXPECT_EQ(gates::largeSendQuestion(60, 120),
+              composed::fill(composed::kLargeSend, {"60", "120"}));
 }
 
 TEST(RussianPlural, ChoosesTheFormOfTheCount) {
