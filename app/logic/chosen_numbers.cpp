@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
+#include "common/trimmed.h"
 #include "gates/logic/recipients.h"
 #include "phonebook/logic/phone_book.h"
 
 namespace {
-
-std::string_view trimmed(std::string_view item) {
-    const auto first = item.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return item.substr(first, item.find_last_not_of(" \t") - first + 1);
-}
 
 // A number without digits is the same only as itself.
 bool sameNumber(std::string_view a, std::string_view b) {

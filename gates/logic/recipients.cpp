@@ -4,21 +4,10 @@
 
 #include "common/composed.h"
 #include "common/cp1251.h"
+#include "common/trimmed.h"
 #include "gates/logic/gate.h"
 
 namespace gates {
-
-namespace {
-
-std::string_view trimmed(std::string_view item) {
-    const auto first = item.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return item.substr(first, item.find_last_not_of(" \t") - first + 1);
-}
-
-}  // namespace
 
 Recipients recipientsOf(std::string_view box) {
     Recipients found;
