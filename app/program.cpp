@@ -7,6 +7,7 @@
 #include "app/logic/required_files.h"
 #include "app/smsmain.h"
 #include "gates/logic/gate_table.h"
+#include "gates/logic/provider_catalogue.h"
 #include "journal/journal_window.h"
 #include "phonebook/addphone.h"
 #include "phonebook/phonbook.h"
@@ -31,6 +32,13 @@ Program::Program(Session& session) {
     // The windows are still created after a failed check; the program ends before its
     // message loop, so that nothing is written.
     session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);
+    auto providers = std::make_shared<gates::ProviderCatalogue>(
+        gates::loadProviders(session.data.shippedFolder(), session.data.userFolder()));
+    if (providers->problem && !session.endRequested) {
+        session.reporter.report(
+            {Reporter::Icon::Warning, false, Reporter::kErrorTitle, *providers->problem});
+    }
+    gates::useProviders(std::move(providers));
     // Read once; every window takes its values from it.
     settings_io::Stored stored = settings_io::read(session.settingsStore.open(), session.passwords,
                                                    gates::ownSettings(session.gates));

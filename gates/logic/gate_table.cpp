@@ -9,6 +9,8 @@
 #include "gates/logic/phone_delivery.h"
 #include "gates/logic/phone_gate.h"
 #include "gates/logic/phone_settings.h"
+#include "gates/logic/provider_gate.h"
+#include "gates/logic/provider_settings.h"
 #include "gates/logic/web_gates.h"
 
 namespace gates {
@@ -66,6 +68,19 @@ std::vector<GateRow> programRows() {
          phone_settings::kAll,
          phone_settings::kDialog,
          &kPhoneFollowUp,
+         Charset::Unicode},
+        {4,
+         "provider",
+         PARLINO_TR_NOOP("Messages", "SMS-провайдер (HTTP API)"),
+         {Shown::No, Shown::No, Shown::No, Shown::No},
+         false,
+         false,
+         &providerServer,
+         &makeProviderGate,
+         &providerSecrets,
+         provider_settings::kAll,
+         provider_settings::kDialog,
+         nullptr,
          Charset::Unicode},
     };
 }
