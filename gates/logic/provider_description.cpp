@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/composed.h"
+#include "common/utf8.h"
 
 namespace gates {
 
@@ -17,10 +18,10 @@ struct Unusable {
 };
 
 [[noreturn]] void badKey(const std::string& key) {
-    throw Unusable{composed::fill(composed::kProviderUnknownKey, {key})};
+    throw Unusable{composed::fill(composed::kProviderUnknownKey, {utf8::printablePrefix(key, 40)})};
 }
 [[noreturn]] void badValue(const std::string& key) {
-    throw Unusable{composed::fill(composed::kProviderBadValue, {key})};
+    throw Unusable{composed::fill(composed::kProviderBadValue, {utf8::printablePrefix(key, 40)})};
 }
 
 void onlyKeys(const Json& object, std::initializer_list<std::string_view> known) {

@@ -175,7 +175,9 @@ std::string hostHeaderOf(const net::HttpTarget& target) {
 ProviderRequest built(const ProviderDescription& d, const ProviderValues& values,
                       const Filler& filler, const std::string& method, const std::string& url,
                       const Pairs& query, bool withBody) {
-    requireValues(d, values);
+    if (withBody) {
+        requireValues(d, values);
+    }
     std::string rest;
     PhoneAddress address = addressOf(d, values, url, rest);
     ProviderRequest request;
