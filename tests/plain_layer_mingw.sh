@@ -13,6 +13,12 @@ declare -A exempt=(
   [gates/logic/phone_access.cpp]="nlohmann-json"
   [gates/logic/phone_delivery.cpp]="nlohmann-json"
   [gates/logic/phone_gate.cpp]="nlohmann-json"
+  [gates/logic/provider_answer.cpp]="nlohmann-json"
+  [gates/logic/provider_catalogue.cpp]="nlohmann-json"
+  [gates/logic/provider_description.cpp]="nlohmann-json"
+  [gates/logic/provider_gate.cpp]="nlohmann-json"
+  [gates/logic/provider_link.cpp]="nlohmann-json"
+  [gates/logic/provider_request.cpp]="nlohmann-json"
   [journal/logic/journal.cpp]="SQLite"
   [platform/logic/password_protection.cpp]="libsodium"
 )

@@ -181,7 +181,9 @@ void readFields(ProviderDescription& d, const Json& root) {
     if (!fields || !fields->is_object()) {
         throw Unusable{composed::fill(composed::kProviderMissingKey, {"fields"})};
     }
-    for (const auto& [key, value] : fields->items()) {
+    for (const auto& item : fields->items()) {
+        const std::string& key = item.key();
+        const Json& value = item.value();
         const auto slot = std::find_if(kProviderSlots.begin(), kProviderSlots.end(),
                                        [&](ProviderSlot s) { return key == slotName(s); });
         if (slot == kProviderSlots.end()) {
