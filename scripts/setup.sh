@@ -38,15 +38,42 @@ if [ "${1:-}" = deb ]; then
   packages+=(dpkg-dev file desktop-file-utils appstream lintian)
 fi
 
+# The tests start Kannel's boxes of their own; the packages' maintainer
+# scripts would start the system's service, which nothing here needs.
+services=(kannel kannel-extras)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+missing_services=()
+for p in "${services[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing_services+=("$p")
+done
 
-if [ ${#missing[@]} -gt 0 ]; then
+if [ ${#missing[@]} -gt 0 ] || [ ${#missing_services[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   export DEBIAN_FRONTEND=noninteractive
   $sudo apt-get update
+fi
+if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+if [ ${#missing_services[@]} -gt 0 ]; then
+  # invoke-rc.d starts no service while policy-rc.d answers 101. One already
+  # there is set aside and put back afterwards, also when the install fails.
+  policy=/usr/sbin/policy-rc.d
+  saved="$policy.parlino-saved"
+  restore_policy() {
+    $sudo rm -f "$policy"
+    if [ -e "$saved" ]; then $sudo mv "$saved" "$policy"; fi
+  }
+  if [ -e "$policy" ]; then $sudo mv "$policy" "$saved"; fi
+  trap restore_policy EXIT
+  printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
+  $sudo chmod 755 "$policy"
+  $sudo apt-get install -y --no-install-recommends "${missing_services[@]}"
+  restore_policy
+  trap - EXIT
 fi

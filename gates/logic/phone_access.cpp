@@ -165,6 +165,7 @@ std::string noAnswerText(const net::HttpResult& result, const PhoneAccess& acces
                 "могло уйти, проверьте телефон, прежде чем отправлять его снова");
         case Failure::NotWritten:
         case Failure::Link:
+        case Failure::Proxy:
         case Failure::None:
             break;
     }

@@ -16,10 +16,22 @@ HttpResult failure(Failure why, std::string detail = {}) {
     return result;
 }
 
-HttpResult connected(ByteLink& link, const HttpTarget& target, const HttpLimits& limits) {
-    if (!link.connectTo(target.server.host, target.server.port, limits.connect)) {
+HttpResult connected(ByteLink& link, const HttpTarget& target, const HttpLimits& limits,
+                     const ProxyRoute* route) {
+    const HostPort& first = route ? route->proxy : target.server;
+    if (!link.connectTo(first.host, first.port, limits.connect)) {
         return failure(link.error() == NetError::Timeout ? Failure::ConnectTimeout
                                                          : Failure::Unreachable);
+    }
+    if (route) {
+        TunnelResult tunnel =
+            openTunnel(link, target.server.host, target.server.port, route->login, limits);
+        if (!tunnel.open()) {
+            HttpResult result = failure(Failure::Proxy, tunnel.detail);
+            result.status = tunnel.status;
+            result.tunnel = tunnel.failure;
+            return result;
+        }
     }
     if (target.tls && !link.startTls({target.server.host, target.caFile}, limits.connect)) {
         switch (link.error()) {
@@ -40,8 +52,10 @@ HttpResult connected(ByteLink& link, const HttpTarget& target, const HttpLimits&
 }
 
 HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view request,
-                    const HttpLimits& limits, const std::function<bool()>& stopped, bool& written) {
-    if (HttpResult result = connected(link, target, limits); result.failure != Failure::None) {
+                    const HttpLimits& limits, const std::function<bool()>& stopped,
+                    const ProxyRoute* route, bool& written) {
+    if (HttpResult result = connected(link, target, limits, route);
+        result.failure != Failure::None) {
         return result;
     }
     if (stopped && stopped()) {
@@ -74,18 +88,41 @@ HttpResult exchange(ByteLink& link, const HttpTarget& target, std::string_view r
     return result;
 }
 
-}  // namespace
-
-HttpResult fetch(ByteLink& link, const HttpTarget& target, std::string_view request,
-                 const HttpLimits& limits, const std::function<bool()>& stopped) {
+HttpResult fetched(ByteLink& link, const HttpTarget& target, std::string_view request,
+                   const HttpLimits& limits, const std::function<bool()>& stopped,
+                   const ProxyRoute* route) {
     bool written = false;
-    HttpResult result = exchange(link, target, request, limits, stopped, written);
+    HttpResult result = exchange(link, target, request, limits, stopped, route, written);
     if (result.failure != HttpResult::Failure::None) {
         result.cut = result.cut || link.error() == NetError::Aborted;
         result.written = written;
     }
     link.close();
     return result;
+}
+
+}  // namespace
+
+std::optional<ProxyRoute> proxyRoute(const HttpProxy& proxy) {
+    if (proxy.host.empty()) {
+        return std::nullopt;
+    }
+    auto at = connectTarget({{}, {}, proxy});
+    if (!at) {
+        return std::nullopt;
+    }
+    return ProxyRoute{*at, {proxy.user, proxy.password}};
+}
+
+HttpResult fetch(ByteLink& link, const HttpTarget& target, std::string_view request,
+                 const HttpLimits& limits, const std::function<bool()>& stopped) {
+    return fetched(link, target, request, limits, stopped, nullptr);
+}
+
+HttpResult fetchThroughProxy(ByteLink& link, const ProxyRoute& route, const HttpTarget& target,
+                             std::string_view request, const HttpLimits& limits,
+                             const std::function<bool()>& stopped) {
+    return fetched(link, target, request, limits, stopped, &route);
 }
 
 }  // namespace net

@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/host_port.h"
 #include "net/logic/byte_link.h"
+#include "net/logic/http_request.h"
+#include "net/logic/proxy_tunnel.h"
 #include "net/logic/time_limits.h"
 
 namespace net {
@@ -32,6 +35,7 @@ struct HttpResult {
         AnswerTimeout,
         Broken,  // the answer is no HTTP answer, or it was cut off
         Link,    // the connection failed otherwise
+        Proxy,   // the proxy gave no tunnel: see tunnel
     };
     Failure failure = Failure::None;
     int status = 0;
@@ -41,6 +45,8 @@ struct HttpResult {
     bool cut = false;      // failed as the link was aborted, or stopped before the request
     bool written = false;  // the whole request had left
     CertificateProblem certificate = CertificateProblem::None;
+    // Why the proxy gave no tunnel; its status and line in status and detail.
+    TunnelResult::Failure tunnel = TunnelResult::Failure::None;
 };
 
 // The most of an answer's body that is kept: as much as its headers may take.
@@ -52,5 +58,23 @@ inline constexpr std::size_t kMaxAnswerBody = 64 * 1024;
 // result is cut.
 HttpResult fetch(ByteLink& link, const HttpTarget& target, std::string_view request,
                  const HttpLimits& limits, const std::function<bool()>& stopped = {});
+
+// The HTTP proxy a request goes through.
+struct ProxyRoute {
+    HostPort proxy;
+    ProxyLogin login;
+};
+
+// The route through the proxy as the proxy dialog holds it (the port of a
+// host:port text wins over the port box); empty when it names no host and
+// port, so the caller must tell that from no proxy (an empty host) itself.
+std::optional<ProxyRoute> proxyRoute(const HttpProxy& proxy);
+
+// As fetch, connecting to the proxy and through a tunnel it opens with
+// CONNECT to the target, for plain http as for https: the proxy sees neither
+// the request nor its answer. TLS, when asked for, runs with the target.
+HttpResult fetchThroughProxy(ByteLink& link, const ProxyRoute& route, const HttpTarget& target,
+                             std::string_view request, const HttpLimits& limits,
+                             const std::function<bool()>& stopped = {});
 
 }  // namespace net

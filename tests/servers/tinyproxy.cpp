@@ -47,8 +47,8 @@ bool accepts(std::uint16_t port) {
 }  // namespace
 
 Tinyproxy::Tinyproxy(const std::filesystem::path& folder, const std::string& user,
-                     const std::string& password)
-    : folder_(folder) {
+                     const std::string& password, std::vector<std::uint16_t> connectPorts)
+    : folder_(folder), connectPorts_(std::move(connectPorts)) {
     if (::access(kProgram, X_OK) != 0) {
         return;
     }
@@ -70,10 +70,14 @@ void Tinyproxy::start(const std::string& user, const std::string& password) {
             << "BasicAuth " << user << " " << password << "\n"
             << "Timeout 30\n"
             << "MaxClients 20\n"
-            << "ConnectPort 0\n"
             << "LogLevel Info\n"
             << "LogFile \"" << (folder_ / "tinyproxy.log").string() << "\"\n"
             << "PidFile \"" << (folder_ / "tinyproxy.pid").string() << "\"\n";
+        // A lone port 0: no CONNECT at all.
+        for (std::uint16_t port :
+             connectPorts_.empty() ? std::vector<std::uint16_t>{0} : connectPorts_) {
+            out << "ConnectPort " << port << "\n";
+        }
     }
     std::string configText = config.string();
     char* argv[] = {const_cast<char*>(kProgram), const_cast<char*>("-d"), const_cast<char*>("-c"),
