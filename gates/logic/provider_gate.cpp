@@ -71,6 +71,15 @@ std::string noAnswerText(const net::HttpResult& result) {
         case Failure::CaFile:
             return PARLINO_TR_NOOP("Messages",
                                    "В файле доверенных сертификатов нет ни одного сертификата");
+        case Failure::Proxy:
+            if (result.tunnel == net::TunnelResult::Failure::LoginWanted) {
+                return kProxyRefusedSignIn;
+            }
+            return composed::fill(
+                composed::kDetail,
+                {PARLINO_TR_NOOP("Messages",
+                                 "Прокси-сервер не открыл соединение с сервером провайдера"),
+                 result.detail});
         case Failure::AnswerTimeout:
         case Failure::Broken:
         case Failure::Link:
@@ -155,10 +164,6 @@ public:
         if (result.failure != net::HttpResult::Failure::None) {
             // Never sent again: a request that left may have been taken.
             context.failed({noAnswerText(result)});
-            return;
-        }
-        if (result.status == 407 && !proxy_.host.empty()) {
-            context.failed({kProxyRefusedSignIn});
             return;
         }
         const ProviderVerdict verdict = judge(*description_, result.status, result.body);

@@ -10,8 +10,7 @@
 namespace gates {
 
 // One request to the provider, straight or through the web gates' proxy
-// when one is set (plain HTTP as an absolute address to the proxy, HTTPS
-// through a CONNECT tunnel), within the limits.
+// when one is set (through a CONNECT tunnel), within the limits.
 net::HttpResult providerFetch(net::ByteLink& link, const ProviderRequest& request,
                               const net::HttpProxy& proxy, const net::HttpLimits& limits,
                               const std::function<bool()>& stopped);

@@ -1,0 +1,208 @@
+#include "gates/logic/provider_gate.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "common/file_io.h"
+#include "gates/logic/gate_table.h"
+#include "gates/logic/provider_catalogue.h"
+#include "gates/logic/provider_settings.h"
+#include "gates/send_job.h"
+#include "net/tcp_connection.h"
+#include "servers/capture_server.h"
+#include "servers/kannel.h"
+#include "support/shown_report.h"
+#include "support/temp_folder.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::filesystem::path kShipped = std::filesystem::path(PARLINO_SOURCE_DIR) / "data";
+const net::HttpLimits kLimits{2s, 1500ms};
+
+Settings providerSettings(const std::string& provider, const std::string& server,
+                          const std::string& account, const std::string& token,
+                          const std::string& sender = {}) {
+    namespace own = gates::provider_settings;
+    Settings s;
+    setOwnText(s, own::kName, provider);
+    setOwnText(s, own::kServer, server);
+    setOwnText(s, own::kAccount, account);
+    setOwnText(s, own::kToken, token);
+    setOwnText(s, own::kSender, sender);
+    return s;
+}
+
+// The gate as the window runs it: made from its row, refused or sent by a
+// send job on its worker thread.
+std::vector<std::string> send(const Settings& s, const std::string& number,
+                              const std::string& text) {
+    auto gate = gates::makeGate(*gates::rowNamed(gates::gateTable(), "provider"), s);
+    gates::Outgoing o{number, "", "", text, false};
+    if (auto why = gate->refusal(o)) {
+        return {"refused: " + *why};
+    }
+    auto parts = gate->parts(o);
+    ShownReport shown;
+    gates::SendLimits limits;
+    limits.http = kLimits;
+    gates::SendJob job(
+        std::move(gate), o, std::move(parts), [] { return std::make_shared<net::TcpConnection>(); },
+        limits, shown);
+    QElapsedTimer clock;
+    clock.start();
+    while (!shown.done && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return shown.events;
+}
+
+const std::vector<std::string> kSent{"started", "Отправлено 0 из 1", "Отправлено 1 из 1",
+                                     "finished"};
+
+class KannelGate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (auto missing = KannelStand::missing(); !missing.empty()) {
+            GTEST_SKIP() << missing;
+        }
+        gates::useProviders(
+            std::make_shared<gates::ProviderCatalogue>(gates::loadProviders(kShipped, kShipped)));
+    }
+    void TearDown() override { gates::useProviders(nullptr); }
+
+    Settings at(const KannelStand& kannel, const std::string& password) const {
+        return providerSettings("kannel",
+                                "http://127.0.0.1:" + std::to_string(kannel.sendsmsPort()),
+                                kannel.user(), password, "Parlino");
+    }
+};
+
+TEST_F(KannelGate, TextsArriveWholeInTheirAlphabet) {
+    KannelStand kannel;
+    ASSERT_TRUE(kannel.running()) << kannel.log();
+    std::string longCyrillic;
+    for (int i = 0; i < 50; ++i) {
+        longCyrillic += "Жя";
+    }
+    const std::string texts[] = {"Hello & welcome = 100%", "Привет, мир! Ґанок і їжак",
+                                 std::string(200, 'a') + std::string(150, 'b'), longCyrillic};
+    for (const auto& text : texts) {
+        EXPECT_EQ(send(at(kannel, kannel.password()), "+38 (050) 123-45-67", text), kSent) << text;
+    }
+    const auto got = kannel.awaitReceived(std::size(texts));
+    ASSERT_EQ(got.size(), std::size(texts)) << kannel.log();
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].to, "+380501234567");
+        EXPECT_EQ(got[i].text, texts[i]);
+    }
+    EXPECT_EQ(got[2].parts, 3);
+    EXPECT_EQ(got[3].parts, 2);
+}
+
+TEST_F(KannelGate, AWrongPasswordIsRefusedAndAQueuedTextTaken) {
+    KannelStand kannel;
+    ASSERT_TRUE(kannel.running()) << kannel.log();
+    EXPECT_EQ(send(at(kannel, "wrong"), "+380501234567", "t"),
+              (std::vector<std::string>{
+                  "started", "Отправлено 0 из 1",
+                  "failed: Провайдер не принял имя, пароль или ключ: проверьте их в окне "
+                  "«Настройка провайдера»\nответ сервера: Authorization failed for sendsms",
+                  "finished"}));
+    ASSERT_TRUE(kannel.stopSmsCentre()) << kannel.log();
+    EXPECT_EQ(send(at(kannel, kannel.password()), "+380501234567", "later"), kSent);
+    ASSERT_TRUE(kannel.startSmsCentre()) << kannel.log();
+    const auto got = kannel.awaitReceived(1, 20s);
+    ASSERT_EQ(got.size(), 1u) << kannel.log();
+    EXPECT_EQ(got[0].text, "later");
+}
+
+// Each cloud provider's shipped description, pointed at a stand-in on
+// loopback that answers as its reference shows: the request as it arrives,
+// and what a success, a refusal and an error tell the user.
+TEST(ProviderStandIn, EachCloudProviderThroughTheGate) {
+    CaptureServer server;
+    TempFolder user;
+    std::filesystem::create_directories(user.path() / "providers");
+    const std::string origin = "http://127.0.0.1:" + std::to_string(server.port());
+    const std::pair<const char*, const char*> hosts[] = {{"twilio", "https://api.twilio.com"},
+                                                         {"vonage", "https://rest.nexmo.com"},
+                                                         {"smsru", "https://sms.ru"}};
+    for (const auto& [name, host] : hosts) {
+        std::string text =
+            *fileio::readFile(kShipped / "providers" / (std::string(name) + ".json"));
+        for (std::size_t at; (at = text.find(host)) != std::string::npos;) {
+            text.replace(at, std::string_view(host).size(), origin);
+        }
+        text.insert(1, "\"plainHttp\": true,");
+        ASSERT_TRUE(fileio::writeFileAtomically(
+            user.path() / "providers" / (std::string(name) + ".json"), text));
+    }
+    gates::useProviders(
+        std::make_shared<gates::ProviderCatalogue>(gates::loadProviders(kShipped, user.path())));
+
+    auto answer = [](int status, const std::string& body) {
+        return CaptureServer::reply("HTTP/1.1 " + std::to_string(status) +
+                                    " X\r\nContent-Type: application/json\r\nContent-Length: " +
+                                    std::to_string(body.size()) + "\r\n\r\n" + body);
+    };
+    struct Case {
+        const char* provider;
+        CaptureServer::Answer answer;
+        std::string requestStart;
+        std::string outcome;  // empty: sent
+    };
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n";
+    const Case cases[] = {
+        {"twilio", answer(201, R"({"sid": "SM1", "status": "queued"})"),
+         "POST /2010-04-01/Accounts/AC1/Messages.json HTTP/1.1\r\n" + host, ""},
+        {"twilio", answer(400, R"({"code": 21211, "message": "Invalid 'To' Phone Number"})"), "",
+         "Провайдер не принял номер получателя\nответ сервера: Invalid 'To' Phone Number"},
+        {"twilio", CaptureServer::stall(), "",
+         "Провайдер не дал полного ответа вовремя; SMS могло уйти: проверьте отчёт провайдера, "
+         "прежде чем отправлять его снова"},
+        {"vonage", answer(200, R"({"messages": [{"status": "0", "message-id": "M1"}]})"),
+         "POST /sms/json HTTP/1.1\r\n" + host, ""},
+        {"vonage",
+         answer(200, R"({"messages": [{"status": "9", "error-text": "Quota Exceeded"}]})"), "",
+         "Провайдер не отправил SMS: на счёте не хватает средств\nответ сервера: Quota Exceeded"},
+        {"vonage", answer(500, "<html>oops</html>"), "",
+         "Провайдер ответил ошибкой 500"},
+        {"smsru",
+         answer(200,
+                R"({"status": "OK", "sms": {"380501234567": {"status": "OK", "sms_id": "1"}}})"),
+         "GET /sms/send?to=380501234567&msg=Hi&from=Me&api_id=ID&json=1 HTTP/1.1\r\n" + host, ""},
+        {"smsru",
+         answer(200,
+                R"({"status": "ERROR", "status_code": 200, "status_text": "Неправильный api_id"})"),
+         "",
+         "Провайдер не принял имя, пароль или ключ: проверьте их в окне «Настройка "
+         "провайдера»\nответ сервера: Неправильный api_id"},
+        {"smsru", answer(200, "not json"), "",
+         "Ответ провайдера не подходит ни под одно правило его описания; SMS могло уйти: "
+         "проверьте отчёт провайдера, прежде чем отправлять его снова"},
+    };
+    for (const auto& c : cases) {
+        server.script({c.answer});
+        const std::size_t before = server.requests().size();
+        const auto events =
+            send(providerSettings(c.provider, "", "AC1",
+                                  c.provider == std::string("smsru") ? "ID" : "tok", "Me"),
+                 "+380501234567", "Hi");
+        if (c.outcome.empty()) {
+            EXPECT_EQ(events, kSent) << c.provider;
+        } else {
+            ASSERT_EQ(events.size(), 4u) << c.provider;
+            EXPECT_EQ(events[2], "failed: " + c.outcome) << c.provider;
+        }
+        ASSERT_TRUE(server.waitForRequests(before + 1, 2s)) << c.provider;
+        const std::string request = server.requests().at(before);
+        EXPECT_TRUE(request.starts_with(c.requestStart)) << c.provider << "\n" << request;
+    }
+    gates::useProviders(nullptr);
+}
+
+}  // namespace
