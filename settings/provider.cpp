@@ -75,7 +75,7 @@ void TfmProvider::buildControls() {
         this, "lbPlainHttp",
         tr("Адрес http://: пароль и сообщения уйдут на сервер незашифрованными. "
            "Используйте его только в своей сети"),
-        QRect(16, 220, 299, 36));
+        QRect(16, 218, 299, 42));
     lbPlainHttp->setWordWrap(true);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),

@@ -1050,6 +1050,10 @@
         <source>  --provider ИМЯ      провайдер шлюза provider (по умолчанию из настроек)</source>
         <translation>  --provider NAME     the provider of the provider gate (by default from the settings)</translation>
     </message>
+    <message>
+        <source>Прокси-сервер не открыл соединение с сервером провайдера</source>
+        <translation>The proxy server opened no connection to the provider’s server</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -1050,6 +1050,10 @@
         <source>  --provider ИМЯ      провайдер шлюза provider (по умолчанию из настроек)</source>
         <translation>  --provider ІМ’Я     провайдер шлюзу provider (типово з налаштувань)</translation>
     </message>
+    <message>
+        <source>Прокси-сервер не открыл соединение с сервером провайдера</source>
+        <translation>Проксі-сервер не відкрив з’єднання з сервером провайдера</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
