@@ -1054,6 +1054,26 @@
         <source>Прокси-сервер не открыл соединение с сервером провайдера</source>
         <translation>The proxy server opened no connection to the provider’s server</translation>
     </message>
+    <message>
+        <source>Ответ провайдера о состоянии SMS не подходит к его описанию</source>
+        <translation>The provider’s answer about the SMS state does not fit its description</translation>
+    </message>
+    <message>
+        <source>В очереди провайдера</source>
+        <translation>In the provider’s queue</translation>
+    </message>
+    <message>
+        <source>Отправлено провайдером</source>
+        <translation>Sent by the provider</translation>
+    </message>
+    <message>
+        <source>Отменено провайдером</source>
+        <translation>Cancelled by the provider</translation>
+    </message>
+    <message>
+        <source>Провайдер не дал полного ответа вовремя</source>
+        <translation>The provider gave no full answer in time</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -1054,6 +1054,26 @@
         <source>Прокси-сервер не открыл соединение с сервером провайдера</source>
         <translation>Проксі-сервер не відкрив з’єднання з сервером провайдера</translation>
     </message>
+    <message>
+        <source>Ответ провайдера о состоянии SMS не подходит к его описанию</source>
+        <translation>Відповідь провайдера про стан SMS не відповідає його опису</translation>
+    </message>
+    <message>
+        <source>В очереди провайдера</source>
+        <translation>У черзі провайдера</translation>
+    </message>
+    <message>
+        <source>Отправлено провайдером</source>
+        <translation>Надіслано провайдером</translation>
+    </message>
+    <message>
+        <source>Отменено провайдером</source>
+        <translation>Скасовано провайдером</translation>
+    </message>
+    <message>
+        <source>Провайдер не дал полного ответа вовремя</source>
+        <translation>Провайдер не дав повної відповіді вчасно</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

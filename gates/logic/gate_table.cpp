@@ -9,6 +9,7 @@
 #include "gates/logic/phone_delivery.h"
 #include "gates/logic/phone_gate.h"
 #include "gates/logic/phone_settings.h"
+#include "gates/logic/provider_delivery.h"
 #include "gates/logic/provider_gate.h"
 #include "gates/logic/provider_settings.h"
 #include "gates/logic/web_gates.h"
@@ -18,6 +19,8 @@ namespace gates {
 namespace {
 
 constexpr FollowUp kPhoneFollowUp{&makePhoneFollower, &isFinalDelivery, &deliveryWords};
+constexpr FollowUp kProviderFollowUp{&makeProviderFollower, &isFinalProviderState,
+                                     &providerStateWords};
 
 std::vector<GateRow> programRows() {
     return {
@@ -80,7 +83,7 @@ std::vector<GateRow> programRows() {
          &providerSecrets,
          provider_settings::kAll,
          provider_settings::kDialog,
-         nullptr,
+         &kProviderFollowUp,
          Charset::Unicode},
     };
 }

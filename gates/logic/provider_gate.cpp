@@ -5,8 +5,10 @@
 #include "common/composed.h"
 #include "common/utf8.h"
 #include "gates/logic/gsm_counts.h"
+#include "gates/logic/phone_gate.h"
 #include "gates/logic/provider_answer.h"
 #include "gates/logic/provider_catalogue.h"
+#include "gates/logic/provider_delivery.h"
 #include "gates/logic/provider_link.h"
 #include "gates/logic/provider_request.h"
 #include "gates/logic/provider_settings.h"
@@ -43,58 +45,6 @@ std::optional<std::string> numberRefusal(const std::string& number) {
                                "В международном номере после «+» может быть не больше 15 цифр");
     }
     return std::nullopt;
-}
-
-// What no answer, or one cut off, tells the user: where the request had
-// left, the SMS may have gone.
-std::string noAnswerText(const net::HttpResult& result) {
-    using Failure = net::HttpResult::Failure;
-    switch (result.failure) {
-        case Failure::Unreachable:
-            return PARLINO_TR_NOOP("Messages",
-                                   "Сервер провайдера недоступен: проверьте адрес и соединение");
-        case Failure::ConnectTimeout:
-            return PARLINO_TR_NOOP("Messages",
-                                   "Сервер провайдера не отвечает: время ожидания соединения "
-                                   "истекло");
-        case Failure::Tls:
-            return composed::fill(
-                composed::kDetail,
-                {PARLINO_TR_NOOP("Messages",
-                                 "Не удалось установить защищённое соединение с провайдером"),
-                 result.detail});
-        case Failure::Certificate:
-            return composed::fill(
-                composed::kDetail,
-                {PARLINO_TR_NOOP("Messages", "Сертификат сервера провайдера не прошёл проверку"),
-                 net::certificateReason(result.certificate, result.detail)});
-        case Failure::CaFile:
-            return PARLINO_TR_NOOP("Messages",
-                                   "В файле доверенных сертификатов нет ни одного сертификата");
-        case Failure::Proxy:
-            if (result.tunnel == net::TunnelResult::Failure::LoginWanted) {
-                return kProxyRefusedSignIn;
-            }
-            return composed::fill(
-                composed::kDetail,
-                {PARLINO_TR_NOOP("Messages",
-                                 "Прокси-сервер не открыл соединение с сервером провайдера"),
-                 result.detail});
-        case Failure::AnswerTimeout:
-        case Failure::Broken:
-        case Failure::Link:
-            if (result.written) {
-                return PARLINO_TR_NOOP("Messages",
-                                       "Провайдер не дал полного ответа вовремя; SMS могло уйти: "
-                                       "проверьте отчёт провайдера, прежде чем отправлять его "
-                                       "снова");
-            }
-            break;
-        case Failure::NotWritten:
-        case Failure::None:
-            break;
-    }
-    return PARLINO_TR_NOOP("Messages", "Соединение с провайдером прервано; SMS не отправлено");
 }
 
 class ProviderGate final : public Gate {
@@ -163,7 +113,7 @@ public:
         }
         if (result.failure != net::HttpResult::Failure::None) {
             // Never sent again: a request that left may have been taken.
-            context.failed({noAnswerText(result)});
+            context.failed({providerNoAnswerText(result, true)});
             return;
         }
         const ProviderVerdict verdict = judge(*description_, result.status, result.body);
@@ -172,6 +122,17 @@ public:
             return;
         }
         context.sent(parts.front());
+        const std::string followed =
+            description_->state ? followedId(description_->name, verdict.id) : std::string();
+        if (followed.empty()) {
+            return;
+        }
+        context.note(
+            {kMessageIdNote, followed,
+             composed::fill(composed::kProviderAccepted, {utf8::printablePrefix(verdict.id, 40)})});
+        // Send is free again while the provider tells what became of the message.
+        context.over();
+        followProvider(*description_, values_, proxy_, verdict.id, context, false);
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "gates/logic/provider_request.h"
 #include "net/logic/byte_link.h"
@@ -14,5 +15,9 @@ namespace gates {
 net::HttpResult providerFetch(net::ByteLink& link, const ProviderRequest& request,
                               const net::HttpProxy& proxy, const net::HttpLimits& limits,
                               const std::function<bool()>& stopped);
+
+// What an exchange that brought no answer tells the user (Russian, marked
+// for translation); sending: of a request that left, that the SMS may have gone.
+std::string providerNoAnswerText(const net::HttpResult& result, bool sending);
 
 }  // namespace gates

@@ -15,6 +15,7 @@
 #include "servers/kannel.h"
 #include "support/shown_report.h"
 #include "support/temp_folder.h"
+#include "support/test_clock.h"
 
 using namespace std::chrono_literals;
 
@@ -123,9 +124,9 @@ TEST_F(KannelGate, AWrongPasswordIsRefusedAndAQueuedTextTaken) {
 // Each cloud provider's shipped description, pointed at a stand-in on
 // loopback that answers as its reference shows: the request as it arrives,
 // and what a success, a refusal and an error tell the user.
-TEST(ProviderStandIn, EachCloudProviderThroughTheGate) {
-    CaptureServer server;
-    TempFolder user;
+// The shipped descriptions of the cloud providers, their hosts turned into
+// the stand-in's plain-HTTP address, as the user's own files.
+void pointAt(const CaptureServer& server, const TempFolder& user) {
     std::filesystem::create_directories(user.path() / "providers");
     const std::string origin = "http://127.0.0.1:" + std::to_string(server.port());
     const std::pair<const char*, const char*> hosts[] = {{"twilio", "https://api.twilio.com"},
@@ -143,22 +144,30 @@ TEST(ProviderStandIn, EachCloudProviderThroughTheGate) {
     }
     gates::useProviders(
         std::make_shared<gates::ProviderCatalogue>(gates::loadProviders(kShipped, user.path())));
+}
 
-    auto answer = [](int status, const std::string& body) {
-        return CaptureServer::reply("HTTP/1.1 " + std::to_string(status) +
-                                    " X\r\nContent-Type: application/json\r\nContent-Length: " +
-                                    std::to_string(body.size()) + "\r\n\r\n" + body);
-    };
+CaptureServer::Answer answer(int status, const std::string& body) {
+    return CaptureServer::reply("HTTP/1.1 " + std::to_string(status) +
+                                " X\r\nContent-Type: application/json\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body);
+}
+
+TEST(ProviderStandIn, EachCloudProviderThroughTheGate) {
+    CaptureServer server;
+    TempFolder user;
+    pointAt(server, user);
     struct Case {
         const char* provider;
         CaptureServer::Answer answer;
         std::string requestStart;
-        std::string outcome;  // empty: sent
+        std::string outcome;    // empty: sent
+        std::string note = {};  // a sent message's id, where it is followed
     };
     const std::string host = "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n";
     const Case cases[] = {
         {"twilio", answer(201, R"({"sid": "SM1", "status": "queued"})"),
-         "POST /2010-04-01/Accounts/AC1/Messages.json HTTP/1.1\r\n" + host, ""},
+         "POST /2010-04-01/Accounts/AC1/Messages.json HTTP/1.1\r\n" + host, "",
+         "noted: message-id=twilio:SM1 Провайдер принял SMS: SM1"},
         {"twilio", answer(400, R"({"code": 21211, "message": "Invalid 'To' Phone Number"})"), "",
          "Провайдер не принял номер получателя\nответ сервера: Invalid 'To' Phone Number"},
         {"twilio", CaptureServer::stall(), "",
@@ -169,12 +178,12 @@ TEST(ProviderStandIn, EachCloudProviderThroughTheGate) {
         {"vonage",
          answer(200, R"({"messages": [{"status": "9", "error-text": "Quota Exceeded"}]})"), "",
          "Провайдер не отправил SMS: на счёте не хватает средств\nответ сервера: Quota Exceeded"},
-        {"vonage", answer(500, "<html>oops</html>"), "",
-         "Провайдер ответил ошибкой 500"},
+        {"vonage", answer(500, "<html>oops</html>"), "", "Провайдер ответил ошибкой 500"},
         {"smsru",
          answer(200,
                 R"({"status": "OK", "sms": {"380501234567": {"status": "OK", "sms_id": "1"}}})"),
-         "GET /sms/send?to=380501234567&msg=Hi&from=Me&api_id=ID&json=1 HTTP/1.1\r\n" + host, ""},
+         "GET /sms/send?to=380501234567&msg=Hi&from=Me&api_id=ID&json=1 HTTP/1.1\r\n" + host, "",
+         "noted: message-id=smsru:1 Провайдер принял SMS: 1"},
         {"smsru",
          answer(200,
                 R"({"status": "ERROR", "status_code": 200, "status_text": "Неправильный api_id"})"),
@@ -192,7 +201,11 @@ TEST(ProviderStandIn, EachCloudProviderThroughTheGate) {
             send(providerSettings(c.provider, "", "AC1",
                                   c.provider == std::string("smsru") ? "ID" : "tok", "Me"),
                  "+380501234567", "Hi");
-        if (c.outcome.empty()) {
+        if (!c.note.empty()) {
+            EXPECT_EQ(events,
+                      (std::vector<std::string>{kSent[0], kSent[1], kSent[2], c.note, kSent[3]}))
+                << c.provider;
+        } else if (c.outcome.empty()) {
             EXPECT_EQ(events, kSent) << c.provider;
         } else {
             ASSERT_EQ(events.size(), 4u) << c.provider;
@@ -202,6 +215,59 @@ TEST(ProviderStandIn, EachCloudProviderThroughTheGate) {
         const std::string request = server.requests().at(before);
         EXPECT_TRUE(request.starts_with(c.requestStart)) << c.provider << "\n" << request;
     }
+    gates::useProviders(nullptr);
+}
+
+// A provider whose description asks for the state: the message followed to
+// its end after the send, and asked for again from its noted id as a later
+// run does.
+TEST(ProviderStandIn, StatesFollowedAfterTheSendAndInALaterRun) {
+    CaptureServer server;
+    TempFolder user;
+    pointAt(server, user);
+    const Settings s = providerSettings("twilio", "", "AC1", "tok", "+15017122661");
+    const gates::GateRow& row = *gates::rowNamed(gates::gateTable(), "provider");
+    auto follow = [&](std::unique_ptr<gates::Gate> gate, std::vector<gates::Part> parts) {
+        ShownReport shown;
+        gates::SendLimits limits;
+        limits.http = kLimits;
+        limits.clock = std::make_shared<TestClock>();
+        gates::Outgoing o{"+15558675310", "", "", "Hi", false};
+        gates::SendJob job(
+            std::move(gate), o, std::move(parts),
+            [] { return std::make_shared<net::TcpConnection>(); }, limits, shown);
+        QElapsedTimer clock;
+        clock.start();
+        while (!job.ended() && clock.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        QCoreApplication::processEvents();
+        return shown.events;
+    };
+    server.script({answer(201, R"({"sid": "SM1", "status": "queued"})"),
+                   answer(200, R"({"sid": "SM1", "status": "queued"})"),
+                   answer(200, R"({"sid": "SM1", "status": "sent"})"),
+                   answer(200, R"({"sid": "SM1", "status": "undelivered"})")});
+    EXPECT_EQ(
+        follow(gates::makeGate(row, s), {gates::Part{1, "Hi", {}}}),
+        (std::vector<std::string>{"started", "Отправлено 0 из 1", "Отправлено 1 из 1",
+                                  "noted: message-id=twilio:SM1 Провайдер принял SMS: SM1",
+                                  "finished", "noted: delivery=Pending В очереди провайдера",
+                                  "noted: delivery=Sent Отправлено провайдером",
+                                  "noted: delivery=Failed Не доставлено: причина неизвестна"}));
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_TRUE(
+        requests[1].starts_with("GET /2010-04-01/Accounts/AC1/Messages/SM1.json HTTP/1.1\r\n"))
+        << requests[1];
+
+    server.script({answer(200, R"({"status": "delivered"})")});
+    EXPECT_EQ(follow(row.followUp->make(s, "twilio:SM2"), {}),
+              (std::vector<std::string>{"started", "Отправлено 0 из 0", "finished",
+                                        "noted: delivery=Delivered Доставлено"}));
+    ASSERT_TRUE(server.waitForRequests(5, 2s));
+    EXPECT_TRUE(server.requests()[4].starts_with(
+        "GET /2010-04-01/Accounts/AC1/Messages/SM2.json HTTP/1.1\r\n"));
     gates::useProviders(nullptr);
 }
 
