@@ -116,6 +116,10 @@ public:
             context.failed({providerNoAnswerText(result, true)});
             return;
         }
+        if (context.rehearsal()) {
+            context.sent(parts.front());
+            return;
+        }
         const ProviderVerdict verdict = judge(*description_, result.status, result.body);
         if (verdict.kind != ProviderVerdict::Kind::Accepted) {
             context.failed({verdictText(verdict, result.status), verdict.words});
