@@ -15,6 +15,7 @@ declare -A exempt=(
   [gates/logic/phone_gate.cpp]="nlohmann-json"
   [gates/logic/provider_answer.cpp]="nlohmann-json"
   [gates/logic/provider_catalogue.cpp]="nlohmann-json"
+  [gates/logic/provider_delivery.cpp]="nlohmann-json"
   [gates/logic/provider_description.cpp]="nlohmann-json"
   [gates/logic/provider_gate.cpp]="nlohmann-json"
   [gates/logic/provider_link.cpp]="nlohmann-json"
