@@ -6,6 +6,7 @@
 #include "gates/logic/provider_answer.h"
 #include "gates/logic/provider_catalogue.h"
 #include "gates/logic/provider_link.h"
+#include "gates/logic/provider_request.h"
 #include "gates/logic/state_polls.h"
 #include "gates/logic/web_gate.h"
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "gates/logic/gate.h"
-#include "gates/logic/provider_request.h"
 #include "net/logic/http_request.h"
 #include "settings/logic/settings.h"
 
@@ -13,6 +12,9 @@
 // to ask: the provider's states in the journal's words, followed as the
 // phone's are.
 namespace gates {
+
+struct ProviderDescription;
+struct ProviderValues;
 
 // The message id as the journal keeps it: the provider's name and its id,
 // so that a later run asks the same provider; empty for an id that cannot
