@@ -72,6 +72,10 @@ ProviderVerdict judge(const ProviderDescription& d, int status, const std::strin
             verdict.words = utf8::printablePrefix(firstText(body, pointer));
         }
     }
+    // An answer that is no JSON (a server's or a proxy's error page) speaks for itself.
+    if (verdict.words.empty() && !nlohmann::json::accept(body)) {
+        verdict.words = utf8::printablePrefix(body);
+    }
     if (fits(d.success, status, body, true)) {
         verdict.kind = ProviderVerdict::Kind::Accepted;
         verdict.words.clear();

@@ -178,7 +178,8 @@ TEST(ProviderStandIn, EachCloudProviderThroughTheGate) {
         {"vonage",
          answer(200, R"({"messages": [{"status": "9", "error-text": "Quota Exceeded"}]})"), "",
          "Провайдер не отправил SMS: на счёте не хватает средств\nответ сервера: Quota Exceeded"},
-        {"vonage", answer(500, "<html>oops</html>"), "", "Провайдер ответил ошибкой 500"},
+        {"vonage", answer(500, "<html>oops</html>"), "",
+         "Провайдер ответил ошибкой 500\nответ сервера: <html>oops</html>"},
         {"smsru",
          answer(200,
                 R"({"status": "OK", "sms": {"380501234567": {"status": "OK", "sms_id": "1"}}})"),
@@ -192,7 +193,7 @@ TEST(ProviderStandIn, EachCloudProviderThroughTheGate) {
          "провайдера»\nответ сервера: Неправильный api_id"},
         {"smsru", answer(200, "not json"), "",
          "Ответ провайдера не подходит ни под одно правило его описания; SMS могло уйти: "
-         "проверьте отчёт провайдера, прежде чем отправлять его снова"},
+         "проверьте отчёт провайдера, прежде чем отправлять его снова\nответ сервера: not json"},
     };
     for (const auto& c : cases) {
         server.script({c.answer});

@@ -194,7 +194,7 @@ TEST(ProviderRequestTest, AnswersJudgedByEachDescription) {
          Fault::Credentials, "Authenticate"},
         {"twilio", 400, R"({"code": 21211, "message": "Invalid 'To' Phone Number"})", Kind::Fault,
          Fault::Number, "Invalid 'To' Phone Number"},
-        {"twilio", 500, "<html>\x01oops</html>", Kind::Fault, Fault::Other, ""},
+        {"twilio", 500, "<html>\x01oops</html>", Kind::Fault, Fault::Other, "<html>oops</html>"},
         {"vonage", 200,
          R"({"message-count": "2", "messages": [{"status": "0", "message-id": "A"},
              {"status": "0", "message-id": "B"}]})",
