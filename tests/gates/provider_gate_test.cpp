@@ -13,6 +13,7 @@
 #include "net/tcp_connection.h"
 #include "servers/capture_server.h"
 #include "servers/kannel.h"
+#include "servers/tinyproxy.h"
 #include "support/shown_report.h"
 #include "support/temp_folder.h"
 #include "support/test_clock.h"
@@ -119,6 +120,33 @@ TEST_F(KannelGate, AWrongPasswordIsRefusedAndAQueuedTextTaken) {
     const auto got = kannel.awaitReceived(1, 20s);
     ASSERT_EQ(got.size(), 1u) << kannel.log();
     EXPECT_EQ(got[0].text, "later");
+}
+
+// Through the web gates' proxy the request goes in a tunnel, the proxy's
+// sign-in refused telling so and sending nothing.
+TEST_F(KannelGate, ThroughTheProxyOfTheWebGates) {
+    KannelStand kannel;
+    ASSERT_TRUE(kannel.running()) << kannel.log();
+    TempFolder folder;
+    Tinyproxy proxy(folder.path(), "ivan", "pr0xy", {kannel.sendsmsPort()});
+    if (!proxy.running()) {
+        GTEST_SKIP() << "tinyproxy did not start (scripts/setup.sh installs it)";
+    }
+    Settings s = at(kannel, kannel.password());
+    s.Proxy = "127.0.0.1";
+    s.Port = std::to_string(proxy.port());
+    s.User = "ivan";
+    s.Pass = "wrong";
+    EXPECT_EQ(send(s, "+380501234567", "refused"),
+              (std::vector<std::string>{"started", "Отправлено 0 из 1",
+                                        "failed: Прокси-сервер не принял имя пользователя или "
+                                        "пароль: проверьте их в окне «Настройка прокси»",
+                                        "finished"}));
+    s.Pass = "pr0xy";
+    EXPECT_EQ(send(s, "+380501234567", "via proxy"), kSent) << proxy.log();
+    const auto got = kannel.awaitReceived(1);
+    ASSERT_EQ(got.size(), 1u) << kannel.log();
+    EXPECT_EQ(got[0].text, "via proxy");
 }
 
 // Each cloud provider's shipped description, pointed at a stand-in on
