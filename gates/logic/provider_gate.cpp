@@ -15,7 +15,6 @@
 #include "gates/logic/typed_number.h"
 #include "gates/logic/web_gate.h"
 #include "net/logic/base64.h"
-#include "net/logic/tls_problem.h"
 
 namespace gates {
 
@@ -23,8 +22,15 @@ namespace {
 
 constexpr std::size_t kMostInternationalDigits = 15;
 
+// As the phone counts and sends a line break.
 std::string withLfBreaks(std::string text) {
-    std::erase(text, '\r');
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            text[out++] = text[i];
+        }
+    }
+    text.resize(out);
     return text;
 }
 

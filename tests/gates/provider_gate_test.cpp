@@ -149,6 +149,45 @@ TEST_F(KannelGate, ThroughTheProxyOfTheWebGates) {
     EXPECT_EQ(got[0].text, "via proxy");
 }
 
+// What the gate refuses before any connection.
+TEST(ProviderRefusal, ChoiceNumberTextAndValuesAreCheckedFirst) {
+    gates::useProviders(
+        std::make_shared<gates::ProviderCatalogue>(gates::loadProviders(kShipped, kShipped)));
+    const Settings kannel = providerSettings("kannel", "http://10.0.0.5:13013", "shop", "pass");
+    struct Case {
+        Settings settings;
+        std::string number;
+        std::string text;
+        std::string why;  // empty: none
+    };
+    const Case cases[] = {
+        {kannel, "+38 (050) 123-45-67", "hi", ""},
+        {providerSettings("", "", "", ""), "+1", "hi",
+         "Не выбран провайдер. Выберите его в окне «Настройка провайдера» (кнопка «настройка "
+         "провайдера» в настройках)"},
+        {providerSettings("gone", "", "", ""), "+1", "hi",
+         "Нет описания провайдера «gone». Выберите провайдера в окне «Настройка провайдера»"},
+        {kannel, "050 12a", "hi",
+         "Номер телефона может содержать только цифры, «+» в начале, пробелы, дефисы, точки и "
+         "скобки"},
+        {kannel, "+", "hi",
+         "Номер телефона может содержать только цифры, «+» в начале, пробелы, дефисы, точки и "
+         "скобки"},
+        {kannel, "+1234567890123456", "hi",
+         "В международном номере после «+» может быть не больше 15 цифр"},
+        {kannel, "+1", "", "Нет текста сообщения"},
+        {providerSettings("kannel", "http://10.0.0.5", "shop", ""), "+1", "hi",
+         "Не указано значение «Пароль». Укажите его в окне «Настройка провайдера»"},
+    };
+    const gates::GateRow& row = *gates::rowNamed(gates::gateTable(), "provider");
+    for (const auto& c : cases) {
+        const auto why =
+            gates::makeGate(row, c.settings)->refusal({c.number, "", "", c.text, false});
+        EXPECT_EQ(why.value_or(""), c.why) << c.number << " " << c.text;
+    }
+    gates::useProviders(nullptr);
+}
+
 // Each cloud provider's shipped description, pointed at a stand-in on
 // loopback that answers as its reference shows: the request as it arrives,
 // and what a success, a refusal and an error tell the user.
