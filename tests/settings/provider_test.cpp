@@ -149,4 +149,17 @@ TEST_F(ProviderDialog, OkKeepsTheValuesWithTheTokenSealedAndCancelPutsThemBack) 
     EXPECT_EQ(dialog->edSender->text(), QStringLiteral("Магазин"));
 }
 
+// A description file that cannot be used is named once at start-up, and the
+// others are still offered.
+TEST_F(ProviderDialog, ABadDescriptionIsToldAtStartAndLeftOut) {
+    fixture.writeData("providers/broken.json", "{\"title\": ");
+    start();
+    ASSERT_EQ(fixture.reporter.reports.size(), 1u);
+    EXPECT_EQ(fixture.reporter.reports[0].text,
+              "Описания провайдеров пропущены:\n" +
+                  fixture.dataFile("providers/broken.json").string() + ": это не JSON");
+    EXPECT_EQ(dialog->cbProvider->findData(QStringLiteral("broken")), -1);
+    EXPECT_EQ(dialog->cbProvider->count(), 4);
+}
+
 }  // namespace
