@@ -7,6 +7,7 @@
 #include "app/logic/required_files.h"
 #include "app/smsmain.h"
 #include "gates/logic/gate_table.h"
+#include "gates/logic/provider_catalogue.h"
 #include "journal/journal_window.h"
 #include "phonebook/addphone.h"
 #include "phonebook/phonbook.h"
@@ -31,6 +32,10 @@ Program::Program(Session& session) {
     // The windows are still created after a failed check; the program ends before its
     // message loop, so that nothing is written.
     session.endRequested = !checkRequiredDataFiles(session.data, session.reporter);
+    // Before the provider gate's dialog, which lists them.
+    auto providers = std::make_shared<gates::ProviderCatalogue>(
+        gates::loadProviders(session.data.shippedFolder(), session.data.userFolder()));
+    gates::useProviders(providers);
     // Read once; every window takes its values from it.
     settings_io::Stored stored = settings_io::read(session.settingsStore.open(), session.passwords,
                                                    gates::ownSettings(session.gates));
@@ -69,6 +74,10 @@ Program::Program(Session& session) {
     if (std::string notice = session.settingsStore.unreadNotice();
         !notice.empty() && !session.endRequested) {
         session.reporter.report({Reporter::Icon::Warning, false, Reporter::kErrorTitle, notice});
+    }
+    if (providers->problem && !session.endRequested) {
+        session.reporter.report(
+            {Reporter::Icon::Warning, false, Reporter::kErrorTitle, *providers->problem});
     }
 
     QObject::connect(fmPBook_, &TfmPBook::numberPicked, main->edTel, &QLineEdit::setText);

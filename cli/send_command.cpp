@@ -26,6 +26,8 @@
 #include "common/file_io.h"
 #include "common/tr_mark.h"
 #include "gates/logic/name_in_text.h"
+#include "gates/logic/provider_catalogue.h"
+#include "gates/logic/provider_settings.h"
 #include "gates/logic/recipients.h"
 #include "gates/logic/recipients_report.h"
 #include "gates/logic/send_secrets.h"
@@ -181,8 +183,16 @@ std::optional<Prepared> prepare(const cli::Request& request, const std::vector<c
     KeyFileHolder keyFileHolder(keyFile);
     FallbackKeyHolder holder(keychain, keyFileHolder);
     PasswordProtection passwords(place.keys ? *place.keys : holder);
-    const Settings settings =
-        settings_io::read(key, passwords, gates::ownSettings(place.gates)).settings;
+    Settings settings = settings_io::read(key, passwords, gates::ownSettings(place.gates)).settings;
+    if (request.provider) {
+        setOwnText(settings, gates::provider_settings::kName, cp1251::fromUtf8(*request.provider));
+    }
+    auto providers = std::make_shared<gates::ProviderCatalogue>(
+        gates::loadProviders(data.shippedFolder(), data.userFolder()));
+    if (providers->problem) {
+        say(*providers->problem);
+    }
+    gates::useProviders(std::move(providers));
 
     Prepared p;
     p.settings = settings;

@@ -207,6 +207,25 @@ inline constexpr const char* kPortDenied = PARLINO_TR_NOOP(
     "Messages",
     "Нет права открыть порт %1. Добавьте пользователя в группу %2, которой принадлежит "
     "устройство (sudo usermod -aG %2 $USER), и войдите в систему заново.");
+inline constexpr const char* kProviderUnknownKey =
+    PARLINO_TR_NOOP("Messages", "неизвестный ключ «%1»");
+inline constexpr const char* kProviderBadValue =
+    PARLINO_TR_NOOP("Messages", "неверное значение «%1»");
+inline constexpr const char* kProviderMissingKey = PARLINO_TR_NOOP("Messages", "нет ключа «%1»");
+inline constexpr const char* kProviderUnknownPlaceholder =
+    PARLINO_TR_NOOP("Messages", "неизвестная подстановка «{%1}»");
+inline constexpr const char* kProviderSecretPlaced =
+    PARLINO_TR_NOOP("Messages", "секрет в поле «%1», не отмеченном как секретное");
+inline constexpr const char* kProvidersLeftOut =
+    PARLINO_TR_NOOP("Messages", "Описания провайдеров пропущены:\n%1");
+inline constexpr const char* kUnknownProvider = PARLINO_TR_NOOP(
+    "Messages", "Нет описания провайдера «%1». Выберите провайдера в окне «Настройка провайдера»");
+inline constexpr const char* kProviderNoValue = PARLINO_TR_NOOP(
+    "Messages", "Не указано значение «%1». Укажите его в окне «Настройка провайдера»");
+inline constexpr const char* kProviderStatus =
+    PARLINO_TR_NOOP("Messages", "Провайдер ответил ошибкой %1");
+inline constexpr const char* kProviderAccepted =
+    PARLINO_TR_NOOP("Messages", "Провайдер принял SMS: %1");
 
 // pattern with "%1" to "%9" replaced by the pieces in order.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);

@@ -6,15 +6,17 @@
 
 #include "gates/logic/email_gate.h"
 #include "gates/logic/phone_settings.h"
+#include "gates/logic/provider_settings.h"
 #include "gates/logic/web_gates.h"
 #include "settings/phone.h"
+#include "settings/provider.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
 #include "ui/session.h"
 
 namespace {
 
-const std::array<GateDialogRow, 3> kDialogs{{
+const std::array<GateDialogRow, 4> kDialogs{{
     {gates::kSmtpDialog,
      [](Session& session, const Settings& stored, QWidget* owner) -> GateDialog* {
          return new TfmSmtp(session, stored, owner);
@@ -28,6 +30,10 @@ const std::array<GateDialogRow, 3> kDialogs{{
     {gates::phone_settings::kDialog,
      [](Session& session, const Settings& stored, QWidget* owner) -> GateDialog* {
          return new TfmPhone(session, stored, owner);
+     }},
+    {gates::provider_settings::kDialog,
+     [](Session&, const Settings& stored, QWidget* owner) -> GateDialog* {
+         return new TfmProvider(stored, owner);
      }},
 }};
 

@@ -968,6 +968,164 @@
         <source>в тексте есть {имя}, но имени нет ни у одного номера: ни в файле номеров, ни в телефонной книге, а «Текст вместо имени» в настройках пуст; ничего не отправлено</source>
         <translation>the text holds {name}, but no number has a name, neither in the file of numbers nor in the phone book, and “Text in place of the name” is empty in the settings; nothing sent</translation>
     </message>
+    <message>
+        <source>SMS-провайдер (HTTP API)</source>
+        <translation>SMS provider (HTTP API)</translation>
+    </message>
+    <message>
+        <source>Ответ провайдера не подходит ни под одно правило его описания; SMS могло уйти: проверьте отчёт провайдера, прежде чем отправлять его снова</source>
+        <translation>The provider’s answer fits no rule of its description; the SMS may have gone: check the provider’s report before sending it again</translation>
+    </message>
+    <message>
+        <source>Провайдер не принял имя, пароль или ключ: проверьте их в окне «Настройка провайдера»</source>
+        <translation>The provider did not accept the name, password or key: check them in the “Provider settings” window</translation>
+    </message>
+    <message>
+        <source>Провайдер не принял номер получателя</source>
+        <translation>The provider did not accept the recipient’s number</translation>
+    </message>
+    <message>
+        <source>Провайдер не отправил SMS: на счёте не хватает средств</source>
+        <translation>The provider did not send the SMS: the account’s balance is too low</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>в файле нет объекта JSON</source>
+        <translation>the file holds no JSON object</translation>
+    </message>
+    <message>
+        <source>это не JSON</source>
+        <translation>this is not JSON</translation>
+    </message>
+    <message>
+        <source>Сервер провайдера недоступен: проверьте адрес и соединение</source>
+        <translation>The provider’s server cannot be reached: check the address and the connection</translation>
+    </message>
+    <message>
+        <source>Сервер провайдера не отвечает: время ожидания соединения истекло</source>
+        <translation>The provider’s server does not answer: the connection timed out</translation>
+    </message>
+    <message>
+        <source>Не удалось установить защищённое соединение с провайдером</source>
+        <translation>Could not set up a secure connection with the provider</translation>
+    </message>
+    <message>
+        <source>Сертификат сервера провайдера не прошёл проверку</source>
+        <translation>The provider’s server certificate failed verification</translation>
+    </message>
+    <message>
+        <source>Провайдер не дал полного ответа вовремя; SMS могло уйти: проверьте отчёт провайдера, прежде чем отправлять его снова</source>
+        <translation>The provider gave no full answer in time; the SMS may have gone: check the provider’s report before sending it again</translation>
+    </message>
+    <message>
+        <source>Соединение с провайдером прервано; SMS не отправлено</source>
+        <translation>The connection with the provider broke; the SMS was not sent</translation>
+    </message>
+    <message>
+        <source>Не выбран провайдер. Выберите его в окне «Настройка провайдера» (кнопка «настройка провайдера» в настройках)</source>
+        <translation>No provider is chosen. Choose one in the “Provider settings” window (the “provider settings” button in Settings)</translation>
+    </message>
+    <message>
+        <source>Значение для заголовка запроса содержит перевод строки или управляющий символ; запрос не отправлен</source>
+        <translation>A value for a request header holds a line break or a control character; the request was not sent</translation>
+    </message>
+    <message>
+        <source>Адрес сервера провайдера должен иметь вид https://адрес[:порт] (или http://, где провайдер это допускает)</source>
+        <translation>The provider’s server address must read https://address[:port] (or http:// where the provider allows it)</translation>
+    </message>
+    <message>
+        <source>Этот провайдер принимает запросы только по HTTPS: укажите адрес, начинающийся с https://</source>
+        <translation>This provider takes requests over HTTPS only: give an address that begins with https://</translation>
+    </message>
+    <message>
+        <source>Имя для входа к провайдеру не может содержать двоеточие</source>
+        <translation>The provider sign-in name may not hold a colon</translation>
+    </message>
+    <message>
+        <source>провайдера</source>
+        <translation>of the provider</translation>
+    </message>
+    <message>
+        <source>Пароль или ключ провайдера не сохранён: ключ для его защиты недоступен</source>
+        <translation>The provider’s password or key was not saved: the key that protects it is out of reach</translation>
+    </message>
+    <message>
+        <source>настройка провайдера</source>
+        <translation>provider settings</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>unknown key “%1”</translation>
+    </message>
+    <message>
+        <source>неверное значение «%1»</source>
+        <translation>wrong value “%1”</translation>
+    </message>
+    <message>
+        <source>нет ключа «%1»</source>
+        <translation>no key “%1”</translation>
+    </message>
+    <message>
+        <source>неизвестная подстановка «{%1}»</source>
+        <translation>unknown placeholder “{%1}”</translation>
+    </message>
+    <message>
+        <source>секрет в поле «%1», не отмеченном как секретное</source>
+        <translation>a secret in the field “%1”, which is not marked secret</translation>
+    </message>
+    <message>
+        <source>Описания провайдеров пропущены:
+%1</source>
+        <translation>Provider descriptions left out:
+%1</translation>
+    </message>
+    <message>
+        <source>Нет описания провайдера «%1». Выберите провайдера в окне «Настройка провайдера»</source>
+        <translation>There is no description of the provider “%1”. Choose a provider in the “Provider settings” window</translation>
+    </message>
+    <message>
+        <source>Не указано значение «%1». Укажите его в окне «Настройка провайдера»</source>
+        <translation>No value for “%1” is given. Give it in the “Provider settings” window</translation>
+    </message>
+    <message>
+        <source>Провайдер ответил ошибкой %1</source>
+        <translation>The provider answered with error %1</translation>
+    </message>
+    <message>
+        <source>Провайдер принял SMS: %1</source>
+        <translation>The provider took the SMS: %1</translation>
+    </message>
+    <message>
+        <source>  --provider ИМЯ      провайдер шлюза provider (по умолчанию из настроек)</source>
+        <translation>  --provider NAME     the provider of the provider gate (by default from the settings)</translation>
+    </message>
+    <message>
+        <source>Прокси-сервер не открыл соединение с сервером провайдера</source>
+        <translation>The proxy server opened no connection to the provider’s server</translation>
+    </message>
+    <message>
+        <source>Ответ провайдера о состоянии SMS не подходит к его описанию</source>
+        <translation>The provider’s answer about the SMS state does not fit its description</translation>
+    </message>
+    <message>
+        <source>В очереди провайдера</source>
+        <translation>In the provider’s queue</translation>
+    </message>
+    <message>
+        <source>Отправлено провайдером</source>
+        <translation>Sent by the provider</translation>
+    </message>
+    <message>
+        <source>Отменено провайдером</source>
+        <translation>Cancelled by the provider</translation>
+    </message>
+    <message>
+        <source>Провайдер не дал полного ответа вовремя</source>
+        <translation>The provider gave no full answer in time</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1375,6 +1533,49 @@
     <message>
         <source>Для адреса https: сертификаты удостоверяющих центров (PEM), которым доверять помимо системных; можно не указывать</source>
         <translation>For an https address: certificate authorities (PEM) to trust besides the system’s; may be left empty</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfmProvider</name>
+    <message>
+        <source>Настройка провайдера</source>
+        <translation>Provider settings</translation>
+    </message>
+    <message>
+        <source>Провайдер</source>
+        <translation>Provider</translation>
+    </message>
+    <message>
+        <source>Адрес сервера</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>Имя пользователя</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Пароль или ключ</source>
+        <translation>Password or key</translation>
+    </message>
+    <message>
+        <source>Отправитель</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Файл сертификатов</source>
+        <translation>Certificates file</translation>
+    </message>
+    <message>
+        <source>Для адреса https: сертификаты удостоверяющих центров (PEM), которым доверять помимо системных; можно не указывать</source>
+        <translation>For an https address: certificate authorities (PEM) to trust besides the system’s; may be left empty</translation>
+    </message>
+    <message>
+        <source>Адрес http://: пароль и сообщения уйдут на сервер незашифрованными. Используйте его только в своей сети</source>
+        <translation>An http:// address: the password and the messages go to the server unencrypted. Use it on your own network only</translation>
     </message>
     <message>
         <source>Отмена</source>

@@ -968,6 +968,164 @@
         <source>в тексте есть {имя}, но имени нет ни у одного номера: ни в файле номеров, ни в телефонной книге, а «Текст вместо имени» в настройках пуст; ничего не отправлено</source>
         <translation>у тексті є {имя}, але імені немає в жодного номера: ні у файлі номерів, ні в телефонній книзі, а «Текст замість імені» в налаштуваннях порожній; нічого не надіслано</translation>
     </message>
+    <message>
+        <source>SMS-провайдер (HTTP API)</source>
+        <translation>Провайдер SMS (HTTP API)</translation>
+    </message>
+    <message>
+        <source>Ответ провайдера не подходит ни под одно правило его описания; SMS могло уйти: проверьте отчёт провайдера, прежде чем отправлять его снова</source>
+        <translation>Відповідь провайдера не підходить під жодне правило його опису; SMS могло піти: перевірте звіт провайдера, перш ніж надсилати його знову</translation>
+    </message>
+    <message>
+        <source>Провайдер не принял имя, пароль или ключ: проверьте их в окне «Настройка провайдера»</source>
+        <translation>Провайдер не прийняв ім’я, пароль або ключ: перевірте їх у вікні «Налаштування провайдера»</translation>
+    </message>
+    <message>
+        <source>Провайдер не принял номер получателя</source>
+        <translation>Провайдер не прийняв номер одержувача</translation>
+    </message>
+    <message>
+        <source>Провайдер не отправил SMS: на счёте не хватает средств</source>
+        <translation>Провайдер не надіслав SMS: на рахунку бракує коштів</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>файл завеликий</translation>
+    </message>
+    <message>
+        <source>в файле нет объекта JSON</source>
+        <translation>у файлі немає об’єкта JSON</translation>
+    </message>
+    <message>
+        <source>это не JSON</source>
+        <translation>це не JSON</translation>
+    </message>
+    <message>
+        <source>Сервер провайдера недоступен: проверьте адрес и соединение</source>
+        <translation>Сервер провайдера недоступний: перевірте адресу та з’єднання</translation>
+    </message>
+    <message>
+        <source>Сервер провайдера не отвечает: время ожидания соединения истекло</source>
+        <translation>Сервер провайдера не відповідає: час очікування з’єднання минув</translation>
+    </message>
+    <message>
+        <source>Не удалось установить защищённое соединение с провайдером</source>
+        <translation>Не вдалося встановити захищене з’єднання з провайдером</translation>
+    </message>
+    <message>
+        <source>Сертификат сервера провайдера не прошёл проверку</source>
+        <translation>Сертифікат сервера провайдера не пройшов перевірку</translation>
+    </message>
+    <message>
+        <source>Провайдер не дал полного ответа вовремя; SMS могло уйти: проверьте отчёт провайдера, прежде чем отправлять его снова</source>
+        <translation>Провайдер не дав повної відповіді вчасно; SMS могло піти: перевірте звіт провайдера, перш ніж надсилати його знову</translation>
+    </message>
+    <message>
+        <source>Соединение с провайдером прервано; SMS не отправлено</source>
+        <translation>З’єднання з провайдером перервано; SMS не надіслано</translation>
+    </message>
+    <message>
+        <source>Не выбран провайдер. Выберите его в окне «Настройка провайдера» (кнопка «настройка провайдера» в настройках)</source>
+        <translation>Провайдера не вибрано. Виберіть його у вікні «Налаштування провайдера» (кнопка «налаштування провайдера» в налаштуваннях)</translation>
+    </message>
+    <message>
+        <source>Значение для заголовка запроса содержит перевод строки или управляющий символ; запрос не отправлен</source>
+        <translation>Значення для заголовка запиту містить переведення рядка або керівний символ; запит не надіслано</translation>
+    </message>
+    <message>
+        <source>Адрес сервера провайдера должен иметь вид https://адрес[:порт] (или http://, где провайдер это допускает)</source>
+        <translation>Адреса сервера провайдера має мати вигляд https://адреса[:порт] (або http://, де провайдер це дозволяє)</translation>
+    </message>
+    <message>
+        <source>Этот провайдер принимает запросы только по HTTPS: укажите адрес, начинающийся с https://</source>
+        <translation>Цей провайдер приймає запити лише через HTTPS: вкажіть адресу, що починається з https://</translation>
+    </message>
+    <message>
+        <source>Имя для входа к провайдеру не может содержать двоеточие</source>
+        <translation>Ім’я для входу до провайдера не може містити двокрапку</translation>
+    </message>
+    <message>
+        <source>провайдера</source>
+        <translation>провайдера SMS</translation>
+    </message>
+    <message>
+        <source>Пароль или ключ провайдера не сохранён: ключ для его защиты недоступен</source>
+        <translation>Пароль або ключ провайдера не збережено: ключ для його захисту недоступний</translation>
+    </message>
+    <message>
+        <source>настройка провайдера</source>
+        <translation>налаштування провайдера</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>невідомий ключ «%1»</translation>
+    </message>
+    <message>
+        <source>неверное значение «%1»</source>
+        <translation>неправильне значення «%1»</translation>
+    </message>
+    <message>
+        <source>нет ключа «%1»</source>
+        <translation>немає ключа «%1»</translation>
+    </message>
+    <message>
+        <source>неизвестная подстановка «{%1}»</source>
+        <translation>невідома підстановка «{%1}»</translation>
+    </message>
+    <message>
+        <source>секрет в поле «%1», не отмеченном как секретное</source>
+        <translation>секрет у полі «%1», не позначеному як секретне</translation>
+    </message>
+    <message>
+        <source>Описания провайдеров пропущены:
+%1</source>
+        <translation>Описи провайдерів пропущено:
+%1</translation>
+    </message>
+    <message>
+        <source>Нет описания провайдера «%1». Выберите провайдера в окне «Настройка провайдера»</source>
+        <translation>Немає опису провайдера «%1». Виберіть провайдера у вікні «Налаштування провайдера»</translation>
+    </message>
+    <message>
+        <source>Не указано значение «%1». Укажите его в окне «Настройка провайдера»</source>
+        <translation>Не вказано значення «%1». Вкажіть його у вікні «Налаштування провайдера»</translation>
+    </message>
+    <message>
+        <source>Провайдер ответил ошибкой %1</source>
+        <translation>Провайдер відповів помилкою %1</translation>
+    </message>
+    <message>
+        <source>Провайдер принял SMS: %1</source>
+        <translation>Провайдер прийняв SMS: %1</translation>
+    </message>
+    <message>
+        <source>  --provider ИМЯ      провайдер шлюза provider (по умолчанию из настроек)</source>
+        <translation>  --provider ІМ’Я     провайдер шлюзу provider (типово з налаштувань)</translation>
+    </message>
+    <message>
+        <source>Прокси-сервер не открыл соединение с сервером провайдера</source>
+        <translation>Проксі-сервер не відкрив з’єднання з сервером провайдера</translation>
+    </message>
+    <message>
+        <source>Ответ провайдера о состоянии SMS не подходит к его описанию</source>
+        <translation>Відповідь провайдера про стан SMS не відповідає його опису</translation>
+    </message>
+    <message>
+        <source>В очереди провайдера</source>
+        <translation>У черзі провайдера</translation>
+    </message>
+    <message>
+        <source>Отправлено провайдером</source>
+        <translation>Надіслано провайдером</translation>
+    </message>
+    <message>
+        <source>Отменено провайдером</source>
+        <translation>Скасовано провайдером</translation>
+    </message>
+    <message>
+        <source>Провайдер не дал полного ответа вовремя</source>
+        <translation>Провайдер не дав повної відповіді вчасно</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1376,6 +1534,49 @@
     <message>
         <source>Для адреса https: сертификаты удостоверяющих центров (PEM), которым доверять помимо системных; можно не указывать</source>
         <translation>Для адреси https: сертифікати центрів сертифікації (PEM), яким довіряти окрім системних; можна не вказувати</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>TfmProvider</name>
+    <message>
+        <source>Настройка провайдера</source>
+        <translation>Налаштування провайдера</translation>
+    </message>
+    <message>
+        <source>Провайдер</source>
+        <translation>Постачальник</translation>
+    </message>
+    <message>
+        <source>Адрес сервера</source>
+        <translation>Адреса сервера</translation>
+    </message>
+    <message>
+        <source>Имя пользователя</source>
+        <translation>Ім’я користувача</translation>
+    </message>
+    <message>
+        <source>Пароль или ключ</source>
+        <translation>Пароль або ключ</translation>
+    </message>
+    <message>
+        <source>Отправитель</source>
+        <translation>Відправник</translation>
+    </message>
+    <message>
+        <source>Файл сертификатов</source>
+        <translation>Файл сертифікатів</translation>
+    </message>
+    <message>
+        <source>Для адреса https: сертификаты удостоверяющих центров (PEM), которым доверять помимо системных; можно не указывать</source>
+        <translation>Для адреси https: сертифікати центрів сертифікації (PEM), яким довіряти окрім системних; можна не вказувати</translation>
+    </message>
+    <message>
+        <source>Адрес http://: пароль и сообщения уйдут на сервер незашифрованными. Используйте его только в своей сети</source>
+        <translation>Адреса http://: пароль і повідомлення підуть на сервер незашифрованими. Використовуйте її лише у своїй мережі</translation>
     </message>
     <message>
         <source>Отмена</source>

@@ -20,7 +20,7 @@ struct Valued {
 constexpr Valued kValued[] = {
     {"--gate", &Request::gate},       {"--operator", &Request::operatorName},
     {"--subject", &Request::subject}, {"--text", &Request::text},
-    {"--to-file", &Request::toFile},
+    {"--to-file", &Request::toFile},  {"--provider", &Request::provider},
 };
 
 constexpr const char* kMaxParts = "--max-parts";
@@ -156,6 +156,10 @@ std::string helpText(std::span<const gates::GateRow> table) {
         text += composed::fill(composed::kHelpGate, {row.name, row.optionsCaption}) + "\n";
     }
     text +=
+        std::string(PARLINO_TR_NOOP(
+            "Messages",
+            "  --provider ИМЯ      провайдер шлюза provider (по умолчанию из настроек)")) +
+        "\n" +
         std::string(PARLINO_TR_NOOP(
             "Messages",
             "  --operator ИМЯ      оператор из operator.dat (по умолчанию из настроек)")) +

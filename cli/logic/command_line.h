@@ -14,6 +14,8 @@ namespace cli {
 
 struct Request {
     std::optional<std::string> gate;  // a row's name
+    // The provider gate's provider, by its description's name.
+    std::optional<std::string> provider;
     std::optional<std::string> operatorName;
     std::optional<std::string> subject;
     std::optional<bool> cyrillic;

@@ -159,6 +159,7 @@ public:
         : transcript_(std::move(transcript)), total_(total), limits_(limits) {}
 
     bool stopRequested() const override { return false; }
+    bool rehearsal() const override { return true; }
     void sent(const gates::Part& part) override {
         transcript_->mark(composed::fill(
             composed::kDryPart,

@@ -84,6 +84,10 @@ public:
     virtual Clock::Time now() const = 0;
     // Waits so long, or less when the send is to stop: false then.
     virtual bool pause(std::chrono::milliseconds time) = 0;
+    // The send goes nowhere (the command's dry run): its links answer as a
+    // willing server, so a gate that judges an answer by its server's own
+    // rules takes the answer as a success.
+    virtual bool rehearsal() const { return false; }
     // A send to several numbers goes on to the recipient at index (from 0):
     // false when it is to stop instead.
     virtual bool nextRecipient(std::size_t index) {

@@ -9,6 +9,9 @@
 #include "gates/logic/phone_delivery.h"
 #include "gates/logic/phone_gate.h"
 #include "gates/logic/phone_settings.h"
+#include "gates/logic/provider_delivery.h"
+#include "gates/logic/provider_gate.h"
+#include "gates/logic/provider_settings.h"
 #include "gates/logic/web_gates.h"
 
 namespace gates {
@@ -16,6 +19,8 @@ namespace gates {
 namespace {
 
 constexpr FollowUp kPhoneFollowUp{&makePhoneFollower, &isFinalDelivery, &deliveryWords};
+constexpr FollowUp kProviderFollowUp{&makeProviderFollower, &isFinalProviderState,
+                                     &providerStateWords};
 
 std::vector<GateRow> programRows() {
     return {
@@ -66,6 +71,19 @@ std::vector<GateRow> programRows() {
          phone_settings::kAll,
          phone_settings::kDialog,
          &kPhoneFollowUp,
+         Charset::Unicode},
+        {4,
+         "provider",
+         PARLINO_TR_NOOP("Messages", "SMS-провайдер (HTTP API)"),
+         {Shown::No, Shown::No, Shown::No, Shown::No},
+         false,
+         false,
+         &providerServer,
+         &makeProviderGate,
+         &providerSecrets,
+         provider_settings::kAll,
+         provider_settings::kDialog,
+         &kProviderFollowUp,
          Charset::Unicode},
     };
 }

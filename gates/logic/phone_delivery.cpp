@@ -1,22 +1,14 @@
 #include "gates/logic/phone_delivery.h"
 
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "common/composed.h"
 #include "common/utf8.h"
+#include "gates/logic/state_polls.h"
 
 namespace gates {
 
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto kFirstMinute = 1min;
-constexpr auto kOften = 5s;
-constexpr auto kSeldom = 30s;
-constexpr auto kLongest = 10min;
-constexpr int kMostFailures = 3;
 
 // The id as one path segment: what is not unreserved goes percent-escaped.
 std::string pathSegment(const std::string& id) {
@@ -35,12 +27,7 @@ std::string pathSegment(const std::string& id) {
     return out;
 }
 
-struct Poll {
-    std::string state;     // empty when the poll failed
-    std::string error;     // the recipient's, for Failed
-    std::string reason;    // why the poll failed
-    bool refused = false;  // the phone refused the sign-in: no use asking again
-};
+using Poll = StatePoll;
 
 std::string noStateText(const net::HttpResult& result, const PhoneAccess& access) {
     using Failure = net::HttpResult::Failure;
@@ -152,43 +139,9 @@ void followDelivery(const PhoneAccess& access, const std::string& id, SendContex
     if (!address) {
         return;
     }
-    const Clock::Time start = context.now();
-    std::optional<Poll> known;
-    int failures = 0;
-    for (bool first = true;; first = false) {
-        const auto elapsed = context.now() - start;
-        if (elapsed >= kLongest) {
-            break;
-        }
-        if (!(first && askAtOnce) && !context.pause(elapsed < kFirstMinute ? kOften : kSeldom)) {
-            return;
-        }
-        Poll poll = ask(access, *address, id, context);
-        if (context.stopRequested()) {
-            return;
-        }
-        if (poll.state.empty()) {
-            if (poll.refused || ++failures == kMostFailures) {
-                context.note({kDeliveryUnknownNote, poll.reason,
-                              composed::fill(composed::kDeliveryUnknown, {poll.reason}), true});
-                return;
-            }
-            continue;
-        }
-        failures = 0;
-        const bool final = isFinalDelivery(poll.state);
-        if (!known || known->state != poll.state || final) {
-            context.note(deliveryNote(poll, final));
-            known = poll;
-        }
-        if (final) {
-            return;
-        }
-    }
-    if (known) {
-        // Still on its way after all this time: as far as anyone can tell, sent.
-        context.note(deliveryNote(*known, true));
-    }
+    followStates(
+        {[&] { return ask(access, *address, id, context); }, &isFinalDelivery, &deliveryNote},
+        context, askAtOnce);
 }
 
 }  // namespace gates

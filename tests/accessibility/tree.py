@@ -56,6 +56,7 @@ EXPECTED = [
     ("Настройка телефона", "text", "Адрес", None),
     ("Настройка телефона", "push button", "Проверить", None),
     ("Настройка телефона", "push button", "Ok", None),
+    ("Настройка провайдера", "push button", "Ok", None),
     ("Настройка прокси", "text", "Порт", None),
     ("Настройка прокси", "push button", "Ok", None),
     ("Телефонная книга", "tool bar", "Панель инструментов", None),
@@ -79,13 +80,14 @@ EXPECTED = [
 # Each dialog's default button, the one Enter presses, as a screen reader finds it.
 DEFAULT_BUTTONS = {
     "Настройки": "Ok", "Настройка SMTP": "Ok", "Настройка телефона": "Ok",
+    "Настройка провайдера": "Ok",
     "Настройка прокси": "Ok", "Поиск": "Искать", "Добавить": "OK",
 }
 
 # The lists, each read by the label tied to it: a list's own name is its value.
 LABELLED_LISTS = [
     ("SMS", "Оператор"), ("Настройки", "Хранить журнал"), ("Настройки", "Язык интерфейса"),
-    ("Настройки", "SMTP"),
+    ("Настройки", "SMTP"), ("Настройка провайдера", "Провайдер"),
 ]
 
 
@@ -151,6 +153,7 @@ def check(app):
     def options_inside(options):
         for button, title in (("вход на сервер", "Настройка SMTP"),
                               ("настройка телефона", "Настройка телефона"),
+                              ("настройка провайдера", "Настройка провайдера"),
                               ("настройка прокси", "Настройка прокси")):
             visit(app, title, lambda: click(find(options, "push button", button)))
 

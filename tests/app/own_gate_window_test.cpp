@@ -47,19 +47,19 @@ protected:
     ProgramFixture fixture;
 };
 
-TEST_F(OwnGateWindow, OptionsOffersItAsAFifthChoice) {
+TEST_F(OwnGateWindow, OptionsOffersItAsASixthChoice) {
     start();
     TfmOptions& options = *fixture.program->fmOptions();
     ASSERT_NE(options.rgGate->item(fakeGateIndex()), nullptr);
     EXPECT_EQ(options.rgGate->item(fakeGateIndex())->text(), QStringLiteral("Проверочный шлюз"));
-    // Two gate items beyond three, the journal's row, the pause's, the name's, the
-    // language's, the contrast's and the phone's.
-    EXPECT_EQ(options.height(), 399 + 24 + 24 + 24 + 48 + 24 + 40 + 2 * 24);
-    EXPECT_EQ(options.rgGate->height(), 97 + 2 * 24);
-    EXPECT_EQ(options.cbHost->y(), 137 + 2 * 24);
-    EXPECT_EQ(options.cbJournal->y(), 288 + 2 * 24);
-    EXPECT_EQ(options.cbLanguage->y(), 360 + 2 * 24);
-    EXPECT_EQ(options.SpeedButton1->y(), 352 + 24 + 24 + 24 + 48 + 24 + 40 + 2 * 24);
+    // Three gate items beyond three, the journal's row, the pause's, the name's, the
+    // language's, the contrast's, the phone's and the provider's.
+    EXPECT_EQ(options.height(), 399 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + 3 * 24);
+    EXPECT_EQ(options.rgGate->height(), 97 + 3 * 24);
+    EXPECT_EQ(options.cbHost->y(), 137 + 3 * 24);
+    EXPECT_EQ(options.cbJournal->y(), 288 + 3 * 24);
+    EXPECT_EQ(options.cbLanguage->y(), 360 + 3 * 24);
+    EXPECT_EQ(options.SpeedButton1->y(), 352 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + 3 * 24);
     EXPECT_EQ(fixture.program->fmMain()->gate(), static_cast<TGate>(fakeGateIndex()));
 }
 

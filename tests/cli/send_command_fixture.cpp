@@ -12,7 +12,8 @@ namespace fs = std::filesystem;
 SendCommand::SendCommand() {
     fs::copy_file(PARLINO_SEND, program());
     // The shipped files, not the build's copies, which a run of the program may have changed.
-    fs::copy(fs::path(PARLINO_SOURCE_DIR) / "data", folder_.path() / "data");
+    fs::copy(fs::path(PARLINO_SOURCE_DIR) / "data", folder_.path() / "data",
+             fs::copy_options::recursive);
     fs::create_directories(folder_.path() / "home");
 }
 

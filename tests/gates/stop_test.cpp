@@ -9,6 +9,8 @@
 #include "gates/logic/email_gate.h"
 #include "gates/logic/gate_table.h"
 #include "gates/logic/phone_settings.h"
+#include "gates/logic/provider_catalogue.h"
+#include "gates/logic/provider_settings.h"
 #include "gates/send_job.h"
 #include "net/tcp_connection.h"
 #include "servers/capture_server.h"
@@ -167,15 +169,19 @@ TEST(StopAgainstAHungServer, AStopWhileConnectingSendsNothing) {
 TEST(StopAgainstAHungServer, HttpGatesEndWithinFiveSecondsAndTellWhatMayHaveGone) {
     struct Case {
         const char* name;
-        TGate gate;
+        const char* row;
         std::string text;
         std::string doubt;  // the note of the part whose request had left
     };
     const std::vector<Case> cases = {
-        {"the operators' web gateway, last part first", TGate::gtKyivstar, std::string(400, 'z'),
+        {"the operators' web gateway, last part first", "kyivstar", std::string(400, 'z'),
          "noted: doubt=3 Часть 3 могла уйти: сервер не успел её подтвердить"},
-        {"the phone", TGate::gtPhone, "hello", kDoubt1},
+        {"the phone", "phone", "hello", kDoubt1},
+        {"an SMS provider", "provider", "hello", kDoubt1},
     };
+    gates::useProviders(std::make_shared<gates::ProviderCatalogue>(
+        gates::loadProviders(std::filesystem::path(PARLINO_SOURCE_DIR) / "data",
+                             std::filesystem::path(PARLINO_SOURCE_DIR) / "data")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CaptureServer server;
@@ -184,7 +190,11 @@ TEST(StopAgainstAHungServer, HttpGatesEndWithinFiveSecondsAndTellWhatMayHaveGone
         s.KyivstarHost = server.address();
         setOwnText(s, gates::phone_settings::kUrl, "http://" + server.address());
         setOwnText(s, gates::phone_settings::kPass, "secret");
-        const gates::GateRow& row = *gates::rowAt(gates::gateTable(), static_cast<int>(c.gate));
+        setOwnText(s, gates::provider_settings::kName, "kannel");
+        setOwnText(s, gates::provider_settings::kServer, "http://" + server.address());
+        setOwnText(s, gates::provider_settings::kAccount, "shop");
+        setOwnText(s, gates::provider_settings::kToken, "secret");
+        const gates::GateRow& row = *gates::rowNamed(gates::gateTable(), c.row);
         gates::Outgoing o{"0501234567", "", "", c.text, false};
         auto shown = stopWhen(gates::makeGate(row, s), o,
                               [&server] { return server.requests().size() == 1; });
@@ -193,4 +203,5 @@ TEST(StopAgainstAHungServer, HttpGatesEndWithinFiveSecondsAndTellWhatMayHaveGone
                   (std::vector<std::string>{c.doubt, "finished"}));
         EXPECT_EQ(server.requests().size(), 1u);
     }
+    gates::useProviders(nullptr);
 }

@@ -4,7 +4,7 @@
 
 ProgramFixture::ProgramFixture() {
     std::filesystem::copy(std::filesystem::path(PARLINO_SOURCE_DIR) / "data",
-                          folder.path() / "data");
+                          folder.path() / "data", std::filesystem::copy_options::recursive);
 }
 
 ProgramFixture::~ProgramFixture() {

@@ -1,26 +1,29 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "gates/logic/gate_table.h"
 #include "platform/logic/reg_key.h"
 
-// The values every close writes, in the order it writes them: the Options
+// Every value a close under the rows writes, in the order written: the Options
 // dialog's, the gate rows' own, the language, the contrast.
-inline const std::vector<std::string> kStoredValueNames = [] {
+inline std::vector<std::string> storedValueNames(std::span<const gates::GateRow> rows) {
     std::vector<std::string> names = {
         "LastPhone", "Email",        "SMTP",      "Provide",      "Gate",           "LastS",
         "Tray",      "Numeric",      "Proxy",     "Port",         "User",           "Pass",
         "Automatic", "KyivstarHost", "OrbisHost", "SmtpSecurity", "SmtpPort",       "SmtpUser",
         "SmtpPass",  "SmtpCaFile",   "Journal",   "JournalDays",  "RecipientPause", "NoNameText"};
-    for (const OwnSetting& own : gates::ownSettings(gates::gateTable())) {
+    for (const OwnSetting& own : gates::ownSettings(rows)) {
         names.emplace_back(own.name);
     }
     names.emplace_back("Language");
     names.emplace_back("HighContrast");
     return names;
-}();
+}
+
+inline const std::vector<std::string> kStoredValueNames = storedValueNames(gates::gateTable());
 
 inline std::vector<std::string> valueNames(const RegKey& key) {
     std::vector<std::string> names;

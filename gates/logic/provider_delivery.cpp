@@ -1,0 +1,153 @@
+#include "gates/logic/provider_delivery.h"
+
+#include "common/composed.h"
+#include "common/utf8.h"
+#include "gates/logic/phone_delivery.h"
+#include "gates/logic/provider_answer.h"
+#include "gates/logic/provider_catalogue.h"
+#include "gates/logic/provider_link.h"
+#include "gates/logic/provider_request.h"
+#include "gates/logic/state_polls.h"
+#include "gates/logic/web_gate.h"
+
+namespace gates {
+
+namespace {
+
+// A longer message id is no provider's.
+constexpr std::size_t kMostIdBytes = 256;
+
+// The journal's word for the description's, capitalised as the journal keeps states.
+std::string journalState(const std::string& word) {
+    static const std::pair<const char*, const char*> kStates[] = {
+        {"pending", "Pending"}, {"sent", "Sent"},           {"delivered", "Delivered"},
+        {"failed", "Failed"},   {"cancelled", "Cancelled"},
+    };
+    for (const auto& [description, journal] : kStates) {
+        if (word == description) {
+            return journal;
+        }
+    }
+    return {};
+}
+
+StatePoll ask(const ProviderDescription& d, const ProviderValues& values,
+              const net::HttpProxy& proxy, const std::string& id, SendContext& context) {
+    auto request = stateRequest(d, values, id);
+    if (const auto* why = std::get_if<std::string>(&request)) {
+        return {{}, {}, *why, true};
+    }
+    auto link = context.connection();
+    const net::HttpResult result =
+        providerFetch(*link, std::get<ProviderRequest>(request), proxy, context.limits().http, {});
+    if (result.failure != net::HttpResult::Failure::None) {
+        return {{}, {}, providerNoAnswerText(result, false)};
+    }
+    if (result.status >= 300) {
+        const ProviderVerdict verdict = judge(d, result.status, result.body);
+        return {{},
+                {},
+                verdictText(verdict, result.status),
+                verdict.fault == ProviderFault::Credentials};
+    }
+    const std::string word = firstText(result.body, d.state->pointer);
+    const auto mapped = d.state->states.find(word);
+    if (mapped == d.state->states.end()) {
+        return {{},
+                {},
+                PARLINO_TR_NOOP("Messages",
+                                "Ответ провайдера о состоянии SMS не подходит к его "
+                                "описанию")};
+    }
+    return {journalState(mapped->second), {}, {}};
+}
+
+SendNote stateNote(const StatePoll& poll, bool last) {
+    return {kDeliveryNote, poll.state, providerStateWords(poll.state, poll.error).value_or(""),
+            last, poll.error};
+}
+
+class ProviderFollower final : public Gate {
+public:
+    ProviderFollower(std::shared_ptr<const ProviderCatalogue> catalogue, ProviderValues values,
+                     net::HttpProxy proxy, std::string noted)
+        : catalogue_(std::move(catalogue)), values_(std::move(values)), proxy_(std::move(proxy)) {
+        const std::size_t colon = noted.find(':');
+        if (colon != std::string::npos) {
+            values_.provider = noted.substr(0, colon);
+            id_ = noted.substr(colon + 1);
+        }
+    }
+
+    Counts count(const Outgoing&) const override { return {}; }
+    std::optional<std::string> refusal(const Outgoing&) const override { return std::nullopt; }
+    std::vector<Part> parts(const Outgoing&) const override { return {}; }
+    void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
+        context.over();
+        const ProviderDescription* d = catalogue_->find(values_.provider);
+        if (!d || !d->state || id_.empty()) {
+            const std::string reason = composed::fill(composed::kUnknownProvider,
+                                                      {utf8::printablePrefix(values_.provider)});
+            context.note({kDeliveryUnknownNote, reason,
+                          composed::fill(composed::kDeliveryUnknown, {reason}), true});
+            return;
+        }
+        followProvider(*d, values_, proxy_, id_, context, true);
+    }
+
+private:
+    std::shared_ptr<const ProviderCatalogue> catalogue_;
+    ProviderValues values_;
+    net::HttpProxy proxy_;
+    std::string id_;
+};
+
+}  // namespace
+
+std::string followedId(const std::string& provider, const std::string& id) {
+    if (id.empty() || id.size() > kMostIdBytes || utf8::printablePrefix(id, kMostIdBytes) != id ||
+        provider.find(':') != std::string::npos) {
+        return {};
+    }
+    return provider + ":" + id;
+}
+
+bool isFinalProviderState(const std::string& state) {
+    return state == "Delivered" || state == "Failed" || state == "Cancelled";
+}
+
+std::optional<std::string> providerStateWords(const std::string& state, const std::string& error) {
+    if (state == "Pending") {
+        return PARLINO_TR_NOOP("Messages", "В очереди провайдера");
+    }
+    if (state == "Sent") {
+        return PARLINO_TR_NOOP("Messages", "Отправлено провайдером");
+    }
+    if (state == "Delivered") {
+        return PARLINO_TR_NOOP("Messages", "Доставлено");
+    }
+    if (state == "Failed") {
+        return composed::fill(
+            composed::kNotDelivered,
+            {error.empty() ? PARLINO_TR_NOOP("Messages", "причина неизвестна") : error});
+    }
+    if (state == "Cancelled") {
+        return PARLINO_TR_NOOP("Messages", "Отменено провайдером");
+    }
+    return std::nullopt;
+}
+
+void followProvider(const ProviderDescription& d, const ProviderValues& values,
+                    const net::HttpProxy& proxy, const std::string& id, SendContext& context,
+                    bool askAtOnce) {
+    followStates(
+        {[&] { return ask(d, values, proxy, id, context); }, &isFinalProviderState, &stateNote},
+        context, askAtOnce);
+}
+
+std::unique_ptr<Gate> makeProviderFollower(const Settings& settings, const std::string& noted) {
+    return std::make_unique<ProviderFollower>(usedProviders(), providerValuesOf(settings),
+                                              webAccessOf(settings, {}).proxy, noted);
+}
+
+}  // namespace gates

@@ -1,0 +1,186 @@
+#include "gates/logic/provider_gate.h"
+
+#include <algorithm>
+
+#include "common/composed.h"
+#include "common/utf8.h"
+#include "gates/logic/gsm_counts.h"
+#include "gates/logic/phone_gate.h"
+#include "gates/logic/provider_answer.h"
+#include "gates/logic/provider_catalogue.h"
+#include "gates/logic/provider_delivery.h"
+#include "gates/logic/provider_link.h"
+#include "gates/logic/provider_request.h"
+#include "gates/logic/provider_settings.h"
+#include "gates/logic/typed_number.h"
+#include "gates/logic/web_gate.h"
+#include "net/logic/base64.h"
+
+namespace gates {
+
+namespace {
+
+constexpr std::size_t kMostInternationalDigits = 15;
+
+// As the phone counts and sends a line break.
+std::string withLfBreaks(std::string text) {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            text[out++] = text[i];
+        }
+    }
+    text.resize(out);
+    return text;
+}
+
+bool needsUcs2(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char16_t c) { return gsmSeptets(c) == 0; });
+}
+
+std::optional<std::string> numberRefusal(const std::string& number) {
+    const bool international = number.starts_with('+');
+    const std::string_view digits = std::string_view(number).substr(international ? 1 : 0);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return PARLINO_TR_NOOP("Messages",
+                               "Номер телефона может содержать только цифры, «+» в начале, "
+                               "пробелы, дефисы, точки и скобки");
+    }
+    if (international && digits.size() > kMostInternationalDigits) {
+        return PARLINO_TR_NOOP("Messages",
+                               "В международном номере после «+» может быть не больше 15 цифр");
+    }
+    return std::nullopt;
+}
+
+class ProviderGate final : public Gate {
+public:
+    ProviderGate(std::shared_ptr<const ProviderCatalogue> catalogue, ProviderValues values,
+                 net::HttpProxy proxy)
+        : catalogue_(std::move(catalogue)),
+          description_(catalogue_->find(values.provider)),
+          values_(std::move(values)),
+          proxy_(std::move(proxy)) {}
+
+    Counts count(const Outgoing& outgoing) const override {
+        return phoneCounts(utf8::toUtf16(withLfBreaks(outgoing.text)));
+    }
+
+    std::optional<std::string> refusal(const Outgoing& outgoing) const override {
+        if (!description_) {
+            return values_.provider.empty()
+                       ? std::string(PARLINO_TR_NOOP(
+                             "Messages",
+                             "Не выбран провайдер. Выберите его в окне «Настройка провайдера» "
+                             "(кнопка «настройка провайдера» в настройках)"))
+                       : composed::fill(composed::kUnknownProvider,
+                                        {utf8::printablePrefix(values_.provider)});
+        }
+        const std::string number = numberOf(outgoing.number);
+        if (auto why = numberRefusal(number)) {
+            return why;
+        }
+        if (outgoing.text.empty()) {
+            return std::string(PARLINO_TR_NOOP("Messages", "Нет текста сообщения"));
+        }
+        auto request = sendRequest(*description_, values_, message(outgoing, outgoing.text));
+        if (auto* why = std::get_if<std::string>(&request)) {
+            return *why;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<Part> parts(const Outgoing& outgoing) const override {
+        return {Part{1, outgoing.text, {}}};
+    }
+
+    void send(const Outgoing& outgoing, std::span<const Part> parts,
+              SendContext& context) override {
+        if (!description_ || parts.empty()) {
+            context.failed(
+                {refusal(outgoing).value_or(PARLINO_TR_NOOP("Messages", "Нет текста сообщения"))});
+            return;
+        }
+        auto request = sendRequest(*description_, values_, message(outgoing, parts.front().text));
+        if (auto* why = std::get_if<std::string>(&request)) {
+            context.failed({*why});
+            return;
+        }
+        auto link = context.connection();
+        // A Stop while connecting sends nothing.
+        const net::HttpResult result =
+            providerFetch(*link, std::get<ProviderRequest>(request), proxy_, context.limits().http,
+                          [&context] { return context.stopRequested(); });
+        if (result.cut) {
+            if (result.written) {
+                context.note(doubtNote(parts.front().label));
+            }
+            return;
+        }
+        if (result.failure != net::HttpResult::Failure::None) {
+            // Never sent again: a request that left may have been taken.
+            context.failed({providerNoAnswerText(result, true)});
+            return;
+        }
+        if (context.rehearsal()) {
+            context.sent(parts.front());
+            return;
+        }
+        const ProviderVerdict verdict = judge(*description_, result.status, result.body);
+        if (verdict.kind != ProviderVerdict::Kind::Accepted) {
+            context.failed({verdictText(verdict, result.status), verdict.words});
+            return;
+        }
+        context.sent(parts.front());
+        const std::string followed =
+            description_->state ? followedId(description_->name, verdict.id) : std::string();
+        if (followed.empty()) {
+            return;
+        }
+        context.note(
+            {kMessageIdNote, followed,
+             composed::fill(composed::kProviderAccepted, {utf8::printablePrefix(verdict.id, 40)})});
+        // Send is free again while the provider tells what became of the message.
+        context.over();
+        followProvider(*description_, values_, proxy_, verdict.id, context, false);
+    }
+
+private:
+    ProviderMessage message(const Outgoing& outgoing, const std::string& text) const {
+        std::string number = numberOf(outgoing.number);
+        if (description_->number == NumberForm::Digits && number.starts_with('+')) {
+            number.erase(0, 1);
+        }
+        std::string lf = withLfBreaks(text);
+        const bool ucs2 = needsUcs2(utf8::toUtf16(lf));
+        return {std::move(number), std::move(lf), ucs2};
+    }
+
+    std::shared_ptr<const ProviderCatalogue> catalogue_;
+    const ProviderDescription* description_;
+    ProviderValues values_;
+    net::HttpProxy proxy_;
+};
+
+}  // namespace
+
+std::unique_ptr<Gate> makeProviderGate(const Settings& settings, const std::string&) {
+    return std::make_unique<ProviderGate>(usedProviders(), providerValuesOf(settings),
+                                          webAccessOf(settings, {}).proxy);
+}
+
+GateSecrets providerSecrets(const Settings& settings) {
+    GateSecrets secrets{{}, writtenForms(providerValuesOf(settings).token)};
+    const net::HttpProxy proxy = webAccessOf(settings, {}).proxy;
+    if (net::signsIn(proxy)) {
+        secrets.sealed.push_back(kProxyPass);
+        secrets.written.push_back(net::basicCredentials(proxy.user, proxy.password));
+    }
+    return secrets;
+}
+
+std::string providerServer(const Settings& settings) {
+    return ownText(settings, provider_settings::kServer);
+}
+
+}  // namespace gates
