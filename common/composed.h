@@ -169,6 +169,56 @@ inline constexpr const char* kCommandRecipientsFile =
 inline constexpr const char* kRecipientsDone =
     PARLINO_TR_NOOP("Messages", "Сообщение получили все получатели: %1");
 
+// The modem gate's.
+inline constexpr const char* kModemRefused = PARLINO_TR_NOOP("Messages", "%1 (модем ответил %2)");
+inline constexpr const char* kModemNotAModem =
+    PARLINO_TR_NOOP("Messages", "На порту %1 не модем: нет ответа «OK» на команду AT за 2 секунды");
+inline constexpr const char* kModemPortMissing =
+    PARLINO_TR_NOOP("Messages",
+                    "Порт %1 не найден: модем не подключён или получил другое имя. Выберите порт в "
+                    "«Настройка модема»");
+inline constexpr const char* kModemPortBusy = PARLINO_TR_NOOP(
+    "Messages",
+    "Порт %1 занят другой программой; Parlino не отнимает его. Закройте ту программу и "
+    "отправьте снова");
+inline constexpr const char* kModemHeldByManager = PARLINO_TR_NOOP(
+    "Messages",
+    "Порт %1 держит служба ModemManager, и Parlino не говорит с ним. Чтобы отдать модем "
+    "программе, задайте устройству свойство udev ID_MM_DEVICE_IGNORE=1 или остановите службу "
+    "(sudo systemctl stop ModemManager)");
+inline constexpr const char* kModemNoPermission = PARLINO_TR_NOOP(
+    "Messages",
+    "Нет права открыть порт %1: добавьте пользователя в группу %2 (sudo usermod -aG %2 $USER) и "
+    "войдите в систему заново");
+inline constexpr const char* kModemPortFailed =
+    PARLINO_TR_NOOP("Messages", "Порт %1 не открылся: %2");
+inline constexpr const char* kModemCommandFailed =
+    PARLINO_TR_NOOP("Messages", "Модем не выполнил команду %1: %2");
+inline constexpr const char* kModemNoAnswer =
+    PARLINO_TR_NOOP("Messages", "Модем не ответил вовремя на команду %1");
+inline constexpr const char* kModemNotRegistered =
+    PARLINO_TR_NOOP("Messages", "Модем не зарегистрирован в сети: %1");
+inline constexpr const char* kModemPartFailed =
+    PARLINO_TR_NOOP("Messages", "Модем не отправил часть %1: %2");
+inline constexpr const char* kModemPartTimeout = PARLINO_TR_NOOP(
+    "Messages",
+    "Модем не подтвердил часть %1 за 30 секунд: она могла уйти. Остальные части не отправлены; "
+    "их можно дослать из журнала");
+inline constexpr const char* kModemGone = PARLINO_TR_NOOP(
+    "Messages",
+    "Модем отключился во время отправки: ушло частей %1 из %2, остальные можно дослать из "
+    "журнала");
+inline constexpr const char* kModemAnswered = PARLINO_TR_NOOP("Messages", "Модем отвечает: %1");
+inline constexpr const char* kModemSignal =
+    PARLINO_TR_NOOP("Messages", "Уровень сигнала: %1 из 31");
+inline constexpr const char* kModemAwaitsReports = PARLINO_TR_NOOP(
+    "Messages",
+    "SMS отправлено. Parlino ждёт отчёты о доставке до %1 мин. и всё это время держит порт модема; "
+    "другой программе порт вернётся раньше, если закрыть Parlino или отправить через модем новое "
+    "сообщение");
+inline constexpr const char* kModemDelivered =
+    PARLINO_TR_NOOP("Messages", "Доставлено частей: %1 из %2");
+
 // pattern with "%1" to "%9" replaced by the pieces in order.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);
 
