@@ -83,7 +83,8 @@ void TfmMain::resumeFollowUps(const Settings& settings, const std::vector<journa
         auto recorder = std::make_unique<journal::DeliveryRecorder>(*journal_, entry.id, *view);
         auto job = std::make_unique<gates::SendJob>(row->followUp->make(settings, entry.messageId),
                                                     gates::Outgoing{}, std::vector<gates::Part>{},
-                                                    net::tcpConnection, limits_, *recorder);
+                                                    net::tcpConnection, net::serialConnection,
+                                                    limits_, *recorder);
         sends_.push_back({row, std::move(view), std::move(recorder), std::move(job)});
     }
 }

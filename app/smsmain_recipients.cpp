@@ -120,7 +120,7 @@ void TfmMain::startMany(const gates::GateRow& row, const Settings& settings,
         });
     auto job = std::make_unique<gates::SendJob>(std::move(gate), std::move(composed),
                                                 std::move(recipients), net::tcpConnection,
-                                                std::move(limits), *report);
+                                                net::serialConnection, std::move(limits), *report);
     sends_.push_back({&row, std::move(view), std::move(report), std::move(job)});
     showSendState();
     sbSend->setFocus(Qt::OtherFocusReason);

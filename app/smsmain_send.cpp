@@ -172,9 +172,9 @@ void TfmMain::startJob(const gates::GateRow& row, const Settings& settings,
     auto view = makeSendView();
     auto recorder = recorderFor(settings, row, composed, parts, *view, follows);
     gates::SendReport& report = recorder ? static_cast<gates::SendReport&>(*recorder) : *view;
-    auto job =
-        std::make_unique<gates::SendJob>(std::move(gate), std::move(composed), std::move(parts),
-                                         net::tcpConnection, std::move(limits), report);
+    auto job = std::make_unique<gates::SendJob>(std::move(gate), std::move(composed),
+                                                std::move(parts), net::tcpConnection,
+                                                net::serialConnection, std::move(limits), report);
     sends_.push_back({&row, std::move(view), std::move(recorder), std::move(job)});
     showSendState();
     // The editor is locked while the send runs: the focus waits on the

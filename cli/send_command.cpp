@@ -402,7 +402,7 @@ int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p
         QEventLoop loop;
         bool stopped = false;
         gates::SendJob job(std::move(p.gate), p.outgoing, std::move(recipients), net::tcpConnection,
-                           limits, report);
+                           net::serialConnection, limits, report);
         onSignals(&loop, {SIGINT, SIGTERM}, [&job, &stopped] {
             stopped = true;
             job.stop();
@@ -501,7 +501,8 @@ int sendCommand(const cli::Request& request, const CommandPlace& place) {
     const std::unique_ptr<journal::SendRecorder> recorder =
         recorderFor(kept.get(), *p, data, report);
     QEventLoop loop;
-    gates::SendJob job(std::move(p->gate), p->outgoing, p->parts, net::tcpConnection, limits,
+    gates::SendJob job(std::move(p->gate), p->outgoing, p->parts, net::tcpConnection,
+                       net::serialConnection, limits,
                        recorder ? static_cast<gates::SendReport&>(*recorder) : report);
     // As the window's Stop: the part in hand finishes, then the gate says goodbye.
     onSignals(&loop, {SIGINT, SIGTERM}, [&job, &result] {

@@ -49,7 +49,7 @@ class SendJob::Worker final : public SendContext {
 public:
     Worker(SendJob& job, std::unique_ptr<Gate> gate, Outgoing outgoing,
            std::vector<Recipient> recipients, std::vector<Part> parts, net::LinkMaker links,
-           SendLimits limits)
+           net::SerialMaker serials, SendLimits limits)
         : job_(job),
           shared_(job.shared_),
           gate_(std::move(gate)),
@@ -57,6 +57,7 @@ public:
           recipients_(std::move(recipients)),
           parts_(std::move(parts)),
           links_(std::move(links)),
+          serials_(std::move(serials)),
           limits_(std::move(limits)) {}
 
     void run() {
@@ -149,14 +150,10 @@ public:
         deliver([note](SendReport& r, SendJob&) { r.noted(note); });
     }
 
-    std::shared_ptr<net::ByteLink> connection() override {
-        std::shared_ptr<net::ByteLink> link = links_();
-        std::lock_guard lock(shared_->mutex);
-        if (shared_->cut) {
-            link->abort();
-        }
-        shared_->links.push_back(link);
-        return link;
+    std::shared_ptr<net::ByteLink> connection() override { return kept(links_()); }
+
+    std::shared_ptr<net::SerialLink> serialConnection() override {
+        return serials_ ? kept(serials_()) : nullptr;
     }
 
     const SendLimits& limits() const override { return limits_; }
@@ -176,6 +173,17 @@ public:
     }
 
 private:
+    // link, cut with the others when the program closes.
+    template <typename Link>
+    std::shared_ptr<Link> kept(std::shared_ptr<Link> link) {
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->cut) {
+            link->abort();
+        }
+        shared_->links.push_back(link);
+        return link;
+    }
+
     // Runs step on the job's thread.
     void deliver(Report step) {
         {
@@ -194,6 +202,7 @@ private:
     const std::vector<Recipient> recipients_;
     const std::vector<Part> parts_;
     net::LinkMaker links_;
+    net::SerialMaker serials_;
     const SendLimits limits_;
     int sent_ = 0;
     int total_ = 0;  // the parts of the recipient in hand
@@ -203,17 +212,29 @@ private:
 
 SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
                  net::LinkMaker links, SendLimits limits, SendReport& report)
-    : SendJob(std::move(gate), std::move(outgoing), {}, std::move(parts), std::move(links),
+    : SendJob(std::move(gate), std::move(outgoing), {}, std::move(parts), std::move(links), {},
               std::move(limits), report) {}
+
+SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
+                 net::LinkMaker links, net::SerialMaker serials, SendLimits limits,
+                 SendReport& report)
+    : SendJob(std::move(gate), std::move(outgoing), {}, std::move(parts), std::move(links),
+              std::move(serials), std::move(limits), report) {}
 
 SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,
                  net::LinkMaker links, SendLimits limits, SendReport& report)
-    : SendJob(std::move(gate), std::move(outgoing), std::move(recipients), {}, std::move(links),
+    : SendJob(std::move(gate), std::move(outgoing), std::move(recipients), {}, std::move(links), {},
               std::move(limits), report) {}
 
 SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,
-                 std::vector<Part> parts, net::LinkMaker links, SendLimits limits,
+                 net::LinkMaker links, net::SerialMaker serials, SendLimits limits,
                  SendReport& report)
+    : SendJob(std::move(gate), std::move(outgoing), std::move(recipients), {}, std::move(links),
+              std::move(serials), std::move(limits), report) {}
+
+SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,
+                 std::vector<Part> parts, net::LinkMaker links, net::SerialMaker serials,
+                 SendLimits limits, SendReport& report)
     : shared_(std::make_shared<Shared>()), report_(&report), stopGrace_(limits.stopGrace) {
     // A knock that comes once the job is gone finds nothing to run.
     relay_ = std::make_unique<SendJobRelay>([this, shared = shared_] {
@@ -221,9 +242,9 @@ SendJob::SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Reci
             runReports();
         }
     });
-    worker_ =
-        std::make_unique<Worker>(*this, std::move(gate), std::move(outgoing), std::move(recipients),
-                                 std::move(parts), std::move(links), std::move(limits));
+    worker_ = std::make_unique<Worker>(*this, std::move(gate), std::move(outgoing),
+                                       std::move(recipients), std::move(parts), std::move(links),
+                                       std::move(serials), std::move(limits));
     // A plain thread: Qt adopts it for the sockets, and its end is a join
     // that the thread checker understands.
     thread_ = std::thread([this] { worker_->run(); });

@@ -20,11 +20,16 @@ public:
     // The worker starts at once.
     SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
             net::LinkMaker links, SendLimits limits, SendReport& report);
+    // With serial ports for a gate that speaks to a modem.
+    SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
+            net::LinkMaker links, net::SerialMaker serials, SendLimits limits, SendReport& report);
     // To each recipient in turn, its own parts (outgoing's number is not
     // used), the report told of each before them; a failure for one ends its
     // parts only.
     SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,
             net::LinkMaker links, SendLimits limits, SendReport& report);
+    SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,
+            net::LinkMaker links, net::SerialMaker serials, SendLimits limits, SendReport& report);
     // Closes as the program's end does, then joins the worker.
     ~SendJob();
     SendJob(const SendJob&) = delete;
@@ -52,7 +57,8 @@ private:
     using Report = std::function<void(SendReport&, SendJob&)>;
 
     SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,
-            std::vector<Part> parts, net::LinkMaker links, SendLimits limits, SendReport& report);
+            std::vector<Part> parts, net::LinkMaker links, net::SerialMaker serials,
+            SendLimits limits, SendReport& report);
     void runReports();
     // close() but for the last reports, which stay queued.
     void end(std::chrono::milliseconds grace);

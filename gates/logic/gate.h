@@ -10,6 +10,7 @@
 #include "gates/logic/outgoing.h"
 #include "gates/logic/send_report.h"
 #include "net/logic/byte_link.h"
+#include "net/logic/serial_link.h"
 #include "net/logic/time_limits.h"
 
 // One sending route: how it counts a message, what it refuses, how it cuts
@@ -73,6 +74,9 @@ public:
     virtual void note(const SendNote& note) = 0;
     // A new connection, cut when the program closes.
     virtual std::shared_ptr<net::ByteLink> connection() = 0;
+    // A new, closed serial port, cut when the program closes; null where the
+    // job was handed none.
+    virtual std::shared_ptr<net::SerialLink> serialConnection() { return nullptr; }
     virtual const SendLimits& limits() const = 0;
     // The time of the send's clock.
     virtual Clock::Time now() const = 0;

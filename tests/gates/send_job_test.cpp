@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "gates/logic/recipients_report.h"
+#include "net/connections.h"
+#include "servers/modem_simulator.h"
 #include "support/fake_gate.h"
 #include "support/hanging_link.h"
 
@@ -202,6 +204,57 @@ TEST(SendJob, StopDuringThePauseBetweenRecipients) {
     ASSERT_TRUE(shown.waitFor("finished"));
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(rest, (std::vector<gates::Recipient>{{"052", parts}}));
+}
+
+// A gate that speaks to a modem and waits for an answer that never comes.
+class ModemWaiter final : public gates::Gate {
+public:
+    ModemWaiter(std::string path, std::string& outcome)
+        : path_(std::move(path)), outcome_(outcome) {}
+
+    gates::Counts count(const gates::Outgoing&) const override { return {1, 1}; }
+    std::optional<std::string> refusal(const gates::Outgoing&) const override { return {}; }
+    std::vector<gates::Part> parts(const gates::Outgoing& o) const override {
+        return {{1, o.text, ""}};
+    }
+    void send(const gates::Outgoing&, std::span<const gates::Part>,
+              gates::SendContext& context) override {
+        auto port = context.serialConnection();
+        std::string got;
+        if (!port) {
+            outcome_ = "no port";
+        } else if (!port->openPort(path_, 115200) || !port->writeAll("AT\r", 1s)) {
+            outcome_ = "not opened";
+        } else if (!port->readSome(got, 60s) && port->error() == net::NetError::Aborted) {
+            outcome_ = "cut";
+        }
+    }
+
+private:
+    std::string path_;
+    std::string& outcome_;
+};
+
+// The job hands out serial ports only where it was given them, and cuts
+// them as it does its connections when the program closes.
+TEST(SendJob, CutsTheSerialPortsItHandsOut) {
+    ModemSimulator modem(ModemSimulator::Script{{"AT", {}}}, false);
+    Shown shown;
+    const gates::Outgoing o{"050", "", "", "one", false};
+    std::string outcome;
+    gates::SendJob job(std::make_unique<ModemWaiter>(modem.path(), outcome), o, {{1, "one", ""}},
+                       net::tcpConnection, net::serialConnection, gates::SendLimits{}, shown);
+    ASSERT_TRUE(modem.waitForReceived(1));
+    QElapsedTimer clock;
+    clock.start();
+    job.close(50ms);
+    EXPECT_LT(clock.elapsed(), 10'000);
+    EXPECT_EQ(outcome, "cut");
+
+    gates::SendJob without(std::make_unique<ModemWaiter>(modem.path(), outcome), o,
+                           {{1, "one", ""}}, net::tcpConnection, gates::SendLimits{}, shown);
+    without.close(5s);
+    EXPECT_EQ(outcome, "no port");
 }
 
 }  // namespace
