@@ -101,6 +101,7 @@ std::span<const char* const> patterns() {
                                       kModemPartTimeout,
                                       kModemGone,
                                       kModemAnswered,
+                                      kModemRegistered,
                                       kModemSignal,
                                       kModemAwaitsReports,
                                       kModemDelivered,

@@ -209,6 +209,8 @@ inline constexpr const char* kModemGone = PARLINO_TR_NOOP(
     "Модем отключился во время отправки: ушло частей %1 из %2, остальные можно дослать из "
     "журнала");
 inline constexpr const char* kModemAnswered = PARLINO_TR_NOOP("Messages", "Модем отвечает: %1");
+inline constexpr const char* kModemRegistered =
+    PARLINO_TR_NOOP("Messages", "Модем зарегистрирован в сети: %1");
 inline constexpr const char* kModemSignal =
     PARLINO_TR_NOOP("Messages", "Уровень сигнала: %1 из 31");
 inline constexpr const char* kModemAwaitsReports = PARLINO_TR_NOOP(

@@ -44,10 +44,10 @@ using Pause = std::function<bool(std::chrono::milliseconds)>;
 // The first command: does a modem answer at all (2 s)?
 std::optional<std::string> greet(at::Dialogue& dialogue, const std::string& port);
 
-// The SIM open, the network registered: the failure, or nothing; pinRefusedNow
-// set when the SIM refused the PIN given.
-std::optional<std::string> openSim(at::Dialogue& dialogue, const Access& access, const Pause& pause,
-                                   bool& pinRefusedNow);
+// The SIM open: the failure, or nothing (an empty failure: stopped). A PIN
+// the SIM refuses is marked so.
+std::optional<std::string> openSim(at::Dialogue& dialogue, const Access& access,
+                                   const Pause& pause);
 std::optional<std::string> awaitRegistration(at::Dialogue& dialogue, const Pause& pause);
 
 // All of it, then PDU mode and the reports.
