@@ -1,0 +1,97 @@
+#include "gates/logic/modem_gate.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "common/composed.h"
+#include "gates/logic/modem_settings.h"
+#include "gates/modem_check.h"
+#include "net/connections.h"
+#include "servers/modem_simulator.h"
+#include "support/recording_context.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Step = ModemSimulator::Step;
+namespace own = gates::modem_settings;
+
+Settings modemAt(const std::string& port) {
+    Settings s;
+    setOwnText(s, own::kPort, port);
+    s.own[own::kReports.name] = missingValue(own::kReports);
+    s.own[own::kReports.name].number = 0;
+    return s;
+}
+
+std::vector<std::string> sendThrough(const std::string& port, const std::string& text) {
+    auto gate = gates::makeModemGate(modemAt(port), port);
+    RecordingContext context([] { return nullptr; });
+    context.ports = net::serialConnection;
+    return context.run(*gate, {"+380501234567", {}, {}, text});
+}
+
+// Up to PDU mode, as a modem with echo on answers.
+ModemSimulator::Script opening() {
+    return {{"AT", {"OK"}},
+            {"ATE0", {"OK"}},
+            {"AT+CMEE=1", {"OK"}},
+            {"AT+CPIN?", {"+CPIN: READY", "OK"}},
+            {"AT+CREG?", {"+CREG: 0,1", "OK"}},
+            {"AT+CMGF=0", {"OK"}}};
+}
+
+TEST(ModemGate, SendsEachPartThroughTheSerialPort) {
+    ModemSimulator modem(ModemSimulator::willing(40));
+    const std::string text(200, 'x');
+    EXPECT_THAT(sendThrough(modem.path(), text),
+                ElementsAre("started", "Отправлено 0 из 2", "Отправлено 1 из 2",
+                            "Отправлено 2 из 2", "finished"));
+    // The willing modem takes a PDU only of the length its AT+CMGS gave.
+    EXPECT_EQ(modem.pdus().size(), 2u);
+}
+
+TEST(ModemGate, AModemGoneMidSendLeavesTheRestForTheJournal) {
+    ModemSimulator::Script script = opening();
+    // The prompt is the simulator's own: the steps answer the PDUs.
+    script.push_back({"", {"+CMGS: 3", "OK"}});
+    script.push_back({"", {}, 0ms, {}, {}, true});
+    ModemSimulator modem(script);
+    const auto events = sendThrough(modem.path(), std::string(200, 'x'));
+    // The second PDU had left: it may have gone.
+    EXPECT_THAT(
+        events,
+        ElementsAre("started", "Отправлено 0 из 2", "Отправлено 1 из 2", "note: doubt=2",
+                    "failed: " + composed::fill(composed::kModemGone, {"1", "2"}), "finished"));
+}
+
+TEST(ModemGate, APortHeldOrMissingIsNeverSpokenTo) {
+    ModemSimulator modem(ModemSimulator::willing());
+    auto holder = net::serialConnection();
+    ASSERT_TRUE(holder->openPort(modem.path(), 115200));
+    EXPECT_THAT(sendThrough(modem.path(), "hi"),
+                ElementsAre("started", "Отправлено 0 из 1",
+                            "failed: " + composed::fill(composed::kModemPortBusy, {modem.path()}),
+                            "finished"));
+    EXPECT_TRUE(modem.received().empty());
+
+    const std::string missing = "/dev/parlino-no-such-modem";
+    EXPECT_THAT(sendThrough(missing, "hi"),
+                ElementsAre("started", "Отправлено 0 из 1",
+                            "failed: " + composed::fill(composed::kModemPortMissing, {missing}),
+                            "finished"));
+}
+
+TEST(ModemGate, TheCheckSaysWhoAnsweredAndHowTheSimAndNetworkAre) {
+    ModemSimulator modem(ModemSimulator::willing());
+    auto link = net::serialConnection();
+    gates::modem::Access access;
+    access.port = modem.path();
+    EXPECT_EQ(gates::checkModem(access, *link),
+              "Модем отвечает: Parlino Test Modem\nSIM-карта готова\n"
+              "Модем зарегистрирован в сети: домашняя сеть\nУровень сигнала: 20 из 31");
+    EXPECT_THAT(modem.lines(), testing::Not(testing::Contains(testing::HasSubstr("CPIN="))));
+}
+
+}  // namespace
