@@ -25,6 +25,9 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
 std::span<const char* const> patterns() {
     // The general ones last: they would take any message apart.
     static const char* const all[] = {kBookFull,
+                                      kHeldByModemManagerRule,
+                                      kHeldByModemManager,
+                                      kPortDenied,
                                       kEmptyRecipient,
                                       kTooManyRecipients,
                                       kRepeatedRecipients,
@@ -91,8 +94,6 @@ std::span<const char* const> patterns() {
                                       kModemNotAModem,
                                       kModemPortMissing,
                                       kModemPortBusy,
-                                      kModemHeldByManager,
-                                      kModemNoPermission,
                                       kModemPortFailed,
                                       kModemCommandFailed,
                                       kModemNoAnswer,

@@ -181,15 +181,6 @@ inline constexpr const char* kModemPortBusy = PARLINO_TR_NOOP(
     "Messages",
     "Порт %1 занят другой программой; Parlino не отнимает его. Закройте ту программу и "
     "отправьте снова");
-inline constexpr const char* kModemHeldByManager = PARLINO_TR_NOOP(
-    "Messages",
-    "Порт %1 держит служба ModemManager, и Parlino не говорит с ним. Чтобы отдать модем "
-    "программе, задайте устройству свойство udev ID_MM_DEVICE_IGNORE=1 или остановите службу "
-    "(sudo systemctl stop ModemManager)");
-inline constexpr const char* kModemNoPermission = PARLINO_TR_NOOP(
-    "Messages",
-    "Нет права открыть порт %1: добавьте пользователя в группу %2 (sudo usermod -aG %2 $USER) и "
-    "войдите в систему заново");
 inline constexpr const char* kModemPortFailed =
     PARLINO_TR_NOOP("Messages", "Порт %1 не открылся: %2");
 inline constexpr const char* kModemCommandFailed =
@@ -220,6 +211,21 @@ inline constexpr const char* kModemAwaitsReports = PARLINO_TR_NOOP(
     "сообщение");
 inline constexpr const char* kModemDelivered =
     PARLINO_TR_NOOP("Messages", "Доставлено частей: %1 из %2");
+inline constexpr const char* kHeldByModemManager = PARLINO_TR_NOOP(
+    "Messages",
+    "Порт %1 занят службой ModemManager, и программа с ним не работает. Чтобы отдать модем "
+    "программе, задайте его устройству свойство udev ID_MM_DEVICE_IGNORE или остановите службу "
+    "(sudo systemctl stop ModemManager).");
+inline constexpr const char* kHeldByModemManagerRule = PARLINO_TR_NOOP(
+    "Messages",
+    "Порт %1 занят службой ModemManager, и программа с ним не работает. Чтобы отдать модем "
+    "программе, задайте его устройству свойство udev ID_MM_DEVICE_IGNORE или остановите службу "
+    "(sudo systemctl stop ModemManager). Строка правила для файла "
+    "/etc/udev/rules.d/99-parlino-modem.rules (затем переподключите модем): %2");
+inline constexpr const char* kPortDenied = PARLINO_TR_NOOP(
+    "Messages",
+    "Нет права открыть порт %1. Добавьте пользователя в группу %2, которой принадлежит "
+    "устройство (sudo usermod -aG %2 $USER), и войдите в систему заново.");
 
 // pattern with "%1" to "%9" replaced by the pieces in order.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> pieces);

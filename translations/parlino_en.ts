@@ -916,6 +916,18 @@
         <source>  --to-file ФАЙЛ      номера из файла: по одному в строке или CSV с номером и именем</source>
         <translation>  --to-file FILE      numbers from a file: one a line, or CSV with a number and a name</translation>
     </message>
+    <message>
+        <source>Порт %1 занят службой ModemManager, и программа с ним не работает. Чтобы отдать модем программе, задайте его устройству свойство udev ID_MM_DEVICE_IGNORE или остановите службу (sudo systemctl stop ModemManager).</source>
+        <translation>Port %1 is in use by the ModemManager service, and the program does not work with it. To let the program have the modem, give its device the udev property ID_MM_DEVICE_IGNORE, or stop the service (sudo systemctl stop ModemManager).</translation>
+    </message>
+    <message>
+        <source>Порт %1 занят службой ModemManager, и программа с ним не работает. Чтобы отдать модем программе, задайте его устройству свойство udev ID_MM_DEVICE_IGNORE или остановите службу (sudo systemctl stop ModemManager). Строка правила для файла /etc/udev/rules.d/99-parlino-modem.rules (затем переподключите модем): %2</source>
+        <translation>Port %1 is in use by the ModemManager service, and the program does not work with it. To let the program have the modem, give its device the udev property ID_MM_DEVICE_IGNORE, or stop the service (sudo systemctl stop ModemManager). The rule line for the file /etc/udev/rules.d/99-parlino-modem.rules (then plug the modem in again): %2</translation>
+    </message>
+    <message>
+        <source>Нет права открыть порт %1. Добавьте пользователя в группу %2, которой принадлежит устройство (sudo usermod -aG %2 $USER), и войдите в систему заново.</source>
+        <translation>You may not open port %1. Add the user to the group %2, which owns the device (sudo usermod -aG %2 $USER), and log in again.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

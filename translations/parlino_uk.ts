@@ -916,6 +916,18 @@
         <source>  --to-file ФАЙЛ      номера из файла: по одному в строке или CSV с номером и именем</source>
         <translation>  --to-file ФАЙЛ      номери з файлу: по одному в рядку або CSV з номером та ім’ям</translation>
     </message>
+    <message>
+        <source>Порт %1 занят службой ModemManager, и программа с ним не работает. Чтобы отдать модем программе, задайте его устройству свойство udev ID_MM_DEVICE_IGNORE или остановите службу (sudo systemctl stop ModemManager).</source>
+        <translation>Порт %1 зайнятий службою ModemManager, і програма з ним не працює. Щоб віддати модем програмі, задайте його пристрою властивість udev ID_MM_DEVICE_IGNORE або зупиніть службу (sudo systemctl stop ModemManager).</translation>
+    </message>
+    <message>
+        <source>Порт %1 занят службой ModemManager, и программа с ним не работает. Чтобы отдать модем программе, задайте его устройству свойство udev ID_MM_DEVICE_IGNORE или остановите службу (sudo systemctl stop ModemManager). Строка правила для файла /etc/udev/rules.d/99-parlino-modem.rules (затем переподключите модем): %2</source>
+        <translation>Порт %1 зайнятий службою ModemManager, і програма з ним не працює. Щоб віддати модем програмі, задайте його пристрою властивість udev ID_MM_DEVICE_IGNORE або зупиніть службу (sudo systemctl stop ModemManager). Рядок правила для файлу /etc/udev/rules.d/99-parlino-modem.rules (потім перепідключіть модем): %2</translation>
+    </message>
+    <message>
+        <source>Нет права открыть порт %1. Добавьте пользователя в группу %2, которой принадлежит устройство (sudo usermod -aG %2 $USER), и войдите в систему заново.</source>
+        <translation>Немає права відкрити порт %1. Додайте користувача до групи %2, якій належить пристрій (sudo usermod -aG %2 $USER), і увійдіть у систему знову.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -12,6 +12,7 @@
 #include "gates/logic/phone_delivery.h"
 #include "gates/logic/sms_pdu.h"
 #include "gates/logic/typed_number.h"
+#include "net/logic/serial_advice.h"
 
 namespace gates {
 
@@ -157,12 +158,9 @@ std::string portFailure(const net::SerialLink& link, const std::string& port) {
         case net::SerialError::Busy:
             return composed::fill(composed::kModemPortBusy, {port});
         case net::SerialError::HeldByModemManager:
-            return composed::fill(composed::kModemHeldByManager, {port});
-        case net::SerialError::PermissionDenied: {
-            const std::string group = link.deniedGroup();
-            return composed::fill(composed::kModemNoPermission,
-                                  {port, group.empty() ? std::string("dialout") : group});
-        }
+            return net::modemManagerAdvice(port, 0, 0);
+        case net::SerialError::PermissionDenied:
+            return net::permissionAdvice(port, link.deniedGroup());
         default:
             return composed::fill(
                 composed::kModemPortFailed,

@@ -17,6 +17,7 @@
 
 #include "app/smsmain.h"
 #include "common/composed.h"
+#include "net/logic/serial_advice.h"
 #include "phonebook/logic/contact_import.h"
 #include "settings/logic/settings_io.h"
 #include "settings/options.h"
@@ -169,6 +170,19 @@ TEST(Translations, APlainMessageIsTranslatedWithItsPieces) {
         {composed::fill(composed::kJournalNotOpened, {"/tmp/Журнал 1", "на диске нет места"}),
          "The journal “/tmp/Журнал 1” was not opened: the disk is full",
          "Журнал «/tmp/Журнал 1» не відкрито: на диску немає місця"},
+        {net::modemManagerAdvice("/dev/ttyUSB2", 0x12d1, 0x1506),
+         "Port /dev/ttyUSB2 is in use by the ModemManager service, and the program does not work "
+         "with it. To let the program have the modem, give its device the udev property "
+         "ID_MM_DEVICE_IGNORE, or stop the service (sudo systemctl stop ModemManager). The rule "
+         "line for the file /etc/udev/rules.d/99-parlino-modem.rules (then plug the modem in "
+         "again): ATTRS{idVendor}==\"12d1\", ATTRS{idProduct}==\"1506\", "
+         "ENV{ID_MM_DEVICE_IGNORE}=\"1\"",
+         "Порт /dev/ttyUSB2 зайнятий службою ModemManager, і програма з ним не працює. Щоб "
+         "віддати модем програмі, задайте його пристрою властивість udev ID_MM_DEVICE_IGNORE або "
+         "зупиніть службу (sudo systemctl stop ModemManager). Рядок правила для файлу "
+         "/etc/udev/rules.d/99-parlino-modem.rules (потім перепідключіть модем): "
+         "ATTRS{idVendor}==\"12d1\", ATTRS{idProduct}==\"1506\", "
+         "ENV{ID_MM_DEVICE_IGNORE}=\"1\""},
     };
     for (const auto& [language, pick] :
          {std::pair{"en", &Message::english}, std::pair{"uk", &Message::ukrainian}}) {
