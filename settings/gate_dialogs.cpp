@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "gates/logic/email_gate.h"
+#include "gates/logic/modem_settings.h"
 #include "gates/logic/phone_settings.h"
 #include "gates/logic/web_gates.h"
+#include "settings/modem.h"
 #include "settings/phone.h"
 #include "settings/proxy.h"
 #include "settings/smtp.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-const std::array<GateDialogRow, 3> kDialogs{{
+const std::array<GateDialogRow, 4> kDialogs{{
     {gates::kSmtpDialog,
      [](Session& session, const Settings& stored, QWidget* owner) -> GateDialog* {
          return new TfmSmtp(session, stored, owner);
@@ -28,6 +30,10 @@ const std::array<GateDialogRow, 3> kDialogs{{
     {gates::phone_settings::kDialog,
      [](Session& session, const Settings& stored, QWidget* owner) -> GateDialog* {
          return new TfmPhone(session, stored, owner);
+     }},
+    {gates::modem_settings::kDialog,
+     [](Session& session, const Settings& stored, QWidget* owner) -> GateDialog* {
+         return new TfmModem(session, stored, owner);
      }},
 }};
 
