@@ -19,7 +19,7 @@ inline constexpr OwnSetting kPin{
     kPart,
     "",
     0,
-    PARLINO_TR_NOOP("Messages", "PIN-код SIM-карты"),
+    PARLINO_TR_NOOP("Messages", "SIM-карты"),
     PARLINO_TR_NOOP("Messages", "PIN-код SIM-карты не сохранён: ключ для его защиты недоступен")};
 // Empty: the SIM's own.
 inline constexpr OwnSetting kCentre{"ModemCentre", OwnKind::Text, kPart};

@@ -557,7 +557,7 @@ TEST_F(OptionsDialog, AFullRunWritesEveryValueWithItsTypeAndNeverTheClearPasswor
     EXPECT_EQ(text.find(toWin(password)), std::string::npos);
     EXPECT_EQ(text.find(asHex(toWin(password))), std::string::npos);
     RegKey key = fixture.store.open();
-    EXPECT_EQ(valueNames(key), kStoredValueNames);
+    EXPECT_EQ(valueNames(key), storedValueNames(todaysRows()));
     EXPECT_EQ(key.string("LastPhone"), "0501234567");
     EXPECT_EQ(key.string("Email"), "me@mail.ru");
     EXPECT_EQ(key.string("SMTP"), "smtp.example.org");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,19 +9,22 @@
 
 // The values every close writes, in the order it writes them: the Options
 // dialog's, the gate rows' own, the language, the contrast.
-inline const std::vector<std::string> kStoredValueNames = [] {
+inline std::vector<std::string> storedValueNames(std::span<const gates::GateRow> rows) {
     std::vector<std::string> names = {
         "LastPhone", "Email",        "SMTP",      "Provide",      "Gate",          "LastS",
         "Tray",      "Numeric",      "Proxy",     "Port",         "User",          "Pass",
         "Automatic", "KyivstarHost", "OrbisHost", "SmtpSecurity", "SmtpPort",      "SmtpUser",
         "SmtpPass",  "SmtpCaFile",   "Journal",   "JournalDays",  "RecipientPause"};
-    for (const OwnSetting& own : gates::ownSettings(gates::gateTable())) {
+    for (const OwnSetting& own : gates::ownSettings(rows)) {
         names.emplace_back(own.name);
     }
     names.emplace_back("Language");
     names.emplace_back("HighContrast");
     return names;
-}();
+}
+
+// Under the program's own rows.
+inline const std::vector<std::string> kStoredValueNames = storedValueNames(gates::gateTable());
 
 inline std::vector<std::string> valueNames(const RegKey& key) {
     std::vector<std::string> names;
