@@ -82,6 +82,7 @@ std::span<const char* const> patterns() {
                                       kDryTls,
                                       kDryPart,
                                       kDryConnection,
+                                      kDryPort,
                                       kFailure,
                                       kServerSaid,
                                       kCommandSays,

@@ -116,6 +116,7 @@ inline constexpr const char* kPartNotSent =
     PARLINO_TR_NOOP("Messages", "часть %1 не отправлена: %2");
 inline constexpr const char* kServerSaid = PARLINO_TR_NOOP("Messages", "ответ сервера: %1");
 inline constexpr const char* kDryConnection = PARLINO_TR_NOOP("Messages", "соединение с %1:%2");
+inline constexpr const char* kDryPort = PARLINO_TR_NOOP("Messages", "порт %1, %2 бод");
 inline constexpr const char* kDryTls = PARLINO_TR_NOOP(
     "Messages", "TLS с %1: дальше шифровано; что пойдёт, решают предложения сервера");
 inline constexpr const char* kDryPart = PARLINO_TR_NOOP("Messages", "часть %1 (%2 из %3) ушла бы");

@@ -1308,6 +1308,10 @@
         <source>SIM-карты</source>
         <translation>SIM card</translation>
     </message>
+    <message>
+        <source>порт %1, %2 бод</source>
+        <translation>port %1, %2 baud</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

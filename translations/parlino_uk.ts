@@ -1308,6 +1308,10 @@
         <source>SIM-карты</source>
         <translation>SIM-картки</translation>
     </message>
+    <message>
+        <source>порт %1, %2 бод</source>
+        <translation>порт %1, швидкість %2 бод</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
