@@ -45,7 +45,8 @@ void sendParts(at::Dialogue& dialogue, const Access& access, const Outgoing& out
     const Ready ready = modem::prepare(
         dialogue, access, [&context](std::chrono::milliseconds t) { return context.pause(t); });
     if (ready.failure) {
-        if (!ready.failure->empty()) {
+        // Stop or the close cut the opening: nothing went, nothing to say.
+        if (!ready.failure->empty() && !context.stopRequested()) {
             context.failed({*ready.failure});
         }
         return;
@@ -66,6 +67,9 @@ void sendParts(at::Dialogue& dialogue, const Access& access, const Outgoing& out
         const std::string label = std::to_string(part.label);
         const std::string command = "AT+CMGS=" + std::to_string(encoded.length);
         const at::Answer prompt = dialogue.command(command, kStep);
+        if (prompt.end == at::Answer::End::Broken && context.stopRequested()) {
+            return;
+        }
         if (prompt.end == at::Answer::End::Broken) {
             context.failed({goneText(sent, parts.size())});
             return;
@@ -79,6 +83,9 @@ void sendParts(at::Dialogue& dialogue, const Access& access, const Outgoing& out
         if (answer.end == at::Answer::End::Timeout || answer.end == at::Answer::End::Broken) {
             // The PDU left: the network may have it.
             context.note(doubtNote(part.label));
+            if (context.stopRequested()) {
+                return;
+            }
             context.failed({answer.end == at::Answer::End::Timeout
                                 ? composed::fill(composed::kModemPartTimeout, {label})
                                 : goneText(sent, parts.size())});

@@ -2,13 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include "common/composed.h"
 #include "gates/logic/modem_settings.h"
 #include "gates/modem_check.h"
+#include "gates/send_job.h"
 #include "net/connections.h"
 #include "servers/modem_simulator.h"
 #include "support/recording_context.h"
+#include "support/shown_report.h"
 
 namespace {
 
@@ -81,6 +84,34 @@ TEST(ModemGate, APortHeldOrMissingIsNeverSpokenTo) {
                 ElementsAre("started", "Отправлено 0 из 1",
                             "failed: " + composed::fill(composed::kModemPortMissing, {missing}),
                             "finished"));
+}
+
+// Stop while the network takes its time over a part: the send ends soon,
+// the part in doubt, and no fault of the modem's is told.
+TEST(ModemGate, AStopDuringAPartEndsSoonWithThePartInDoubt) {
+    ModemSimulator::Script script = opening();
+    script.push_back({"", {"+CMGS: 3", "OK"}, 60s});
+    ModemSimulator modem(script);
+    const gates::Outgoing o{"+380501234567", "", "", std::string(200, 'x'), false};
+    auto gate = gates::makeModemGate(modemAt(modem.path()), modem.path());
+    auto parts = gate->parts(o);
+    ShownReport shown;
+    gates::SendLimits limits;
+    limits.stopGrace = 1s;
+    gates::SendJob job(std::move(gate), o, std::move(parts), net::tcpConnection,
+                       net::serialConnection, limits, shown);
+    ASSERT_TRUE(modem.waitForReceived(8, 10s));
+    job.stop();
+    for (int i = 0; i < 500 && !shown.done; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    job.close(gates::SendJob::kCloseGrace);
+    EXPECT_EQ(shown.events,
+              (std::vector<std::string>{"started", "Отправлено 0 из 2",
+                                        "noted: doubt=1 Часть 1 могла уйти: сервер не успел её "
+                                        "подтвердить",
+                                        "finished"}));
+    EXPECT_EQ(modem.pdus().size(), 1u);
 }
 
 TEST(ModemGate, TheCheckSaysWhoAnsweredAndHowTheSimAndNetworkAre) {
