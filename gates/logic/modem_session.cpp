@@ -146,6 +146,9 @@ std::optional<std::string> openSim(at::Dialogue& dialogue, const Access& access,
                 return PARLINO_TR_NOOP(
                     "Messages", "SIM-карта просит PIN-код: введите его в «Настройка модема»");
             }
+            if (!isPin(access.pin)) {
+                return PARLINO_TR_NOOP("Messages", "PIN-код SIM-карты — от 4 до 8 цифр");
+            }
             if (access.pinMark && access.pinMark->refused()) {
                 return PARLINO_TR_NOOP(
                     "Messages",

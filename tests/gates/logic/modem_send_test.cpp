@@ -246,6 +246,13 @@ TEST(ModemSend, APinGivenOnceAndNeverAgainOnceRefused) {
     EXPECT_THAT(refused.events[2], HasSubstr("SIM-карта не приняла PIN-код"));
     EXPECT_TRUE(mark.marked);
 
+    // Only digits are ever written after AT+CPIN=.
+    gates::modem::Access odd = quiet();
+    odd.pin = "12\r\nATD112;";
+    const Outcome injected = send(withPin(kOk, {}), "Hi", odd);
+    EXPECT_THAT(injected.events[2], HasSubstr("от 4 до 8 цифр"));
+    EXPECT_THAT(injected.received, testing::Not(testing::Contains(HasSubstr("AT+CPIN="))));
+
     const Outcome after = send(withPin(kOk, {}), "Hi", access);
     EXPECT_THAT(after.events[2], HasSubstr("уже отвергла сохранённый PIN-код"));
     EXPECT_THAT(after.received, testing::Not(testing::Contains(HasSubstr("AT+CPIN="))));
