@@ -149,6 +149,7 @@ def check(app):
     def options_inside(options):
         for button, title in (("вход на сервер", "Настройка SMTP"),
                               ("настройка телефона", "Настройка телефона"),
+                              ("настройка модема", "Настройка модема"),
                               ("настройка прокси", "Настройка прокси")):
             visit(app, title, lambda: click(find(options, "push button", button)))
 

@@ -60,6 +60,9 @@ TEST_F(OwnGateWindow, OptionsOffersItAfterTheProgramsOwn) {
     EXPECT_EQ(options.cbHost->y(), 137 + beyond);
     EXPECT_EQ(options.cbJournal->y(), 288 + beyond);
     EXPECT_EQ(options.cbLanguage->y(), 336 + beyond);
+    // The modem's button has a row of its own under the phone's.
+    EXPECT_EQ(options.gateButton("modem")->geometry(),
+              options.gateButton("phone")->geometry().translated(0, 40));
     EXPECT_EQ(options.SpeedButton1->y(), 352 + 24 + 24 + 48 + 24 + 40 + 40 + beyond);
     EXPECT_EQ(fixture.program->fmMain()->gate(), static_cast<TGate>(fakeGateIndex()));
 }
