@@ -1,5 +1,6 @@
 #include "net/serial_connection.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <algorithm>
@@ -58,6 +59,9 @@ bool SerialConnection::openPort(const std::string& path, std::int32_t baudRate) 
         deniedGroup_ = target.group().toStdString();
         return fail(NetError::Unreachable, SerialError::PermissionDenied);
     }
+    // QSerialPort watches the port with socket notifiers, which need an event
+    // dispatcher on this thread: a plain thread gets one with its first loop.
+    { QEventLoop dispatcher; }
     port_ = std::make_unique<QSerialPort>();
     port_->setPortName(real);
     port_->setBaudRate(baudRate);
@@ -87,10 +91,9 @@ bool SerialConnection::portFailed() {
             port_->clearError();
             return false;
         // Unplugged: a hung-up terminal reads as at its end, and a write or a
-        // wait on it fails with EIO.
+        // wait on it fails with EIO. The port stays open for what it had read.
         case QSerialPort::ReadError:
         case QSerialPort::ResourceError:
-            port_->close();
             fail(NetError::Closed, SerialError::Gone);
             return true;
         default:
@@ -136,12 +139,17 @@ bool SerialConnection::writeAll(std::string_view bytes, Duration timeout) {
     }
     auto size = static_cast<qint64>(bytes.size());
     if (port_->write(bytes.data(), size) != size) {
-        return portFailed() ? false : fail(NetError::Io, SerialError::Other);
+        if (!portFailed()) {
+            fail(NetError::Io, SerialError::Other);
+        }
+        return dropIfDone();
     }
-    return waitFor(timeout, [this](int ms) {
-        return port_->bytesToWrite() == 0 ||
-               (port_->waitForBytesWritten(ms) && port_->bytesToWrite() == 0);
-    });
+    return waitFor(timeout,
+                   [this](int ms) {
+                       return port_->bytesToWrite() == 0 ||
+                              (port_->waitForBytesWritten(ms) && port_->bytesToWrite() == 0);
+                   }) ||
+           dropIfDone();
 }
 
 bool SerialConnection::readSome(std::string& out, Duration timeout) {
@@ -164,10 +172,19 @@ bool SerialConnection::readSome(std::string& out, Duration timeout) {
         return port_->bytesAvailable() > 0 || port_->waitForReadyRead(ms);
     });
     // The last bytes may come with the port's going.
-    if (!arrived && serialError_ == SerialError::Gone && port_->bytesAvailable() > 0) {
+    if (arrived || (serialError_ == SerialError::Gone && port_->bytesAvailable() > 0)) {
+        error_ = NetError::None;
         return take();
     }
-    return arrived && take();
+    return dropIfDone();
+}
+
+bool SerialConnection::dropIfDone() {
+    if (port_ && (error_ == NetError::Aborted || serialError_ == SerialError::Gone)) {
+        port_->close();
+        port_.reset();
+    }
+    return false;
 }
 
 void SerialConnection::close() {

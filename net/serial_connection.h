@@ -40,6 +40,9 @@ private:
     bool openFailed(SerialError serial);
     // Whether the port failed on its own: unplugged, or a read or write error.
     bool portFailed();
+    // A port cut or gone is of no more use: it goes at once, on its own thread,
+    // with its notifiers. Returns false, for a failed call to return.
+    bool dropIfDone();
 
     std::unique_ptr<QSerialPort> port_;
     std::atomic<bool> aborted_{false};

@@ -206,7 +206,8 @@ TEST(SendJob, StopDuringThePauseBetweenRecipients) {
     EXPECT_EQ(rest, (std::vector<gates::Recipient>{{"052", parts}}));
 }
 
-// A gate that speaks to a modem and waits for an answer that never comes.
+// A gate that speaks to a modem on the job's thread: its first command is
+// answered, the second never.
 class ModemWaiter final : public gates::Gate {
 public:
     ModemWaiter(std::string path, std::string& outcome)
@@ -220,13 +221,21 @@ public:
     void send(const gates::Outgoing&, std::span<const gates::Part>,
               gates::SendContext& context) override {
         auto port = context.serialConnection();
-        std::string got;
         if (!port) {
             outcome_ = "no port";
-        } else if (!port->openPort(path_, 115200) || !port->writeAll("AT\r", 1s)) {
+            return;
+        }
+        std::string got;
+        if (!port->openPort(path_, 115200) || !port->writeAll("AT\r", 1s)) {
             outcome_ = "not opened";
-        } else if (!port->readSome(got, 60s) && port->error() == net::NetError::Aborted) {
-            outcome_ = "cut";
+            return;
+        }
+        while (got.find("OK\r\n") == std::string::npos && port->readSome(got, 2s)) {
+        }
+        outcome_ = got;
+        if (port->writeAll("AT+CSQ\r", 1s) && !port->readSome(got, 60s) &&
+            port->error() == net::NetError::Aborted) {
+            outcome_ += "cut";
         }
     }
 
@@ -238,18 +247,18 @@ private:
 // The job hands out serial ports only where it was given them, and cuts
 // them as it does its connections when the program closes.
 TEST(SendJob, CutsTheSerialPortsItHandsOut) {
-    ModemSimulator modem(ModemSimulator::Script{{"AT", {}}}, false);
+    ModemSimulator modem(ModemSimulator::Script{{"AT", {"OK"}}, {"AT+CSQ", {}}}, false);
     Shown shown;
     const gates::Outgoing o{"050", "", "", "one", false};
     std::string outcome;
     gates::SendJob job(std::make_unique<ModemWaiter>(modem.path(), outcome), o, {{1, "one", ""}},
                        net::tcpConnection, net::serialConnection, gates::SendLimits{}, shown);
-    ASSERT_TRUE(modem.waitForReceived(1));
+    ASSERT_TRUE(modem.waitForReceived(2));
     QElapsedTimer clock;
     clock.start();
     job.close(50ms);
     EXPECT_LT(clock.elapsed(), 10'000);
-    EXPECT_EQ(outcome, "cut");
+    EXPECT_EQ(outcome, "\r\nOK\r\ncut");
 
     gates::SendJob without(std::make_unique<ModemWaiter>(modem.path(), outcome), o,
                            {{1, "one", ""}}, net::tcpConnection, gates::SendLimits{}, shown);

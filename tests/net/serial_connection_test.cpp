@@ -71,6 +71,14 @@ TEST(SerialConnection, TalksToAModemThatEchoesUntilToldNotTo) {
     EXPECT_FALSE(c.isOpen());
 }
 
+TEST(SerialConnection, APhoneMayKeepEchoingAfterAte0) {
+    ModemSimulator phone(ModemSimulator::willing(), true, true);
+    SerialConnection c;
+    ASSERT_TRUE(c.openPort(phone.path(), kSpeed));
+    EXPECT_EQ(say(c, "ATE0\r", "OK\r\n"), "ATE0\r\r\nOK\r\n");
+    EXPECT_EQ(say(c, "AT+CGMI\r", "OK\r\n"), "AT+CGMI\r\r\nParlino\r\n\r\nOK\r\n");
+}
+
 TEST(SerialConnection, TheWillingModemSendsOnlyAPduOfTheLengthGiven) {
     ModemSimulator modem(ModemSimulator::willing(41), false);
     SerialConnection c;
@@ -174,7 +182,11 @@ TEST(SerialConnection, APortTheUserMayNotOpenNamesItsGroup) {
         ASSERT_EQ(::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        if (WEXITSTATUS(status) == 126 || WEXITSTATUS(status) == 127) {
+            GTEST_SKIP() << "root may open any port, and nobody may not run this test";
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 0);
         return;
     }
     char folder[] = "/tmp/parlino-serial-XXXXXX";

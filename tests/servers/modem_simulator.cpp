@@ -61,7 +61,7 @@ bool lengthMatches(const std::string& command, const std::string& pdu) {
 
 }  // namespace
 
-ModemSimulator::ModemSimulator(bool echo) : echo_(echo) {
+ModemSimulator::ModemSimulator(bool echo, bool keepsEcho) : echo_(echo), keepsEcho_(keepsEcho) {
     termios raw{};
     ::cfmakeraw(&raw);
     char name[128] = {};
@@ -72,13 +72,15 @@ ModemSimulator::ModemSimulator(bool echo) : echo_(echo) {
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
 }
 
-ModemSimulator::ModemSimulator(Script script, bool echo) : ModemSimulator(echo) {
+ModemSimulator::ModemSimulator(Script script, bool echo, bool keepsEcho)
+    : ModemSimulator(echo, keepsEcho) {
     script_ = std::move(script);
     scripted_ = true;
     start();
 }
 
-ModemSimulator::ModemSimulator(Responder responder, bool echo) : ModemSimulator(echo) {
+ModemSimulator::ModemSimulator(Responder responder, bool echo, bool keepsEcho)
+    : ModemSimulator(echo, keepsEcho) {
     responder_ = std::move(responder);
     start();
 }
@@ -227,7 +229,7 @@ void ModemSimulator::take(char c) {
         return;
     }
     const std::string command = upper(line);
-    if (command == "ATE0" || command == "ATE1") {
+    if (command == "ATE1" || (command == "ATE0" && !keepsEcho_)) {
         echo_ = command == "ATE1";
     }
     {

@@ -58,8 +58,10 @@ public:
 
     // Plays the script's steps in order: a line the next step does not expect,
     // or any line after the last step, is answered "ERROR" and the step waits.
-    explicit ModemSimulator(Script script, bool echo = true);
-    explicit ModemSimulator(Responder responder, bool echo = true);
+    // echo: whether it echoes at the start; keepsEcho: ATE0 leaves it on, as
+    // on some phones.
+    explicit ModemSimulator(Script script, bool echo = true, bool keepsEcho = false);
+    explicit ModemSimulator(Responder responder, bool echo = true, bool keepsEcho = false);
     ~ModemSimulator();
     ModemSimulator(const ModemSimulator&) = delete;
     ModemSimulator& operator=(const ModemSimulator&) = delete;
@@ -95,7 +97,7 @@ private:
         bool endsStep = false;
     };
 
-    ModemSimulator(bool echo);
+    ModemSimulator(bool echo, bool keepsEcho);
     void start();
     void run();
     void take(char c);
@@ -111,6 +113,7 @@ private:
     bool scripted_ = false;
     std::size_t nextStep_ = 0;  // the simulator's thread only
     bool echo_;
+    const bool keepsEcho_;
     std::string path_;
     int master_ = -1;
     int slave_ = -1;
