@@ -46,13 +46,16 @@ ModemSimulator::Script opening() {
 }
 
 TEST(ModemGate, SendsEachPartThroughTheSerialPort) {
-    ModemSimulator modem(ModemSimulator::willing(40));
-    const std::string text(200, 'x');
-    EXPECT_THAT(sendThrough(modem.path(), text),
-                ElementsAre("started", "Отправлено 0 из 2", "Отправлено 1 из 2",
-                            "Отправлено 2 из 2", "finished"));
-    // The willing modem takes a PDU only of the length its AT+CMGS gave.
-    EXPECT_EQ(modem.pdus().size(), 2u);
+    for (bool keepsEcho : {false, true}) {
+        SCOPED_TRACE(keepsEcho ? "echo kept after ATE0" : "echo off after ATE0");
+        ModemSimulator modem(ModemSimulator::willing(40), true, keepsEcho);
+        const std::string text(200, 'x');
+        EXPECT_THAT(sendThrough(modem.path(), text),
+                    ElementsAre("started", "Отправлено 0 из 2", "Отправлено 1 из 2",
+                                "Отправлено 2 из 2", "finished"));
+        // The willing modem takes a PDU only of the length its AT+CMGS gave.
+        EXPECT_EQ(modem.pdus().size(), 2u);
+    }
 }
 
 TEST(ModemGate, AModemGoneMidSendLeavesTheRestForTheJournal) {
@@ -84,6 +87,31 @@ TEST(ModemGate, APortHeldOrMissingIsNeverSpokenTo) {
                 ElementsAre("started", "Отправлено 0 из 1",
                             "failed: " + composed::fill(composed::kModemPortMissing, {missing}),
                             "finished"));
+}
+
+TEST(ModemGate, AStatusReportComingThroughThePortMarksTheMessageDelivered) {
+    ModemSimulator::Script script = opening();
+    script.push_back({"AT+CSMS=0", {"+CSMS: 1,1,1", "OK"}});
+    script.push_back({"AT+CNMI=2,1,0,1,0", {"OK"}});
+    script.push_back({"",
+                      {"+CMGS: 200", "OK"},
+                      0ms,
+                      {},
+                      {{100ms,
+                        {"+CDS: 25",
+                         "07919730071111F106C80C918350103254767210302100002172103021000521"
+                         "00"}}}});
+    ModemSimulator modem(script);
+    Settings s = modemAt(modem.path());
+    s.own[own::kReports.name].number = 1;
+    auto gate = gates::makeModemGate(s, modem.path());
+    RecordingContext context([] { return nullptr; });
+    context.ports = net::serialConnection;
+    const auto events = context.run(*gate, {"+380501234567", {}, {}, "hi"});
+    EXPECT_THAT(events, ElementsAre("started", "Отправлено 0 из 1", "Отправлено 1 из 1",
+                                    "note: message-id=200@+380501234567", "finished",
+                                    "note: delivery=Delivered"));
+    EXPECT_EQ(modem.pdus().front().substr(2, 2), "31") << "a report asked for";
 }
 
 // Stop while the network takes its time over a part: the send ends soon,

@@ -329,6 +329,21 @@ TEST(ModemSend, ReportsLateAndOutOfOrderMakeTheMessageDelivered) {
     }
 }
 
+TEST(ModemSend, AModemThatWantsReportsAcknowledgedGetsAtCnmaForEach) {
+    gates::modem::Access access = quiet();
+    access.reports = true;
+    std::vector<Step> steps = opening();
+    steps.push_back(ScriptedModem::step("AT+CSMS=0", "\r\n+CMS ERROR: 303\r\n"));
+    steps.push_back(ScriptedModem::step("AT+CSMS=1", "\r\n+CSMS: 1,1,1\r\n\r\nOK\r\n"));
+    steps.push_back(ScriptedModem::step("AT+CNMI=2,1,0,1,0", kOk));
+    steps = with(steps, part(4));
+    steps.back().answer.push_back({report(4, 0x00), 2s});
+    steps.push_back(ScriptedModem::step("AT+CNMA", kOk));
+    const Outcome run = send(steps, "Hi", access);
+    EXPECT_EQ(run.received.back(), "AT+CNMA");
+    EXPECT_EQ(run.notes.back().value, "Delivered");
+}
+
 TEST(ModemSend, AnUndeliverablePartFailsTheMessage) {
     gates::modem::Access access;
     access.reports = true;
