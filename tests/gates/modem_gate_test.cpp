@@ -114,6 +114,42 @@ TEST(ModemGate, AStatusReportComingThroughThePortMarksTheMessageDelivered) {
     EXPECT_EQ(modem.pdus().front().substr(2, 2), "31") << "a report asked for";
 }
 
+// At a later start: what the modem kept in its report store, read without a send.
+TEST(ModemGate, TheFollowerReadsTheReportsTheModemKept) {
+    const std::string kept = "07919730071111F106C80C918350103254767210302100002172103021000521";
+    struct Case {
+        const char* name;
+        ModemSimulator::Step listed;
+        std::string note;
+    };
+    const std::vector<Case> cases = {
+        {"delivered", {"AT+CMGL=4", {"+CMGL: 1,1,,25", kept + "00", "OK"}}, "delivery=Delivered"},
+        {"failed", {"AT+CMGL=4", {"+CMGL: 1,1,,25", kept + "46", "OK"}}, "delivery=Failed"},
+        {"none kept",
+         {"AT+CMGL=4", {"OK"}},
+         "delivery-unknown=модем не сохранил отчётов о доставке"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModemSimulator modem(ModemSimulator::Script{
+            {"AT", {"OK"}},
+            {"ATE0", {"OK"}},
+            {"AT+CMEE=1", {"OK"}},
+            {"AT+CPIN?", {"+CPIN: READY", "OK"}},
+            {"AT+CMGF=0", {"OK"}},
+            {"AT+CPMS=\"SR\"", {"+CPMS: 1,20,1,20,1,20", "OK"}},
+            c.listed,
+        });
+        auto follower = gates::makeModemFollower(modemAt(modem.path()), "200@+380501234567");
+        RecordingContext context([] { return nullptr; });
+        context.ports = net::serialConnection;
+        context.run(*follower, {});
+        ASSERT_FALSE(context.notes.empty());
+        EXPECT_EQ(context.events.back(), "note: " + c.note);
+        EXPECT_TRUE(context.notes.back().last);
+    }
+}
+
 // Stop while the network takes its time over a part: the send ends soon,
 // the part in doubt, and no fault of the modem's is told.
 TEST(ModemGate, AStopDuringAPartEndsSoonWithThePartInDoubt) {
