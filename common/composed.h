@@ -207,9 +207,9 @@ inline constexpr const char* kModemSignal =
     PARLINO_TR_NOOP("Messages", "Уровень сигнала: %1 из 31");
 inline constexpr const char* kModemAwaitsReports = PARLINO_TR_NOOP(
     "Messages",
-    "SMS отправлено. Parlino ждёт отчёты о доставке до %1 мин. и всё это время держит порт модема; "
-    "другой программе порт вернётся раньше, если закрыть Parlino или отправить через модем новое "
-    "сообщение");
+    "SMS отправлено. Пока окно Parlino открыто, оно до %1 мин. ждёт отчёты о доставке и держит "
+    "порт модема; другая программа получит порт раньше, если закрыть Parlino или отправить через "
+    "модем новое сообщение");
 inline constexpr const char* kModemDelivered =
     PARLINO_TR_NOOP("Messages", "Доставлено частей: %1 из %2");
 inline constexpr const char* kHeldByModemManager = PARLINO_TR_NOOP(

@@ -1297,10 +1297,6 @@
         <translation>Signal strength: %1 of 31</translation>
     </message>
     <message>
-        <source>SMS отправлено. Parlino ждёт отчёты о доставке до %1 мин. и всё это время держит порт модема; другой программе порт вернётся раньше, если закрыть Parlino или отправить через модем новое сообщение</source>
-        <translation>SMS sent. Parlino awaits the delivery reports for up to %1 min. and holds the modem&apos;s port all that time; another program gets the port back sooner if Parlino is closed or a new message is sent through the modem</translation>
-    </message>
-    <message>
         <source>Доставлено частей: %1 из %2</source>
         <translation>Parts delivered: %1 of %2</translation>
     </message>
@@ -1311,6 +1307,10 @@
     <message>
         <source>порт %1, %2 бод</source>
         <translation>port %1, %2 baud</translation>
+    </message>
+    <message>
+        <source>SMS отправлено. Пока окно Parlino открыто, оно до %1 мин. ждёт отчёты о доставке и держит порт модема; другая программа получит порт раньше, если закрыть Parlino или отправить через модем новое сообщение</source>
+        <translation>SMS sent. While the Parlino window is open, it awaits the delivery reports for up to %1 min. and holds the modem&apos;s port; another program gets the port sooner if Parlino is closed or a new message is sent through the modem</translation>
     </message>
 </context>
 <context>
