@@ -1312,6 +1312,10 @@
         <source>SMS отправлено. Пока окно Parlino открыто, оно до %1 мин. ждёт отчёты о доставке и держит порт модема; другая программа получит порт раньше, если закрыть Parlino или отправить через модем новое сообщение</source>
         <translation>SMS sent. While the Parlino window is open, it awaits the delivery reports for up to %1 min. and holds the modem&apos;s port; another program gets the port sooner if Parlino is closed or a new message is sent through the modem</translation>
     </message>
+    <message>
+        <source>Через модем сообщение может занять не больше 255 SMS</source>
+        <translation>Through the modem a message may take at most 255 SMS</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

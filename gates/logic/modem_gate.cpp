@@ -19,6 +19,7 @@ namespace gates {
 namespace {
 
 constexpr std::size_t kMostInternationalDigits = 15;
+constexpr int kMostParts = 255;
 
 std::optional<std::string> numberRefusal(const std::string& number) {
     if (number.find_first_of("0123456789") == std::string::npos) {
@@ -67,6 +68,11 @@ public:
         }
         if (outgoing.text.empty()) {
             return std::string(PARLINO_TR_NOOP("Messages", "Нет текста сообщения"));
+        }
+        // The header that joins the parts counts them in one octet.
+        if (count(outgoing).messages > kMostParts) {
+            return std::string(PARLINO_TR_NOOP(
+                "Messages", "Через модем сообщение может занять не больше 255 SMS"));
         }
         return std::nullopt;
     }
