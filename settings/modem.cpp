@@ -61,7 +61,7 @@ TfmModem::TfmModem(Session&, const Settings& stored, QWidget* owner)
     copyValues(stored, held_);
     setObjectName(QStringLiteral("fmModem"));
     setWindowTitle(tr("Настройка модема"));
-    setFixedSize(361, 385);
+    setFixedSize(361, 417);
     setFont(controls::dialogFont());
     look::paintWindow(this);
 }
@@ -87,27 +87,38 @@ void TfmModem::buildControls() {
     Label4 = fieldRow::label(this, "Label4", tr("Номер SMS-центра"), 172);
     edCentre = fieldRow::box(this, "edCentre", fieldRow::kWideBox, 172);
     edCentre->setToolTip(tr("Можно не указывать: тогда берётся номер, записанный на SIM-карте"));
+    Label5 = fieldRow::label(this, "Label5", tr("Хранить SMS в центре"), 204);
+    cbValidity = controls::named(new QComboBox(this), "cbValidity");
+    cbValidity->setGeometry(kBoxLeft, 204, fieldRow::kWideBox, 21);
+    look::paintBox(cbValidity, look::silver());
+    for (const auto& validity : own::kValidities) {
+        cbValidity->addItem(translations::message(validity.words));
+    }
+    cbValidity->setToolTip(
+        tr("Сколько SMS-центр пытается доставить сообщение получателю, который недоступен"));
     cbReports = controls::whiteCheckBox(this, "cbReports", tr("Запрашивать отчёты о доставке"),
-                                        QRect(16, 204, 289, 17));
+                                        QRect(16, 236, 289, 17));
 
-    check_ = new CheckRow(this, 232, 80);
+    check_ = new CheckRow(this, 264, 80);
     sbCheck = check_->button;
     lbCheck = check_->result;
     connect(check_, &CheckRow::finished, this, &TfmModem::checkFinished);
 
     SpeedButton1 = controls::flatButton(this, "SpeedButton1", QStringLiteral("Ok"), QIcon(),
-                                        QRect(64, 344, 113, 30));
+                                        QRect(64, 376, 113, 30));
     SpeedButton2 =
-        controls::flatButton(this, "SpeedButton2", tr("Отмена"), QIcon(), QRect(184, 344, 113, 30));
+        controls::flatButton(this, "SpeedButton2", tr("Отмена"), QIcon(), QRect(184, 376, 113, 30));
 
     controls::tieLabel(Label1, cbPort);
     controls::tieLabel(Label2, cbSpeed);
     controls::tieLabel(Label3, edPin);
     controls::tieLabel(Label4, edCentre);
+    controls::tieLabel(Label5, cbValidity);
     setTabOrder(cbPort, cbSpeed);
     setTabOrder(cbSpeed, edPin);
     setTabOrder(edPin, edCentre);
-    setTabOrder(edCentre, cbReports);
+    setTabOrder(edCentre, cbValidity);
+    setTabOrder(cbValidity, cbReports);
     setTabOrder(cbReports, sbCheck);
     setTabOrder(sbCheck, SpeedButton1);
     setTabOrder(SpeedButton1, SpeedButton2);
@@ -125,6 +136,7 @@ void TfmModem::buildControls() {
     keptPin_->setBlob(ownValue(held_, own::kPin).kept);
     edCentre->setText(fromWin(ownText(held_, own::kCentre)));
     cbReports->setChecked(ownValue(held_, own::kReports).number != 0);
+    cbValidity->setCurrentIndex(static_cast<int>(ownValue(held_, own::kValidity).number));
     held_ = {};
     showPortNotice();
 }
@@ -166,12 +178,13 @@ void TfmModem::collect(Settings& settings) const {
     settings.own[own::kPin.name].kept = keptPin_->blob();
     setText(settings, own::kCentre, edCentre->text().trimmed());
     setNumber(settings, own::kReports, cbReports->isChecked() ? 1 : 0);
+    setNumber(settings, own::kValidity, static_cast<std::uint32_t>(cbValidity->currentIndex()));
 }
 
 void TfmModem::FormShow() {
     fillPorts();
-    snapshot_ = {cbPort->currentText(), cbSpeed->currentText(), edPin->text(), edCentre->text(),
-                 cbReports->isChecked()};
+    snapshot_ = {cbPort->currentText(), cbSpeed->currentText(), edPin->text(),
+                 edCentre->text(),      cbReports->isChecked(), cbValidity->currentIndex()};
     keptPin_->forgetEdits();
     check_->clearUnlessRunning();
 }
@@ -199,6 +212,7 @@ void TfmModem::SpeedButton2Click() {
     edPin->setText(snapshot_.pin);
     edCentre->setText(snapshot_.centre);
     cbReports->setChecked(snapshot_.reports);
+    cbValidity->setCurrentIndex(snapshot_.validity);
     keptPin_->forgetEdits();
     reject();
 }

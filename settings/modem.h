@@ -36,6 +36,7 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
     QComboBox* cbPort = nullptr;
     // Under the port while ModemManager holds the one chosen.
     QLabel* lbPortNotice = nullptr;
@@ -43,6 +44,7 @@ public:
     QLineEdit* edPin = nullptr;
     QLabel* lbPassNotice = nullptr;
     QLineEdit* edCentre = nullptr;
+    QComboBox* cbValidity = nullptr;
     QCheckBox* cbReports = nullptr;
     QToolButton* sbCheck = nullptr;
     QLabel* lbCheck = nullptr;
@@ -73,6 +75,7 @@ private:
         QString pin;
         QString centre;
         bool reports = true;
+        int validity = 0;
     } snapshot_;
     CheckRow* check_ = nullptr;
     std::filesystem::path pinMark_;

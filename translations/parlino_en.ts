@@ -1316,6 +1316,30 @@
         <source>Через модем сообщение может занять не больше 255 SMS</source>
         <translation>Through the modem a message may take at most 255 SMS</translation>
     </message>
+    <message>
+        <source>сутки</source>
+        <translation>a day</translation>
+    </message>
+    <message>
+        <source>1 час</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>12 часов</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <source>3 суток</source>
+        <translation>3 days</translation>
+    </message>
+    <message>
+        <source>неделя</source>
+        <translation>a week</translation>
+    </message>
+    <message>
+        <source>сколько позволит центр</source>
+        <translation>as long as the centre allows</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1557,6 +1581,14 @@
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Хранить SMS в центре</source>
+        <translation>Keep SMS at the centre</translation>
+    </message>
+    <message>
+        <source>Сколько SMS-центр пытается доставить сообщение получателю, который недоступен</source>
+        <translation>How long the SMS centre tries to deliver the message to a recipient who is out of reach</translation>
     </message>
 </context>
 <context>

@@ -1316,6 +1316,30 @@
         <source>Через модем сообщение может занять не больше 255 SMS</source>
         <translation>Через модем повідомлення може зайняти не більше 255 SMS</translation>
     </message>
+    <message>
+        <source>сутки</source>
+        <translation>доба</translation>
+    </message>
+    <message>
+        <source>1 час</source>
+        <translation>1 година</translation>
+    </message>
+    <message>
+        <source>12 часов</source>
+        <translation>12 годин</translation>
+    </message>
+    <message>
+        <source>3 суток</source>
+        <translation>3 доби</translation>
+    </message>
+    <message>
+        <source>неделя</source>
+        <translation>тиждень</translation>
+    </message>
+    <message>
+        <source>сколько позволит центр</source>
+        <translation>скільки дозволить центр</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1557,6 +1581,14 @@
     <message>
         <source>Отмена</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Хранить SMS в центре</source>
+        <translation>Зберігати SMS у центрі</translation>
+    </message>
+    <message>
+        <source>Сколько SMS-центр пытается доставить сообщение получателю, который недоступен</source>
+        <translation>Скільки SMS-центр намагається доставити повідомлення одержувачу, який недоступний</translation>
     </message>
 </context>
 <context>

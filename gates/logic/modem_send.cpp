@@ -52,7 +52,8 @@ void sendParts(at::Dialogue& dialogue, const Access& access, const Outgoing& out
         return;
     }
     const SmsCut cut = cutIntoSms(smsText(outgoing.text));
-    const pdu::Submit message{recipientOf(outgoing), access.centre, ready.reportsOn};
+    const pdu::Submit message{recipientOf(outgoing), access.centre, ready.reportsOn,
+                              access.validity};
     Tracked tracked{message.number, {}};
     int sent = 0;
     for (const Part& part : parts) {

@@ -69,12 +69,16 @@ std::optional<std::string> simState(at::Dialogue& dialogue, std::string& state) 
 }  // namespace
 
 Access accessOf(const Settings& s, std::shared_ptr<PinMark> pinMark) {
-    return {ownText(s, own::kPort),
-            ownValue(s, own::kSpeed).number,
-            ownText(s, own::kPin),
-            std::move(pinMark),
-            numberOf(ownText(s, own::kCentre)),
-            ownValue(s, own::kReports).number != 0};
+    Access access;
+    access.port = ownText(s, own::kPort);
+    access.speed = ownValue(s, own::kSpeed).number;
+    access.pin = ownText(s, own::kPin);
+    access.pinMark = std::move(pinMark);
+    access.centre = numberOf(ownText(s, own::kCentre));
+    access.reports = ownValue(s, own::kReports).number != 0;
+    const std::uint32_t choice = ownValue(s, own::kValidity).number;
+    access.validity = own::kValidities.at(choice < own::kValidities.size() ? choice : 0).code;
+    return access;
 }
 
 std::optional<std::string> accessRefusal(const Access& access) {

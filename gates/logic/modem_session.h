@@ -24,6 +24,7 @@ struct Access {
     std::shared_ptr<PinMark> pinMark;
     std::string centre;
     bool reports = true;
+    std::uint8_t validity = 0xA7;  // one day
 };
 
 Access accessOf(const Settings& settings, std::shared_ptr<PinMark> pinMark);

@@ -12,6 +12,7 @@
 
 #include "app/smsmain.h"
 #include "gates/logic/modem_pin_mark.h"
+#include "gates/logic/modem_session.h"
 #include "gates/logic/modem_settings.h"
 #include "servers/modem_simulator.h"
 #include "settings/options.h"
@@ -68,6 +69,7 @@ TEST_F(ModemDialog, OkKeepsTheValuesForTheNextRunAndCancelPutsThemBack) {
     EXPECT_EQ(options->gateButton("modem")->text(), QStringLiteral("настройка модема"));
     EXPECT_EQ(dialog->cbSpeed->currentText(), QStringLiteral("115200"));
     EXPECT_TRUE(dialog->cbReports->isChecked());
+    EXPECT_EQ(dialog->cbValidity->currentText(), QStringLiteral("сутки"));
     EXPECT_EQ(dialog->edPin->echoMode(), QLineEdit::Password);
     throughOptions([&] {
         type(dialog->cbPort->lineEdit(), QStringLiteral("/dev/ttyACM0"));
@@ -75,6 +77,7 @@ TEST_F(ModemDialog, OkKeepsTheValuesForTheNextRunAndCancelPutsThemBack) {
         type(dialog->edPin, QStringLiteral("4321"));
         type(dialog->edCentre, QStringLiteral("+380672021111"));
         click(dialog->cbReports);
+        dialog->cbValidity->setCurrentIndex(4);
         click(dialog->SpeedButton1);
     });
     throughOptions([&] {
@@ -88,6 +91,8 @@ TEST_F(ModemDialog, OkKeepsTheValuesForTheNextRunAndCancelPutsThemBack) {
     EXPECT_EQ(ownText(live, own::kPin), "4321");
     EXPECT_EQ(ownText(live, own::kCentre), "+380672021111");
     EXPECT_EQ(ownValue(live, own::kReports).number, 0u);
+    EXPECT_EQ(ownValue(live, own::kValidity).number, 4u);
+    EXPECT_EQ(gates::modem::accessOf(live, nullptr).validity, 0xAD) << "a week";
     fixture.program->fmMain()->close();
     const std::string file = fixture.readSettings();
     EXPECT_EQ(file.find("4321"), std::string::npos) << "the PIN is sealed";
@@ -99,6 +104,7 @@ TEST_F(ModemDialog, OkKeepsTheValuesForTheNextRunAndCancelPutsThemBack) {
     EXPECT_EQ(dialog->cbSpeed->currentText(), QStringLiteral("9600"));
     EXPECT_EQ(dialog->edPin->text(), QStringLiteral("4321"));
     EXPECT_FALSE(dialog->cbReports->isChecked());
+    EXPECT_EQ(dialog->cbValidity->currentText(), QStringLiteral("неделя"));
 }
 
 TEST_F(ModemDialog, OnlyANewPinTypedLiftsTheMarkOfARefusedOne) {

@@ -75,6 +75,8 @@ struct Case {
     bool statusReport;
     std::vector<std::string> parts;  // as a phone shows each
     const char* coding;
+    std::uint8_t validity = gates::pdu::kOneDay;
+    const char* validityShown = "1440M";
 };
 
 TEST(SmsPdu, EveryPduDecodedByGammuToWhatWasSent) {
@@ -103,13 +105,15 @@ TEST(SmsPdu, EveryPduDecodedByGammuToWhatWasSent) {
          false,
          {"ok"},
          "Default_No_Compression"},
-        {"national centre",
+        {"national centre, an hour's validity",
          "12345",
          "0501112233",
          "short",
          false,
          {"short"},
-         "Default_No_Compression"},
+         "Default_No_Compression",
+         0x0B,
+         "60M"},
         {"extension characters",
          "+380501234567",
          "",
@@ -175,7 +179,8 @@ TEST(SmsPdu, EveryPduDecodedByGammuToWhatWasSent) {
     for (std::size_t c = 0; c < cases.size(); ++c) {
         const gates::SmsCut cut = gates::cutIntoSms(utf8::toUtf16(cases[c].text));
         ASSERT_EQ(cut.parts.size(), cases[c].parts.size()) << cases[c].name;
-        const gates::pdu::Submit message{cases[c].number, cases[c].centre, cases[c].statusReport};
+        const gates::pdu::Submit message{cases[c].number, cases[c].centre, cases[c].statusReport,
+                                         cases[c].validity};
         for (std::size_t p = 0; p < cut.parts.size(); ++p) {
             const auto encoded = gates::pdu::submit(message, cut, p, kReference);
             const std::size_t centreOctets = 1 + octetAt(encoded.hex, 0);
@@ -209,7 +214,7 @@ TEST(SmsPdu, EveryPduDecodedByGammuToWhatWasSent) {
             EXPECT_EQ(text.size(), expected.size());
         }
         EXPECT_EQ(d["coding"], c.coding);
-        EXPECT_EQ(d["validity"], "1440M");
+        EXPECT_EQ(d["validity"], c.validityShown);
         EXPECT_EQ(d["reference"], 0);
         if (c.parts.size() == 1) {
             EXPECT_EQ(d["udh"], "NoUDH");
