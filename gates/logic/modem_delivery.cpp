@@ -171,19 +171,18 @@ void awaitReports(at::Dialogue& dialogue, Tally& tally, bool acknowledge, SendCo
     std::string shown = tally.state();
     while (context.now() - start < kReportWait) {
         const bool linked = dialogue.listen(kListen);
-        bool changed = false;
         for (const std::string& hex : dialogue.takeReports()) {
             if (acknowledge) {
                 dialogue.command("AT+CNMA", std::chrono::seconds(5));
             }
             if (auto report = pdu::statusReport(hex)) {
-                changed = tally.take(*report) || changed;
+                tally.take(*report);
             }
         }
         if (context.stopRequested()) {
             return;
         }
-        if (changed && tally.state() != shown) {
+        if (tally.state() != shown) {
             shown = tally.state();
             context.note(tally.note(tally.final()));
             if (tally.final()) {

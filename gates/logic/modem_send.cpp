@@ -36,10 +36,6 @@ std::string goneText(int sent, std::size_t total) {
 
 }  // namespace
 
-std::string recipientOf(const Outgoing& outgoing) {
-    return numberOf(outgoing.number);
-}
-
 void sendParts(at::Dialogue& dialogue, const Access& access, const Outgoing& outgoing,
                std::span<const Part> parts, SendContext& context, std::uint8_t reference) {
     const Ready ready = modem::prepare(
@@ -52,7 +48,7 @@ void sendParts(at::Dialogue& dialogue, const Access& access, const Outgoing& out
         return;
     }
     const SmsCut cut = cutIntoSms(smsText(outgoing.text));
-    const pdu::Submit message{recipientOf(outgoing), access.centre, ready.reportsOn,
+    const pdu::Submit message{numberOf(outgoing.number), access.centre, ready.reportsOn,
                               access.validity};
     Tracked tracked{message.number, {}};
     int sent = 0;

@@ -15,7 +15,4 @@ namespace gates::modem {
 void sendParts(at::Dialogue& dialogue, const Access& access, const Outgoing& outgoing,
                std::span<const Part> parts, SendContext& context, std::uint8_t reference);
 
-// The number as the recipient's address.
-std::string recipientOf(const Outgoing& outgoing);
-
 }  // namespace gates::modem
