@@ -163,10 +163,11 @@ void TfmMain::sendRest(const journal::Entry& shown) {
 
 // Sends of this gate left over from before, saying goodbye to their server,
 // have nothing more for the user: they are cut rather than awaited (not
-// those that follow their message); every ended one goes.
+// those that follow their message, unless their wait holds the port the new
+// send needs); every ended one goes.
 gates::SendLimits TfmMain::newSendLimits(const gates::GateRow& row) {
     for (auto& send : sends_) {
-        if (send.row == &row && !row.followUp && send.job->over()) {
+        if (send.row == &row && (!row.followUp || row.followUp->cutByNewSend) && send.job->over()) {
             send.job->close(std::chrono::milliseconds(0));
         }
     }

@@ -131,6 +131,7 @@ inline constexpr const char* kPartNotSent =
     PARLINO_TR_NOOP("Messages", "часть %1 не отправлена: %2");
 inline constexpr const char* kServerSaid = PARLINO_TR_NOOP("Messages", "ответ сервера: %1");
 inline constexpr const char* kDryConnection = PARLINO_TR_NOOP("Messages", "соединение с %1:%2");
+inline constexpr const char* kDryPort = PARLINO_TR_NOOP("Messages", "порт %1, %2 бод");
 inline constexpr const char* kDryTls = PARLINO_TR_NOOP(
     "Messages", "TLS с %1: дальше шифровано; что пойдёт, решают предложения сервера");
 inline constexpr const char* kDryPart = PARLINO_TR_NOOP("Messages", "часть %1 (%2 из %3) ушла бы");
@@ -192,6 +193,48 @@ inline constexpr const char* kCommandRecipientsFile =
 inline constexpr const char* kRecipientsDone =
     PARLINO_TR_NOOP("Messages", "Сообщение получили все получатели: %1");
 
+// The modem gate's.
+inline constexpr const char* kModemRefused = PARLINO_TR_NOOP("Messages", "%1 (модем ответил %2)");
+inline constexpr const char* kModemNotAModem =
+    PARLINO_TR_NOOP("Messages", "На порту %1 не модем: нет ответа «OK» на команду AT за 2 секунды");
+inline constexpr const char* kModemPortMissing =
+    PARLINO_TR_NOOP("Messages",
+                    "Порт %1 не найден: модем не подключён или получил другое имя. Выберите порт в "
+                    "«Настройка модема»");
+inline constexpr const char* kModemPortBusy = PARLINO_TR_NOOP(
+    "Messages",
+    "Порт %1 занят другой программой; Parlino не отнимает его. Закройте ту программу и "
+    "отправьте снова");
+inline constexpr const char* kModemPortFailed =
+    PARLINO_TR_NOOP("Messages", "Порт %1 не открылся: %2");
+inline constexpr const char* kModemCommandFailed =
+    PARLINO_TR_NOOP("Messages", "Модем не выполнил команду %1: %2");
+inline constexpr const char* kModemNoAnswer =
+    PARLINO_TR_NOOP("Messages", "Модем не ответил вовремя на команду %1");
+inline constexpr const char* kModemNotRegistered =
+    PARLINO_TR_NOOP("Messages", "Модем не зарегистрирован в сети: %1");
+inline constexpr const char* kModemPartFailed =
+    PARLINO_TR_NOOP("Messages", "Модем не отправил часть %1: %2");
+inline constexpr const char* kModemPartTimeout = PARLINO_TR_NOOP(
+    "Messages",
+    "Модем не подтвердил часть %1 за 30 секунд: она могла уйти. Остальные части не отправлены; "
+    "их можно дослать из журнала");
+inline constexpr const char* kModemGone = PARLINO_TR_NOOP(
+    "Messages",
+    "Модем отключился во время отправки: ушло частей %1 из %2, остальные можно дослать из "
+    "журнала");
+inline constexpr const char* kModemAnswered = PARLINO_TR_NOOP("Messages", "Модем отвечает: %1");
+inline constexpr const char* kModemRegistered =
+    PARLINO_TR_NOOP("Messages", "Модем зарегистрирован в сети: %1");
+inline constexpr const char* kModemSignal =
+    PARLINO_TR_NOOP("Messages", "Уровень сигнала: %1 из 31");
+inline constexpr const char* kModemAwaitsReports = PARLINO_TR_NOOP(
+    "Messages",
+    "SMS отправлено. Пока окно Parlino открыто, оно до %1 мин. ждёт отчёты о доставке и держит "
+    "порт модема; другая программа получит порт раньше, если закрыть Parlino или отправить через "
+    "модем новое сообщение");
+inline constexpr const char* kModemDelivered =
+    PARLINO_TR_NOOP("Messages", "Доставлено частей: %1 из %2");
 inline constexpr const char* kHeldByModemManager = PARLINO_TR_NOOP(
     "Messages",
     "Порт %1 занят службой ModemManager, и программа с ним не работает. Чтобы отдать модем "

@@ -158,4 +158,22 @@ std::string printablePrefix(std::string_view text, std::size_t most) {
     return out;
 }
 
+std::string fromUtf16(std::u16string_view units) {
+    std::string out;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t c = units[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000) {
+            append(out,
+                   0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+            ++i;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            append(out, 0xFFFD);
+        } else {
+            append(out, c);
+        }
+    }
+    return out;
+}
+
 }  // namespace utf8

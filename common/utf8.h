@@ -20,6 +20,8 @@ std::string fromCodePoints(std::u32string_view text);
 void append(std::string& out, char32_t c);
 // In UTF-16, a code point beyond the Basic Multilingual Plane as two units.
 std::u16string toUtf16(std::string_view bytes);
+// And back, a lone surrogate as U+FFFD.
+std::string fromUtf16(std::u16string_view units);
 
 // The most characters of a server's or a file's words that are shown.
 inline constexpr std::size_t kMostShown = 200;

@@ -21,6 +21,7 @@ packages=(
   dbus gnome-keyring libsecret-tools
   at-spi2-core python3-pyatspi
   python3-aiosmtpd openssl
+  python3-gammu
   nlohmann-json3-dev
   libglib2.0-dev gsettings-desktop-schemas
   g++-mingw-w64-x86-64-posix

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "gates/logic/email_gate.h"
+#include "gates/logic/modem_settings.h"
 #include "gates/logic/phone_settings.h"
 #include "gates/logic/provider_settings.h"
 #include "gates/logic/web_gates.h"
+#include "settings/modem.h"
 #include "settings/phone.h"
 #include "settings/provider.h"
 #include "settings/proxy.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-const std::array<GateDialogRow, 4> kDialogs{{
+const std::array<GateDialogRow, 5> kDialogs{{
     {gates::kSmtpDialog,
      [](Session& session, const Settings& stored, QWidget* owner) -> GateDialog* {
          return new TfmSmtp(session, stored, owner);
@@ -34,6 +36,10 @@ const std::array<GateDialogRow, 4> kDialogs{{
     {gates::provider_settings::kDialog,
      [](Session&, const Settings& stored, QWidget* owner) -> GateDialog* {
          return new TfmProvider(stored, owner);
+     }},
+    {gates::modem_settings::kDialog,
+     [](Session& session, const Settings& stored, QWidget* owner) -> GateDialog* {
+         return new TfmModem(session, stored, owner);
      }},
 }};
 

@@ -1126,6 +1126,418 @@
         <source>Провайдер не дал полного ответа вовремя</source>
         <translation>The provider gave no full answer in time</translation>
     </message>
+    <message>
+        <source>GSM-модем</source>
+        <translation>GSM modem</translation>
+    </message>
+    <message>
+        <source>номер не принимает SMS</source>
+        <translation>the number takes no SMS</translation>
+    </message>
+    <message>
+        <source>номер недоступен</source>
+        <translation>the number is out of reach</translation>
+    </message>
+    <message>
+        <source>истёк срок хранения SMS</source>
+        <translation>the SMS expired before delivery</translation>
+    </message>
+    <message>
+        <source>SMS удалено SMS-центром</source>
+        <translation>the SMS centre deleted the SMS</translation>
+    </message>
+    <message>
+        <source>получатель не ответил</source>
+        <translation>the recipient did not answer</translation>
+    </message>
+    <message>
+        <source>статус отчёта</source>
+        <translation>report status</translation>
+    </message>
+    <message>
+        <source>Отправлено модемом, отчёта о доставке ещё нет</source>
+        <translation>Sent by the modem, no delivery report yet</translation>
+    </message>
+    <message>
+        <source>отчёты о доставке пришли не на все части</source>
+        <translation>delivery reports did not come for every part</translation>
+    </message>
+    <message>
+        <source>операция не разрешена</source>
+        <translation>operation not allowed</translation>
+    </message>
+    <message>
+        <source>операция не поддерживается</source>
+        <translation>operation not supported</translation>
+    </message>
+    <message>
+        <source>модем заблокирован для других SIM-карт (нужен PH-SIM PIN)</source>
+        <translation>the modem is locked to another SIM (PH-SIM PIN needed)</translation>
+    </message>
+    <message>
+        <source>SIM-карта не вставлена</source>
+        <translation>no SIM card inserted</translation>
+    </message>
+    <message>
+        <source>нужен PIN-код SIM-карты</source>
+        <translation>the SIM card&apos;s PIN is needed</translation>
+    </message>
+    <message>
+        <source>SIM-карта заблокирована: нужен PUK-код</source>
+        <translation>the SIM card is locked: its PUK is needed</translation>
+    </message>
+    <message>
+        <source>сбой SIM-карты</source>
+        <translation>SIM card failure</translation>
+    </message>
+    <message>
+        <source>SIM-карта занята</source>
+        <translation>the SIM card is busy</translation>
+    </message>
+    <message>
+        <source>SIM-карта не подходит</source>
+        <translation>wrong SIM card</translation>
+    </message>
+    <message>
+        <source>неверный PIN-код</source>
+        <translation>incorrect PIN</translation>
+    </message>
+    <message>
+        <source>нужен PIN2-код</source>
+        <translation>the PIN2 is needed</translation>
+    </message>
+    <message>
+        <source>нужен PUK2-код</source>
+        <translation>the PUK2 is needed</translation>
+    </message>
+    <message>
+        <source>память заполнена</source>
+        <translation>memory full</translation>
+    </message>
+    <message>
+        <source>нет сети</source>
+        <translation>no network</translation>
+    </message>
+    <message>
+        <source>сеть не ответила вовремя</source>
+        <translation>the network did not answer in time</translation>
+    </message>
+    <message>
+        <source>сеть не разрешает: только экстренные вызовы</source>
+        <translation>the network does not allow it: emergency calls only</translation>
+    </message>
+    <message>
+        <source>неизвестная ошибка</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>номер не существует</source>
+        <translation>no such number</translation>
+    </message>
+    <message>
+        <source>оператор запретил отправку</source>
+        <translation>the operator barred sending</translation>
+    </message>
+    <message>
+        <source>отправка запрещена (запрет вызовов)</source>
+        <translation>sending is barred (call barring)</translation>
+    </message>
+    <message>
+        <source>сеть отклонила сообщение</source>
+        <translation>the network rejected the message</translation>
+    </message>
+    <message>
+        <source>номер получателя не обслуживается</source>
+        <translation>the recipient&apos;s number is out of service</translation>
+    </message>
+    <message>
+        <source>абонент неизвестен сети</source>
+        <translation>the network does not know the subscriber</translation>
+    </message>
+    <message>
+        <source>сеть отклонила услугу</source>
+        <translation>the network rejected the service</translation>
+    </message>
+    <message>
+        <source>неизвестный абонент</source>
+        <translation>unknown subscriber</translation>
+    </message>
+    <message>
+        <source>сеть не работает</source>
+        <translation>the network is out of order</translation>
+    </message>
+    <message>
+        <source>временный сбой сети</source>
+        <translation>temporary network failure</translation>
+    </message>
+    <message>
+        <source>сеть перегружена</source>
+        <translation>network congestion</translation>
+    </message>
+    <message>
+        <source>у сети нет ресурсов</source>
+        <translation>the network has no resources</translation>
+    </message>
+    <message>
+        <source>услуга SMS не подключена</source>
+        <translation>the SMS service is not subscribed</translation>
+    </message>
+    <message>
+        <source>сеть не поддерживает услугу</source>
+        <translation>the network does not offer the service</translation>
+    </message>
+    <message>
+        <source>в сообщении нет обязательных сведений</source>
+        <translation>the message lacks mandatory information</translation>
+    </message>
+    <message>
+        <source>ошибка протокола</source>
+        <translation>protocol error</translation>
+    </message>
+    <message>
+        <source>сбой модема</source>
+        <translation>modem failure</translation>
+    </message>
+    <message>
+        <source>модем не принял PDU</source>
+        <translation>the modem did not take the PDU</translation>
+    </message>
+    <message>
+        <source>номер SMS-центра неизвестен</source>
+        <translation>the SMS centre&apos;s number is unknown</translation>
+    </message>
+    <message>
+        <source>команда не выполнена</source>
+        <translation>the command failed</translation>
+    </message>
+    <message>
+        <source>ошибка без описания</source>
+        <translation>an error without a description</translation>
+    </message>
+    <message>
+        <source>Номер телефона может содержать только цифры, «+» в начале, пробелы, дефисы, точки и скобки (не больше 20 цифр)</source>
+        <translation>A telephone number may hold only digits, a leading “+”, blanks, dashes, dots and brackets (at most 20 digits)</translation>
+    </message>
+    <message>
+        <source>Этот запуск не открывает последовательные порты</source>
+        <translation>This run opens no serial ports</translation>
+    </message>
+    <message>
+        <source>номер сообщения не понят</source>
+        <translation>the message id is not understood</translation>
+    </message>
+    <message>
+        <source>модем не сохранил отчётов о доставке</source>
+        <translation>the modem kept no delivery reports</translation>
+    </message>
+    <message>
+        <source>устройство не приняло настройки порта</source>
+        <translation>the device did not take the port settings</translation>
+    </message>
+    <message>
+        <source>модем не ищет сеть</source>
+        <translation>the modem is not looking for a network</translation>
+    </message>
+    <message>
+        <source>сеть не найдена за 30 секунд</source>
+        <translation>no network found within 30 seconds</translation>
+    </message>
+    <message>
+        <source>сеть отказала в регистрации</source>
+        <translation>the network refused the registration</translation>
+    </message>
+    <message>
+        <source>состояние регистрации неизвестно</source>
+        <translation>the registration state is unknown</translation>
+    </message>
+    <message>
+        <source>Не выбран порт модема: выберите его в «Настройка модема»</source>
+        <translation>No modem port is chosen: choose it in “Modem settings”</translation>
+    </message>
+    <message>
+        <source>PIN-код SIM-карты — от 4 до 8 цифр</source>
+        <translation>The SIM card&apos;s PIN is 4 to 8 digits</translation>
+    </message>
+    <message>
+        <source>Номер SMS-центра может содержать только цифры и «+» в начале, не больше 20 цифр</source>
+        <translation>The SMS centre&apos;s number may hold only digits and a leading “+”, at most 20 digits</translation>
+    </message>
+    <message>
+        <source>Связь с модемом прервалась: он отключён или выключен</source>
+        <translation>The link to the modem broke: it was unplugged or switched off</translation>
+    </message>
+    <message>
+        <source>ответ модема не похож на ответ модема</source>
+        <translation>the answer does not look like a modem&apos;s</translation>
+    </message>
+    <message>
+        <source>SIM-карта заблокирована и просит PUK-код. Parlino его не вводит: разблокируйте SIM-карту в телефоне или через оператора</source>
+        <translation>The SIM card is locked and asks for its PUK. Parlino does not enter it: unlock the SIM card in a phone or through the operator</translation>
+    </message>
+    <message>
+        <source>SIM-карта просит PIN-код: введите его в «Настройка модема»</source>
+        <translation>The SIM card asks for its PIN: type it in “Modem settings”</translation>
+    </message>
+    <message>
+        <source>SIM-карта уже отвергла сохранённый PIN-код, и он не отправлен снова, чтобы не заблокировать её: введите верный PIN-код в «Настройка модема»</source>
+        <translation>The SIM card has already refused the stored PIN, and it was not given again so as not to lock the card: type the right PIN in “Modem settings”</translation>
+    </message>
+    <message>
+        <source>SIM-карта не приняла PIN-код. Он отмечен как неверный и больше не будет отправлен; введите верный PIN-код в «Настройка модема» (после трёх неверных попыток SIM-карта блокируется)</source>
+        <translation>The SIM card did not take the PIN. It is marked as wrong and will not be given again; type the right PIN in “Modem settings” (after three wrong tries the SIM card locks)</translation>
+    </message>
+    <message>
+        <source>SIM-карта просит код, который Parlino не вводит</source>
+        <translation>the SIM card asks for a code Parlino does not enter</translation>
+    </message>
+    <message>
+        <source>SIM-карта не готова</source>
+        <translation>the SIM card is not ready</translation>
+    </message>
+    <message>
+        <source>PIN-код SIM-карты не сохранён: ключ для его защиты недоступен</source>
+        <translation>The SIM card&apos;s PIN was not saved: the key that protects it is out of reach</translation>
+    </message>
+    <message>
+        <source>настройка модема</source>
+        <translation>modem settings</translation>
+    </message>
+    <message>
+        <source>SIM-карта готова</source>
+        <translation>The SIM card is ready</translation>
+    </message>
+    <message>
+        <source>SIM-карта просит PIN-код; он будет введён при отправке</source>
+        <translation>The SIM card asks for its PIN; it will be given when sending</translation>
+    </message>
+    <message>
+        <source>SIM-карта заблокирована и просит PUK-код</source>
+        <translation>The SIM card is locked and asks for its PUK</translation>
+    </message>
+    <message>
+        <source>SIM-карта</source>
+        <translation>SIM card</translation>
+    </message>
+    <message>
+        <source>домашняя сеть</source>
+        <translation>home network</translation>
+    </message>
+    <message>
+        <source>роуминг</source>
+        <translation>roaming</translation>
+    </message>
+    <message>
+        <source>модем ищет сеть</source>
+        <translation>the modem is looking for a network</translation>
+    </message>
+    <message>
+        <source>Уровень сигнала неизвестен</source>
+        <translation>Signal strength unknown</translation>
+    </message>
+    <message>
+        <source>без названия</source>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>%1 (модем ответил %2)</source>
+        <translation>%1 (the modem answered %2)</translation>
+    </message>
+    <message>
+        <source>На порту %1 не модем: нет ответа «OK» на команду AT за 2 секунды</source>
+        <translation>No modem on port %1: no “OK” to the AT command within 2 seconds</translation>
+    </message>
+    <message>
+        <source>Порт %1 не найден: модем не подключён или получил другое имя. Выберите порт в «Настройка модема»</source>
+        <translation>Port %1 not found: the modem is not plugged in or got another name. Choose the port in “Modem settings”</translation>
+    </message>
+    <message>
+        <source>Порт %1 занят другой программой; Parlino не отнимает его. Закройте ту программу и отправьте снова</source>
+        <translation>Port %1 is held by another program; Parlino does not take it over. Close that program and send again</translation>
+    </message>
+    <message>
+        <source>Порт %1 не открылся: %2</source>
+        <translation>Port %1 did not open: %2</translation>
+    </message>
+    <message>
+        <source>Модем не выполнил команду %1: %2</source>
+        <translation>The modem did not carry out %1: %2</translation>
+    </message>
+    <message>
+        <source>Модем не ответил вовремя на команду %1</source>
+        <translation>The modem did not answer %1 in time</translation>
+    </message>
+    <message>
+        <source>Модем не зарегистрирован в сети: %1</source>
+        <translation>The modem is not registered in a network: %1</translation>
+    </message>
+    <message>
+        <source>Модем не отправил часть %1: %2</source>
+        <translation>The modem did not send part %1: %2</translation>
+    </message>
+    <message>
+        <source>Модем не подтвердил часть %1 за 30 секунд: она могла уйти. Остальные части не отправлены; их можно дослать из журнала</source>
+        <translation>The modem did not confirm part %1 within 30 seconds: it may have gone. The other parts were not sent; they can be sent from the journal</translation>
+    </message>
+    <message>
+        <source>Модем отключился во время отправки: ушло частей %1 из %2, остальные можно дослать из журнала</source>
+        <translation>The modem went away during the send: %1 of %2 parts left, the rest can be sent from the journal</translation>
+    </message>
+    <message>
+        <source>Модем отвечает: %1</source>
+        <translation>The modem answers: %1</translation>
+    </message>
+    <message>
+        <source>Модем зарегистрирован в сети: %1</source>
+        <translation>The modem is registered: %1</translation>
+    </message>
+    <message>
+        <source>Уровень сигнала: %1 из 31</source>
+        <translation>Signal strength: %1 of 31</translation>
+    </message>
+    <message>
+        <source>Доставлено частей: %1 из %2</source>
+        <translation>Parts delivered: %1 of %2</translation>
+    </message>
+    <message>
+        <source>SIM-карты</source>
+        <translation>SIM card</translation>
+    </message>
+    <message>
+        <source>порт %1, %2 бод</source>
+        <translation>port %1, %2 baud</translation>
+    </message>
+    <message>
+        <source>SMS отправлено. Пока окно Parlino открыто, оно до %1 мин. ждёт отчёты о доставке и держит порт модема; другая программа получит порт раньше, если закрыть Parlino или отправить через модем новое сообщение</source>
+        <translation>SMS sent. While the Parlino window is open, it awaits the delivery reports for up to %1 min. and holds the modem&apos;s port; another program gets the port sooner if Parlino is closed or a new message is sent through the modem</translation>
+    </message>
+    <message>
+        <source>Через модем сообщение может занять не больше 255 SMS</source>
+        <translation>Through the modem a message may take at most 255 SMS</translation>
+    </message>
+    <message>
+        <source>сутки</source>
+        <translation>a day</translation>
+    </message>
+    <message>
+        <source>1 час</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>12 часов</source>
+        <translation>12 hours</translation>
+    </message>
+    <message>
+        <source>3 суток</source>
+        <translation>3 days</translation>
+    </message>
+    <message>
+        <source>неделя</source>
+        <translation>a week</translation>
+    </message>
+    <message>
+        <source>сколько позволит центр</source>
+        <translation>as long as the centre allows</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1344,6 +1756,57 @@
     <message>
         <source>%1 получателей, %2 SMS</source>
         <translation>%1 recipients, %2 SMS</translation>
+    </message>
+</context>
+<context>
+    <name>TfmModem</name>
+    <message>
+        <source>Настройка модема</source>
+        <translation>Modem Settings</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Последовательный порт модема; можно вписать путь к устройству</source>
+        <translation>The modem&apos;s serial port; a device path may be typed</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>PIN-код SIM-карты</source>
+        <translation>of the SIM card&apos;s PIN</translation>
+    </message>
+    <message>
+        <source>Нужен, только если SIM-карта просит PIN-код</source>
+        <translation>Needed only if the SIM card asks for a PIN</translation>
+    </message>
+    <message>
+        <source>Номер SMS-центра</source>
+        <translation>SMS centre number</translation>
+    </message>
+    <message>
+        <source>Можно не указывать: тогда берётся номер, записанный на SIM-карте</source>
+        <translation>May be left empty: the number stored on the SIM card is used then</translation>
+    </message>
+    <message>
+        <source>Запрашивать отчёты о доставке</source>
+        <translation>Ask for delivery reports</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Хранить SMS в центре</source>
+        <translation>Keep SMS at the centre</translation>
+    </message>
+    <message>
+        <source>Сколько SMS-центр пытается доставить сообщение получателю, который недоступен</source>
+        <translation>How long the SMS centre tries to deliver the message to a recipient who is out of reach</translation>
     </message>
 </context>
 <context>

@@ -1126,6 +1126,418 @@
         <source>Провайдер не дал полного ответа вовремя</source>
         <translation>Провайдер не дав повної відповіді вчасно</translation>
     </message>
+    <message>
+        <source>GSM-модем</source>
+        <translation>Модем GSM</translation>
+    </message>
+    <message>
+        <source>номер не принимает SMS</source>
+        <translation>номер не приймає SMS</translation>
+    </message>
+    <message>
+        <source>номер недоступен</source>
+        <translation>номер недоступний</translation>
+    </message>
+    <message>
+        <source>истёк срок хранения SMS</source>
+        <translation>сплив термін зберігання SMS</translation>
+    </message>
+    <message>
+        <source>SMS удалено SMS-центром</source>
+        <translation>SMS видалено SMS-центром</translation>
+    </message>
+    <message>
+        <source>получатель не ответил</source>
+        <translation>одержувач не відповів</translation>
+    </message>
+    <message>
+        <source>статус отчёта</source>
+        <translation>статус звіту</translation>
+    </message>
+    <message>
+        <source>Отправлено модемом, отчёта о доставке ещё нет</source>
+        <translation>Надіслано модемом, звіту про доставку ще немає</translation>
+    </message>
+    <message>
+        <source>отчёты о доставке пришли не на все части</source>
+        <translation>звіти про доставку надійшли не для всіх частин</translation>
+    </message>
+    <message>
+        <source>операция не разрешена</source>
+        <translation>операцію не дозволено</translation>
+    </message>
+    <message>
+        <source>операция не поддерживается</source>
+        <translation>операція не підтримується</translation>
+    </message>
+    <message>
+        <source>модем заблокирован для других SIM-карт (нужен PH-SIM PIN)</source>
+        <translation>модем заблоковано для інших SIM-карток (потрібен PH-SIM PIN)</translation>
+    </message>
+    <message>
+        <source>SIM-карта не вставлена</source>
+        <translation>SIM-картку не вставлено</translation>
+    </message>
+    <message>
+        <source>нужен PIN-код SIM-карты</source>
+        <translation>потрібен PIN-код SIM-картки</translation>
+    </message>
+    <message>
+        <source>SIM-карта заблокирована: нужен PUK-код</source>
+        <translation>SIM-картку заблоковано: потрібен PUK-код</translation>
+    </message>
+    <message>
+        <source>сбой SIM-карты</source>
+        <translation>збій SIM-картки</translation>
+    </message>
+    <message>
+        <source>SIM-карта занята</source>
+        <translation>SIM-картка зайнята</translation>
+    </message>
+    <message>
+        <source>SIM-карта не подходит</source>
+        <translation>SIM-картка не підходить</translation>
+    </message>
+    <message>
+        <source>неверный PIN-код</source>
+        <translation>неправильний PIN-код</translation>
+    </message>
+    <message>
+        <source>нужен PIN2-код</source>
+        <translation>потрібен PIN2-код</translation>
+    </message>
+    <message>
+        <source>нужен PUK2-код</source>
+        <translation>потрібен PUK2-код</translation>
+    </message>
+    <message>
+        <source>память заполнена</source>
+        <translation>пам&apos;ять заповнена</translation>
+    </message>
+    <message>
+        <source>нет сети</source>
+        <translation>немає мережі</translation>
+    </message>
+    <message>
+        <source>сеть не ответила вовремя</source>
+        <translation>мережа не відповіла вчасно</translation>
+    </message>
+    <message>
+        <source>сеть не разрешает: только экстренные вызовы</source>
+        <translation>мережа не дозволяє: лише екстрені виклики</translation>
+    </message>
+    <message>
+        <source>неизвестная ошибка</source>
+        <translation>невідома помилка</translation>
+    </message>
+    <message>
+        <source>номер не существует</source>
+        <translation>номер не існує</translation>
+    </message>
+    <message>
+        <source>оператор запретил отправку</source>
+        <translation>оператор заборонив надсилання</translation>
+    </message>
+    <message>
+        <source>отправка запрещена (запрет вызовов)</source>
+        <translation>надсилання заборонено (заборона викликів)</translation>
+    </message>
+    <message>
+        <source>сеть отклонила сообщение</source>
+        <translation>мережа відхилила повідомлення</translation>
+    </message>
+    <message>
+        <source>номер получателя не обслуживается</source>
+        <translation>номер одержувача не обслуговується</translation>
+    </message>
+    <message>
+        <source>абонент неизвестен сети</source>
+        <translation>абонент невідомий мережі</translation>
+    </message>
+    <message>
+        <source>сеть отклонила услугу</source>
+        <translation>мережа відхилила послугу</translation>
+    </message>
+    <message>
+        <source>неизвестный абонент</source>
+        <translation>невідомий абонент</translation>
+    </message>
+    <message>
+        <source>сеть не работает</source>
+        <translation>мережа не працює</translation>
+    </message>
+    <message>
+        <source>временный сбой сети</source>
+        <translation>тимчасовий збій мережі</translation>
+    </message>
+    <message>
+        <source>сеть перегружена</source>
+        <translation>мережа перевантажена</translation>
+    </message>
+    <message>
+        <source>у сети нет ресурсов</source>
+        <translation>у мережі немає ресурсів</translation>
+    </message>
+    <message>
+        <source>услуга SMS не подключена</source>
+        <translation>послугу SMS не підключено</translation>
+    </message>
+    <message>
+        <source>сеть не поддерживает услугу</source>
+        <translation>мережа не підтримує послугу</translation>
+    </message>
+    <message>
+        <source>в сообщении нет обязательных сведений</source>
+        <translation>у повідомленні немає обов&apos;язкових відомостей</translation>
+    </message>
+    <message>
+        <source>ошибка протокола</source>
+        <translation>помилка протоколу</translation>
+    </message>
+    <message>
+        <source>сбой модема</source>
+        <translation>збій модема</translation>
+    </message>
+    <message>
+        <source>модем не принял PDU</source>
+        <translation>модем не прийняв PDU</translation>
+    </message>
+    <message>
+        <source>номер SMS-центра неизвестен</source>
+        <translation>номер SMS-центру невідомий</translation>
+    </message>
+    <message>
+        <source>команда не выполнена</source>
+        <translation>команду не виконано</translation>
+    </message>
+    <message>
+        <source>ошибка без описания</source>
+        <translation>помилка без опису</translation>
+    </message>
+    <message>
+        <source>Номер телефона может содержать только цифры, «+» в начале, пробелы, дефисы, точки и скобки (не больше 20 цифр)</source>
+        <translation>Номер телефону може містити лише цифри, «+» на початку, пробіли, дефіси, крапки й дужки (не більше 20 цифр)</translation>
+    </message>
+    <message>
+        <source>Этот запуск не открывает последовательные порты</source>
+        <translation>Цей запуск не відкриває послідовних портів</translation>
+    </message>
+    <message>
+        <source>номер сообщения не понят</source>
+        <translation>номер повідомлення не зрозумілий</translation>
+    </message>
+    <message>
+        <source>модем не сохранил отчётов о доставке</source>
+        <translation>модем не зберіг звітів про доставку</translation>
+    </message>
+    <message>
+        <source>устройство не приняло настройки порта</source>
+        <translation>пристрій не прийняв налаштувань порту</translation>
+    </message>
+    <message>
+        <source>модем не ищет сеть</source>
+        <translation>модем не шукає мережу</translation>
+    </message>
+    <message>
+        <source>сеть не найдена за 30 секунд</source>
+        <translation>мережу не знайдено за 30 секунд</translation>
+    </message>
+    <message>
+        <source>сеть отказала в регистрации</source>
+        <translation>мережа відмовила в реєстрації</translation>
+    </message>
+    <message>
+        <source>состояние регистрации неизвестно</source>
+        <translation>стан реєстрації невідомий</translation>
+    </message>
+    <message>
+        <source>Не выбран порт модема: выберите его в «Настройка модема»</source>
+        <translation>Не вибрано порт модема: виберіть його в «Налаштування модема»</translation>
+    </message>
+    <message>
+        <source>PIN-код SIM-карты — от 4 до 8 цифр</source>
+        <translation>PIN-код SIM-картки — від 4 до 8 цифр</translation>
+    </message>
+    <message>
+        <source>Номер SMS-центра может содержать только цифры и «+» в начале, не больше 20 цифр</source>
+        <translation>Номер SMS-центру може містити лише цифри та «+» на початку, не більше 20 цифр</translation>
+    </message>
+    <message>
+        <source>Связь с модемом прервалась: он отключён или выключен</source>
+        <translation>Зв&apos;язок із модемом перервався: його від&apos;єднано або вимкнено</translation>
+    </message>
+    <message>
+        <source>ответ модема не похож на ответ модема</source>
+        <translation>відповідь не схожа на відповідь модема</translation>
+    </message>
+    <message>
+        <source>SIM-карта заблокирована и просит PUK-код. Parlino его не вводит: разблокируйте SIM-карту в телефоне или через оператора</source>
+        <translation>SIM-картку заблоковано, вона просить PUK-код. Parlino його не вводить: розблокуйте SIM-картку в телефоні або через оператора</translation>
+    </message>
+    <message>
+        <source>SIM-карта просит PIN-код: введите его в «Настройка модема»</source>
+        <translation>SIM-картка просить PIN-код: введіть його в «Налаштування модема»</translation>
+    </message>
+    <message>
+        <source>SIM-карта уже отвергла сохранённый PIN-код, и он не отправлен снова, чтобы не заблокировать её: введите верный PIN-код в «Настройка модема»</source>
+        <translation>SIM-картка вже відхилила збережений PIN-код, і його не надіслано знову, щоб не заблокувати її: введіть правильний PIN-код у «Налаштування модема»</translation>
+    </message>
+    <message>
+        <source>SIM-карта не приняла PIN-код. Он отмечен как неверный и больше не будет отправлен; введите верный PIN-код в «Настройка модема» (после трёх неверных попыток SIM-карта блокируется)</source>
+        <translation>SIM-картка не прийняла PIN-код. Його позначено як неправильний, і він більше не надсилатиметься; введіть правильний PIN-код у «Налаштування модема» (після трьох неправильних спроб SIM-картка блокується)</translation>
+    </message>
+    <message>
+        <source>SIM-карта просит код, который Parlino не вводит</source>
+        <translation>SIM-картка просить код, який Parlino не вводить</translation>
+    </message>
+    <message>
+        <source>SIM-карта не готова</source>
+        <translation>SIM-картка не готова</translation>
+    </message>
+    <message>
+        <source>PIN-код SIM-карты не сохранён: ключ для его защиты недоступен</source>
+        <translation>PIN-код SIM-картки не збережено: ключ для його захисту недоступний</translation>
+    </message>
+    <message>
+        <source>настройка модема</source>
+        <translation>налаштування модема</translation>
+    </message>
+    <message>
+        <source>SIM-карта готова</source>
+        <translation>SIM-картка готова</translation>
+    </message>
+    <message>
+        <source>SIM-карта просит PIN-код; он будет введён при отправке</source>
+        <translation>SIM-картка просить PIN-код; його буде введено під час надсилання</translation>
+    </message>
+    <message>
+        <source>SIM-карта заблокирована и просит PUK-код</source>
+        <translation>SIM-картку заблоковано, вона просить PUK-код</translation>
+    </message>
+    <message>
+        <source>SIM-карта</source>
+        <translation>SIM-картка</translation>
+    </message>
+    <message>
+        <source>домашняя сеть</source>
+        <translation>домашня мережа</translation>
+    </message>
+    <message>
+        <source>роуминг</source>
+        <translation>роумінг</translation>
+    </message>
+    <message>
+        <source>модем ищет сеть</source>
+        <translation>модем шукає мережу</translation>
+    </message>
+    <message>
+        <source>Уровень сигнала неизвестен</source>
+        <translation>Рівень сигналу невідомий</translation>
+    </message>
+    <message>
+        <source>без названия</source>
+        <translation>без назви</translation>
+    </message>
+    <message>
+        <source>%1 (модем ответил %2)</source>
+        <translation>%1 (модем відповів %2)</translation>
+    </message>
+    <message>
+        <source>На порту %1 не модем: нет ответа «OK» на команду AT за 2 секунды</source>
+        <translation>На порту %1 не модем: немає відповіді «OK» на команду AT за 2 секунди</translation>
+    </message>
+    <message>
+        <source>Порт %1 не найден: модем не подключён или получил другое имя. Выберите порт в «Настройка модема»</source>
+        <translation>Порт %1 не знайдено: модем не під&apos;єднано або він отримав інше ім&apos;я. Виберіть порт у «Налаштування модема»</translation>
+    </message>
+    <message>
+        <source>Порт %1 занят другой программой; Parlino не отнимает его. Закройте ту программу и отправьте снова</source>
+        <translation>Порт %1 зайнятий іншою програмою; Parlino не відбирає його. Закрийте ту програму й надішліть знову</translation>
+    </message>
+    <message>
+        <source>Порт %1 не открылся: %2</source>
+        <translation>Порт %1 не відкрився: %2</translation>
+    </message>
+    <message>
+        <source>Модем не выполнил команду %1: %2</source>
+        <translation>Модем не виконав команду %1: %2</translation>
+    </message>
+    <message>
+        <source>Модем не ответил вовремя на команду %1</source>
+        <translation>Модем не відповів вчасно на команду %1</translation>
+    </message>
+    <message>
+        <source>Модем не зарегистрирован в сети: %1</source>
+        <translation>Модем не зареєстровано в мережі: %1</translation>
+    </message>
+    <message>
+        <source>Модем не отправил часть %1: %2</source>
+        <translation>Модем не надіслав частину %1: %2</translation>
+    </message>
+    <message>
+        <source>Модем не подтвердил часть %1 за 30 секунд: она могла уйти. Остальные части не отправлены; их можно дослать из журнала</source>
+        <translation>Модем не підтвердив частину %1 за 30 секунд: вона могла піти. Решту частин не надіслано; їх можна дослати з журналу</translation>
+    </message>
+    <message>
+        <source>Модем отключился во время отправки: ушло частей %1 из %2, остальные можно дослать из журнала</source>
+        <translation>Модем від&apos;єднався під час надсилання: пішло частин %1 з %2, решту можна дослати з журналу</translation>
+    </message>
+    <message>
+        <source>Модем отвечает: %1</source>
+        <translation>Модем відповідає: %1</translation>
+    </message>
+    <message>
+        <source>Модем зарегистрирован в сети: %1</source>
+        <translation>Модем зареєстровано в мережі: %1</translation>
+    </message>
+    <message>
+        <source>Уровень сигнала: %1 из 31</source>
+        <translation>Рівень сигналу: %1 з 31</translation>
+    </message>
+    <message>
+        <source>Доставлено частей: %1 из %2</source>
+        <translation>Доставлено частин: %1 з %2</translation>
+    </message>
+    <message>
+        <source>SIM-карты</source>
+        <translation>SIM-картки</translation>
+    </message>
+    <message>
+        <source>порт %1, %2 бод</source>
+        <translation>порт %1, швидкість %2 бод</translation>
+    </message>
+    <message>
+        <source>SMS отправлено. Пока окно Parlino открыто, оно до %1 мин. ждёт отчёты о доставке и держит порт модема; другая программа получит порт раньше, если закрыть Parlino или отправить через модем новое сообщение</source>
+        <translation>SMS надіслано. Поки вікно Parlino відкрите, воно до %1 хв. чекає звітів про доставку й тримає порт модема; інша програма отримає порт раніше, якщо закрити Parlino або надіслати через модем нове повідомлення</translation>
+    </message>
+    <message>
+        <source>Через модем сообщение может занять не больше 255 SMS</source>
+        <translation>Через модем повідомлення може зайняти не більше 255 SMS</translation>
+    </message>
+    <message>
+        <source>сутки</source>
+        <translation>доба</translation>
+    </message>
+    <message>
+        <source>1 час</source>
+        <translation>1 година</translation>
+    </message>
+    <message>
+        <source>12 часов</source>
+        <translation>12 годин</translation>
+    </message>
+    <message>
+        <source>3 суток</source>
+        <translation>3 доби</translation>
+    </message>
+    <message>
+        <source>неделя</source>
+        <translation>тиждень</translation>
+    </message>
+    <message>
+        <source>сколько позволит центр</source>
+        <translation>скільки дозволить центр</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1344,6 +1756,57 @@
     <message>
         <source>%1 получателей, %2 SMS</source>
         <translation>%1 одержувачів, %2 SMS</translation>
+    </message>
+</context>
+<context>
+    <name>TfmModem</name>
+    <message>
+        <source>Настройка модема</source>
+        <translation>Налаштування модема</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Последовательный порт модема; можно вписать путь к устройству</source>
+        <translation>Послідовний порт модема; можна вписати шлях до пристрою</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message>
+        <source>PIN-код SIM-карты</source>
+        <translation>PIN-коду SIM-картки</translation>
+    </message>
+    <message>
+        <source>Нужен, только если SIM-карта просит PIN-код</source>
+        <translation>Потрібен, лише якщо SIM-картка просить PIN-код</translation>
+    </message>
+    <message>
+        <source>Номер SMS-центра</source>
+        <translation>Номер SMS-центру</translation>
+    </message>
+    <message>
+        <source>Можно не указывать: тогда берётся номер, записанный на SIM-карте</source>
+        <translation>Можна не вказувати: тоді береться номер, записаний на SIM-картці</translation>
+    </message>
+    <message>
+        <source>Запрашивать отчёты о доставке</source>
+        <translation>Запитувати звіти про доставку</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Хранить SMS в центре</source>
+        <translation>Зберігати SMS у центрі</translation>
+    </message>
+    <message>
+        <source>Сколько SMS-центр пытается доставить сообщение получателю, который недоступен</source>
+        <translation>Скільки SMS-центр намагається доставити повідомлення одержувачу, який недоступний</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,55 @@ private:
     std::string none_;
 };
 
+// A modem that takes every command and PDU; it offers no delivery reports,
+// so the dry run does not wait for them.
+class WillingModem final : public net::SerialLink {
+public:
+    explicit WillingModem(std::shared_ptr<Transcript> transcript)
+        : transcript_(std::move(transcript)) {}
+
+    bool openPort(const std::string& path, std::int32_t speed) override {
+        transcript_->mark(composed::fill(composed::kDryPort, {path, std::to_string(speed)}));
+        return true;
+    }
+    net::SerialError serialError() const override { return net::SerialError::None; }
+    bool writeAll(std::string_view bytes, Duration) override {
+        for (char c : bytes) {
+            if (c != '\r' && c != 0x1A) {
+                command_ += c;
+                continue;
+            }
+            transcript_->text += command_ + (c == '\r' ? "\n" : " <Ctrl+Z>\n");
+            pending_ += c == 0x1A                          ? "\r\n+CMGS: 1\r\n\r\nOK\r\n"
+                        : command_.starts_with("AT+CMGS=") ? "\r\n> "
+                        : command_ == "AT+CPIN?"           ? "\r\n+CPIN: READY\r\n\r\nOK\r\n"
+                        : command_ == "AT+CREG?"           ? "\r\n+CREG: 0,1\r\n\r\nOK\r\n"
+                        : command_.starts_with("AT+CNMI")  ? "\r\nERROR\r\n"
+                                                           : "\r\nOK\r\n";
+            command_.clear();
+        }
+        return true;
+    }
+    bool readSome(std::string& out, Duration) override {
+        if (pending_.empty()) {
+            error_ = net::NetError::Closed;
+            return false;
+        }
+        out += pending_;
+        pending_.clear();
+        return true;
+    }
+    void close() override {}
+    void abort() override {}
+    net::NetError error() const override { return error_; }
+
+private:
+    std::shared_ptr<Transcript> transcript_;
+    std::string command_;
+    std::string pending_;
+    net::NetError error_ = net::NetError::None;
+};
+
 class DryRunContext final : public gates::SendContext {
 public:
     DryRunContext(std::shared_ptr<Transcript> transcript, int total,
@@ -172,6 +221,9 @@ public:
     void note(const gates::SendNote&) override {}
     std::shared_ptr<net::ByteLink> connection() override {
         return std::make_shared<WillingLink>(transcript_);
+    }
+    std::shared_ptr<net::SerialLink> serialConnection() override {
+        return std::make_shared<WillingModem>(transcript_);
     }
     const gates::SendLimits& limits() const override { return limits_; }
     gates::Clock::Time now() const override { return {}; }

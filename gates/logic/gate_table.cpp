@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "gates/logic/email_gate.h"
+#include "gates/logic/modem_delivery.h"
+#include "gates/logic/modem_gate.h"
+#include "gates/logic/modem_settings.h"
 #include "gates/logic/phone_delivery.h"
 #include "gates/logic/phone_gate.h"
 #include "gates/logic/phone_settings.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr FollowUp kPhoneFollowUp{&makePhoneFollower, &isFinalDelivery, &deliveryWords};
 constexpr FollowUp kProviderFollowUp{&makeProviderFollower, &isFinalProviderState,
                                      &providerStateWords};
+constexpr FollowUp kModemFollowUp{&makeModemFollower, &modem::isFinalModemDelivery,
+                                  &modem::modemDeliveryWords, true};
 
 std::vector<GateRow> programRows() {
     return {
@@ -84,6 +89,19 @@ std::vector<GateRow> programRows() {
          provider_settings::kAll,
          provider_settings::kDialog,
          &kProviderFollowUp,
+         Charset::Unicode},
+        {5,
+         "modem",
+         PARLINO_TR_NOOP("Messages", "GSM-модем"),
+         {Shown::No, Shown::No, Shown::No, Shown::No},
+         false,
+         true,
+         [](const Settings& s) { return ownText(s, modem_settings::kPort); },
+         &makeModemGate,
+         &modemSecrets,
+         modem_settings::kAll,
+         modem_settings::kDialog,
+         &kModemFollowUp,
          Charset::Unicode},
     };
 }

@@ -45,6 +45,9 @@ struct FollowUp {
     // A state as the user reads it (Russian, marked for translation), with
     // the recipient's error where it failed; nothing for a state it does not know.
     std::optional<std::string> (*words)(const std::string& state, const std::string& error);
+    // Its wait holds the one link a new send of its row needs (a serial
+    // port): that send cuts it.
+    bool cutByNewSend = false;
 };
 
 // What a gate carries of the user's text: Windows-1251 sends a character

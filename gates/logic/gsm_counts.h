@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "gates/logic/gate.h"
 
@@ -12,6 +14,23 @@ namespace gates {
 
 // Septets of a character in the GSM 7-bit alphabet, 0 for one outside it.
 int gsmSeptets(char16_t c);
+
+// The septets of a text wholly in the alphabet, an extension character as
+// the escape (0x1B) and its code.
+std::string gsmSeptetCodes(std::u16string_view text);
+
+enum class SmsCoding { Gsm7, Ucs2 };
+
+// The SMS of a text: one, or the parts of a concatenated message.
+struct SmsCut {
+    SmsCoding coding = SmsCoding::Gsm7;
+    std::vector<std::u16string> parts;
+};
+
+SmsCut cutIntoSms(std::u16string_view text);
+
+// A text as phones count it: UTF-16 with LF line breaks.
+std::u16string smsText(std::string_view utf8);
 
 // The characters of a text with LF line breaks (in UTF-16 units, as phones
 // count them), and the SMS it makes.

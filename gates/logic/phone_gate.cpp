@@ -87,7 +87,7 @@ public:
     explicit PhoneGate(PhoneAccess access) : access_(std::move(access)) {}
 
     Counts count(const Outgoing& outgoing) const override {
-        return phoneCounts(utf8::toUtf16(withLfBreaks(outgoing.text)));
+        return phoneCounts(smsText(outgoing.text));
     }
 
     std::optional<std::string> refusal(const Outgoing& outgoing) const override {

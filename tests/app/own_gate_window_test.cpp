@@ -25,7 +25,7 @@
 
 namespace {
 
-// The program with a gate of the tests' own beside its own four, chosen in Options.
+// The program with a gate of the tests' own beside its own, chosen in Options.
 class OwnGateWindow : public ::testing::Test {
 protected:
     TfmMain& start(int failAt = 0, int doubtAt = 0) {
@@ -47,19 +47,23 @@ protected:
     ProgramFixture fixture;
 };
 
-TEST_F(OwnGateWindow, OptionsOffersItAsASixthChoice) {
+TEST_F(OwnGateWindow, OptionsOffersItAfterTheProgramsOwn) {
     start();
     TfmOptions& options = *fixture.program->fmOptions();
     ASSERT_NE(options.rgGate->item(fakeGateIndex()), nullptr);
     EXPECT_EQ(options.rgGate->item(fakeGateIndex())->text(), QStringLiteral("Проверочный шлюз"));
-    // Three gate items beyond three, the journal's row, the pause's, the name's, the
-    // language's, the contrast's, the phone's and the provider's.
-    EXPECT_EQ(options.height(), 399 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + 3 * 24);
-    EXPECT_EQ(options.rgGate->height(), 97 + 3 * 24);
-    EXPECT_EQ(options.cbHost->y(), 137 + 3 * 24);
-    EXPECT_EQ(options.cbJournal->y(), 288 + 3 * 24);
-    EXPECT_EQ(options.cbLanguage->y(), 360 + 3 * 24);
-    EXPECT_EQ(options.SpeedButton1->y(), 352 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + 3 * 24);
+    // The gate items beyond three, the journal's row, the pause's, the name's, the
+    // language's, the contrast's, the phone's, the provider's and the modem's.
+    const int beyond = 24 * (int(gates::gateTable().size()) + 1 - 3);
+    EXPECT_EQ(options.height(), 399 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + 40 + beyond);
+    EXPECT_EQ(options.rgGate->height(), 97 + beyond);
+    EXPECT_EQ(options.cbHost->y(), 137 + beyond);
+    EXPECT_EQ(options.cbJournal->y(), 288 + beyond);
+    EXPECT_EQ(options.cbLanguage->y(), 360 + beyond);
+    // The modem's button has a row of its own under the provider's.
+    EXPECT_EQ(options.gateButton("modem")->geometry(),
+              options.gateButton("provider")->geometry().translated(0, 40));
+    EXPECT_EQ(options.SpeedButton1->y(), 352 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + 40 + beyond);
     EXPECT_EQ(fixture.program->fmMain()->gate(), static_cast<TGate>(fakeGateIndex()));
 }
 

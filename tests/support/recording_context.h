@@ -50,6 +50,9 @@ public:
         notes.push_back(note);
     }
     std::shared_ptr<net::ByteLink> connection() override { return links_(); }
+    std::shared_ptr<net::SerialLink> serialConnection() override {
+        return ports ? ports() : nullptr;
+    }
     const gates::SendLimits& limits() const override { return limits_; }
     gates::Clock::Time now() const override { return clock ? clock->now() : gates::Clock::Time{}; }
     bool pause(std::chrono::milliseconds time) override {
@@ -62,6 +65,7 @@ public:
 
     std::atomic<bool> stop{false};
     TestClock* clock = nullptr;
+    net::SerialMaker ports;  // none unless given
     std::vector<std::string> events;
     std::vector<std::string> details;  // the server's words of each failure
     std::vector<int> labels;           // the parts sent, in order

@@ -23,6 +23,7 @@ inline std::vector<std::string> storedValueNames(std::span<const gates::GateRow>
     return names;
 }
 
+// Under the program's own rows.
 inline const std::vector<std::string> kStoredValueNames = storedValueNames(gates::gateTable());
 
 inline std::vector<std::string> valueNames(const RegKey& key) {

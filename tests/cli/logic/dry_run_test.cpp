@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gates/logic/email_gate.h"
+#include "gates/logic/modem_gate.h"
+#include "gates/logic/modem_settings.h"
 #include "gates/logic/phone_gate.h"
 #include "gates/logic/phone_settings.h"
 #include "gates/logic/web_gates.h"
@@ -99,6 +101,21 @@ TEST(DryRun, ThePhoneGateEndsWithoutAnError) {
                             "\n### часть 1 (1 из 1) ушла бы\n### конец: ничего не отправлено\n"))
         << t;
     EXPECT_EQ(t.find("ошибка"), std::string::npos) << t;
+}
+
+// The modem's dialogue as it would go, its reports not waited for.
+TEST(DryRun, TheModemGateShowsItsCommandsAndPdus) {
+    Settings settings;
+    setOwnText(settings, gates::modem_settings::kPort, "/dev/ttyUSB0");
+    auto gate = gates::makeModemGate(settings, "/dev/ttyUSB0");
+    const std::string t = transcriptOf(*gate);
+    EXPECT_TRUE(
+        t.starts_with("### порт /dev/ttyUSB0, 115200 бод\nAT\nATE0\nAT+CMEE=1\n"
+                      "AT+CPIN?\nAT+CREG?\nAT+CMGF=0\nAT+CSMS=0\nAT+CNMI=2,1,0,1,0\n"
+                      "AT+CMGS=18\n0011000A8150103254760000A705E8329BFD06 <Ctrl+Z>\n"))
+        << t;
+    EXPECT_TRUE(t.ends_with("### часть 1 (1 из 1) ушла бы\n### конец: ничего не отправлено\n"))
+        << t;
 }
 
 TEST(DryRun, ASecretOfTheListIsMaskedWhereverTheGateWritesIt) {

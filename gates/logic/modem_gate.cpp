@@ -1,0 +1,195 @@
+#include "gates/logic/modem_gate.h"
+
+#include <random>
+
+#include "common/composed.h"
+#include "common/utf8.h"
+#include "gates/logic/gsm_counts.h"
+#include "gates/logic/modem_delivery.h"
+#include "gates/logic/modem_pin_mark.h"
+#include "gates/logic/modem_send.h"
+#include "gates/logic/modem_session.h"
+#include "gates/logic/phone_delivery.h"
+#include "gates/logic/sms_pdu.h"
+#include "gates/logic/typed_number.h"
+#include "net/logic/serial_advice.h"
+
+namespace gates {
+
+namespace {
+
+constexpr std::size_t kMostInternationalDigits = 15;
+constexpr int kMostParts = 255;
+
+std::optional<std::string> numberRefusal(const std::string& number) {
+    if (number.find_first_of("0123456789") == std::string::npos) {
+        return PARLINO_TR_NOOP("Messages", "Номер телефона не содержит ни одной цифры");
+    }
+    if (!pdu::isAddress(number)) {
+        return PARLINO_TR_NOOP("Messages",
+                               "Номер телефона может содержать только цифры, «+» в начале, "
+                               "пробелы, дефисы, точки и скобки (не больше 20 цифр)");
+    }
+    if (number.starts_with('+') && number.size() - 1 > kMostInternationalDigits) {
+        return PARLINO_TR_NOOP("Messages",
+                               "В международном номере после «+» может быть не больше 15 цифр");
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<net::SerialLink> openedPort(const modem::Access& access, SendContext& context,
+                                            std::string& failure) {
+    auto link = context.serialConnection();
+    if (!link) {
+        failure = PARLINO_TR_NOOP("Messages", "Этот запуск не открывает последовательные порты");
+        return nullptr;
+    }
+    if (!link->openPort(access.port, static_cast<std::int32_t>(access.speed))) {
+        failure = portFailure(*link, access.port);
+        return nullptr;
+    }
+    return link;
+}
+
+class ModemGate final : public Gate {
+public:
+    explicit ModemGate(modem::Access access) : access_(std::move(access)) {}
+
+    Counts count(const Outgoing& outgoing) const override {
+        return phoneCounts(smsText(outgoing.text));
+    }
+
+    std::optional<std::string> refusal(const Outgoing& outgoing) const override {
+        if (auto why = modem::accessRefusal(access_)) {
+            return why;
+        }
+        if (auto why = numberRefusal(numberOf(outgoing.number))) {
+            return why;
+        }
+        if (outgoing.text.empty()) {
+            return std::string(PARLINO_TR_NOOP("Messages", "Нет текста сообщения"));
+        }
+        // The header that joins the parts counts them in one octet.
+        if (count(outgoing).messages > kMostParts) {
+            return std::string(PARLINO_TR_NOOP(
+                "Messages", "Через модем сообщение может занять не больше 255 SMS"));
+        }
+        return std::nullopt;
+    }
+
+    std::vector<Part> parts(const Outgoing& outgoing) const override {
+        std::vector<Part> parts;
+        const SmsCut cut = cutIntoSms(smsText(outgoing.text));
+        for (std::size_t i = 0; i < cut.parts.size(); ++i) {
+            parts.push_back({static_cast<int>(i + 1), utf8::fromUtf16(cut.parts[i]), {}});
+        }
+        return parts;
+    }
+
+    void send(const Outgoing& outgoing, std::span<const Part> parts,
+              SendContext& context) override {
+        std::string failure;
+        auto link = openedPort(access_, context, failure);
+        if (!link) {
+            context.failed({failure});
+            return;
+        }
+        at::Dialogue dialogue(*link);
+        const auto reference = static_cast<std::uint8_t>(std::random_device{}() & 0xFF);
+        modem::sendParts(dialogue, access_, outgoing, parts, context, reference);
+        link->close();
+    }
+
+private:
+    modem::Access access_;
+};
+
+class ModemFollower final : public Gate {
+public:
+    ModemFollower(modem::Access access, std::string id)
+        : access_(std::move(access)), id_(std::move(id)) {}
+
+    Counts count(const Outgoing&) const override { return {}; }
+    std::optional<std::string> refusal(const Outgoing&) const override { return std::nullopt; }
+    std::vector<Part> parts(const Outgoing&) const override { return {}; }
+
+    void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
+        context.over();
+        auto tracked = modem::trackedOf(id_);
+        std::string failure;
+        auto link = tracked ? openedPort(access_, context, failure) : nullptr;
+        if (!link) {
+            unknown(context,
+                    tracked ? failure : PARLINO_TR_NOOP("Messages", "номер сообщения не понят"));
+            return;
+        }
+        at::Dialogue dialogue(*link);
+        const modem::Pause noPause = [](std::chrono::milliseconds) { return false; };
+        if (auto why = modem::greet(dialogue, access_.port)) {
+            unknown(context, *why);
+            return;
+        }
+        if (auto why = modem::openSim(dialogue, access_, noPause)) {
+            unknown(context, *why);
+            return;
+        }
+        modem::Tally tally(*tracked);
+        if (dialogue.command("AT+CMGF=0", modem::kStep).ok()) {
+            modem::readStoredReports(dialogue, tally);
+        }
+        link->close();
+        if (tally.state() == "Pending") {
+            unknown(context, PARLINO_TR_NOOP("Messages", "модем не сохранил отчётов о доставке"));
+            return;
+        }
+        context.note(tally.note(true));
+    }
+
+private:
+    static void unknown(SendContext& context, const std::string& why) {
+        context.note(
+            {kDeliveryUnknownNote, why, composed::fill(composed::kDeliveryUnknown, {why}), true});
+    }
+
+    modem::Access access_;
+    std::string id_;
+};
+
+}  // namespace
+
+std::string portFailure(const net::SerialLink& link, const std::string& port) {
+    switch (link.serialError()) {
+        case net::SerialError::NotFound:
+            return composed::fill(composed::kModemPortMissing, {port});
+        case net::SerialError::Busy:
+            return composed::fill(composed::kModemPortBusy, {port});
+        case net::SerialError::HeldByModemManager:
+            return net::modemManagerAdvice(port, 0, 0);
+        case net::SerialError::PermissionDenied:
+            return net::permissionAdvice(port, link.deniedGroup());
+        default:
+            return composed::fill(
+                composed::kModemPortFailed,
+                {port, PARLINO_TR_NOOP("Messages", "устройство не приняло настройки порта")});
+    }
+}
+
+std::unique_ptr<Gate> makeModemGate(const Settings& settings, const std::string&) {
+    return std::make_unique<ModemGate>(
+        modem::accessOf(settings, modem::pinMarkAt(modem::pinMarkPath())));
+}
+
+std::unique_ptr<Gate> makeModemFollower(const Settings& settings, const std::string& id) {
+    return std::make_unique<ModemFollower>(
+        modem::accessOf(settings, modem::pinMarkAt(modem::pinMarkPath())), id);
+}
+
+GateSecrets modemSecrets(const Settings& settings) {
+    const modem::Access access = modem::accessOf(settings, nullptr);
+    if (access.pin.empty()) {
+        return {};
+    }
+    return {{}, {"AT+CPIN=\"" + access.pin + "\""}};
+}
+
+}  // namespace gates
