@@ -316,10 +316,6 @@ cli::SendResult masked(cli::SendResult result, const std::vector<std::string>& s
 int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p,
              const std::vector<cli::Listed>& listed) {
     const DataFolder& data = place.data;
-    if (p.row->followUp) {
-        say(composed::fill(composed::kOneNumberGate, {p.row->name}));
-        return cli::kBadUsage;
-    }
     std::vector<gates::Outgoing> each;
     for (const auto& one : listed) {
         gates::Outgoing o = p.outgoing;

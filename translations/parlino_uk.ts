@@ -893,10 +893,6 @@
         <translation>В одержувачів (%1) частина повідомлення могла вже дійти: її дані пішли, але сервер не встиг її підтвердити. Надіслати й такі частини ще раз?</translation>
     </message>
     <message>
-        <source>Шлюз «%1» отправляет сообщение только на один номер за раз</source>
-        <translation>Шлюз «%1» надсилає повідомлення лише на один номер за раз</translation>
-    </message>
-    <message>
         <source>Сообщение получили все получатели: %1</source>
         <translation>Повідомлення отримали всі одержувачі: %1</translation>
     </message>
@@ -915,6 +911,14 @@
     <message>
         <source>  --to-file ФАЙЛ      номера из файла: по одному в строке или CSV с номером и именем</source>
         <translation>  --to-file ФАЙЛ      номери з файлу: по одному в рядку або CSV з номером та ім’ям</translation>
+    </message>
+    <message>
+        <source>%1: %2 из %3</source>
+        <translation>%1: %2 з %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

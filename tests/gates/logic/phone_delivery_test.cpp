@@ -46,7 +46,7 @@ Followed follow(std::vector<std::string> answers, bool askAtOnce = false) {
     TestClock clock;
     RecordingContext context(links.maker());
     context.clock = &clock;
-    gates::followDelivery(access(), "a b", context, askAtOnce);
+    gates::followDelivery(access(), {{"a b", {{}}}}, context, askAtOnce);
     Followed f{shown(context.notes), clock.waits(), {}, context.notes};
     for (const auto& a : links.asked()) {
         f.requests.push_back(a.request);
@@ -179,7 +179,7 @@ TEST(PhoneDelivery, AStopEndsItWithoutAWord) {
         }
         context.stop = true;
     });
-    gates::followDelivery(access(), "a b", context);
+    gates::followDelivery(access(), {{"a b", {{}}}}, context);
     stopper.join();
     EXPECT_EQ(links.asked().size(), 2u);
     EXPECT_EQ(shown(context.notes), "delivery=Pending \"В очереди телефона\"\n");
