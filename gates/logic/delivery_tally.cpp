@@ -21,7 +21,7 @@ std::optional<SendNote> DeliveryTally::take(const SendNote& note) {
     state.followed = true;
     state.shown = note.shown;
     state.last = note.last;
-    // The words in the order first told, each with how many recipients it holds.
+    // The words in the order of the recipients, each with how many it holds.
     std::vector<std::pair<std::string, std::size_t>> counted;
     bool last = true;
     for (const State& one : states_) {
