@@ -24,7 +24,7 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
 
 std::span<const char* const> patterns() {
     // The general ones last: they would take any message apart; the tally of
-    // states before the states it lists.
+    // states before the states it counts.
     static const char* const all[] = {kBookFull,
                                       kEmptyRecipient,
                                       kTooManyRecipients,
@@ -85,6 +85,8 @@ std::span<const char* const> patterns() {
                                       kPhoneNotTheApp,
                                       kPhoneAnswersAt,
                                       kPhoneAppVersion,
+                                      kStatesAnd,
+                                      kRecipientsInState,
                                       kPhoneAccepted,
                                       kPhoneError,
                                       kDeliveryUnknown,
@@ -94,8 +96,6 @@ std::span<const char* const> patterns() {
                                       kNotContacts,
                                       kProgress,
                                       kAboutFile,
-                                      kStatesAnd,
-                                      kRecipientsInState,
                                       kDetail};
     return all;
 }

@@ -167,9 +167,9 @@ inline constexpr const char* kCommandRecipientsFile =
 inline constexpr const char* kRecipientsDone =
     PARLINO_TR_NOOP("Messages", "Сообщение получили все получатели: %1");
 // What became of a send to several numbers: a state, how many recipients are
-// in it, of how many (the counts first, so that the state may hold ": "); and
-// two such, one after the other.
-inline constexpr const char* kRecipientsInState = PARLINO_TR_NOOP("Messages", "%2 из %3: %1");
+// in it, of how many (the counts in brackets at the end, so that no other
+// message reads as one); and two such, one after the other.
+inline constexpr const char* kRecipientsInState = PARLINO_TR_NOOP("Messages", "%1 (%2 из %3)");
 inline constexpr const char* kStatesAnd = PARLINO_TR_NOOP("Messages", "%1; %2");
 
 // pattern with "%1" to "%9" replaced by the pieces in order.

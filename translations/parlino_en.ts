@@ -913,8 +913,8 @@
         <translation>  --to-file FILE      numbers from a file: one a line, or CSV with a number and a name</translation>
     </message>
     <message>
-        <source>%2 из %3: %1</source>
-        <translation>%2 of %3: %1</translation>
+        <source>%1 (%2 из %3)</source>
+        <translation>%1 (%2 of %3)</translation>
     </message>
     <message>
         <source>%1; %2</source>

@@ -913,8 +913,8 @@
         <translation>  --to-file ФАЙЛ      номери з файлу: по одному в рядку або CSV з номером та ім’ям</translation>
     </message>
     <message>
-        <source>%2 из %3: %1</source>
-        <translation>%2 з %3: %1</translation>
+        <source>%1 (%2 из %3)</source>
+        <translation>%1 (%2 з %3)</translation>
     </message>
     <message>
         <source>%1; %2</source>

@@ -9,7 +9,7 @@
 namespace gates {
 
 // What became of the messages of a send to several numbers, as one line for
-// the status panel ("4 из 5: Доставлено"): each recipient's last state told,
+// the status panel ("Доставлено (4 из 5)"): each recipient's last state told,
 // those of the same words counted together.
 class DeliveryTally {
 public:

@@ -209,8 +209,8 @@ TEST_F(PhoneWindow, FiveNumbersGoInOneRequestTheRefusedOneAloneIsReported) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return main.liveJobs() == 0; }, 10000));
     QCoreApplication::processEvents();
     EXPECT_EQ(refusing.requests().size(), 4u);
-    EXPECT_EQ(main.sbrStatus->panelText(2), QStringLiteral("4 из 5: Доставлено"));
-    EXPECT_EQ(trayed, std::vector<QString>{QStringLiteral("SMS: 4 из 5: Доставлено")});
+    EXPECT_EQ(main.sbrStatus->panelText(2), QStringLiteral("Доставлено (4 из 5)"));
+    EXPECT_EQ(trayed, std::vector<QString>{QStringLiteral("SMS: Доставлено (4 из 5)")});
     const auto entries = recorded();
     ASSERT_EQ(entries.size(), 5u);
     for (const auto& entry : entries) {
@@ -296,7 +296,7 @@ TEST_F(PhoneWindow, TheNextStartFollowsASendToSeveralByOnePoll) {
     ASSERT_EQ(requests.size(), asked + 1);
     EXPECT_TRUE(requests[asked].starts_with("GET /message/msg-1 HTTP/1.1\r\n"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(again.sbrStatus->panelText(2), QStringLiteral("3 из 3: Отправлено телефоном"));
+    EXPECT_EQ(again.sbrStatus->panelText(2), QStringLiteral("Отправлено телефоном (3 из 3)"));
     fixture.stop();
 }
 

@@ -172,10 +172,10 @@ TEST_F(OpenFollowUps, OneMessageOfSeveralRecordsKeepsEachOnesState) {
     }
     EXPECT_EQ(states, (std::vector<std::string>{"Delivered", "Failed", "Sent"}));
     EXPECT_TRUE(journal.openFollowUps(kSince).empty());
-    EXPECT_EQ(shown.told, (std::vector<std::string>{"Pending", "1 из 3: Sent",
-                                                    "1 из 3: Delivered; 1 из 3: Sent",
-                                                    "1 из 3: Delivered; 1 из 3: Failed; 1 из 3: "
-                                                    "Sent last"}));
+    EXPECT_EQ(shown.told, (std::vector<std::string>{"Pending", "Sent (1 из 3)",
+                                                    "Delivered (1 из 3); Sent (1 из 3)",
+                                                    "Delivered (1 из 3); Failed (1 из 3); Sent "
+                                                    "(1 из 3) last"}));
 }
 
 }  // namespace
