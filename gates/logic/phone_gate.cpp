@@ -165,11 +165,11 @@ private:
         auto toEach = [&](auto&& tell) {
             for (std::size_t index : indexes) {
                 context.reportsOf(index);
-                tell(index);
+                tell();
             }
         };
         auto failEach = [&](const SendFailure& failure) {
-            toEach([&](std::size_t) { context.failed(failure); });
+            toEach([&] { context.failed(failure); });
         };
         auto address = phoneAddressOf(access_);
         if (!address || recipients[indexes.front()].parts.empty()) {
@@ -195,7 +195,7 @@ private:
         if (result.cut) {
             // Stop or the close cut the wait for the phone's answer.
             if (result.written) {
-                toEach([&](std::size_t) { context.note(doubtNote(part.label)); });
+                toEach([&] { context.note(doubtNote(part.label)); });
             }
             return;
         }
