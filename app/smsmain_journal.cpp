@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <ctime>
 
 #include "app/smsmain.h"
@@ -71,20 +72,48 @@ void TfmMain::tellInterrupted() {
 }
 
 // Messages sent in an earlier run whose state was still open when it ended:
-// each one's gate asks again, from its first question on.
+// each one's gate asks again, from its first question on, once for all the
+// records that one message of a send to several numbers went to.
 void TfmMain::resumeFollowUps(const Settings& settings, const std::vector<journal::Entry>& open) {
+    std::vector<std::vector<const journal::Entry*>> messages;
     for (const auto& entry : open) {
-        const gates::GateRow* row = gates::rowNamed(session_.gates, entry.gate);
+        auto same = std::find_if(messages.begin(), messages.end(), [&entry](const auto& records) {
+            const journal::Entry& first = *records.front();
+            return entry.batch != 0 && first.batch == entry.batch && first.gate == entry.gate &&
+                   first.messageId == entry.messageId;
+        });
+        if (same == messages.end()) {
+            messages.push_back({&entry});
+        } else {
+            same->push_back(&entry);
+        }
+    }
+    for (auto& records : messages) {
+        const journal::Entry& first = *records.front();
+        const gates::GateRow* row = gates::rowNamed(session_.gates, first.gate);
         // Asked with an empty password, the server would only refuse.
         if (!row || !row->followUp || !gates::sendSecrets(*row, settings).unopened.empty()) {
             continue;
         }
+        // In the order they were sent.
+        std::sort(records.begin(), records.end(),
+                  [](const auto* a, const auto* b) { return a->id < b->id; });
+        std::vector<std::int64_t> ids;
+        std::vector<gates::Recipient> recipients;
+        for (const journal::Entry* record : records) {
+            ids.push_back(record->id);
+            recipients.push_back({record->number, {}});
+        }
         auto view = makeSendView();
-        auto recorder = std::make_unique<journal::DeliveryRecorder>(*journal_, entry.id, *view);
-        auto job = std::make_unique<gates::SendJob>(row->followUp->make(settings, entry.messageId),
-                                                    gates::Outgoing{}, std::vector<gates::Part>{},
-                                                    net::tcpConnection, net::serialConnection,
-                                                    limits_, *recorder);
+        auto recorder = std::make_unique<journal::DeliveryRecorder>(*journal_, ids, *view);
+        auto follower = row->followUp->make(settings, first.messageId);
+        auto job = recipients.size() > 1
+                       ? std::make_unique<gates::SendJob>(std::move(follower), gates::Outgoing{},
+                                                          std::move(recipients), net::tcpConnection,
+                                                          net::serialConnection, limits_, *recorder)
+                       : std::make_unique<gates::SendJob>(
+                             std::move(follower), gates::Outgoing{}, std::vector<gates::Part>{},
+                             net::tcpConnection, net::serialConnection, limits_, *recorder);
         sends_.push_back({row, std::move(view), std::move(recorder), std::move(job)});
     }
 }

@@ -43,11 +43,6 @@ void TfmMain::sendToMany(const gates::GateRow& row, const Settings& settings,
         session_.reporter.warning(*recipients.refusal);
         return;
     }
-    // A gate that follows its message holds the send until the last word on it.
-    if (row.followUp && recipients.numbers.size() > 1) {
-        session_.reporter.warning(composed::fill(composed::kOneNumberGate, {row.name}));
-        return;
-    }
     for (const std::string& number : recipients.numbers) {
         gates::Outgoing one = composed;
         one.number = number;

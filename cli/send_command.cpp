@@ -403,10 +403,6 @@ cli::SendResult masked(cli::SendResult result, const std::vector<std::string>& s
 int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p,
              const std::vector<cli::Listed>& listed) {
     const DataFolder& data = place.data;
-    if (p.row->followUp) {
-        say(composed::fill(composed::kOneNumberGate, {p.row->name}));
-        return cli::kBadUsage;
-    }
     std::vector<gates::Outgoing> each;
     // Each recipient's parts: its own where its name is in the text.
     std::vector<std::vector<gates::Part>> partsOf;

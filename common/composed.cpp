@@ -23,7 +23,8 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
 }
 
 std::span<const char* const> patterns() {
-    // The general ones last: they would take any message apart.
+    // The general ones last: they would take any message apart; the tally of
+    // states before the states it counts.
     static const char* const all[] = {kBookFull,
                                       kHeldByModemManagerRule,
                                       kHeldByModemManager,
@@ -42,7 +43,6 @@ std::span<const char* const> patterns() {
                                       kUnnamedDropped,
                                       kCommandUnnamed,
                                       kDoubtfulRecipients,
-                                      kOneNumberGate,
                                       kDoubtfulPart,
                                       kSendsInterrupted,
                                       kSettingsUnread,
@@ -98,6 +98,8 @@ std::span<const char* const> patterns() {
                                       kPhoneNotTheApp,
                                       kPhoneAnswersAt,
                                       kPhoneAppVersion,
+                                      kStatesAnd,
+                                      kRecipientsInState,
                                       kPhoneAccepted,
                                       kProviderAccepted,
                                       kProvidersLeftOut,

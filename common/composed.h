@@ -182,8 +182,6 @@ inline constexpr const char* kDoubtfulRecipients = PARLINO_TR_NOOP(
     "Messages",
     "У получателей (%1) часть сообщения могла уже дойти: её данные ушли, но сервер не успел "
     "подтвердить её. Отправить и такие части ещё раз?");
-inline constexpr const char* kOneNumberGate =
-    PARLINO_TR_NOOP("Messages", "Шлюз «%1» отправляет сообщение только на один номер за раз");
 inline constexpr const char* kNoNumberInLine =
     PARLINO_TR_NOOP("Messages", "в строке %1 файла номеров нет номера");
 inline constexpr const char* kNoNumbersInFile =
@@ -192,6 +190,11 @@ inline constexpr const char* kCommandRecipientsFile =
     PARLINO_TR_NOOP("Messages", "файл номеров %1: %2");
 inline constexpr const char* kRecipientsDone =
     PARLINO_TR_NOOP("Messages", "Сообщение получили все получатели: %1");
+// What became of a send to several numbers: a state, how many recipients are
+// in it, of how many (the counts in brackets at the end, so that no other
+// message reads as one); and two such, one after the other.
+inline constexpr const char* kRecipientsInState = PARLINO_TR_NOOP("Messages", "%1 (%2 из %3)");
+inline constexpr const char* kStatesAnd = PARLINO_TR_NOOP("Messages", "%1; %2");
 
 // The modem gate's.
 inline constexpr const char* kModemRefused = PARLINO_TR_NOOP("Messages", "%1 (модем ответил %2)");

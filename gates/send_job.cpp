@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -92,15 +93,19 @@ public:
         if (stopRequested() || index >= recipients_.size()) {
             return false;
         }
-        const int count = static_cast<int>(recipients_.size());
-        const int next = static_cast<int>(index) + 1;
-        sent_ = 0;
-        total_ = static_cast<int>(recipients_[index].parts.size());
-        deliver([next, count, total = total_](SendReport& r, SendJob&) {
-            r.recipient(next, count);
-            r.progress(0, total, 0);
-        });
+        turnTo(index);
         return true;
+    }
+
+    void reportsOf(std::size_t index) override {
+        if (index < recipients_.size() && index != inHand_) {
+            turnTo(index);
+        }
+    }
+
+    void allOver() override {
+        inTurn_ = false;
+        over();
     }
 
     bool stopRequested() const override {
@@ -173,7 +178,7 @@ public:
     }
 
 private:
-    // link, cut with the others when the program closes.
+    // The link, kept to be cut with the others when the program closes.
     template <typename Link>
     std::shared_ptr<Link> kept(std::shared_ptr<Link> link) {
         std::lock_guard lock(shared_->mutex);
@@ -182,6 +187,18 @@ private:
         }
         shared_->links.push_back(link);
         return link;
+    }
+
+    void turnTo(std::size_t index) {
+        inHand_ = index;
+        const int count = static_cast<int>(recipients_.size());
+        const int next = static_cast<int>(index) + 1;
+        sent_ = 0;
+        total_ = static_cast<int>(recipients_[index].parts.size());
+        deliver([next, count, total = total_](SendReport& r, SendJob&) {
+            r.recipient(next, count);
+            r.progress(0, total, 0);
+        });
     }
 
     // Runs step on the job's thread.
@@ -206,6 +223,7 @@ private:
     const SendLimits limits_;
     int sent_ = 0;
     int total_ = 0;  // the parts of the recipient in hand
+    std::size_t inHand_ = SIZE_MAX;
     bool overTold_ = false;
     bool inTurn_ = false;
 };

@@ -23,9 +23,9 @@ public:
     // With serial ports for a gate that speaks to a modem.
     SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Part> parts,
             net::LinkMaker links, net::SerialMaker serials, SendLimits limits, SendReport& report);
-    // To each recipient in turn, its own parts (outgoing's number is not
-    // used), the report told of each before them; a failure for one ends its
-    // parts only.
+    // To each recipient in turn (or several in one request, where the gate
+    // sends so), its own parts (outgoing's number is not used), the report
+    // told of each before its reports; a failure for one ends its parts only.
     SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,
             net::LinkMaker links, SendLimits limits, SendReport& report);
     SendJob(std::unique_ptr<Gate> gate, Outgoing outgoing, std::vector<Recipient> recipients,

@@ -893,10 +893,6 @@
         <translation>For these recipients (%1) a part may already have arrived: its data left, but the server did not confirm it in time. Send such parts again too?</translation>
     </message>
     <message>
-        <source>Шлюз «%1» отправляет сообщение только на один номер за раз</source>
-        <translation>The gate “%1” sends a message to one number at a time</translation>
-    </message>
-    <message>
         <source>Сообщение получили все получатели: %1</source>
         <translation>All recipients got the message: %1</translation>
     </message>
@@ -1537,6 +1533,14 @@
     <message>
         <source>сколько позволит центр</source>
         <translation>as long as the centre allows</translation>
+    </message>
+    <message>
+        <source>%1 (%2 из %3)</source>
+        <translation>%1 (%2 of %3)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -893,10 +893,6 @@
         <translation>В одержувачів (%1) частина повідомлення могла вже дійти: її дані пішли, але сервер не встиг її підтвердити. Надіслати й такі частини ще раз?</translation>
     </message>
     <message>
-        <source>Шлюз «%1» отправляет сообщение только на один номер за раз</source>
-        <translation>Шлюз «%1» надсилає повідомлення лише на один номер за раз</translation>
-    </message>
-    <message>
         <source>Сообщение получили все получатели: %1</source>
         <translation>Повідомлення отримали всі одержувачі: %1</translation>
     </message>
@@ -1537,6 +1533,14 @@
     <message>
         <source>сколько позволит центр</source>
         <translation>скільки дозволить центр</translation>
+    </message>
+    <message>
+        <source>%1 (%2 из %3)</source>
+        <translation>%1 (%2 з %3)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,13 @@ public:
         (void)index;
         return !stopRequested();
     }
+    // What follows is of the recipient at index (from 0), whom one request
+    // served together with others: unlike nextRecipient it neither waits nor
+    // stops, as the request has gone.
+    virtual void reportsOf(std::size_t index) { (void)index; }
+    // A send to several numbers is over for the user: every recipient has had
+    // its turn, though the gate may still follow their messages.
+    virtual void allOver() { over(); }
 
 protected:
     ~SendContext() = default;
@@ -112,7 +119,9 @@ public:
     virtual void send(const Outgoing& outgoing, std::span<const Part> parts,
                       SendContext& context) = 0;
     // Each recipient's parts in turn, each after context.nextRecipient; a gate
-    // whose protocol takes them over one connection does so.
+    // whose protocol takes them over one connection does so, and one that
+    // takes several numbers in one request reports each of them after
+    // context.reportsOf, its later notes naming their recipient.
     virtual void sendToEach(const Outgoing& outgoing, std::span<const Recipient> recipients,
                             SendContext& context) {
         Outgoing one = outgoing;

@@ -38,7 +38,9 @@ struct GateFields {
 // asks for the states still open again.
 struct FollowUp {
     // A gate that sends nothing: its send follows message id, sent in an
-    // earlier run, from its first question on.
+    // earlier run, from its first question on; its sendToEach follows it for
+    // the numbers of a send to several that it went to, each note naming its
+    // recipient or coming in that recipient's turn.
     std::unique_ptr<Gate> (*make)(const Settings& settings, const std::string& id);
     // The states after which nothing changes any more.
     bool (*isFinal)(const std::string& state);

@@ -1,14 +1,23 @@
 #include "gates/logic/phone_delivery.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "common/composed.h"
 #include "common/utf8.h"
-#include "gates/logic/state_polls.h"
+#include "gates/logic/typed_number.h"
 
 namespace gates {
 
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kFirstMinute = 1min;
+constexpr auto kOften = 5s;
+constexpr auto kSeldom = 30s;
+constexpr auto kLongest = 10min;
+constexpr int kMostFailures = 3;
 
 // The id as one path segment: what is not unreserved goes percent-escaped.
 std::string pathSegment(const std::string& id) {
@@ -27,7 +36,20 @@ std::string pathSegment(const std::string& id) {
     return out;
 }
 
-using Poll = StatePoll;
+// A state as the phone told it, with the recipient's error beside a Failed.
+struct Heard {
+    std::string state;
+    std::string error;
+};
+
+struct Poll {
+    std::string state;     // the message's; empty when the poll failed
+    std::string error;     // a recipient's, for Failed
+    std::string reason;    // why the poll failed
+    bool refused = false;  // the phone refused the sign-in: no use asking again
+    // Each recipient's as the answer lists them, the number as the phone has it.
+    std::vector<std::pair<std::string, Heard>> recipients = {};
+};
 
 std::string noStateText(const net::HttpResult& result, const PhoneAccess& access) {
     using Failure = net::HttpResult::Failure;
@@ -64,20 +86,50 @@ Poll ask(const PhoneAccess& access, const PhoneAddress& address, const std::stri
     Poll poll{answer["state"], {}, {}};
     if (answer.contains("recipients") && answer["recipients"].is_array()) {
         for (const auto& recipient : answer["recipients"]) {
-            if (recipient.is_object() && recipient.contains("error") &&
-                recipient["error"].is_string()) {
-                poll.error = recipient["error"].get<std::string>();
-                break;
+            if (!recipient.is_object()) {
+                continue;
             }
+            auto text = [&recipient](const char* name) {
+                return recipient.contains(name) && recipient[name].is_string()
+                           ? recipient[name].get<std::string>()
+                           : std::string();
+            };
+            Heard heard{text("state"), text("error")};
+            if (poll.error.empty()) {
+                poll.error = heard.error;
+            }
+            poll.recipients.emplace_back(text("phoneNumber"), std::move(heard));
         }
     }
     return poll;
 }
 
-SendNote deliveryNote(const Poll& poll, bool last) {
-    return {kDeliveryNote, poll.state,
-            deliveryWords(poll.state, utf8::printablePrefix(poll.error)).value_or(""), last,
-            poll.error};
+// The state of the one of count recipients at index: its own where the answer
+// lists it by its number (or lists as many as were sent), else the message's.
+Heard stateOf(const Poll& poll, const Followed::To& to, std::size_t index, std::size_t count) {
+    const Heard* own = nullptr;
+    const std::string number = numberOf(to.number);
+    for (const auto& [listed, heard] : poll.recipients) {
+        if (!own && !number.empty() && numberOf(listed) == number) {
+            own = &heard;
+        }
+    }
+    if (!own && poll.recipients.size() == count) {
+        own = &poll.recipients[index].second;
+    }
+    if (!own) {
+        return {poll.state, poll.error};
+    }
+    return {deliveryWords(own->state, {}) ? own->state : poll.state, own->error};
+}
+
+SendNote deliveryNote(const Heard& heard, bool last, int recipient) {
+    return {kDeliveryNote,
+            heard.state,
+            deliveryWords(heard.state, utf8::printablePrefix(heard.error)).value_or(""),
+            last,
+            heard.error,
+            recipient};
 }
 
 class DeliveryFollower final : public Gate {
@@ -90,7 +142,16 @@ public:
     std::vector<Part> parts(const Outgoing&) const override { return {}; }
     void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
         context.over();
-        followDelivery(access_, id_, context, true);
+        followDelivery(access_, {{id_, {{}}}}, context, true);
+    }
+    void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
+                    SendContext& context) override {
+        Followed followed{id_, {}};
+        for (std::size_t i = 0; i < recipients.size(); ++i) {
+            followed.to.push_back({recipients[i].number, static_cast<int>(i) + 1});
+        }
+        context.allOver();
+        followDelivery(access_, {std::move(followed)}, context, true);
     }
 
 private:
@@ -133,15 +194,94 @@ std::optional<std::string> deliveryWords(const std::string& state, const std::st
     return std::nullopt;
 }
 
-void followDelivery(const PhoneAccess& access, const std::string& id, SendContext& context,
+void followDelivery(const PhoneAccess& access, std::vector<Followed> messages, SendContext& context,
                     bool askAtOnce) {
     const auto address = phoneAddressOf(access);
     if (!address) {
         return;
     }
-    followStates(
-        {[&] { return ask(access, *address, id, context); }, &isFinalDelivery, &deliveryNote},
-        context, askAtOnce);
+    struct Told {
+        Heard heard;
+        bool final = false;
+    };
+    struct Message {
+        Followed followed;
+        std::vector<std::optional<Told>> told;  // each recipient's last note
+        int failures = 0;
+        bool done = false;
+    };
+    std::vector<Message> open;
+    for (auto& followed : messages) {
+        const std::size_t count = followed.to.size();
+        open.push_back({std::move(followed), std::vector<std::optional<Told>>(count)});
+    }
+    const Clock::Time start = context.now();
+    for (bool first = true;; first = false) {
+        const auto elapsed = context.now() - start;
+        if (elapsed >= kLongest) {
+            break;
+        }
+        if (!(first && askAtOnce) && !context.pause(elapsed < kFirstMinute ? kOften : kSeldom)) {
+            return;
+        }
+        bool done = true;
+        for (Message& message : open) {
+            if (message.done) {
+                continue;
+            }
+            const std::vector<Followed::To>& to = message.followed.to;
+            Poll poll = ask(access, *address, message.followed.id, context);
+            if (context.stopRequested()) {
+                return;
+            }
+            if (poll.state.empty()) {
+                if (poll.refused || ++message.failures == kMostFailures) {
+                    for (std::size_t i = 0; i < to.size(); ++i) {
+                        if (!message.told[i] || !message.told[i]->final) {
+                            context.note({kDeliveryUnknownNote,
+                                          poll.reason,
+                                          composed::fill(composed::kDeliveryUnknown, {poll.reason}),
+                                          true,
+                                          {},
+                                          to[i].recipient});
+                        }
+                    }
+                    message.done = true;
+                } else {
+                    done = false;
+                }
+                continue;
+            }
+            message.failures = 0;
+            message.done = true;
+            for (std::size_t i = 0; i < to.size(); ++i) {
+                std::optional<Told>& told = message.told[i];
+                if (told && told->final) {
+                    continue;
+                }
+                const Heard heard = stateOf(poll, to[i], i, to.size());
+                const bool final = isFinalDelivery(heard.state);
+                if (!told || told->heard.state != heard.state || final) {
+                    context.note(deliveryNote(heard, final, to[i].recipient));
+                    told = Told{heard, final};
+                }
+                message.done = message.done && final;
+            }
+            done = done && message.done;
+        }
+        if (done) {
+            return;
+        }
+    }
+    // Still on its way after all this time: as far as anyone can tell, sent.
+    for (const Message& message : open) {
+        for (std::size_t i = 0; !message.done && i < message.told.size(); ++i) {
+            if (message.told[i] && !message.told[i]->final) {
+                context.note(
+                    deliveryNote(message.told[i]->heard, true, message.followed.to[i].recipient));
+            }
+        }
+    }
 }
 
 }  // namespace gates

@@ -50,10 +50,10 @@ std::optional<std::string> numberRefusal(std::string_view typed) {
 }
 
 // The form every version of the app takes ("textMessage" came with 1.39.0).
-std::string messageBody(const std::string& utf8Text, const std::string& number) {
+std::string messageBody(const std::string& utf8Text, const std::vector<std::string>& numbers) {
     nlohmann::ordered_json body;
     body["message"] = utf8Text;
-    body["phoneNumbers"] = nlohmann::ordered_json::array({number});
+    body["phoneNumbers"] = numbers;
     body["withDeliveryReport"] = true;
     // A text from a file or a pipe may hold bytes that are no UTF-8.
     return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -109,18 +109,84 @@ public:
 
     void send(const Outgoing& outgoing, std::span<const Part> parts,
               SendContext& context) override {
+        if (parts.empty()) {
+            context.failed({PARLINO_TR_NOOP("Messages", "Нет текста сообщения")});
+            return;
+        }
+        const Recipient one{outgoing.number, {parts.begin(), parts.end()}};
+        std::vector<Followed> followed;
+        sendTogether(std::span(&one, 1), {0}, false, context, followed);
+        // Send is free again while the phone tells what became of the message.
+        context.over();
+        if (!followed.empty()) {
+            followDelivery(access_, std::move(followed), context);
+        }
+    }
+
+    // Those of the same text, and all international or all local, go in one
+    // request: the phone sends each its SMS.
+    void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
+                    SendContext& context) override {
+        std::vector<std::vector<std::size_t>> together;
+        for (std::size_t i = 0; i < recipients.size(); ++i) {
+            auto same = std::find_if(together.begin(), together.end(), [&](const auto& group) {
+                const Recipient& first = recipients[group.front()];
+                return first.parts == recipients[i].parts &&
+                       international(first.number) == international(recipients[i].number);
+            });
+            if (same == together.end()) {
+                together.push_back({i});
+            } else {
+                same->push_back(i);
+            }
+        }
+        std::vector<Followed> followed;
+        for (const auto& group : together) {
+            if (!context.nextRecipient(group.front())) {
+                break;
+            }
+            sendTogether(recipients, group, true, context, followed);
+        }
+        context.allOver();
+        if (!followed.empty()) {
+            followDelivery(access_, std::move(followed), context);
+        }
+    }
+
+private:
+    static bool international(const std::string& typed) { return numberOf(typed).starts_with('+'); }
+
+    // One request to the recipients at indexes, each told its own outcome
+    // (after context.reportsOf where several): the message the phone took
+    // goes into followed, its notes naming each recipient where named.
+    void sendTogether(std::span<const Recipient> recipients,
+                      const std::vector<std::size_t>& indexes, bool named, SendContext& context,
+                      std::vector<Followed>& followed) {
+        auto toEach = [&](auto&& tell) {
+            for (std::size_t index : indexes) {
+                context.reportsOf(index);
+                tell();
+            }
+        };
+        auto failEach = [&](const SendFailure& failure) {
+            toEach([&] { context.failed(failure); });
+        };
         auto address = phoneAddressOf(access_);
-        if (!address || parts.empty()) {
-            context.failed({phoneAccessRefusal(access_).value_or(
+        if (!address || recipients[indexes.front()].parts.empty()) {
+            failEach({phoneAccessRefusal(access_).value_or(
                 PARLINO_TR_NOOP("Messages", "Нет текста сообщения"))});
             return;
         }
-        const std::string number = numberOf(outgoing.number);
+        const Part& part = recipients[indexes.front()].parts.front();
+        std::vector<std::string> numbers;
+        for (std::size_t index : indexes) {
+            numbers.push_back(numberOf(recipients[index].number));
+        }
         // The app checks international numbers by default; a local one goes
         // as the phone's own SMS app would send it.
         const char* path =
-            number.starts_with('+') ? "/message" : "/message?skipPhoneValidation=true";
-        const std::string body = messageBody(withLfBreaks(parts.front().text), number);
+            numbers.front().starts_with('+') ? "/message" : "/message?skipPhoneValidation=true";
+        const std::string body = messageBody(withLfBreaks(part.text), numbers);
         auto link = context.connection();
         // A Stop while connecting sends nothing.
         net::HttpResult result =
@@ -129,22 +195,22 @@ public:
         if (result.cut) {
             // Stop or the close cut the wait for the phone's answer.
             if (result.written) {
-                context.note(doubtNote(parts.front().label));
+                toEach([&] { context.note(doubtNote(part.label)); });
             }
             return;
         }
         if (result.failure != net::HttpResult::Failure::None) {
-            context.failed({noAnswerText(result, access_)});
+            failEach({noAnswerText(result, access_)});
             return;
         }
         if (result.status >= 300) {
-            context.failed({errorAnswerText(result)});
+            failEach({errorAnswerText(result)});
             return;
         }
         auto answer = nlohmann::json::parse(result.body, nullptr, false);
         if (result.status > 202 || !answer.is_object() || !answer.contains("id") ||
             !answer["id"].is_string() || answer["id"].get<std::string>().empty()) {
-            context.failed(
+            failEach(
                 {PARLINO_TR_NOOP("Messages",
                                  "Ответ телефона не похож на ответ приложения SMS Gateway: в нём "
                                  "нет номера сообщения; сообщение могло уйти, проверьте телефон")});
@@ -153,27 +219,68 @@ public:
         const std::string id = answer["id"].get<std::string>();
         const std::string state =
             answer.contains("state") && answer["state"].is_string() ? answer["state"] : "";
-        context.sent(parts.front());
-        if (!followableId(id)) {
-            context.note({kDeliveryUnknownNote,
-                          {},
-                          PARLINO_TR_NOOP("Messages",
-                                          "Телефон принял SMS, но дал ему номер, по которому "
-                                          "нельзя узнать его состояние (длиннее 256 байт или с "
-                                          "управляющими символами)"),
-                          true});
-            return;
+        const std::vector<std::optional<std::string>> refused = refusedOf(answer, numbers);
+        Followed message{id, {}};
+        for (std::size_t at = 0; at < indexes.size(); ++at) {
+            context.reportsOf(indexes[at]);
+            if (refused[at]) {
+                // That number alone: the others have their SMS.
+                context.failed(
+                    {*deliveryWords("Failed", utf8::printablePrefix(*refused[at])), *refused[at]});
+                continue;
+            }
+            context.sent(part);
+            if (!followableId(id)) {
+                context.note({kDeliveryUnknownNote,
+                              {},
+                              PARLINO_TR_NOOP("Messages",
+                                              "Телефон принял SMS, но дал ему номер, по которому "
+                                              "нельзя узнать его состояние (длиннее 256 байт или с "
+                                              "управляющими символами)"),
+                              true});
+                continue;
+            }
+            context.note({kMessageIdNote, id,
+                          state.empty()
+                              ? std::string(PARLINO_TR_NOOP("Messages", "Телефон принял SMS"))
+                              : composed::fill(composed::kPhoneAccepted, {stateWords(state)})});
+            message.to.push_back({numbers[at], named ? static_cast<int>(indexes[at]) + 1 : 0});
         }
-        context.note({kMessageIdNote, id,
-                      state.empty()
-                          ? std::string(PARLINO_TR_NOOP("Messages", "Телефон принял SMS"))
-                          : composed::fill(composed::kPhoneAccepted, {stateWords(state)})});
-        // Send is free again while the phone tells what became of the message.
-        context.over();
-        followDelivery(access_, id, context);
+        if (!message.to.empty()) {
+            followed.push_back(std::move(message));
+        }
     }
 
-private:
+    // Of each number sent, the phone's error where its answer already says
+    // that recipient failed: listed by its number, or in the order sent.
+    static std::vector<std::optional<std::string>> refusedOf(
+        const nlohmann::json& answer, const std::vector<std::string>& numbers) {
+        std::vector<std::optional<std::string>> refused(numbers.size());
+        if (!answer.contains("recipients") || !answer["recipients"].is_array()) {
+            return refused;
+        }
+        const auto& listed = answer["recipients"];
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            const auto& one = listed[i];
+            if (!one.is_object() || !one.contains("state") || one["state"] != "Failed") {
+                continue;
+            }
+            std::size_t at = listed.size() == numbers.size() ? i : numbers.size();
+            if (one.contains("phoneNumber") && one["phoneNumber"].is_string()) {
+                const std::string number = numberOf(one["phoneNumber"].get<std::string>());
+                const auto found = std::find(numbers.begin(), numbers.end(), number);
+                at =
+                    found != numbers.end() ? static_cast<std::size_t>(found - numbers.begin()) : at;
+            }
+            if (at < numbers.size()) {
+                refused[at] = one.contains("error") && one["error"].is_string()
+                                  ? one["error"].get<std::string>()
+                                  : std::string();
+            }
+        }
+        return refused;
+    }
+
     PhoneAccess access_;
 };
 

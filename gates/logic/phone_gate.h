@@ -19,7 +19,4 @@ std::unique_ptr<Gate> makePhoneFollower(const Settings& settings, const std::str
 // Every request signs in to the phone.
 GateSecrets phoneSecrets(const Settings& settings);
 
-// The kind of the note that carries the id the phone gave the message.
-inline constexpr const char* kMessageIdNote = "message-id";
-
 }  // namespace gates

@@ -1,5 +1,7 @@
 #include "gates/logic/recipients_report.h"
 
+#include <utility>
+
 namespace gates {
 
 namespace {
@@ -26,7 +28,9 @@ RecipientsReport::RecipientsReport(std::vector<Recipient> recipients,
     : recipients_(std::move(recipients)),
       each_(std::move(each)),
       shown_(shown),
-      outcome_(std::move(outcome)) {
+      outcome_(std::move(outcome)),
+      ones_(recipients_.size()),
+      tally_(recipients_.size()) {
     each_.resize(recipients_.size());
 }
 
@@ -35,12 +39,13 @@ void RecipientsReport::started() {
 }
 
 void RecipientsReport::recipient(int index, int total) {
-    endCurrent();
-    reached_ = static_cast<std::size_t>(index);
-    inHand_ = reached_ >= 1 && reached_ <= recipients_.size();
-    confirmed_.clear();
-    if (inHand_ && each_[reached_ - 1]) {
-        each_[reached_ - 1]->started();
+    if (index >= 1 && static_cast<std::size_t>(index) <= recipients_.size()) {
+        const auto next = static_cast<std::size_t>(index) - 1;
+        if (inHand_ && *inHand_ != next) {
+            end(*inHand_);
+        }
+        inHand_ = next;
+        begin(next);
     }
     shown_.recipient(index, total);
 }
@@ -48,64 +53,83 @@ void RecipientsReport::recipient(int index, int total) {
 void RecipientsReport::progress(int sent, int total, int label) {
     if (inHand_) {
         if (label > 0) {
-            confirmed_.insert(label);
+            ones_[*inHand_].confirmed.insert(label);
         }
-        if (each_[reached_ - 1]) {
-            each_[reached_ - 1]->progress(sent, total, label);
+        if (each_[*inHand_]) {
+            each_[*inHand_]->progress(sent, total, label);
         }
     }
     shown_.progress(sent, total, label);
 }
 
 void RecipientsReport::failed(const SendFailure& failure) {
-    if (inHand_ && each_[reached_ - 1]) {
-        each_[reached_ - 1]->failed(failure);
+    if (inHand_ && each_[*inHand_]) {
+        each_[*inHand_]->failed(failure);
     }
 }
 
 void RecipientsReport::noted(const SendNote& note) {
-    if (inHand_ && each_[reached_ - 1]) {
-        each_[reached_ - 1]->noted(note);
+    if (note.recipient > 0) {
+        // A later word on a recipient's message, once its turn may be long over.
+        const auto index = static_cast<std::size_t>(note.recipient) - 1;
+        if (index < recipients_.size()) {
+            if (each_[index]) {
+                each_[index]->noted(note);
+            }
+            if (auto tally = tally_.take(note)) {
+                shown_.noted(*tally);
+            }
+        }
+        return;
+    }
+    if (inHand_) {
+        if (note.kind == kMessageIdNote) {
+            tally_.follow(*inHand_);
+        }
+        if (each_[*inHand_]) {
+            each_[*inHand_]->noted(note);
+        }
     }
     shown_.noted(note);
 }
 
 void RecipientsReport::finished() {
-    endCurrent();
-    // Those never reached are kept too, so that their rest can be sent later.
-    for (std::size_t i = reached_; i < recipients_.size(); ++i) {
-        if (each_[i]) {
-            each_[i]->started();
-            each_[i]->finished();
-        }
-        missed_.push_back(i);
-        rest_.push_back(recipients_[i]);
+    if (inHand_) {
+        end(*inHand_);
+        inHand_.reset();
     }
-    reached_ = recipients_.size();
+    std::vector<std::size_t> missed;
+    std::vector<Recipient> rest;
+    for (std::size_t i = 0; i < recipients_.size(); ++i) {
+        // Those never reached are kept too, so that their rest can be sent later.
+        begin(i);
+        end(i);
+        Recipient left{recipients_[i].number, {}, recipients_[i].text};
+        for (const Part& part : recipients_[i].parts) {
+            if (!ones_[i].confirmed.count(part.label)) {
+                left.parts.push_back(part);
+            }
+        }
+        if (!left.parts.empty()) {
+            missed.push_back(i);
+            rest.push_back(std::move(left));
+        }
+    }
     shown_.finished();
     if (outcome_) {
-        outcome_(missed_, rest_, recipients_.size());
+        outcome_(missed, rest, recipients_.size());
     }
 }
 
-void RecipientsReport::endCurrent() {
-    if (!inHand_) {
-        return;
+void RecipientsReport::begin(std::size_t index) {
+    if (!std::exchange(ones_[index].begun, true) && each_[index]) {
+        each_[index]->started();
     }
-    inHand_ = false;
-    const std::size_t index = reached_ - 1;
-    if (each_[index]) {
+}
+
+void RecipientsReport::end(std::size_t index) {
+    if (!std::exchange(ones_[index].ended, true) && each_[index]) {
         each_[index]->finished();
-    }
-    Recipient rest{recipients_[index].number, {}, recipients_[index].text};
-    for (const Part& part : recipients_[index].parts) {
-        if (!confirmed_.count(part.label)) {
-            rest.parts.push_back(part);
-        }
-    }
-    if (!rest.parts.empty()) {
-        missed_.push_back(index);
-        rest_.push_back(std::move(rest));
     }
 }
 

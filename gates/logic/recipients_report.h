@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "gates/logic/delivery_tally.h"
 #include "gates/logic/gate.h"
 #include "gates/logic/send_report.h"
 
@@ -13,6 +15,8 @@ namespace gates {
 // A send to several numbers: each recipient's reports go to its own report
 // (its journal record), the progress and notes to the shown one, and the
 // failures, rather than a box each, into the outcome told once at the end.
+// Recipients may be served in any order, several by one request; the notes
+// that name their recipient reach the shown report as one tally.
 class RecipientsReport : public SendReport {
 public:
     // What did not reach each recipient that did not get all its parts, by
@@ -33,17 +37,21 @@ public:
     void finished() override;
 
 private:
-    void endCurrent();
+    struct One {
+        bool begun = false;
+        bool ended = false;
+        std::set<int> confirmed;
+    };
+    void begin(std::size_t index);
+    void end(std::size_t index);
 
     std::vector<Recipient> recipients_;
     std::vector<std::unique_ptr<SendReport>> each_;
     SendReport& shown_;
     Outcome outcome_;
-    std::vector<std::size_t> missed_;
-    std::vector<Recipient> rest_;
-    std::size_t reached_ = 0;  // recipients begun
-    std::set<int> confirmed_;  // of the recipient in hand
-    bool inHand_ = false;
+    std::vector<One> ones_;
+    std::optional<std::size_t> inHand_;
+    DeliveryTally tally_;
 };
 
 // A report that does nothing, where each recipient's recorder passes its

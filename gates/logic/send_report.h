@@ -23,9 +23,16 @@ struct SendNote {
     std::string shown;
     bool last = false;        // the gate's last word on the message
     std::string detail = {};  // the server's own words behind the value, whole
+    // Of a send to several numbers, the recipient (from 1) it is about; 0:
+    // the one in hand, or the whole send.
+    int recipient = 0;
 
     bool operator==(const SendNote&) const = default;
 };
+
+// The kind of the note that carries the id a gate's server gave the message,
+// which a gate that follows its messages asks about later.
+inline constexpr const char* kMessageIdNote = "message-id";
 
 // The note of a part whose data left without the server's answer: it may
 // have arrived. Its value is the part's label.

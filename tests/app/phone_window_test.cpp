@@ -172,6 +172,134 @@ TEST_F(PhoneWindow, TheJournalKeepsTheStatesAndTheNextStartAsksForTheOpenOnes) {
     fixture.stop();
 }
 
+// Five numbers go to the phone in one request; the one it refuses is the
+// only one not confirmed, and each of the others' records follows its own state.
+TEST_F(PhoneWindow, FiveNumbersGoInOneRequestTheRefusedOneAloneIsReported) {
+    PhoneServer refusing{{"--refuse", "+380500000003", "--states", "Pending,Sent,Delivered"}};
+    ASSERT_TRUE(refusing.running());
+    TfmMain& main = start();
+    phoneDialog(*fixture.program)
+        ->edUrl->setText(
+            QString::fromStdString("http://127.0.0.1:" + std::to_string(refusing.port())));
+    std::vector<QString> trayed;
+    main.setTrayMessage([&trayed](const QString& title, const QString& text) {
+        trayed.push_back(title + ": " + text);
+    });
+    main.edTel->setText(
+        QStringLiteral("+380500000001, +380500000002; +380500000003,+380500000004 ;+380500000005"));
+    main.mmOutput->setPlainText(QStringLiteral("Собрание в 18:00"));
+    main.sbSendClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.reporter.questions.empty(); }, 10000));
+    EXPECT_FALSE(main.sending());
+    ASSERT_EQ(refusing.requests().size(), 1u);
+    const std::string request = refusing.requests()[0];
+    EXPECT_TRUE(request.starts_with("POST /message HTTP/1.1\r\n"));
+    EXPECT_EQ(nlohmann::json::parse(request.substr(request.find("\r\n\r\n") + 4))["phoneNumbers"],
+              nlohmann::json::array({"+380500000001", "+380500000002", "+380500000003",
+                                     "+380500000004", "+380500000005"}));
+    EXPECT_EQ(fixture.reporter.questions,
+              std::vector<std::string>{"Сообщение получили 4 из 5; не получили: +380500000003. "
+                                       "Дослать не получившим?"});
+    EXPECT_TRUE(fixture.reporter.reports.empty());
+
+    // Followed by one poll a round; the panel, then the tray, tell the tally.
+    main.TrayModeOn();
+    main.hide();
+    clock->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.liveJobs() == 0; }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refusing.requests().size(), 4u);
+    EXPECT_EQ(main.sbrStatus->panelText(2), QStringLiteral("Доставлено (4 из 5)"));
+    EXPECT_EQ(trayed, std::vector<QString>{QStringLiteral("SMS: Доставлено (4 из 5)")});
+    const auto entries = recorded();
+    ASSERT_EQ(entries.size(), 5u);
+    for (const auto& entry : entries) {
+        EXPECT_EQ(entry.batch, entries[0].batch);
+        if (entry.number == "+380500000003") {
+            EXPECT_EQ(entry.result, journal::failedResult("Не доставлено: invalid phone number"));
+            EXPECT_EQ(entry.messageId, "");
+            EXPECT_EQ(entry.deliveryState, "");
+        } else {
+            EXPECT_EQ(entry.result, journal::kSent) << entry.number;
+            EXPECT_EQ(entry.messageId, "msg-1") << entry.number;
+            EXPECT_EQ(entry.deliveryState, "Delivered") << entry.number;
+        }
+    }
+    EXPECT_TRUE(journal::Journal(fixture.dataFile("journal.sqlite"), {}).openFollowUps(0).empty());
+}
+
+TEST_F(PhoneWindow, SendingTheRestOfTheFiveGoesToTheRefusedOneAlone) {
+    PhoneServer refusing{{"--refuse", "+380500000003"}};
+    TfmMain& main = start();
+    phoneDialog(*fixture.program)
+        ->edUrl->setText(
+            QString::fromStdString("http://127.0.0.1:" + std::to_string(refusing.port())));
+    // "Дослать не получившим", the phone mended meanwhile.
+    fixture.reporter.answer = true;
+    fixture.reporter.whileAsked = [&] {
+        phoneDialog(*fixture.program)
+            ->edUrl->setText(
+                QString::fromStdString("http://127.0.0.1:" + std::to_string(phone.port())));
+    };
+    main.mmOutput->setPlainText(QStringLiteral("Собрание"));
+    main.edTel->setText(
+        QStringLiteral("+380500000001;+380500000002;+380500000003;+380500000004;+380500000005"));
+    main.sbSendClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.reporter.reports.empty(); }, 10000));
+    EXPECT_EQ(fixture.reporter.reports[0].text, "Сообщение получили все получатели: 1");
+    const auto requests = phone.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(
+        nlohmann::json::parse(requests[0].substr(requests[0].find("\r\n\r\n") + 4))["phoneNumbers"],
+        nlohmann::json::array({"+380500000003"}));
+    const auto entries = recorded();
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries.back().number, "+380500000003");
+    EXPECT_EQ(entries.back().result, journal::kSent);
+    EXPECT_EQ(entries.back().messageId, "msg-1");
+    EXPECT_NE(entries.back().follows, 0);
+}
+
+// The records that one message went to are followed at the next start by
+// one poll for them all, each keeping its own state.
+TEST_F(PhoneWindow, TheNextStartFollowsASendToSeveralByOnePoll) {
+    TfmMain& main = start();
+    main.edTel->setText(QStringLiteral("+380500000001; +380500000002; +380500000003"));
+    main.mmOutput->setPlainText(QStringLiteral("one"));
+    main.sbSendClick();
+    clock->holdAt(5s);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto entries = recorded();
+            return entries.size() == 3u &&
+                   std::all_of(entries.begin(), entries.end(),
+                               [](const auto& e) { return e.deliveryState == "Pending"; });
+        },
+        10000));
+    main.close();
+    fixture.stop();
+    ASSERT_EQ(journal::Journal(fixture.dataFile("journal.sqlite"), {}).openFollowUps(0).size(), 3u);
+    const std::size_t asked = phone.requests().size();
+    EXPECT_EQ(asked, 2u);
+
+    fixture.start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto entries = recorded();
+            return std::all_of(entries.begin(), entries.end(),
+                               [](const auto& e) { return e.deliveryState == "Sent"; });
+        },
+        10000));
+    TfmMain& again = *fixture.program->fmMain();
+    EXPECT_EQ(again.liveJobs(), 1u);
+    const auto requests = phone.requests();
+    ASSERT_EQ(requests.size(), asked + 1);
+    EXPECT_TRUE(requests[asked].starts_with("GET /message/msg-1 HTTP/1.1\r\n"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.sbrStatus->panelText(2), QStringLiteral("Отправлено телефоном (3 из 3)"));
+    fixture.stop();
+}
+
 // The phone's words as it wrote them: no markup in the panel, the tray or the box.
 TEST_F(PhoneWindow, WhatThePhoneSaysShowsAsPlainText) {
     const std::string markup = "<b>x</b><img src=x>";

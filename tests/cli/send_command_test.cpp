@@ -610,6 +610,42 @@ TEST(SendCommand, TheTextFromStandardInputReachesThePhoneWhole) {
     EXPECT_NE(requests[1].find("\"message\":\"Привет\""), std::string::npos) << requests[1];
 }
 
+// Five numbers to the phone: one request, each recipient's result its own,
+// the refused one's failure; the others' records left open for the window
+// to follow.
+TEST(SendCommand, FiveNumbersGoToThePhoneInOneRequestEachWithItsOwnResult) {
+    PhoneServer phone{{"--refuse", "+380500000003"}};
+    ASSERT_TRUE(phone.running());
+    SendCommand command;
+    command.store(password_settings::viaPhone("127.0.0.1:" + std::to_string(phone.port()),
+                                              RegKey::Binary{command.sealed("secret")}));
+    const auto run = command.run({"--json", "--text", "Собрание", "+380500000001", "+380500000002",
+                                  "+380500000003", "+380500000004", "+380500000005"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    auto sent = [](int recipient) {
+        return "{\"number\":\"+38050000000" + std::to_string(recipient) +
+               "\",\"sent\":1,\"total\":1,\"dryRun\":false,\"stopped\":false,\"notes\":[{\"kind\":"
+               "\"message-id\",\"value\":\"msg-1\"}]}";
+    };
+    EXPECT_EQ(run.out, "{\"gate\":\"phone\",\"allSent\":false,\"recipients\":[" + sent(1) + "," +
+                           sent(2) +
+                           ",{\"number\":\"+380500000003\",\"sent\":0,\"total\":1,\"dryRun\":"
+                           "false,\"stopped\":false,\"failedPart\":1,\"failure\":\"Не "
+                           "доставлено: invalid phone number\",\"detail\":\"invalid phone "
+                           "number\"}," +
+                           sent(4) + "," + sent(5) + "]}\n");
+    EXPECT_NE(run.err.find("+380500000003: часть 1 не отправлена"), std::string::npos) << run.err;
+    const auto requests = phone.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NE(requests[0].find("\"phoneNumbers\":[\"+380500000001\",\"+380500000002\","
+                               "\"+380500000003\",\"+380500000004\",\"+380500000005\"]"),
+              std::string::npos)
+        << requests[0];
+    const journal::Journal kept(command.dataFile("journal.sqlite"), {});
+    EXPECT_EQ(kept.entries().size(), 5u);
+    EXPECT_EQ(kept.openFollowUps(0).size(), 4u);
+}
+
 // A gate of Windows-1251 says how many characters go as "?".
 TEST(SendCommand, AWindows1251GateWarnsOfTheCharactersItLoses) {
     SendCommand command;

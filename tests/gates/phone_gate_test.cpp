@@ -205,6 +205,79 @@ TEST(PhoneSend, AnyIdThePhoneGivesIsFollowedExactlyOrNotAtAll) {
         << requests[1];
 }
 
+// A send to several numbers: those of one text, all international or all
+// local, in one request; each recipient told its own outcome, then followed
+// under its own name.
+TEST(PhoneSend, NumbersOfOneTextGoInOneRequestEachToldItsOwn) {
+    class Told final : public gates::SendReport {
+    public:
+        void started() override {}
+        void recipient(int index, int) override { add("to " + std::to_string(index)); }
+        void progress(int sent, int, int) override {
+            if (sent > 0) {
+                add("sent");
+            }
+        }
+        void failed(const gates::SendFailure& failure) override {
+            add("failed: " + failure.message);
+        }
+        void noted(const gates::SendNote& note) override {
+            add(note.kind + "=" + note.value +
+                (note.recipient ? " of " + std::to_string(note.recipient) : ""));
+        }
+        void finished() override { add("over"); }
+        std::string events;
+
+    private:
+        void add(const std::string& event) { events += event + "\n"; }
+    };
+    PhoneServer phone({"--refuse", "+380500000004", "--states", "Delivered"});
+    ASSERT_TRUE(phone.running());
+    const Settings s = phoneAt(url(phone));
+    auto recipient = [](const char* number, const char* text) {
+        return gates::Recipient{number, {{1, text, {}}}};
+    };
+    Told told;
+    gates::SendLimits limits;
+    limits.http = kLimits;
+    limits.clock = std::make_shared<TestClock>();
+    gates::SendJob job(
+        gates::makeGate(*gates::rowAt(gates::gateTable(), 3), s), {},
+        {recipient("+380500000001", "A"), recipient("050 000-00-02", "A"),
+         recipient("+380500000003", "B"), recipient("+380500000004", "A"),
+         recipient("+380500000005", "A")},
+        [] { return std::make_shared<net::TcpConnection>(); }, limits, told);
+    QElapsedTimer clock;
+    clock.start();
+    while (!job.ended() && clock.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told.events,
+              "to 1\nsent\nmessage-id=msg-1\n"
+              "to 4\nfailed: Не доставлено: invalid phone number\n"
+              "to 5\nsent\nmessage-id=msg-1\n"
+              "to 2\nsent\nmessage-id=msg-2\n"
+              "to 3\nsent\nmessage-id=msg-3\n"
+              "over\n"
+              "delivery=Delivered of 1\ndelivery=Delivered of 5\n"
+              "delivery=Delivered of 2\ndelivery=Delivered of 3\n");
+    const auto requests = phone.requests();
+    ASSERT_EQ(requests.size(), 6u);
+    auto body = [](const std::string& request) {
+        return request.substr(0, request.find(' ', 5)) + " " +
+               request.substr(request.find("\r\n\r\n") + 4);
+    };
+    EXPECT_EQ(body(requests[0]),
+              R"(POST /message {"message":"A","phoneNumbers":["+380500000001","+380500000004",)"
+              R"("+380500000005"],"withDeliveryReport":true})");
+    EXPECT_EQ(body(requests[1]),
+              R"(POST /message?skipPhoneValidation=true {"message":"A","phoneNumbers":)"
+              R"(["0500000002"],"withDeliveryReport":true})");
+    EXPECT_EQ(body(requests[2]), R"(POST /message {"message":"B","phoneNumbers":["+380500000003"],)"
+                                 R"("withDeliveryReport":true})");
+}
+
 TEST(PhoneSend, AWrongPasswordOrNoPhoneIsOneClearWord) {
     PhoneServer phone;
     ASSERT_TRUE(phone.running());

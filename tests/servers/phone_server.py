@@ -36,7 +36,11 @@ Options after the folder:
       it took are answered: a state (Pending, Processed, Sent, Delivered,
       Cancelling, Cancelled), Failed:ERROR (the recipient's error), or
       401 / 403 / 404 / html / drop as above; the last one again after the
-      list (default Pending).
+      list (default Pending). Each recipient of the message is listed with
+      that state, but one refused.
+  --refuse NUMBER       the phone cannot send to this number (repeatable):
+      the answer to the message lists that recipient as Failed at once, as
+      every answer on its state does.
 """
 import argparse
 import base64
@@ -69,13 +73,14 @@ def error(status, message):
 
 
 class Phone:
-    def __init__(self, folder, user, password, answers, states, version, health, ids):
+    def __init__(self, folder, user, password, answers, states, version, health, ids, refused):
         self.folder = folder
         self.version = version
         self.health = health
         self.given_ids = ids
         self.states = states
-        self.ids = set()
+        self.ids = {}
+        self.refused = set(refused)
         self.credentials = "Basic " + base64.b64encode(f"{user}:{password}".encode()).decode()
         self.answers = answers
         self.count = 0
@@ -102,13 +107,21 @@ class Phone:
         if kind == "html":
             return answer(200, "<html><body>It works</body></html>")
         state, _, failure = kind.partition(":")
-        recipient = {"phoneNumber": "+380501234567", "state": state}
-        if failure:
-            recipient["error"] = failure
+        with self.lock:
+            numbers = self.ids[id]
+        recipients = [self.recipient(n, state, failure) for n in numbers]
         return answer(200, json.dumps({"id": id, "deviceId": "phone", "state": state,
                                        "isHashed": False, "isEncrypted": False,
-                                       "recipients": [recipient],
+                                       "recipients": recipients,
                                        "states": {state: "2026-01-01T00:00:00Z"}}))
+
+    def recipient(self, number, state, failure=""):
+        if number in self.refused:
+            return {"phoneNumber": number, "state": "Failed", "error": "invalid phone number"}
+        recipient = {"phoneNumber": number, "state": state}
+        if failure:
+            recipient["error"] = failure
+        return recipient
 
     def older_than(self, major, minor):
         return tuple(int(n) for n in self.version.split(".")[:2]) < (major, minor)
@@ -196,11 +209,10 @@ class Phone:
         kind = self.next_answer()
         with self.lock:
             id = self.given_ids.pop(0) if self.given_ids else f"msg-{self.count}"
-            self.ids.add(id)
+            self.ids[id] = numbers
         accepted = json.dumps({"id": id, "state": "Pending",
                                "isHashed": False, "isEncrypted": False,
-                               "recipients": [{"phoneNumber": n, "state": "Pending"}
-                                              for n in numbers]})
+                               "recipients": [self.recipient(n, "Pending") for n in numbers]})
         if kind == "drop":
             return b""
         if kind == "slow":
@@ -225,11 +237,12 @@ def main():
     parser.add_argument("--version", default="1.40.0")
     parser.add_argument("--health", default="pass")
     parser.add_argument("--id", action="append", default=[])
+    parser.add_argument("--refuse", action="append", default=[])
     args = parser.parse_args()
     phone = Phone(args.folder, args.user, args.password,
                   [a for a in args.answers.split(",") if a],
                   [s for s in args.states.split(",") if s] or ["Pending"],
-                  args.version, args.health, args.id)
+                  args.version, args.health, args.id, args.refuse)
     context = None
     if args.tls:
         context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)

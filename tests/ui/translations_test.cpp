@@ -163,6 +163,12 @@ TEST(Translations, APlainMessageIsTranslatedWithItsPieces) {
          "30 знаків: 1 (перший такий контакт — «Call Centre»).\nІмена, в яких літери поза "
          "кодуванням Windows-1251 замінено на «?»: 1 (перше — «Zoë 李»).\nДодаткові номери "
          "відкинуто (книга їх не зберігає): 2 (перший — у «Office»)."},
+        {composed::fill(composed::kStatesAnd,
+                        {composed::fill(composed::kRecipientsInState, {"Доставлено", "3", "5"}),
+                         composed::fill(composed::kRecipientsInState,
+                                        {"Не доставлено: NO_SERVICE", "1", "5"})}),
+         "Delivered (3 of 5); Not delivered: NO_SERVICE (1 of 5)",
+         "Доставлено (3 з 5); Не доставлено: NO_SERVICE (1 з 5)"},
         {"Ответ сервера: 550", "Ответ сервера: 550", "Ответ сервера: 550"},
         {composed::fill(composed::kGatewayClosedSince, {"2026-01-05"}),
          "The operator's gateway has been closed since 5 Jan 2026",

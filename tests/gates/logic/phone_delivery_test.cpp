@@ -46,7 +46,7 @@ Followed follow(std::vector<std::string> answers, bool askAtOnce = false) {
     TestClock clock;
     RecordingContext context(links.maker());
     context.clock = &clock;
-    gates::followDelivery(access(), "a b", context, askAtOnce);
+    gates::followDelivery(access(), {{"a b", {{}}}}, context, askAtOnce);
     Followed f{shown(context.notes), clock.waits(), {}, context.notes};
     for (const auto& a : links.asked()) {
         f.requests.push_back(a.request);
@@ -167,6 +167,55 @@ TEST(PhoneDelivery, ACancelOnThePhoneEndsIt) {
     EXPECT_FALSE(gates::deliveryWords("Lost", ""));
 }
 
+// A message to several numbers: each recipient's state its own, found by its
+// number wherever the answer lists it, the message's where it lists none.
+TEST(PhoneDelivery, EachRecipientOfAMessageHasItsOwnStateAndLastWord) {
+    auto listed = [](const std::string& id, const std::string& message,
+                     const std::vector<std::pair<const char*, const char*>>& recipients) {
+        std::string list;
+        for (const auto& [number, state] : recipients) {
+            list += std::string(list.empty() ? "" : ",") + R"({"phoneNumber":")" + number +
+                    R"(","state":")" + state + "\"" +
+                    (std::string(state) == "Failed" ? R"(,"error":"NO_SERVICE")" : "") + "}";
+        }
+        return answer(200, R"({"id":")" + id + R"(","state":")" + message + R"(","recipients":[)" +
+                               list + "]}");
+    };
+    // Two messages polled in turn: "a" to three numbers (listed in another
+    // order, one written otherwise), "b" to one whose answers list nobody.
+    AnsweringLinks links({
+        listed("a", "Pending", {{"+3", "Pending"}, {"+1", "Sent"}, {"+2", "Pending"}}),
+        answer(200, R"({"id":"b","state":"Pending"})"),
+        listed("a", "Sent", {{"+3", "Failed"}, {"+1", "Delivered"}, {"+2", "Sent"}}),
+        answer(200, R"({"id":"b","state":"Delivered"})"),
+        listed("a", "Delivered", {{"+3", "Failed"}, {"+1", "Delivered"}, {"+2", "Delivered"}}),
+    });
+    TestClock clock;
+    RecordingContext context(links.maker());
+    context.clock = &clock;
+    gates::followDelivery(access(), {{"a", {{"+1", 1}, {"+2", 3}, {"+ 3", 4}}}, {"b", {{"+4", 2}}}},
+                          context);
+    std::string told;
+    for (const auto& note : context.notes) {
+        told += std::to_string(note.recipient) + " " + note.value + (note.last ? " last" : "") +
+                (note.detail.empty() ? "" : " " + note.detail) + "\n";
+    }
+    EXPECT_EQ(told,
+              "1 Sent\n3 Pending\n4 Pending\n"
+              "2 Pending\n"
+              "1 Delivered last\n3 Sent\n4 Failed last NO_SERVICE\n"
+              "2 Delivered last\n"
+              "3 Delivered last\n");
+    // One poll a round for each message still open.
+    std::vector<std::string> paths;
+    for (const auto& a : links.asked()) {
+        paths.push_back(a.request.substr(0, a.request.find(" HTTP")));
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"GET /base/message/a", "GET /base/message/b",
+                                               "GET /base/message/a", "GET /base/message/b",
+                                               "GET /base/message/a"}));
+}
+
 TEST(PhoneDelivery, AStopEndsItWithoutAWord) {
     AnsweringLinks links({state("Pending")});
     TestClock clock;
@@ -179,7 +228,7 @@ TEST(PhoneDelivery, AStopEndsItWithoutAWord) {
         }
         context.stop = true;
     });
-    gates::followDelivery(access(), "a b", context);
+    gates::followDelivery(access(), {{"a b", {{}}}}, context);
     stopper.join();
     EXPECT_EQ(links.asked().size(), 2u);
     EXPECT_EQ(shown(context.notes), "delivery=Pending \"В очереди телефона\"\n");

@@ -130,4 +130,52 @@ TEST_F(OpenFollowUps, AnOlderJournalKeepsItsOpenMessages) {
                                         "open-never-asked", "open-queued"}));
 }
 
+// One message of a send to three numbers followed for its three records: a
+// note naming its recipient, or coming in that recipient's turn, is its
+// record's alone; a word on the whole message is every record's; the shown
+// report hears the tally.
+TEST_F(OpenFollowUps, OneMessageOfSeveralRecordsKeepsEachOnesState) {
+    Journal journal(file(), {});
+    std::vector<std::int64_t> ids;
+    for (const char* number : {"+1", "+2", "+3"}) {
+        Entry entry;
+        entry.time = kSince;
+        entry.gate = "phone";
+        entry.number = number;
+        entry.batch = 7;
+        ids.push_back(*journal.add(entry));
+        ASSERT_TRUE(journal.note(ids.back(), {journal::kMessageIdNote, "m", {}}));
+        ASSERT_TRUE(journal.finish(ids.back(), journal::kSent));
+    }
+    struct Shown final : gates::SendReport {
+        void started() override {}
+        void progress(int, int, int) override {}
+        void failed(const gates::SendFailure&) override {}
+        void noted(const gates::SendNote& note) override {
+            told.push_back(note.shown + (note.last ? " last" : ""));
+        }
+        void finished() override {}
+        std::vector<std::string> told;
+    } shown;
+    journal::DeliveryRecorder recorder(journal, ids, shown);
+    auto note = [](const char* state, bool last, int recipient = 0) {
+        return gates::SendNote{gates::kDeliveryNote, state, state, last, {}, recipient};
+    };
+    recorder.noted(note("Pending", false));
+    recorder.noted(note("Sent", true, 3));
+    recorder.recipient(1, 3);
+    recorder.noted(note("Delivered", true));
+    recorder.noted(note("Failed", true, 2));
+    std::vector<std::string> states;
+    for (const auto& entry : journal.entries()) {
+        states.push_back(entry.deliveryState);
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"Delivered", "Failed", "Sent"}));
+    EXPECT_TRUE(journal.openFollowUps(kSince).empty());
+    EXPECT_EQ(shown.told, (std::vector<std::string>{"Pending", "Sent (1 из 3)",
+                                                    "Delivered (1 из 3); Sent (1 из 3)",
+                                                    "Delivered (1 из 3); Failed (1 из 3); Sent "
+                                                    "(1 из 3) last"}));
+}
+
 }  // namespace
