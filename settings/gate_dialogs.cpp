@@ -29,17 +29,14 @@ const std::array<GateDialogRow, 5> kDialogs{{
          return new TfmProxy(stored, owner);
      },
      "SpeedButton3"},
-    // The phone's and the provider's buttons share a row.
     {gates::phone_settings::kDialog,
      [](Session& session, const Settings& stored, QWidget* owner) -> GateDialog* {
          return new TfmPhone(session, stored, owner);
-     },
-     nullptr, 130},
+     }},
     {gates::provider_settings::kDialog,
      [](Session&, const Settings& stored, QWidget* owner) -> GateDialog* {
          return new TfmProvider(stored, owner);
-     },
-     nullptr, 140},
+     }},
     {gates::modem_settings::kDialog,
      [](Session& session, const Settings& stored, QWidget* owner) -> GateDialog* {
          return new TfmModem(session, stored, owner);

@@ -53,17 +53,17 @@ TEST_F(OwnGateWindow, OptionsOffersItAfterTheProgramsOwn) {
     ASSERT_NE(options.rgGate->item(fakeGateIndex()), nullptr);
     EXPECT_EQ(options.rgGate->item(fakeGateIndex())->text(), QStringLiteral("Проверочный шлюз"));
     // The gate items beyond three, the journal's row, the pause's, the name's, the
-    // language's and the contrast's, the phone's and the provider's button row and the modem's.
+    // language's, the contrast's, the phone's, the provider's and the modem's.
     const int beyond = 24 * (int(gates::gateTable().size()) + 1 - 3);
-    EXPECT_EQ(options.height(), 399 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + beyond);
+    EXPECT_EQ(options.height(), 399 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + 40 + beyond);
     EXPECT_EQ(options.rgGate->height(), 97 + beyond);
     EXPECT_EQ(options.cbHost->y(), 137 + beyond);
     EXPECT_EQ(options.cbJournal->y(), 288 + beyond);
     EXPECT_EQ(options.cbLanguage->y(), 360 + beyond);
-    EXPECT_EQ(options.gateButton("provider")->y(), options.gateButton("phone")->y());
+    // The modem's button has a row of its own under the provider's.
     EXPECT_EQ(options.gateButton("modem")->geometry(),
-              QRect(8, options.gateButton("phone")->y() + 40, 169, 33));
-    EXPECT_EQ(options.SpeedButton1->y(), 352 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + beyond);
+              options.gateButton("provider")->geometry().translated(0, 40));
+    EXPECT_EQ(options.SpeedButton1->y(), 352 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + 40 + beyond);
     EXPECT_EQ(fixture.program->fmMain()->gate(), static_cast<TGate>(fakeGateIndex()));
 }
 

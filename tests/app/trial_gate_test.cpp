@@ -106,10 +106,10 @@ TEST_F(TrialGateRun, ItsOwnValuesDialogSendAndFollowUpInTheWindowAndTheCommand) 
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("настройка пробного шлюза"));
     EXPECT_EQ(button->y(), options.gateButton("modem")->y() + 40);
-    // The journal's, the pause's, the name's, the language's and the contrast's rows, three
-    // dialog rows below the first, the gates beyond three.
+    // The journal's, the pause's, the name's, the language's and the contrast's rows, four
+    // dialog rows, the gates beyond three.
     EXPECT_EQ(options.height(),
-              399 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + 40 + 24 * (int(table().size()) - 3));
+              399 + 24 + 24 + 24 + 48 + 24 + 40 + 40 + 40 + 40 + 24 * (int(table().size()) - 3));
 
     auto& dialog = static_cast<trial::TrialDialog&>(*fixture.program->gateDialog("trial"));
     whileModal(

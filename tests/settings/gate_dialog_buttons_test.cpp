@@ -107,7 +107,7 @@ TEST_P(GateDialogButtons, ANewDialogAddsItsButtonAndASharedOneNone) {
     // Those of today stay where they are.
     EXPECT_EQ(options->SpeedButton4->geometry(), QRect(8, kPhoneRowTop - 40, 109, 33));
     EXPECT_EQ(options->SpeedButton3->geometry(), QRect(120, kPhoneRowTop - 40, 169, 33));
-    EXPECT_EQ(options->gateButton("phone")->geometry(), QRect(8, kPhoneRowTop, 130, 33));
+    EXPECT_EQ(options->gateButton("phone")->geometry(), QRect(8, kPhoneRowTop, 169, 33));
 
     QToolButton* extra = options->gateButton("trial");
     const bool ownButton = !c.button.isEmpty();
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExtraRow{"narrow_beside_the_phones",
                  kNarrowDialog,
                  nullptr,
-                 {141, kPhoneRowTop, 109, 33},
+                 {180, kPhoneRowTop, 109, 33},
                  kTodaysHeight + kFifthItem},
         ExtraRow{"proxy", gates::kProxyDialog, "orbis", {}, kTodaysHeight + kFifthItem},
         ExtraRow{"smtp", gates::kSmtpDialog, "email", {}, kTodaysHeight + kFifthItem},

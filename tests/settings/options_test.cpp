@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"cbContrast", {32, 408 + kItem, 249, 17}, "Контрастное оформление"},
         Placement{"SpeedButton3", {120, 304 + kRows + kItem, 169, 33}, "настройка прокси"},
         Placement{"SpeedButton4", {8, 304 + kRows + kItem, 109, 33}, "вход на сервер"},
-        Placement{"sbPhone", {8, 344 + kRows + kItem, 130, 33}, "настройка телефона"},
+        Placement{"sbPhone", {8, 344 + kRows + kItem, 169, 33}, "настройка телефона"},
         Placement{"SpeedButton1", {48, 352 + kRows + kItem + kPhoneRow, 129, 30}, "Ok"},
         Placement{"SpeedButton2", {176, 352 + kRows + kItem + kPhoneRow, 113, 30}, "Отмена"}),
     [](const auto& info) { return std::string(info.param.name); });
