@@ -57,19 +57,19 @@ click "$main" 400 145            # "Настройки" in the tool bar
 options=$(window "$options_title")
 shot "$options" "options$suffix.png"
 if [ "$language" != ru ]; then
-  click "$options" 232 575        # "Отмена"
+  click "$options" 232 703        # "Отмена"
   kill "$pid"; wait "$pid" 2>/dev/null || true
   exit 0
 fi
-click "$options" 204 487          # "настройка прокси"
+click "$options" 204 536          # "настройка прокси"
 proxy=$(window "Настройка прокси")
 shot "$proxy" proxy.png
 click "$proxy" 224 183          # "Отмена"
-click "$options" 62 487            # "вход на сервер"
+click "$options" 62 536            # "вход на сервер"
 smtp=$(window "Настройка SMTP")
 shot "$smtp" smtp.png
 click "$smtp" 224 363             # "Отмена"
-click "$options" 232 575          # "Отмена"
+click "$options" 232 703          # "Отмена"
 click "$main" 615 145            # "О программе"
 about=$(window "О программе")
 sleep 1                           # the fire takes a moment to rise
