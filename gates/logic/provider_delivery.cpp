@@ -1,8 +1,9 @@
 #include "gates/logic/provider_delivery.h"
 
+#include <algorithm>
+
 #include "common/composed.h"
 #include "common/utf8.h"
-#include "gates/logic/phone_delivery.h"
 #include "gates/logic/provider_answer.h"
 #include "gates/logic/provider_catalogue.h"
 #include "gates/logic/provider_link.h"
@@ -62,11 +63,8 @@ StatePoll ask(const ProviderDescription& d, const ProviderValues& values,
     return {journalState(mapped->second), {}, {}};
 }
 
-SendNote stateNote(const StatePoll& poll, bool last) {
-    return {kDeliveryNote, poll.state, providerStateWords(poll.state, poll.error).value_or(""),
-            last, poll.error};
-}
-
+// Each record's noted id names its provider: a provider since left out
+// ends that message's following with its name.
 class ProviderFollower final : public Gate {
 public:
     ProviderFollower(std::shared_ptr<const ProviderCatalogue> catalogue, ProviderValues values,
@@ -82,39 +80,46 @@ public:
     void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
         context.over();
         if (!noted_.empty()) {
-            follow(noted_.front(), context);
+            follow({{noted_.front(), {{}}}}, context);
         }
     }
     void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
                     SendContext& context) override {
-        context.allOver();
+        std::vector<Followed> messages;
         for (std::size_t i = 0; i < recipients.size() && i < noted_.size(); ++i) {
-            if (context.stopRequested()) {
-                return;
+            auto same = std::find_if(messages.begin(), messages.end(),
+                                     [&](const Followed& m) { return m.id == noted_[i]; });
+            if (same == messages.end()) {
+                same = messages.insert(messages.end(), Followed{noted_[i], {}});
             }
-            context.reportsOf(i);
-            follow(noted_[i], context);
+            same->to.push_back({recipients[i].number, static_cast<int>(i) + 1});
         }
+        context.allOver();
+        follow(std::move(messages), context);
     }
 
 private:
-    void follow(const std::string& noted, SendContext& context) {
-        ProviderValues values = values_;
-        std::string id;
-        const std::size_t colon = noted.find(':');
-        if (colon != std::string::npos) {
-            values.provider = noted.substr(0, colon);
-            id = noted.substr(colon + 1);
-        }
-        const ProviderDescription* d = catalogue_->find(values.provider);
-        if (!d || !d->state || id.empty()) {
-            const std::string reason = composed::fill(composed::kUnknownProvider,
-                                                      {utf8::printablePrefix(values.provider)});
-            context.note({kDeliveryUnknownNote, reason,
-                          composed::fill(composed::kDeliveryUnknown, {reason}), true});
-            return;
-        }
-        followProvider(*d, values, proxy_, id, context, true);
+    void follow(std::vector<Followed> messages, SendContext& context) {
+        auto asked = [&](const std::string& noted) -> StatePoll {
+            ProviderValues values = values_;
+            std::string id;
+            const std::size_t colon = noted.find(':');
+            if (colon != std::string::npos) {
+                values.provider = noted.substr(0, colon);
+                id = noted.substr(colon + 1);
+            }
+            const ProviderDescription* d = catalogue_->find(values.provider);
+            if (!d || !d->state || id.empty()) {
+                return {{},
+                        {},
+                        composed::fill(composed::kUnknownProvider,
+                                       {utf8::printablePrefix(values.provider)}),
+                        true};
+            }
+            return ask(*d, values, proxy_, id, context);
+        };
+        followStates({asked, &isFinalProviderState, &providerStateWords}, std::move(messages),
+                     context, true);
     }
 
     std::shared_ptr<const ProviderCatalogue> catalogue_;
@@ -159,11 +164,11 @@ std::optional<std::string> providerStateWords(const std::string& state, const st
 }
 
 void followProvider(const ProviderDescription& d, const ProviderValues& values,
-                    const net::HttpProxy& proxy, const std::string& id, SendContext& context,
-                    bool askAtOnce) {
-    followStates(
-        {[&] { return ask(d, values, proxy, id, context); }, &isFinalProviderState, &stateNote},
-        context, askAtOnce);
+                    const net::HttpProxy& proxy, std::vector<Followed> messages,
+                    SendContext& context, bool askAtOnce) {
+    followStates({[&](const std::string& id) { return ask(d, values, proxy, id, context); },
+                  &isFinalProviderState, &providerStateWords},
+                 std::move(messages), context, askAtOnce);
 }
 
 std::unique_ptr<Gate> makeProviderFollower(const Settings& settings,

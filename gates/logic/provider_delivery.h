@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gates/logic/gate.h"
+#include "gates/logic/state_polls.h"
 #include "net/logic/http_request.h"
 #include "settings/logic/settings.h"
 
@@ -26,10 +27,11 @@ std::string followedId(const std::string& provider, const std::string& id);
 bool isFinalProviderState(const std::string& state);
 std::optional<std::string> providerStateWords(const std::string& state, const std::string& error);
 
-// Asks for the state of the provider's message id until it is final.
+// Asks for the states of the provider's messages (their ids as it gave
+// them) as followStates does.
 void followProvider(const ProviderDescription& d, const ProviderValues& values,
-                    const net::HttpProxy& proxy, const std::string& id, SendContext& context,
-                    bool askAtOnce);
+                    const net::HttpProxy& proxy, std::vector<Followed> messages,
+                    SendContext& context, bool askAtOnce);
 
 // A gate that sends nothing: it follows the messages of followedId's values
 // in noted (one a recipient), taken in an earlier run.
