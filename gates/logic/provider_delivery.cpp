@@ -1,8 +1,9 @@
 #include "gates/logic/provider_delivery.h"
 
+#include <algorithm>
+
 #include "common/composed.h"
 #include "common/utf8.h"
-#include "gates/logic/phone_delivery.h"
 #include "gates/logic/provider_answer.h"
 #include "gates/logic/provider_catalogue.h"
 #include "gates/logic/provider_link.h"
@@ -62,44 +63,69 @@ StatePoll ask(const ProviderDescription& d, const ProviderValues& values,
     return {journalState(mapped->second), {}, {}};
 }
 
-SendNote stateNote(const StatePoll& poll, bool last) {
-    return {kDeliveryNote, poll.state, providerStateWords(poll.state, poll.error).value_or(""),
-            last, poll.error};
-}
-
+// Each record's noted id names its provider: a provider since left out
+// ends that message's following with its name.
 class ProviderFollower final : public Gate {
 public:
     ProviderFollower(std::shared_ptr<const ProviderCatalogue> catalogue, ProviderValues values,
-                     net::HttpProxy proxy, std::string noted)
-        : catalogue_(std::move(catalogue)), values_(std::move(values)), proxy_(std::move(proxy)) {
-        const std::size_t colon = noted.find(':');
-        if (colon != std::string::npos) {
-            values_.provider = noted.substr(0, colon);
-            id_ = noted.substr(colon + 1);
-        }
-    }
+                     net::HttpProxy proxy, std::vector<std::string> noted)
+        : catalogue_(std::move(catalogue)),
+          values_(std::move(values)),
+          proxy_(std::move(proxy)),
+          noted_(std::move(noted)) {}
 
     Counts count(const Outgoing&) const override { return {}; }
     std::optional<std::string> refusal(const Outgoing&) const override { return std::nullopt; }
     std::vector<Part> parts(const Outgoing&) const override { return {}; }
     void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
         context.over();
-        const ProviderDescription* d = catalogue_->find(values_.provider);
-        if (!d || !d->state || id_.empty()) {
-            const std::string reason = composed::fill(composed::kUnknownProvider,
-                                                      {utf8::printablePrefix(values_.provider)});
-            context.note({kDeliveryUnknownNote, reason,
-                          composed::fill(composed::kDeliveryUnknown, {reason}), true});
-            return;
+        if (!noted_.empty()) {
+            follow({{noted_.front(), {{}}}}, context);
         }
-        followProvider(*d, values_, proxy_, id_, context, true);
+    }
+    void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
+                    SendContext& context) override {
+        std::vector<Followed> messages;
+        for (std::size_t i = 0; i < recipients.size() && i < noted_.size(); ++i) {
+            auto same = std::find_if(messages.begin(), messages.end(),
+                                     [&](const Followed& m) { return m.id == noted_[i]; });
+            if (same == messages.end()) {
+                same = messages.insert(messages.end(), Followed{noted_[i], {}});
+            }
+            same->to.push_back({recipients[i].number, static_cast<int>(i) + 1});
+        }
+        context.allOver();
+        follow(std::move(messages), context);
     }
 
 private:
+    void follow(std::vector<Followed> messages, SendContext& context) {
+        auto asked = [&](const std::string& noted) -> StatePoll {
+            ProviderValues values = values_;
+            std::string id;
+            const std::size_t colon = noted.find(':');
+            if (colon != std::string::npos) {
+                values.provider = noted.substr(0, colon);
+                id = noted.substr(colon + 1);
+            }
+            const ProviderDescription* d = catalogue_->find(values.provider);
+            if (!d || !d->state || id.empty()) {
+                return {{},
+                        {},
+                        composed::fill(composed::kUnknownProvider,
+                                       {utf8::printablePrefix(values.provider)}),
+                        true};
+            }
+            return ask(*d, values, proxy_, id, context);
+        };
+        followStates({asked, &isFinalProviderState, &providerStateWords}, std::move(messages),
+                     context, true);
+    }
+
     std::shared_ptr<const ProviderCatalogue> catalogue_;
     ProviderValues values_;
     net::HttpProxy proxy_;
-    std::string id_;
+    std::vector<std::string> noted_;
 };
 
 }  // namespace
@@ -138,16 +164,17 @@ std::optional<std::string> providerStateWords(const std::string& state, const st
 }
 
 void followProvider(const ProviderDescription& d, const ProviderValues& values,
-                    const net::HttpProxy& proxy, const std::string& id, SendContext& context,
-                    bool askAtOnce) {
-    followStates(
-        {[&] { return ask(d, values, proxy, id, context); }, &isFinalProviderState, &stateNote},
-        context, askAtOnce);
+                    const net::HttpProxy& proxy, std::vector<Followed> messages,
+                    SendContext& context, bool askAtOnce) {
+    followStates({[&](const std::string& id) { return ask(d, values, proxy, id, context); },
+                  &isFinalProviderState, &providerStateWords},
+                 std::move(messages), context, askAtOnce);
 }
 
-std::unique_ptr<Gate> makeProviderFollower(const Settings& settings, const std::string& noted) {
+std::unique_ptr<Gate> makeProviderFollower(const Settings& settings,
+                                           std::vector<std::string> noted) {
     return std::make_unique<ProviderFollower>(usedProviders(), providerValuesOf(settings),
-                                              webAccessOf(settings, {}).proxy, noted);
+                                              webAccessOf(settings, {}).proxy, std::move(noted));
 }
 
 }  // namespace gates

@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gates/logic/gate.h"
+#include "gates/logic/state_polls.h"
 #include "net/logic/http_request.h"
 #include "settings/logic/settings.h"
 
@@ -25,13 +27,15 @@ std::string followedId(const std::string& provider, const std::string& id);
 bool isFinalProviderState(const std::string& state);
 std::optional<std::string> providerStateWords(const std::string& state, const std::string& error);
 
-// Asks for the state of the provider's message id until it is final.
+// Asks for the states of the provider's messages (their ids as it gave
+// them) as followStates does.
 void followProvider(const ProviderDescription& d, const ProviderValues& values,
-                    const net::HttpProxy& proxy, const std::string& id, SendContext& context,
-                    bool askAtOnce);
+                    const net::HttpProxy& proxy, std::vector<Followed> messages,
+                    SendContext& context, bool askAtOnce);
 
-// A gate that sends nothing: its send follows the message of followedId's
-// value, taken in an earlier run.
-std::unique_ptr<Gate> makeProviderFollower(const Settings& settings, const std::string& noted);
+// A gate that sends nothing: it follows the messages of followedId's values
+// in noted (one a recipient), taken in an earlier run.
+std::unique_ptr<Gate> makeProviderFollower(const Settings& settings,
+                                           std::vector<std::string> noted);
 
 }  // namespace gates

@@ -234,6 +234,30 @@ void readAuth(ProviderDescription& d, const Json& root) {
     }
 }
 
+// A separator that no number in any form holds, and a bound that keeps the
+// request short.
+void readJoined(ProviderDescription& d, const Json& root) {
+    constexpr std::int64_t kMostJoined = 100;
+    const Json* recipients = member(root, "recipients");
+    if (!recipients) {
+        return;
+    }
+    if (!recipients->is_object()) {
+        badValue("recipients");
+    }
+    onlyKeys(*recipients, {"joinedWith", "most"});
+    const std::string with = text(*recipients, "joinedWith", true);
+    if (with.empty() || with.find_first_not_of(" ,;") != std::string::npos) {
+        badValue("joinedWith");
+    }
+    const Json* most = member(*recipients, "most");
+    if (!most || !most->is_number_integer() || most->get<std::int64_t>() < 2 ||
+        most->get<std::int64_t>() > kMostJoined) {
+        badValue("most");
+    }
+    d.joined = JoinedNumbers{with, most->get<std::size_t>()};
+}
+
 void readState(ProviderDescription& d, const Json& root) {
     const Json* state = member(root, "state");
     if (!state) {
@@ -334,9 +358,10 @@ ProviderDescription parsed(std::string name, const Json& root) {
     if (!root.is_object()) {
         throw Unusable{PARLINO_TR_NOOP("Messages", "в файле нет объекта JSON")};
     }
-    onlyKeys(root, {"title",    "source",  "fields",  "plainHttp", "method", "url",    "query",
-                    "headers",  "form",    "json",    "auth",      "secret", "number", "alphabet",
-                    "counting", "charset", "success", "id",        "error",  "faults", "state"});
+    onlyKeys(root, {"title",  "source",   "fields",   "plainHttp", "method",  "url",
+                    "query",  "headers",  "form",     "json",      "auth",    "secret",
+                    "number", "alphabet", "counting", "charset",   "success", "id",
+                    "error",  "faults",   "state",    "recipients"});
     ProviderDescription d;
     d.name = std::move(name);
     d.title = text(root, "title", true);
@@ -392,6 +417,7 @@ ProviderDescription parsed(std::string name, const Json& root) {
     } else if (!number.empty() && number != "plus") {
         badValue("number");
     }
+    readJoined(d, root);
     if (const Json* alphabet = member(root, "alphabet")) {
         if (!alphabet->is_object()) {
             badValue("alphabet");

@@ -65,6 +65,13 @@ struct StateQuery {
     std::map<std::string, std::string> states;  // provider's -> pending, sent, delivered...
 };
 
+// Several numbers of one text in one request, {to} filled with them joined
+// so: the answer's success counts for each of them.
+struct JoinedNumbers {
+    std::string with;
+    std::size_t most = 2;  // numbers in one request at most
+};
+
 struct ProviderDescription {
     std::string name;   // the file's name without ".json": the stored choice
     std::string title;  // UTF-8, as the list shows it
@@ -83,6 +90,7 @@ struct ProviderDescription {
     // The query, form and JSON fields that may carry {token}.
     std::vector<std::string> secretFields;
     NumberForm number = NumberForm::Plus;
+    std::optional<JoinedNumbers> joined;  // none: one number a request
     // {alphabet}: the provider's word for a text in GSM 7-bit and in UCS-2.
     std::optional<std::pair<std::string, std::string>> alphabet;
     AnswerRule success;

@@ -12,6 +12,7 @@
 #include "gates/logic/provider_link.h"
 #include "gates/logic/provider_request.h"
 #include "gates/logic/provider_settings.h"
+#include "gates/logic/state_polls.h"
 #include "gates/logic/typed_number.h"
 #include "gates/logic/web_gate.h"
 #include "net/logic/base64.h"
@@ -83,7 +84,8 @@ public:
         if (outgoing.text.empty()) {
             return std::string(PARLINO_TR_NOOP("Messages", "Нет текста сообщения"));
         }
-        auto request = sendRequest(*description_, values_, message(outgoing, outgoing.text));
+        auto request = sendRequest(*description_, values_,
+                                   message({numberOf(outgoing.number)}, outgoing.text));
         if (auto* why = std::get_if<std::string>(&request)) {
             return *why;
         }
@@ -96,14 +98,79 @@ public:
 
     void send(const Outgoing& outgoing, std::span<const Part> parts,
               SendContext& context) override {
-        if (!description_ || parts.empty()) {
-            context.failed(
-                {refusal(outgoing).value_or(PARLINO_TR_NOOP("Messages", "Нет текста сообщения"))});
+        const Recipient one{outgoing.number, {parts.begin(), parts.end()}};
+        std::vector<Followed> followed;
+        sendTogether(outgoing, std::span(&one, 1), {0}, false, context, followed);
+        // Send is free again while the provider tells what became of the message.
+        context.over();
+        if (!followed.empty()) {
+            followProvider(*description_, values_, proxy_, std::move(followed), context, false);
+        }
+    }
+
+    // Each recipient a request of its own, or, where the description joins
+    // numbers, those of the same parts one request; then every message the
+    // provider took is followed at once.
+    void sendToEach(const Outgoing& outgoing, std::span<const Recipient> recipients,
+                    SendContext& context) override {
+        const std::size_t most =
+            description_ && description_->joined ? description_->joined->most : 1;
+        std::vector<std::vector<std::size_t>> together;
+        for (std::size_t i = 0; i < recipients.size(); ++i) {
+            auto same = std::find_if(together.begin(), together.end(), [&](const auto& group) {
+                return group.size() < most &&
+                       recipients[group.front()].parts == recipients[i].parts;
+            });
+            if (same == together.end()) {
+                together.push_back({i});
+            } else {
+                same->push_back(i);
+            }
+        }
+        std::vector<Followed> followed;
+        for (const auto& group : together) {
+            if (!context.nextRecipient(group.front())) {
+                break;
+            }
+            sendTogether(outgoing, recipients, group, true, context, followed);
+        }
+        context.allOver();
+        if (!followed.empty()) {
+            followProvider(*description_, values_, proxy_, std::move(followed), context, false);
+        }
+    }
+
+private:
+    // One request to the recipients at indexes, each told the outcome (after
+    // context.reportsOf): the message the provider took goes into followed,
+    // its notes naming each recipient where named.
+    void sendTogether(const Outgoing& outgoing, std::span<const Recipient> recipients,
+                      const std::vector<std::size_t>& indexes, bool named, SendContext& context,
+                      std::vector<Followed>& followed) {
+        auto toEach = [&](auto&& tell) {
+            for (std::size_t index : indexes) {
+                context.reportsOf(index);
+                tell();
+            }
+        };
+        auto failEach = [&](const SendFailure& failure) {
+            toEach([&] { context.failed(failure); });
+        };
+        const Recipient& first = recipients[indexes.front()];
+        if (!description_ || first.parts.empty()) {
+            Outgoing one = outgoing;
+            one.number = first.number;
+            failEach({refusal(one).value_or(PARLINO_TR_NOOP("Messages", "Нет текста сообщения"))});
             return;
         }
-        auto request = sendRequest(*description_, values_, message(outgoing, parts.front().text));
+        const Part& part = first.parts.front();
+        std::vector<std::string> numbers;
+        for (std::size_t index : indexes) {
+            numbers.push_back(numberOf(recipients[index].number));
+        }
+        auto request = sendRequest(*description_, values_, message(numbers, part.text));
         if (auto* why = std::get_if<std::string>(&request)) {
-            context.failed({*why});
+            failEach({*why});
             return;
         }
         auto link = context.connection();
@@ -113,47 +180,56 @@ public:
                           [&context] { return context.stopRequested(); });
         if (result.cut) {
             if (result.written) {
-                context.note(doubtNote(parts.front().label));
+                toEach([&] { context.note(doubtNote(part.label)); });
             }
             return;
         }
         if (result.failure != net::HttpResult::Failure::None) {
             // Never sent again: a request that left may have been taken.
-            context.failed({providerNoAnswerText(result, true)});
+            failEach({providerNoAnswerText(result, true)});
             return;
         }
         if (context.rehearsal()) {
-            context.sent(parts.front());
+            toEach([&] { context.sent(part); });
             return;
         }
         const ProviderVerdict verdict = judge(*description_, result.status, result.body);
         if (verdict.kind != ProviderVerdict::Kind::Accepted) {
-            context.failed({verdictText(verdict, result.status), verdict.words});
+            failEach({verdictText(verdict, result.status), verdict.words});
             return;
         }
-        context.sent(parts.front());
-        const std::string followed =
+        const std::string id =
             description_->state ? followedId(description_->name, verdict.id) : std::string();
-        if (followed.empty()) {
-            return;
+        Followed message{verdict.id, {}};
+        for (std::size_t at = 0; at < indexes.size(); ++at) {
+            context.reportsOf(indexes[at]);
+            context.sent(part);
+            if (id.empty()) {
+                continue;
+            }
+            context.note({kMessageIdNote, id,
+                          composed::fill(composed::kProviderAccepted,
+                                         {utf8::printablePrefix(verdict.id, 40)})});
+            message.to.push_back(
+                {recipients[indexes[at]].number, named ? static_cast<int>(indexes[at]) + 1 : 0});
         }
-        context.note(
-            {kMessageIdNote, followed,
-             composed::fill(composed::kProviderAccepted, {utf8::printablePrefix(verdict.id, 40)})});
-        // Send is free again while the provider tells what became of the message.
-        context.over();
-        followProvider(*description_, values_, proxy_, verdict.id, context, false);
+        if (!message.to.empty()) {
+            followed.push_back(std::move(message));
+        }
     }
 
-private:
-    ProviderMessage message(const Outgoing& outgoing, const std::string& text) const {
-        std::string number = numberOf(outgoing.number);
-        if (description_->number == NumberForm::Digits && number.starts_with('+')) {
-            number.erase(0, 1);
+    ProviderMessage message(const std::vector<std::string>& numbers,
+                            const std::string& text) const {
+        std::string joined;
+        for (std::string number : numbers) {
+            if (description_->number == NumberForm::Digits && number.starts_with('+')) {
+                number.erase(0, 1);
+            }
+            joined += (joined.empty() ? "" : description_->joined->with) + number;
         }
         std::string lf = withLfBreaks(text);
         const bool ucs2 = needsUcs2(utf8::toUtf16(lf));
-        return {std::move(number), std::move(lf), ucs2};
+        return {std::move(joined), std::move(lf), ucs2};
     }
 
     std::shared_ptr<const ProviderCatalogue> catalogue_;

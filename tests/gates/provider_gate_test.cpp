@@ -122,6 +122,52 @@ TEST_F(KannelGate, AWrongPasswordIsRefusedAndAQueuedTextTaken) {
     EXPECT_EQ(got[0].text, "later");
 }
 
+// Kannel takes the numbers of one text blank-separated: one request, an SMS
+// for each of them, and each recipient counted sent.
+TEST_F(KannelGate, SeveralNumbersGoInOneRequest) {
+    KannelStand kannel;
+    ASSERT_TRUE(kannel.running()) << kannel.log();
+    const Settings s = at(kannel, kannel.password());
+    auto gate = gates::makeGate(*gates::rowNamed(gates::gateTable(), "provider"), s);
+    const std::vector<std::string> numbers{"+380501234561", "+380501234562", "+380501234563"};
+    std::vector<gates::Recipient> recipients;
+    for (const auto& number : numbers) {
+        recipients.push_back({number, {gates::Part{1, "Собрание в 18:00", {}}}});
+    }
+    ShownReport shown;
+    gates::SendLimits limits;
+    limits.http = kLimits;
+    int connections = 0;
+    gates::SendJob job(
+        std::move(gate), {"", "", "", "Собрание в 18:00", false}, std::move(recipients),
+        [&connections] {
+            ++connections;
+            return std::make_shared<net::TcpConnection>();
+        },
+        limits, shown);
+    QElapsedTimer clock;
+    clock.start();
+    while (!shown.done && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    std::vector<std::string> expected{"started"};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        expected.insert(expected.end(), {"Отправлено 0 из 1", "Отправлено 1 из 1"});
+    }
+    expected.push_back("finished");
+    EXPECT_EQ(shown.events, expected);
+    EXPECT_EQ(connections, 1);
+    auto got = kannel.awaitReceived(numbers.size());
+    ASSERT_EQ(got.size(), numbers.size()) << kannel.log();
+    std::vector<std::string> to;
+    for (const auto& sms : got) {
+        to.push_back(sms.to);
+        EXPECT_EQ(sms.text, "Собрание в 18:00");
+    }
+    std::sort(to.begin(), to.end());
+    EXPECT_EQ(to, numbers);
+}
+
 // Through the web gates' proxy the request goes in a tunnel, the proxy's
 // sign-in refused telling so and sending nothing.
 TEST_F(KannelGate, ThroughTheProxyOfTheWebGates) {
@@ -330,7 +376,7 @@ TEST(ProviderStandIn, StatesFollowedAfterTheSendAndInALaterRun) {
         << requests[1];
 
     server.script({answer(200, R"({"status": "delivered"})")});
-    EXPECT_EQ(follow(row.followUp->make(s, "twilio:SM2"), {}),
+    EXPECT_EQ(follow(row.followUp->make(s, {"twilio:SM2"}), {}),
               (std::vector<std::string>{"started", "Отправлено 0 из 0", "finished",
                                         "noted: delivery=Delivered Доставлено"}));
     ASSERT_TRUE(server.waitForRequests(5, 2s));
