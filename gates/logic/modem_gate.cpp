@@ -88,6 +88,22 @@ public:
 
     void send(const Outgoing& outgoing, std::span<const Part> parts,
               SendContext& context) override {
+        const Recipient one{outgoing.number, {parts.begin(), parts.end()}, outgoing.text};
+        sendOver(std::span(&one, 1), outgoing.text, context, false);
+    }
+
+    // One opening of the port and of the modem for them all, one wait for
+    // their reports.
+    void sendToEach(const Outgoing& outgoing, std::span<const Recipient> recipients,
+                    SendContext& context) override {
+        if (!recipients.empty() && context.nextRecipient(0)) {
+            sendOver(recipients, outgoing.text, context, true);
+        }
+    }
+
+private:
+    void sendOver(std::span<const Recipient> recipients, const std::string& text,
+                  SendContext& context, bool several) {
         std::string failure;
         auto link = openedPort(access_, context, failure);
         if (!link) {
@@ -96,11 +112,10 @@ public:
         }
         at::Dialogue dialogue(*link);
         const auto reference = static_cast<std::uint8_t>(std::random_device{}() & 0xFF);
-        modem::sendParts(dialogue, access_, outgoing, parts, context, reference);
+        modem::sendEach(dialogue, access_, recipients, text, context, several, reference);
         link->close();
     }
 
-private:
     modem::Access access_;
 };
 
@@ -133,11 +148,12 @@ public:
             unknown(context, *why);
             return;
         }
-        modem::Tally tally(*tracked);
+        std::vector<modem::Awaited> awaited{{modem::Tally(*tracked)}};
         if (dialogue.command("AT+CMGF=0", modem::kStep).ok()) {
-            modem::readStoredReports(dialogue, tally);
+            modem::readStoredReports(dialogue, awaited);
         }
         link->close();
+        const modem::Tally& tally = awaited.front().tally;
         if (tally.state() == "Pending") {
             unknown(context, PARLINO_TR_NOOP("Messages", "модем не сохранил отчётов о доставке"));
             return;
