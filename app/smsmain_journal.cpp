@@ -72,23 +72,22 @@ void TfmMain::tellInterrupted() {
 }
 
 // Messages sent in an earlier run whose state was still open when it ended:
-// each one's gate asks again, from its first question on, once for all the
-// records that one message of a send to several numbers went to.
+// their gate asks again, from its first question on, in one job for all the
+// open records of a send to several numbers, each with its own message id.
 void TfmMain::resumeFollowUps(const Settings& settings, const std::vector<journal::Entry>& open) {
-    std::vector<std::vector<const journal::Entry*>> messages;
+    std::vector<std::vector<const journal::Entry*>> sends;
     for (const auto& entry : open) {
-        auto same = std::find_if(messages.begin(), messages.end(), [&entry](const auto& records) {
+        auto same = std::find_if(sends.begin(), sends.end(), [&entry](const auto& records) {
             const journal::Entry& first = *records.front();
-            return entry.batch != 0 && first.batch == entry.batch && first.gate == entry.gate &&
-                   first.messageId == entry.messageId;
+            return entry.batch != 0 && first.batch == entry.batch && first.gate == entry.gate;
         });
-        if (same == messages.end()) {
-            messages.push_back({&entry});
+        if (same == sends.end()) {
+            sends.push_back({&entry});
         } else {
             same->push_back(&entry);
         }
     }
-    for (auto& records : messages) {
+    for (auto& records : sends) {
         const journal::Entry& first = *records.front();
         const gates::GateRow* row = gates::rowNamed(session_.gates, first.gate);
         // Asked with an empty password, the server would only refuse.
@@ -99,14 +98,16 @@ void TfmMain::resumeFollowUps(const Settings& settings, const std::vector<journa
         std::sort(records.begin(), records.end(),
                   [](const auto* a, const auto* b) { return a->id < b->id; });
         std::vector<std::int64_t> ids;
+        std::vector<std::string> messageIds;
         std::vector<gates::Recipient> recipients;
         for (const journal::Entry* record : records) {
             ids.push_back(record->id);
+            messageIds.push_back(record->messageId);
             recipients.push_back({record->number, {}});
         }
         auto view = makeSendView();
         auto recorder = std::make_unique<journal::DeliveryRecorder>(*journal_, ids, *view);
-        auto follower = row->followUp->make(settings, first.messageId);
+        auto follower = row->followUp->make(settings, std::move(messageIds));
         auto job = recipients.size() > 1
                        ? std::make_unique<gates::SendJob>(std::move(follower), gates::Outgoing{},
                                                           std::move(recipients), net::tcpConnection,

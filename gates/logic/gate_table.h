@@ -37,11 +37,13 @@ struct GateFields {
 // (kind "delivery"), which the journal keeps; at a later start the window
 // asks for the states still open again.
 struct FollowUp {
-    // A gate that sends nothing: its send follows message id, sent in an
-    // earlier run, from its first question on; its sendToEach follows it for
-    // the numbers of a send to several that it went to, each note naming its
+    // A gate that sends nothing: it follows the records of one send through
+    // one gate, sent in an earlier run, from its first question on, ids
+    // holding each record's message id in recipient order (the same id for
+    // the recipients one request went to). Its send follows the one record's
+    // ids[0]; its sendToEach every recipient's, each note naming its
     // recipient or coming in that recipient's turn.
-    std::unique_ptr<Gate> (*make)(const Settings& settings, const std::string& id);
+    std::unique_ptr<Gate> (*make)(const Settings& settings, std::vector<std::string> ids);
     // The states after which nothing changes any more.
     bool (*isFinal)(const std::string& state);
     // A state as the user reads it (Russian, marked for translation), with

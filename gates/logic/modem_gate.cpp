@@ -121,8 +121,8 @@ private:
 
 class ModemFollower final : public Gate {
 public:
-    ModemFollower(modem::Access access, std::string id)
-        : access_(std::move(access)), id_(std::move(id)) {}
+    ModemFollower(modem::Access access, std::vector<std::string> ids)
+        : access_(std::move(access)), ids_(std::move(ids)) {}
 
     Counts count(const Outgoing&) const override { return {}; }
     std::optional<std::string> refusal(const Outgoing&) const override { return std::nullopt; }
@@ -130,7 +130,26 @@ public:
 
     void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
         context.over();
-        auto tracked = modem::trackedOf(id_);
+        if (!ids_.empty()) {
+            follow(ids_.front(), context);
+        }
+    }
+
+    void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
+                    SendContext& context) override {
+        context.allOver();
+        for (std::size_t i = 0; i < recipients.size() && i < ids_.size(); ++i) {
+            if (context.stopRequested()) {
+                return;
+            }
+            context.reportsOf(i);
+            follow(ids_[i], context);
+        }
+    }
+
+private:
+    void follow(const std::string& id, SendContext& context) {
+        auto tracked = modem::trackedOf(id);
         std::string failure;
         auto link = tracked ? openedPort(access_, context, failure) : nullptr;
         if (!link) {
@@ -161,14 +180,13 @@ public:
         context.note(tally.note(true));
     }
 
-private:
     static void unknown(SendContext& context, const std::string& why) {
         context.note(
             {kDeliveryUnknownNote, why, composed::fill(composed::kDeliveryUnknown, {why}), true});
     }
 
     modem::Access access_;
-    std::string id_;
+    std::vector<std::string> ids_;
 };
 
 }  // namespace
@@ -195,9 +213,9 @@ std::unique_ptr<Gate> makeModemGate(const Settings& settings, const std::string&
         modem::accessOf(settings, modem::pinMarkAt(modem::pinMarkPath())));
 }
 
-std::unique_ptr<Gate> makeModemFollower(const Settings& settings, const std::string& id) {
+std::unique_ptr<Gate> makeModemFollower(const Settings& settings, std::vector<std::string> ids) {
     return std::make_unique<ModemFollower>(
-        modem::accessOf(settings, modem::pinMarkAt(modem::pinMarkPath())), id);
+        modem::accessOf(settings, modem::pinMarkAt(modem::pinMarkPath())), std::move(ids));
 }
 
 GateSecrets modemSecrets(const Settings& settings) {

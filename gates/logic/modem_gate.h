@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gates/logic/gate.h"
 #include "gates/logic/gate_secrets.h"
@@ -14,8 +15,9 @@ namespace gates {
 // part an SMS in PDU mode from the SIM in it.
 std::unique_ptr<Gate> makeModemGate(const Settings& settings, const std::string& port);
 
-// Reads the status reports the modem kept for message id, sent in an earlier run.
-std::unique_ptr<Gate> makeModemFollower(const Settings& settings, const std::string& id);
+// Reads the status reports the modem kept for the messages of ids (one a
+// recipient), sent in an earlier run.
+std::unique_ptr<Gate> makeModemFollower(const Settings& settings, std::vector<std::string> ids);
 
 // The PIN, as the command that gives it.
 GateSecrets modemSecrets(const Settings& settings);

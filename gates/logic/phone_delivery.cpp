@@ -1,5 +1,6 @@
 #include "gates/logic/phone_delivery.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -134,35 +135,42 @@ SendNote deliveryNote(const Heard& heard, bool last, int recipient) {
 
 class DeliveryFollower final : public Gate {
 public:
-    DeliveryFollower(PhoneAccess access, std::string id)
-        : access_(std::move(access)), id_(std::move(id)) {}
+    DeliveryFollower(PhoneAccess access, std::vector<std::string> ids)
+        : access_(std::move(access)), ids_(std::move(ids)) {}
 
     Counts count(const Outgoing&) const override { return {}; }
     std::optional<std::string> refusal(const Outgoing&) const override { return std::nullopt; }
     std::vector<Part> parts(const Outgoing&) const override { return {}; }
     void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
         context.over();
-        followDelivery(access_, {{id_, {{}}}}, context, true);
+        if (!ids_.empty()) {
+            followDelivery(access_, {{ids_.front(), {{}}}}, context, true);
+        }
     }
     void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
                     SendContext& context) override {
-        Followed followed{id_, {}};
-        for (std::size_t i = 0; i < recipients.size(); ++i) {
-            followed.to.push_back({recipients[i].number, static_cast<int>(i) + 1});
+        std::vector<Followed> messages;
+        for (std::size_t i = 0; i < recipients.size() && i < ids_.size(); ++i) {
+            auto same = std::find_if(messages.begin(), messages.end(),
+                                     [&](const Followed& m) { return m.id == ids_[i]; });
+            if (same == messages.end()) {
+                same = messages.insert(messages.end(), Followed{ids_[i], {}});
+            }
+            same->to.push_back({recipients[i].number, static_cast<int>(i) + 1});
         }
         context.allOver();
-        followDelivery(access_, {std::move(followed)}, context, true);
+        followDelivery(access_, std::move(messages), context, true);
     }
 
 private:
     PhoneAccess access_;
-    std::string id_;
+    std::vector<std::string> ids_;
 };
 
 }  // namespace
 
-std::unique_ptr<Gate> makeDeliveryFollower(PhoneAccess access, std::string id) {
-    return std::make_unique<DeliveryFollower>(std::move(access), std::move(id));
+std::unique_ptr<Gate> makeDeliveryFollower(PhoneAccess access, std::vector<std::string> ids) {
+    return std::make_unique<DeliveryFollower>(std::move(access), std::move(ids));
 }
 
 bool isFinalDelivery(const std::string& state) {

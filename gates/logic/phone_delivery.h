@@ -42,12 +42,13 @@ struct Followed {
 // own where the answer lists it, else the message's; each recipient's last
 // note carries last; a stop ends it without a word. A Failed note's detail
 // holds the recipient's error whole.
-void followDelivery(const PhoneAccess& access, std::vector<Followed> messages,
-                    SendContext& context, bool askAtOnce = false);
+void followDelivery(const PhoneAccess& access, std::vector<Followed> messages, SendContext& context,
+                    bool askAtOnce = false);
 
-// A gate that sends nothing: its send follows message id, sent in an
-// earlier run, from the first poll on; its sendToEach follows it for the
-// numbers of a send to several, each one's notes naming its recipient.
-std::unique_ptr<Gate> makeDeliveryFollower(PhoneAccess access, std::string id);
+// A gate that sends nothing: its send follows message ids[0], sent in an
+// earlier run, from the first poll on; its sendToEach follows each
+// recipient's message of ids (in recipient order), each distinct one asked
+// once a round, each one's notes naming its recipient.
+std::unique_ptr<Gate> makeDeliveryFollower(PhoneAccess access, std::vector<std::string> ids);
 
 }  // namespace gates

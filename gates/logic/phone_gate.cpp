@@ -290,8 +290,8 @@ std::unique_ptr<Gate> makePhoneGate(const Settings& settings, const std::string&
     return std::make_unique<PhoneGate>(phoneAccessOf(settings));
 }
 
-std::unique_ptr<Gate> makePhoneFollower(const Settings& settings, const std::string& id) {
-    return makeDeliveryFollower(phoneAccessOf(settings), id);
+std::unique_ptr<Gate> makePhoneFollower(const Settings& settings, std::vector<std::string> ids) {
+    return makeDeliveryFollower(phoneAccessOf(settings), std::move(ids));
 }
 
 GateSecrets phoneSecrets(const Settings& settings) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gates/logic/gate.h"
 #include "gates/logic/gate_secrets.h"
@@ -13,8 +14,8 @@ namespace gates {
 // goes to it in one JSON request, and the phone cuts it into SMS itself.
 std::unique_ptr<Gate> makePhoneGate(const Settings& settings, const std::string& host);
 
-// Follows message id, which the phone took in an earlier run.
-std::unique_ptr<Gate> makePhoneFollower(const Settings& settings, const std::string& id);
+// Follows the messages of ids, which the phone took in an earlier run.
+std::unique_ptr<Gate> makePhoneFollower(const Settings& settings, std::vector<std::string> ids);
 
 // Every request signs in to the phone.
 GateSecrets phoneSecrets(const Settings& settings);

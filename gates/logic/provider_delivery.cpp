@@ -70,36 +70,57 @@ SendNote stateNote(const StatePoll& poll, bool last) {
 class ProviderFollower final : public Gate {
 public:
     ProviderFollower(std::shared_ptr<const ProviderCatalogue> catalogue, ProviderValues values,
-                     net::HttpProxy proxy, std::string noted)
-        : catalogue_(std::move(catalogue)), values_(std::move(values)), proxy_(std::move(proxy)) {
-        const std::size_t colon = noted.find(':');
-        if (colon != std::string::npos) {
-            values_.provider = noted.substr(0, colon);
-            id_ = noted.substr(colon + 1);
-        }
-    }
+                     net::HttpProxy proxy, std::vector<std::string> noted)
+        : catalogue_(std::move(catalogue)),
+          values_(std::move(values)),
+          proxy_(std::move(proxy)),
+          noted_(std::move(noted)) {}
 
     Counts count(const Outgoing&) const override { return {}; }
     std::optional<std::string> refusal(const Outgoing&) const override { return std::nullopt; }
     std::vector<Part> parts(const Outgoing&) const override { return {}; }
     void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
         context.over();
-        const ProviderDescription* d = catalogue_->find(values_.provider);
-        if (!d || !d->state || id_.empty()) {
+        if (!noted_.empty()) {
+            follow(noted_.front(), context);
+        }
+    }
+    void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
+                    SendContext& context) override {
+        context.allOver();
+        for (std::size_t i = 0; i < recipients.size() && i < noted_.size(); ++i) {
+            if (context.stopRequested()) {
+                return;
+            }
+            context.reportsOf(i);
+            follow(noted_[i], context);
+        }
+    }
+
+private:
+    void follow(const std::string& noted, SendContext& context) {
+        ProviderValues values = values_;
+        std::string id;
+        const std::size_t colon = noted.find(':');
+        if (colon != std::string::npos) {
+            values.provider = noted.substr(0, colon);
+            id = noted.substr(colon + 1);
+        }
+        const ProviderDescription* d = catalogue_->find(values.provider);
+        if (!d || !d->state || id.empty()) {
             const std::string reason = composed::fill(composed::kUnknownProvider,
-                                                      {utf8::printablePrefix(values_.provider)});
+                                                      {utf8::printablePrefix(values.provider)});
             context.note({kDeliveryUnknownNote, reason,
                           composed::fill(composed::kDeliveryUnknown, {reason}), true});
             return;
         }
-        followProvider(*d, values_, proxy_, id_, context, true);
+        followProvider(*d, values, proxy_, id, context, true);
     }
 
-private:
     std::shared_ptr<const ProviderCatalogue> catalogue_;
     ProviderValues values_;
     net::HttpProxy proxy_;
-    std::string id_;
+    std::vector<std::string> noted_;
 };
 
 }  // namespace
@@ -145,9 +166,10 @@ void followProvider(const ProviderDescription& d, const ProviderValues& values,
         context, askAtOnce);
 }
 
-std::unique_ptr<Gate> makeProviderFollower(const Settings& settings, const std::string& noted) {
+std::unique_ptr<Gate> makeProviderFollower(const Settings& settings,
+                                           std::vector<std::string> noted) {
     return std::make_unique<ProviderFollower>(usedProviders(), providerValuesOf(settings),
-                                              webAccessOf(settings, {}).proxy, noted);
+                                              webAccessOf(settings, {}).proxy, std::move(noted));
 }
 
 }  // namespace gates

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gates/logic/gate.h"
 #include "net/logic/http_request.h"
@@ -30,8 +31,9 @@ void followProvider(const ProviderDescription& d, const ProviderValues& values,
                     const net::HttpProxy& proxy, const std::string& id, SendContext& context,
                     bool askAtOnce);
 
-// A gate that sends nothing: its send follows the message of followedId's
-// value, taken in an earlier run.
-std::unique_ptr<Gate> makeProviderFollower(const Settings& settings, const std::string& noted);
+// A gate that sends nothing: it follows the messages of followedId's values
+// in noted (one a recipient), taken in an earlier run.
+std::unique_ptr<Gate> makeProviderFollower(const Settings& settings,
+                                           std::vector<std::string> noted);
 
 }  // namespace gates

@@ -249,7 +249,7 @@ TEST(ModemGate, TheFollowerReadsTheReportsTheModemKept) {
             {"AT+CPMS=\"SR\"", {"+CPMS: 1,20,1,20,1,20", "OK"}},
             c.listed,
         });
-        auto follower = gates::makeModemFollower(modemAt(modem.path()), "200@+380501234567");
+        auto follower = gates::makeModemFollower(modemAt(modem.path()), {"200@+380501234567"});
         RecordingContext context([] { return nullptr; });
         context.ports = net::serialConnection;
         context.run(*follower, {});

@@ -330,7 +330,7 @@ TEST(ProviderStandIn, StatesFollowedAfterTheSendAndInALaterRun) {
         << requests[1];
 
     server.script({answer(200, R"({"status": "delivered"})")});
-    EXPECT_EQ(follow(row.followUp->make(s, "twilio:SM2"), {}),
+    EXPECT_EQ(follow(row.followUp->make(s, {"twilio:SM2"}), {}),
               (std::vector<std::string>{"started", "Отправлено 0 из 0", "finished",
                                         "noted: delivery=Delivered Доставлено"}));
     ASSERT_TRUE(server.waitForRequests(5, 2s));

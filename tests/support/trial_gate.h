@@ -126,8 +126,8 @@ inline bool isFinal(const std::string& state) {
 }
 
 inline constexpr gates::FollowUp kFollowUp{
-    [](const Settings& s, const std::string& id) -> std::unique_ptr<gates::Gate> {
-        return std::make_unique<TrialFollower>(s, id);
+    [](const Settings& s, std::vector<std::string> ids) -> std::unique_ptr<gates::Gate> {
+        return std::make_unique<TrialFollower>(s, ids.front());
     },
     &isFinal, nullptr};
 
