@@ -1,5 +1,6 @@
 #include "gates/logic/modem_gate.h"
 
+#include <algorithm>
 #include <random>
 
 #include "common/composed.h"
@@ -130,59 +131,78 @@ public:
 
     void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
         context.over();
-        if (!ids_.empty()) {
-            follow(ids_.front(), context);
-        }
+        follow(std::span(ids_).first(std::min<std::size_t>(ids_.size(), 1)), false, context);
     }
 
     void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
                     SendContext& context) override {
         context.allOver();
-        for (std::size_t i = 0; i < recipients.size() && i < ids_.size(); ++i) {
-            if (context.stopRequested()) {
-                return;
-            }
-            context.reportsOf(i);
-            follow(ids_[i], context);
-        }
+        follow(std::span(ids_).first(std::min(recipients.size(), ids_.size())), true, context);
     }
 
 private:
-    void follow(const std::string& id, SendContext& context) {
-        auto tracked = modem::trackedOf(id);
+    // The port opened once for all the messages: each one's last word from
+    // the reports the modem kept, named by its recipient where several.
+    void follow(std::span<const std::string> ids, bool several, SendContext& context) {
+        std::vector<modem::Awaited> awaited;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const int recipient = several ? static_cast<int>(i) + 1 : 0;
+            if (auto tracked = modem::trackedOf(ids[i])) {
+                awaited.push_back({modem::Tally(*tracked), recipient});
+            } else {
+                unknown(context, PARLINO_TR_NOOP("Messages", "номер сообщения не понят"),
+                        recipient);
+            }
+        }
+        if (awaited.empty()) {
+            return;
+        }
+        auto unknownAll = [&](const std::string& why) {
+            for (const auto& one : awaited) {
+                unknown(context, why, one.recipient);
+            }
+        };
         std::string failure;
-        auto link = tracked ? openedPort(access_, context, failure) : nullptr;
+        auto link = openedPort(access_, context, failure);
         if (!link) {
-            unknown(context,
-                    tracked ? failure : PARLINO_TR_NOOP("Messages", "номер сообщения не понят"));
+            unknownAll(failure);
             return;
         }
         at::Dialogue dialogue(*link);
         const modem::Pause noPause = [](std::chrono::milliseconds) { return false; };
-        if (auto why = modem::greet(dialogue, access_.port)) {
-            unknown(context, *why);
+        std::optional<std::string> why = modem::greet(dialogue, access_.port);
+        if (!why) {
+            why = modem::openSim(dialogue, access_, noPause);
+        }
+        if (why) {
+            link->close();
+            unknownAll(*why);
             return;
         }
-        if (auto why = modem::openSim(dialogue, access_, noPause)) {
-            unknown(context, *why);
-            return;
-        }
-        std::vector<modem::Awaited> awaited{{modem::Tally(*tracked)}};
         if (dialogue.command("AT+CMGF=0", modem::kStep).ok()) {
             modem::readStoredReports(dialogue, awaited);
         }
         link->close();
-        const modem::Tally& tally = awaited.front().tally;
-        if (tally.state() == "Pending") {
-            unknown(context, PARLINO_TR_NOOP("Messages", "модем не сохранил отчётов о доставке"));
-            return;
+        for (const auto& one : awaited) {
+            if (one.tally.state() == "Pending") {
+                unknown(context,
+                        PARLINO_TR_NOOP("Messages", "модем не сохранил отчётов о доставке"),
+                        one.recipient);
+                continue;
+            }
+            SendNote note = one.tally.note(true);
+            note.recipient = one.recipient;
+            context.note(note);
         }
-        context.note(tally.note(true));
     }
 
-    static void unknown(SendContext& context, const std::string& why) {
-        context.note(
-            {kDeliveryUnknownNote, why, composed::fill(composed::kDeliveryUnknown, {why}), true});
+    static void unknown(SendContext& context, const std::string& why, int recipient) {
+        context.note({kDeliveryUnknownNote,
+                      why,
+                      composed::fill(composed::kDeliveryUnknown, {why}),
+                      true,
+                      {},
+                      recipient});
     }
 
     modem::Access access_;

@@ -140,19 +140,6 @@ private:
     void add(const std::string& event) { events += event + "\n"; }
 };
 
-// A status report of the SMS-centre: the part of reference to the
-// international number of digits, delivered.
-std::string deliveredReport(int reference, const std::string& digits) {
-    char octet[3];
-    std::snprintf(octet, sizeof octet, "%02X", reference);
-    std::string swapped;
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-        swapped += {digits[i + 1], digits[i]};
-    }
-    return "07919730071111F106" + std::string(octet) + "0C91" + swapped +
-           "7210302100052172103021000521" + "00";
-}
-
 std::string runToEach(ModemSimulator& modem, bool reports, std::vector<std::string> numbers) {
     Settings s = modemAt(modem.path());
     s.own[own::kReports.name].number = reports ? 1 : 0;
@@ -185,8 +172,9 @@ TEST(ModemGate, SeveralNumbersShareOneSessionEachToldItsOwn) {
         }
         Step step = willing(line, pdu);
         if (pdu && pdu->text.find("835000000030") != std::string::npos) {
-            step.after = {{100ms, {"+CDS: 25", deliveredReport(11, "380500000003")}},
-                          {200ms, {"+CDS: 25", deliveredReport(10, "380500000001")}}};
+            step.after = {
+                {100ms, {"+CDS: 25", ModemSimulator::deliveredReport(11, "380500000003")}},
+                {200ms, {"+CDS: 25", ModemSimulator::deliveredReport(10, "380500000001")}}};
         }
         return step;
     });
