@@ -140,12 +140,15 @@ private:
     void add(const std::string& event) { events += event + "\n"; }
 };
 
-std::string runToEach(ModemSimulator& modem, bool reports, std::vector<std::string> numbers) {
+// Each number the message "hi", or the text of its own where texts gives one.
+std::string runToEach(ModemSimulator& modem, bool reports, std::vector<std::string> numbers,
+                      const std::vector<std::string>& texts = {}) {
     Settings s = modemAt(modem.path());
     s.own[own::kReports.name].number = reports ? 1 : 0;
     std::vector<gates::Recipient> recipients;
-    for (auto& number : numbers) {
-        recipients.push_back({std::move(number), {{1, "hi", {}}}});
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::string own = i < texts.size() ? texts[i] : "";
+        recipients.push_back({std::move(numbers[i]), {{1, own.empty() ? "hi" : own, {}}}, own});
     }
     Told told;
     gates::SendLimits limits;
@@ -209,6 +212,16 @@ TEST(ModemGate, AModemGoneAfterTheFirstRecipientEndsTheSend) {
     EXPECT_EQ(runToEach(modem, false, {"+380500000001", "+380500000002", "+380500000003"}),
               "to 1\nsent\nto 2\ndoubt=1\nfailed: " +
                   composed::fill(composed::kModemGone, {"0", "1"}) + "\nover\n");
+}
+
+// A name put into the text: each number gets its own text, not the message's.
+TEST(ModemGate, EachNumberGetsItsOwnText) {
+    ModemSimulator modem(ModemSimulator::willing());
+    runToEach(modem, false, {"+380500000001", "+380500000002"}, {"Анна", "Борис"});
+    const auto pdus = modem.pdus();
+    ASSERT_EQ(pdus.size(), 2u);
+    EXPECT_TRUE(pdus[0].ends_with("0410043D043D0430")) << pdus[0];
+    EXPECT_TRUE(pdus[1].ends_with("0411043E044004380441")) << pdus[1];
 }
 
 // At a later start: what the modem kept in its report store, read without a send.
