@@ -177,7 +177,7 @@ TEST(ModemGate, SeveralNumbersShareOneSessionEachToldItsOwn) {
         if (pdu && pdu->text.find("835000000030") != std::string::npos) {
             step.after = {
                 {100ms, {"+CDS: 25", ModemSimulator::deliveredReport(11, "380500000003")}},
-                {200ms, {"+CDS: 25", ModemSimulator::deliveredReport(10, "380500000001")}}};
+                {600ms, {"+CDS: 25", ModemSimulator::deliveredReport(10, "380500000001")}}};
         }
         return step;
     });
