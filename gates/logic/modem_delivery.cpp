@@ -166,28 +166,45 @@ SendNote Tally::note(bool last) const {
     return {kDeliveryNote, now, modemDeliveryWords(now, error).value_or(""), last, error};
 }
 
-void awaitReports(at::Dialogue& dialogue, Tally& tally, bool acknowledge, SendContext& context) {
-    const auto start = context.now();
-    std::string shown = tally.state();
-    while (context.now() - start < kReportWait) {
-        const bool linked = dialogue.listen(kListen);
-        for (const std::string& hex : dialogue.takeReports()) {
-            if (acknowledge) {
-                dialogue.command("AT+CNMA", std::chrono::seconds(5));
-            }
-            if (auto report = pdu::statusReport(hex)) {
-                tally.take(*report);
+void takeReports(at::Dialogue& dialogue, std::vector<Awaited>& awaited, bool acknowledge) {
+    for (const std::string& hex : dialogue.takeReports()) {
+        if (acknowledge) {
+            dialogue.command("AT+CNMA", std::chrono::seconds(5));
+        }
+        if (auto report = pdu::statusReport(hex)) {
+            for (Awaited& one : awaited) {
+                one.tally.take(*report);
             }
         }
+    }
+}
+
+void awaitReports(at::Dialogue& dialogue, std::vector<Awaited>& awaited, bool acknowledge,
+                  SendContext& context) {
+    auto named = [](const Awaited& one, SendNote note) {
+        note.recipient = one.recipient;
+        return note;
+    };
+    const auto start = context.now();
+    // Reports taken while later recipients were sent are told on the first round.
+    std::vector<std::string> shown(awaited.size(), kPending);
+    while (context.now() - start < kReportWait) {
+        const bool linked = dialogue.listen(kListen);
+        takeReports(dialogue, awaited, acknowledge);
         if (context.stopRequested()) {
             return;
         }
-        if (tally.state() != shown) {
-            shown = tally.state();
-            context.note(tally.note(tally.final()));
-            if (tally.final()) {
-                return;
+        bool open = false;
+        for (std::size_t i = 0; i < awaited.size(); ++i) {
+            const Tally& tally = awaited[i].tally;
+            if (tally.state() != shown[i]) {
+                shown[i] = tally.state();
+                context.note(named(awaited[i], tally.note(tally.final())));
             }
+            open = open || !tally.final();
+        }
+        if (!open) {
+            return;
         }
         if (!linked) {
             break;
@@ -196,15 +213,20 @@ void awaitReports(at::Dialogue& dialogue, Tally& tally, bool acknowledge, SendCo
             return;
         }
     }
-    context.note(
-        {kDeliveryUnknownNote,
-         {},
-         composed::fill(composed::kDeliveryUnknown,
-                        {PARLINO_TR_NOOP("Messages", "отчёты о доставке пришли не на все части")}),
-         true});
+    for (const Awaited& one : awaited) {
+        if (!one.tally.final()) {
+            context.note(named(
+                one, {kDeliveryUnknownNote,
+                      {},
+                      composed::fill(composed::kDeliveryUnknown,
+                                     {PARLINO_TR_NOOP("Messages",
+                                                      "отчёты о доставке пришли не на все части")}),
+                      true}));
+        }
+    }
 }
 
-void readStoredReports(at::Dialogue& dialogue, Tally& tally) {
+void readStoredReports(at::Dialogue& dialogue, std::vector<Awaited>& awaited) {
     if (!dialogue.command("AT+CPMS=\"SR\"", std::chrono::seconds(10), "+CPMS:").ok()) {
         return;
     }
@@ -212,7 +234,9 @@ void readStoredReports(at::Dialogue& dialogue, Tally& tally) {
         dialogue.command("AT+CMGL=4", std::chrono::seconds(30), "+CMGL:", true);
     for (std::size_t i = 1; i < listed.lines.size(); i += 2) {
         if (auto report = pdu::statusReport(listed.lines[i])) {
-            tally.take(*report);
+            for (Awaited& one : awaited) {
+                one.tally.take(*report);
+            }
         }
     }
 }

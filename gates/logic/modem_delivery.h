@@ -45,16 +45,28 @@ private:
     std::map<int, int> statuses_;  // by reference
 };
 
+// A message awaited among those of one send, with the recipient (from 1)
+// its notes name; 0 for a send to one.
+struct Awaited {
+    Tally tally;
+    int recipient = 0;
+};
+
 // How long the reports are awaited after a send, the port held meanwhile.
 inline constexpr std::chrono::minutes kReportWait{10};
 
+// The status reports the modem has set aside so far, each given to the
+// message it is of (acknowledged where asked).
+void takeReports(at::Dialogue& dialogue, std::vector<Awaited>& awaited, bool acknowledge);
+
 // Reads reports as they come (+CDS, acknowledged where asked) until every
-// part has its final one, the wait is over or the send stops; a note for
-// each change, the last one last.
-void awaitReports(at::Dialogue& dialogue, Tally& tally, bool acknowledge, SendContext& context);
+// message has its final state, the wait is over or the send stops; a note
+// for each change, each message's last one last.
+void awaitReports(at::Dialogue& dialogue, std::vector<Awaited>& awaited, bool acknowledge,
+                  SendContext& context);
 
 // The reports the modem kept in its status report store (AT+CPMS="SR"),
-// read without changing it.
-void readStoredReports(at::Dialogue& dialogue, Tally& tally);
+// read once for all the messages without changing it.
+void readStoredReports(at::Dialogue& dialogue, std::vector<Awaited>& awaited);
 
 }  // namespace gates::modem

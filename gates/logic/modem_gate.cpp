@@ -1,5 +1,6 @@
 #include "gates/logic/modem_gate.h"
 
+#include <algorithm>
 #include <random>
 
 #include "common/composed.h"
@@ -88,6 +89,22 @@ public:
 
     void send(const Outgoing& outgoing, std::span<const Part> parts,
               SendContext& context) override {
+        const Recipient one{outgoing.number, {parts.begin(), parts.end()}, outgoing.text};
+        sendOver(std::span(&one, 1), outgoing.text, context, false);
+    }
+
+    // One opening of the port and of the modem for them all, one wait for
+    // their reports.
+    void sendToEach(const Outgoing& outgoing, std::span<const Recipient> recipients,
+                    SendContext& context) override {
+        if (!recipients.empty() && context.nextRecipient(0)) {
+            sendOver(recipients, outgoing.text, context, true);
+        }
+    }
+
+private:
+    void sendOver(std::span<const Recipient> recipients, const std::string& text,
+                  SendContext& context, bool several) {
         std::string failure;
         auto link = openedPort(access_, context, failure);
         if (!link) {
@@ -96,11 +113,10 @@ public:
         }
         at::Dialogue dialogue(*link);
         const auto reference = static_cast<std::uint8_t>(std::random_device{}() & 0xFF);
-        modem::sendParts(dialogue, access_, outgoing, parts, context, reference);
+        modem::sendEach(dialogue, access_, recipients, text, context, several, reference);
         link->close();
     }
 
-private:
     modem::Access access_;
 };
 
@@ -115,58 +131,78 @@ public:
 
     void send(const Outgoing&, std::span<const Part>, SendContext& context) override {
         context.over();
-        if (!ids_.empty()) {
-            follow(ids_.front(), context);
-        }
+        follow(std::span(ids_).first(std::min<std::size_t>(ids_.size(), 1)), false, context);
     }
 
     void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
                     SendContext& context) override {
         context.allOver();
-        for (std::size_t i = 0; i < recipients.size() && i < ids_.size(); ++i) {
-            if (context.stopRequested()) {
-                return;
-            }
-            context.reportsOf(i);
-            follow(ids_[i], context);
-        }
+        follow(std::span(ids_).first(std::min(recipients.size(), ids_.size())), true, context);
     }
 
 private:
-    void follow(const std::string& id, SendContext& context) {
-        auto tracked = modem::trackedOf(id);
+    // The port opened once for all the messages: each one's last word from
+    // the reports the modem kept, named by its recipient where several.
+    void follow(std::span<const std::string> ids, bool several, SendContext& context) {
+        std::vector<modem::Awaited> awaited;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const int recipient = several ? static_cast<int>(i) + 1 : 0;
+            if (auto tracked = modem::trackedOf(ids[i])) {
+                awaited.push_back({modem::Tally(*tracked), recipient});
+            } else {
+                unknown(context, PARLINO_TR_NOOP("Messages", "номер сообщения не понят"),
+                        recipient);
+            }
+        }
+        if (awaited.empty()) {
+            return;
+        }
+        auto unknownAll = [&](const std::string& why) {
+            for (const auto& one : awaited) {
+                unknown(context, why, one.recipient);
+            }
+        };
         std::string failure;
-        auto link = tracked ? openedPort(access_, context, failure) : nullptr;
+        auto link = openedPort(access_, context, failure);
         if (!link) {
-            unknown(context,
-                    tracked ? failure : PARLINO_TR_NOOP("Messages", "номер сообщения не понят"));
+            unknownAll(failure);
             return;
         }
         at::Dialogue dialogue(*link);
         const modem::Pause noPause = [](std::chrono::milliseconds) { return false; };
-        if (auto why = modem::greet(dialogue, access_.port)) {
-            unknown(context, *why);
+        std::optional<std::string> why = modem::greet(dialogue, access_.port);
+        if (!why) {
+            why = modem::openSim(dialogue, access_, noPause);
+        }
+        if (why) {
+            link->close();
+            unknownAll(*why);
             return;
         }
-        if (auto why = modem::openSim(dialogue, access_, noPause)) {
-            unknown(context, *why);
-            return;
-        }
-        modem::Tally tally(*tracked);
         if (dialogue.command("AT+CMGF=0", modem::kStep).ok()) {
-            modem::readStoredReports(dialogue, tally);
+            modem::readStoredReports(dialogue, awaited);
         }
         link->close();
-        if (tally.state() == "Pending") {
-            unknown(context, PARLINO_TR_NOOP("Messages", "модем не сохранил отчётов о доставке"));
-            return;
+        for (const auto& one : awaited) {
+            if (one.tally.state() == "Pending") {
+                unknown(context,
+                        PARLINO_TR_NOOP("Messages", "модем не сохранил отчётов о доставке"),
+                        one.recipient);
+                continue;
+            }
+            SendNote note = one.tally.note(true);
+            note.recipient = one.recipient;
+            context.note(note);
         }
-        context.note(tally.note(true));
     }
 
-    static void unknown(SendContext& context, const std::string& why) {
-        context.note(
-            {kDeliveryUnknownNote, why, composed::fill(composed::kDeliveryUnknown, {why}), true});
+    static void unknown(SendContext& context, const std::string& why, int recipient) {
+        context.note({kDeliveryUnknownNote,
+                      why,
+                      composed::fill(composed::kDeliveryUnknown, {why}),
+                      true,
+                      {},
+                      recipient});
     }
 
     modem::Access access_;

@@ -34,27 +34,25 @@ std::string goneText(int sent, std::size_t total) {
     return composed::fill(composed::kModemGone, {std::to_string(sent), std::to_string(total)});
 }
 
-}  // namespace
+// How one recipient's parts ended.
+enum class Outcome {
+    Sent,
+    Failed,  // the modem refused it: the next may go
+    Ended,   // the modem gone or silent, or Stop: nothing more goes
+};
 
-void sendParts(at::Dialogue& dialogue, const Access& access, const Outgoing& outgoing,
-               std::span<const Part> parts, SendContext& context, std::uint8_t reference) {
-    const Ready ready = modem::prepare(
-        dialogue, access, [&context](std::chrono::milliseconds t) { return context.pause(t); });
-    if (ready.failure) {
-        // Stop or the close cut the opening: nothing went, nothing to say.
-        if (!ready.failure->empty() && !context.stopRequested()) {
-            context.failed({*ready.failure});
-        }
-        return;
-    }
-    const SmsCut cut = cutIntoSms(smsText(outgoing.text));
-    const pdu::Submit message{numberOf(outgoing.number), access.centre, ready.reportsOn,
+Outcome submitParts(at::Dialogue& dialogue, const Access& access, const Ready& ready,
+                    const Recipient& recipient, const std::string& text, SendContext& context,
+                    std::uint8_t reference, Tracked& tracked) {
+    const SmsCut cut = cutIntoSms(smsText(text));
+    const pdu::Submit message{numberOf(recipient.number), access.centre, ready.reportsOn,
                               access.validity};
-    Tracked tracked{message.number, {}};
+    tracked = {message.number, {}};
+    const std::span<const Part> parts = recipient.parts;
     int sent = 0;
     for (const Part& part : parts) {
         if (context.stopRequested()) {
-            return;
+            return Outcome::Ended;
         }
         const auto index = static_cast<std::size_t>(part.label - 1);
         if (part.label < 1 || index >= cut.parts.size()) {
@@ -65,35 +63,35 @@ void sendParts(at::Dialogue& dialogue, const Access& access, const Outgoing& out
         const std::string command = "AT+CMGS=" + std::to_string(encoded.length);
         const at::Answer prompt = dialogue.command(command, kStep);
         if (prompt.end == at::Answer::End::Broken && context.stopRequested()) {
-            return;
+            return Outcome::Ended;
         }
         if (prompt.end == at::Answer::End::Broken) {
             context.failed({goneText(sent, parts.size())});
-            return;
+            return Outcome::Ended;
         }
         if (prompt.end != at::Answer::End::Prompt) {
             context.failed({composed::fill(composed::kModemPartFailed,
                                            {label, stepFailure("AT+CMGS", prompt)})});
-            return;
+            // A modem that keeps silent may yet take the PDU it waits for.
+            return prompt.end == at::Answer::End::Timeout ? Outcome::Ended : Outcome::Failed;
         }
         const at::Answer answer = dialogue.submit(encoded.hex, kSubmit);
         if (answer.end == at::Answer::End::Timeout || answer.end == at::Answer::End::Broken) {
             // The PDU left: the network may have it.
             context.note(doubtNote(part.label));
-            if (context.stopRequested()) {
-                return;
+            if (!context.stopRequested()) {
+                context.failed({answer.end == at::Answer::End::Timeout
+                                    ? composed::fill(composed::kModemPartTimeout, {label})
+                                    : goneText(sent, parts.size())});
             }
-            context.failed({answer.end == at::Answer::End::Timeout
-                                ? composed::fill(composed::kModemPartTimeout, {label})
-                                : goneText(sent, parts.size())});
-            return;
+            return Outcome::Ended;
         }
         if (!answer.ok()) {
             context.failed({composed::fill(
                 composed::kModemPartFailed,
                 {label, answer.end == at::Answer::End::Garbled ? stepFailure("AT+CMGS", answer)
                                                                : modemErrorText(answer)})});
-            return;
+            return Outcome::Failed;
         }
         context.sent(part);
         ++sent;
@@ -101,17 +99,59 @@ void sendParts(at::Dialogue& dialogue, const Access& access, const Outgoing& out
             tracked.references.push_back(*mr);
         }
     }
-    if (!ready.reportsOn || tracked.references.size() != parts.size() || parts.empty()) {
+    return Outcome::Sent;
+}
+
+}  // namespace
+
+void sendEach(at::Dialogue& dialogue, const Access& access, std::span<const Recipient> recipients,
+              const std::string& text, SendContext& context, bool several, std::uint8_t reference) {
+    const Ready ready = modem::prepare(
+        dialogue, access, [&context](std::chrono::milliseconds t) { return context.pause(t); });
+    if (ready.failure) {
+        // Stop or the close cut the opening: nothing went, nothing to say.
+        if (!ready.failure->empty() && !context.stopRequested()) {
+            context.failed({*ready.failure});
+        }
         return;
     }
-    context.note(
-        {kMessageIdNote, trackedId(tracked),
-         composed::fill(composed::kModemAwaitsReports, {std::to_string(kReportWait.count())}),
-         false});
-    // Send is free again while the reports come.
-    context.over();
-    Tally tally(tracked);
-    awaitReports(dialogue, tally, ready.acknowledge, context);
+    const std::string waitWords =
+        composed::fill(composed::kModemAwaitsReports, {std::to_string(kReportWait.count())});
+    std::vector<Awaited> awaited;
+    for (std::size_t i = 0; i < recipients.size(); ++i) {
+        if (i > 0 && several && !context.nextRecipient(i)) {
+            break;
+        }
+        const Recipient& one = recipients[i];
+        Tracked tracked;
+        const Outcome outcome =
+            submitParts(dialogue, access, ready, one, one.text.empty() ? text : one.text, context,
+                        reference++, tracked);
+        if (outcome == Outcome::Ended) {
+            // Those whose message id is kept are followed at the next start.
+            return;
+        }
+        if (outcome == Outcome::Sent && ready.reportsOn && !one.parts.empty() &&
+            tracked.references.size() == one.parts.size()) {
+            context.note({kMessageIdNote, trackedId(tracked), several ? "" : waitWords, false});
+            awaited.push_back({Tally(tracked), several ? static_cast<int>(i) + 1 : 0});
+        }
+        // Reports of the earlier recipients are acknowledged as they come.
+        takeReports(dialogue, awaited, ready.acknowledge);
+    }
+    if (several) {
+        context.allOver();
+    }
+    if (awaited.empty() || context.stopRequested()) {
+        return;
+    }
+    // Send is free again while the reports come, the wait said once.
+    if (several) {
+        context.note({{}, {}, waitWords, false});
+    } else {
+        context.over();
+    }
+    awaitReports(dialogue, awaited, ready.acknowledge, context);
 }
 
 }  // namespace gates::modem

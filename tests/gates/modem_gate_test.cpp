@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include "common/composed.h"
+#include "gates/logic/modem_delivery.h"
 #include "gates/logic/modem_settings.h"
 #include "gates/modem_check.h"
 #include "gates/send_job.h"
@@ -12,6 +14,7 @@
 #include "servers/modem_simulator.h"
 #include "support/recording_context.h"
 #include "support/shown_report.h"
+#include "support/test_clock.h"
 
 namespace {
 
@@ -112,6 +115,113 @@ TEST(ModemGate, AStatusReportComingThroughThePortMarksTheMessageDelivered) {
                                     "note: message-id=200@+380501234567", "finished",
                                     "note: delivery=Delivered"));
     EXPECT_EQ(modem.pdus().front().substr(2, 2), "31") << "a report asked for";
+}
+
+// A send to several numbers as the window hears it, each note with the
+// recipient it names; a note of no kind by its words.
+class Told final : public gates::SendReport {
+public:
+    void started() override {}
+    void recipient(int index, int) override { add("to " + std::to_string(index)); }
+    void progress(int sent, int, int) override {
+        if (sent > 0) {
+            add("sent");
+        }
+    }
+    void failed(const gates::SendFailure& failure) override { add("failed: " + failure.message); }
+    void noted(const gates::SendNote& note) override {
+        add((note.kind.empty() ? note.shown : note.kind + "=" + note.value) +
+            (note.recipient ? " of " + std::to_string(note.recipient) : ""));
+    }
+    void finished() override { add("over"); }
+    std::string events;
+
+private:
+    void add(const std::string& event) { events += event + "\n"; }
+};
+
+// Each number the message "hi", or the text of its own where texts gives one.
+std::string runToEach(ModemSimulator& modem, bool reports, std::vector<std::string> numbers,
+                      const std::vector<std::string>& texts = {}) {
+    Settings s = modemAt(modem.path());
+    s.own[own::kReports.name].number = reports ? 1 : 0;
+    std::vector<gates::Recipient> recipients;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::string own = i < texts.size() ? texts[i] : "";
+        recipients.push_back({std::move(numbers[i]), {{1, own.empty() ? "hi" : own, {}}}, own});
+    }
+    Told told;
+    gates::SendLimits limits;
+    limits.clock = std::make_shared<TestClock>();
+    gates::SendJob job(gates::makeModemGate(s, modem.path()), {"", "", "", "hi", false},
+                       std::move(recipients), net::tcpConnection, net::serialConnection, limits,
+                       told);
+    QElapsedTimer clock;
+    clock.start();
+    while (!job.ended() && clock.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents();
+    return told.events;
+}
+
+// One opening of the port and the modem for all: the refused number alone
+// fails, and the reports, late and out of order, each reach their own.
+TEST(ModemGate, SeveralNumbersShareOneSessionEachToldItsOwn) {
+    auto willing = ModemSimulator::willing(10);
+    ModemSimulator modem([willing](const std::string& line, const auto* pdu) mutable {
+        if (pdu && pdu->text.find("835000000020") != std::string::npos) {
+            return Step{"", {"+CMS ERROR: 28"}};
+        }
+        Step step = willing(line, pdu);
+        if (pdu && pdu->text.find("835000000030") != std::string::npos) {
+            step.after = {
+                {100ms, {"+CDS: 25", ModemSimulator::deliveredReport(11, "380500000003")}},
+                {600ms, {"+CDS: 25", ModemSimulator::deliveredReport(10, "380500000001")}}};
+        }
+        return step;
+    });
+    const std::string waitWords = composed::fill(
+        composed::kModemAwaitsReports, {std::to_string(gates::modem::kReportWait.count())});
+    EXPECT_EQ(
+        runToEach(modem, true, {"+380500000001", "+380500000002", "+380500000003"}),
+        "to 1\nsent\nmessage-id=10@+380500000001\n"
+        "to 2\nfailed: Модем не отправил часть 1: " +
+            composed::fill(composed::kModemRefused, {"абонент неизвестен сети", "+CMS ERROR: 28"}) +
+            "\nto 3\nsent\nmessage-id=11@+380500000003\nover\n" + waitWords +
+            "\ndelivery=Delivered of 3\ndelivery=Delivered of 1\n");
+    const auto lines = modem.lines();
+    for (const char* once :
+         {"AT", "ATE0", "AT+CPIN?", "AT+CREG?", "AT+CMGF=0", "AT+CNMI=2,1,0,1,0"}) {
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), once), 1) << once;
+    }
+    EXPECT_EQ(modem.pdus().size(), 3u);
+}
+
+// The modem unplugged during the second recipient's SMS: that one may have
+// gone, the third is never reached.
+TEST(ModemGate, AModemGoneAfterTheFirstRecipientEndsTheSend) {
+    auto willing = ModemSimulator::willing(10);
+    int pdus = 0;
+    ModemSimulator modem([willing, pdus](const std::string& line, const auto* pdu) mutable {
+        if (pdu && ++pdus == 2) {
+            return Step{"", {}, 0ms, {}, {}, true};
+        }
+        return willing(line, pdu);
+    });
+    EXPECT_EQ(runToEach(modem, false, {"+380500000001", "+380500000002", "+380500000003"}),
+              "to 1\nsent\nto 2\ndoubt=1\nfailed: " +
+                  composed::fill(composed::kModemGone, {"0", "1"}) + "\nover\n");
+}
+
+// A name put into the text: each number gets its own text, not the message's.
+TEST(ModemGate, EachNumberGetsItsOwnText) {
+    ModemSimulator modem(ModemSimulator::willing());
+    runToEach(modem, false, {"+380500000001", "+380500000002"}, {"Анна", "Борис"});
+    const auto pdus = modem.pdus();
+    ASSERT_EQ(pdus.size(), 2u);
+    EXPECT_TRUE(pdus[0].ends_with("0410043D043D0430")) << pdus[0];
+    EXPECT_TRUE(pdus[1].ends_with("0411043E044004380441")) << pdus[1];
 }
 
 // At a later start: what the modem kept in its report store, read without a send.

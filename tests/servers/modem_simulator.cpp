@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -345,4 +346,17 @@ ModemSimulator::Responder ModemSimulator::willing(int first) {
         }
         return Step{"", {"ERROR"}, Ms(0), {}, {}, false};
     };
+}
+
+std::string ModemSimulator::deliveredReport(int reference, const std::string& digits) {
+    char octet[3];
+    std::snprintf(octet, sizeof octet, "%02X", reference & 0xFF);
+    std::string swapped;
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+        swapped += {digits[i + 1], digits[i]};
+    }
+    char length[3];
+    std::snprintf(length, sizeof length, "%02X", static_cast<unsigned>(digits.size()));
+    return "07919730071111F106" + std::string(octet) + length + "91" + swapped +
+           "7210302100052172103021000521" + "00";
 }

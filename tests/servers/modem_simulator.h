@@ -89,6 +89,10 @@ public:
     // from first; other lengths get "+CMS ERROR: 304", unknown commands "ERROR".
     static Responder willing(int first = 1);
 
+    // The PDU of an SMS-centre's status report: the part of reference to
+    // the international number of digits (an even count) delivered.
+    static std::string deliveredReport(int reference, const std::string& digits);
+
 private:
     struct Event {
         std::chrono::steady_clock::time_point at;

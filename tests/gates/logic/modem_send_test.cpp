@@ -85,7 +85,9 @@ public:
     void send(const gates::Outgoing& outgoing, std::span<const gates::Part> parts,
               gates::SendContext& context) override {
         gates::at::Dialogue dialogue(modem_);
-        gates::modem::sendParts(dialogue, access_, outgoing, parts, context, 0x42);
+        const gates::Recipient one{outgoing.number, {parts.begin(), parts.end()}};
+        gates::modem::sendEach(dialogue, access_, std::span(&one, 1), outgoing.text, context, false,
+                               0x42);
     }
 
 private:
