@@ -77,4 +77,8 @@ if [ ${#missing_services[@]} -gt 0 ]; then
   $sudo apt-get install -y --no-install-recommends "${missing_services[@]}"
   restore_policy
   trap - EXIT
+  # Nor at the next boot: the tests start boxes of their own.
+  if [[ " ${missing_services[*]} " == *" kannel "* ]]; then
+    $sudo update-rc.d kannel disable >/dev/null 2>&1 || true
+  fi
 fi
