@@ -444,13 +444,18 @@ int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p
         results[i].gate = p.row->name;
         results[i].total = static_cast<int>(partsOf[i].size());
     }
+    std::vector<gates::Recipient> recipients;
+    for (std::size_t i = 0; i < each.size(); ++i) {
+        recipients.push_back({each[i].number, partsOf[i]});
+    }
     if (request.dryRun) {
-        for (std::size_t i = 0; i < each.size(); ++i) {
-            results[i].dryRun = true;
-            const std::string transcript =
-                cli::dryRun(*p.gate, each[i], partsOf[i], limits, secrets, inLanguage);
-            std::fwrite(transcript.data(), 1, transcript.size(), stdout);
+        // As the real send goes: one request for those the gate serves together.
+        for (auto& result : results) {
+            result.dryRun = true;
         }
+        const std::string transcript =
+            cli::dryRunToEach(*p.gate, p.outgoing, recipients, limits, secrets, inLanguage);
+        std::fwrite(transcript.data(), 1, transcript.size(), stdout);
     } else {
         std::string error;
         std::vector<std::string> numbers;
@@ -482,7 +487,6 @@ int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p
         const bool withBook = kept && book.Load(data.file("DIvore.adr"));
         std::vector<std::unique_ptr<cli::TerminalReport>> told;
         std::vector<std::unique_ptr<gates::SendReport>> reports;
-        std::vector<gates::Recipient> recipients;
         const std::int64_t batch = each.size() > 1 ? journal::newBatch() : 0;
         for (std::size_t i = 0; i < each.size(); ++i) {
             const std::string number = listed[i].number;
@@ -507,7 +511,6 @@ int sendMany(const cli::Request& request, const CommandPlace& place, Prepared& p
                 reports.push_back(std::move(told.back()));
                 told.back() = nullptr;
             }
-            recipients.push_back({each[i].number, partsOf[i]});
         }
         gates::RecipientsReport report(recipients, std::move(reports), shown, {});
         QEventLoop loop;

@@ -7,6 +7,7 @@
 
 #include "gates/logic/provider_settings.h"
 #include "settings/field_row.h"
+#include "translations/translations.h"
 #include "ui/controls.h"
 #include "ui/kept_password.h"
 #include "ui/look.h"
@@ -129,7 +130,7 @@ void TfmProvider::showFields() {
         label->setVisible(shown);
         box->setVisible(shown);
         if (shown) {
-            label->setText(QString::fromStdString((*field)->caption));
+            label->setText(translations::message((*field)->caption));
             box->setAccessibleName(label->text());
             box->setPlaceholderText(QString::fromStdString((*field)->example));
         }

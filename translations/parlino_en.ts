@@ -1542,6 +1542,30 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Адрес сервера</source>
+        <translation>Server address</translation>
+    </message>
+    <message>
+        <source>Пользователь</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Отправитель</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Отправитель (from)</source>
+        <translation>Sender (from)</translation>
+    </message>
+    <message>
+        <source>Номер отправителя (From)</source>
+        <translation>Sender number (From)</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

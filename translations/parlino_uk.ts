@@ -1542,6 +1542,30 @@
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Адрес сервера</source>
+        <translation>Адреса сервера</translation>
+    </message>
+    <message>
+        <source>Пользователь</source>
+        <translation>Користувач</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Отправитель</source>
+        <translation>Відправник</translation>
+    </message>
+    <message>
+        <source>Отправитель (from)</source>
+        <translation>Відправник (from)</translation>
+    </message>
+    <message>
+        <source>Номер отправителя (From)</source>
+        <translation>Номер відправника (From)</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -203,19 +203,23 @@ private:
 
 class DryRunContext final : public gates::SendContext {
 public:
+    // recipients: those of a send to several numbers, else empty.
     DryRunContext(std::shared_ptr<Transcript> transcript, int total,
-                  const gates::SendLimits& limits)
-        : transcript_(std::move(transcript)), total_(total), limits_(limits) {}
+                  std::span<const gates::Recipient> recipients, const gates::SendLimits& limits)
+        : transcript_(std::move(transcript)),
+          total_(total),
+          recipients_(recipients),
+          limits_(limits) {}
 
     bool stopRequested() const override { return false; }
     bool rehearsal() const override { return true; }
     void sent(const gates::Part& part) override {
-        transcript_->mark(composed::fill(
+        transcript_->mark(whose(composed::fill(
             composed::kDryPart,
-            {std::to_string(part.label), std::to_string(++sent_), std::to_string(total_)}));
+            {std::to_string(part.label), std::to_string(++sent_), std::to_string(total_)})));
     }
     void failed(const gates::SendFailure& failure) override {
-        transcript_->mark(composed::fill(composed::kFailure, {failure.message}));
+        transcript_->mark(whose(composed::fill(composed::kFailure, {failure.message})));
     }
     void over() override {}
     void note(const gates::SendNote&) override {}
@@ -229,13 +233,49 @@ public:
     gates::Clock::Time now() const override { return {}; }
     // Nothing went out, so there is nothing to wait for.
     bool pause(std::chrono::milliseconds) override { return false; }
+    // Nor between recipients.
+    bool nextRecipient(std::size_t index) override {
+        turnTo(index);
+        return index < recipients_.size();
+    }
+    void reportsOf(std::size_t index) override { turnTo(index); }
 
 private:
+    void turnTo(std::size_t index) {
+        if (index < recipients_.size()) {
+            inHand_ = index;
+            sent_ = 0;
+            total_ = static_cast<int>(recipients_[index].parts.size());
+        }
+    }
+    // With several recipients, the marker names whose part or failure it tells of.
+    std::string whose(const std::string& marker) const {
+        return recipients_.size() > 1
+                   ? composed::fill(composed::kDetail, {recipients_[inHand_].number, marker})
+                   : marker;
+    }
+
     std::shared_ptr<Transcript> transcript_;
     int total_;
     int sent_ = 0;
+    std::span<const gates::Recipient> recipients_;
+    std::size_t inHand_ = 0;
     const gates::SendLimits& limits_;
 };
+
+// The gate's send through a willing context, then the closing marker, masked.
+std::string rehearsed(const gates::SendLimits& limits, const std::vector<std::string>& secrets,
+                      const std::function<std::string(const std::string&)>& words, int total,
+                      std::span<const gates::Recipient> recipients,
+                      const std::function<void(gates::SendContext&)>& send) {
+    auto transcript = std::make_shared<Transcript>();
+    transcript->words = words;
+    DryRunContext context(transcript, total, recipients, limits);
+    send(context);
+    transcript->mark(PARLINO_TR_NOOP("Messages", "конец: ничего не отправлено"));
+    // Whole, so that a secret written in two pieces is caught too.
+    return gates::masked(std::move(transcript->text), secrets);
+}
 
 }  // namespace
 
@@ -243,13 +283,17 @@ std::string dryRun(gates::Gate& gate, const gates::Outgoing& outgoing,
                    std::span<const gates::Part> parts, const gates::SendLimits& limits,
                    const std::vector<std::string>& secrets,
                    const std::function<std::string(const std::string&)>& words) {
-    auto transcript = std::make_shared<Transcript>();
-    transcript->words = words;
-    DryRunContext context(transcript, static_cast<int>(parts.size()), limits);
-    gate.send(outgoing, parts, context);
-    transcript->mark(PARLINO_TR_NOOP("Messages", "конец: ничего не отправлено"));
-    // Whole, so that a secret written in two pieces is caught too.
-    return gates::masked(std::move(transcript->text), secrets);
+    return rehearsed(limits, secrets, words, static_cast<int>(parts.size()), {},
+                     [&](gates::SendContext& context) { gate.send(outgoing, parts, context); });
+}
+
+std::string dryRunToEach(gates::Gate& gate, const gates::Outgoing& outgoing,
+                         std::span<const gates::Recipient> recipients,
+                         const gates::SendLimits& limits, const std::vector<std::string>& secrets,
+                         const std::function<std::string(const std::string&)>& words) {
+    return rehearsed(limits, secrets, words, 0, recipients, [&](gates::SendContext& context) {
+        gate.sendToEach(outgoing, recipients, context);
+    });
 }
 
 }  // namespace cli

@@ -24,4 +24,13 @@ std::string dryRun(gates::Gate& gate, const gates::Outgoing& outgoing,
                    const std::vector<std::string>& secrets = {},
                    const std::function<std::string(const std::string&)>& words = {});
 
+// The same of a send to several numbers, as the gate's sendToEach makes it:
+// one request for those a gate serves together. With more than one
+// recipient, a part's or failure's marker begins with its number.
+std::string dryRunToEach(gates::Gate& gate, const gates::Outgoing& outgoing,
+                         std::span<const gates::Recipient> recipients,
+                         const gates::SendLimits& limits,
+                         const std::vector<std::string>& secrets = {},
+                         const std::function<std::string(const std::string&)>& words = {});
+
 }  // namespace cli

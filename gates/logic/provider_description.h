@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/tr_mark.h"
+
 // What one SMS provider's HTTP API asks for, read from its description file
 // (data/providers/NAME.json): the engine of the provider gate fills the
 // request from it and judges the answer by it, so that a provider is data.
@@ -23,8 +25,20 @@ inline constexpr std::array kProviderSlots{ProviderSlot::Server, ProviderSlot::A
 // The placeholder's name in a description ("server", "account"...).
 const char* slotName(ProviderSlot slot);
 
+// The Russian captions of the shipped descriptions, marked so that the
+// dialog and the messages show them in the user's language; a caption the
+// program does not know (a user's own description's) is shown as written.
+inline constexpr const char* kShippedCaptions[] = {
+    PARLINO_TR_NOOP("Messages", "Адрес сервера"),
+    PARLINO_TR_NOOP("Messages", "Пользователь"),
+    PARLINO_TR_NOOP("Messages", "Пароль"),
+    PARLINO_TR_NOOP("Messages", "Отправитель"),
+    PARLINO_TR_NOOP("Messages", "Отправитель (from)"),
+    PARLINO_TR_NOOP("Messages", "Номер отправителя (From)"),
+};
+
 struct ProviderField {
-    std::string caption;  // UTF-8, as the dialog shows it
+    std::string caption;  // UTF-8, as the description gives it
     std::string example;  // the box's placeholder; may be empty
     bool optional = false;
 };

@@ -90,6 +90,11 @@ void RecipientsReport::noted(const SendNote& note) {
             each_[*inHand_]->noted(note);
         }
     }
+    // One request's word on its message comes once for each recipient it served.
+    if (lastShown_ == note) {
+        return;
+    }
+    lastShown_ = note;
     shown_.noted(note);
 }
 

@@ -16,7 +16,8 @@ namespace gates {
 // (its journal record), the progress and notes to the shown one, and the
 // failures, rather than a box each, into the outcome told once at the end.
 // Recipients may be served in any order, several by one request; the notes
-// that name their recipient reach the shown report as one tally.
+// that name their recipient reach the shown report as one tally, and the
+// same note of several recipients in a row (one request's) only once.
 class RecipientsReport : public SendReport {
 public:
     // What did not reach each recipient that did not get all its parts, by
@@ -52,6 +53,7 @@ private:
     std::vector<One> ones_;
     std::optional<std::size_t> inHand_;
     DeliveryTally tally_;
+    std::optional<SendNote> lastShown_;  // of the recipients in turn
 };
 
 // A report that does nothing, where each recipient's recorder passes its

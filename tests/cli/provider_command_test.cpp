@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/send_command_fixture.h"
+#include "common/file_io.h"
 #include "gates/logic/provider_request.h"
 #include "net/logic/base64.h"
 
@@ -62,6 +63,37 @@ TEST(ProviderCommand, TheProviderOptionChoosesTheDescriptionForTheRun) {
     auto none = command.run({"--dry-run", "--provider", "nobody", "--text", "hi", "+1555"});
     EXPECT_EQ(none.status, 2) << none.out;
     EXPECT_NE(none.err.find("Нет описания провайдера «nobody»"), std::string::npos) << none.err;
+}
+
+// A missing value is named by its caption in the run's language: a shipped
+// description's translated, a user's own as written.
+TEST(ProviderCommand, TheMissingValuesCaptionSpeaksTheLanguage) {
+    SendCommand command;
+    std::filesystem::create_directories(command.dataFile("providers"));
+    std::string error;
+    ASSERT_TRUE(fileio::writeFileAtomically(command.dataFile("providers/mine.json"), R"({
+        "title": "Mine", "source": "s", "plainHttp": true,
+        "fields": {"server": {"caption": "Адрес моего шлюза"}, "token": {"caption": "Ключ"}},
+        "method": "GET", "url": "{server}/send", "query": {"to": "{to}", "text": "{text}"},
+        "success": {"status": [200]}})",
+                                            &error))
+        << error;
+    const struct {
+        const char* provider;
+        const char* said;
+    } cases[] = {
+        {"kannel", "No value for “Server address” is given"},
+        {"mine", "No value for “Адрес моего шлюза” is given"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.provider);
+        RegKey key = viaProvider(c.provider, "", RegKey::Binary{command.sealed("k")});
+        key.set("Language", std::uint32_t{3});
+        command.store(key);
+        const auto run = command.run({"--text", "hi", "+380501234567"});
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    }
 }
 
 }  // namespace

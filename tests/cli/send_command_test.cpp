@@ -619,9 +619,21 @@ TEST(SendCommand, FiveNumbersGoToThePhoneInOneRequestEachWithItsOwnResult) {
     SendCommand command;
     command.store(password_settings::viaPhone("127.0.0.1:" + std::to_string(phone.port()),
                                               RegKey::Binary{command.sealed("secret")}));
-    const auto run = command.run({"--json", "--text", "Собрание", "+380500000001", "+380500000002",
-                                  "+380500000003", "+380500000004", "+380500000005"});
+    const std::vector<std::string> numbers = {"+380500000001", "+380500000002", "+380500000003",
+                                              "+380500000004", "+380500000005"};
+    std::vector<std::string> dryArgs = {"--dry-run", "--text", "Собрание"};
+    dryArgs.insert(dryArgs.end(), numbers.begin(), numbers.end());
+    const auto dry = command.run(dryArgs);
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    std::vector<std::string> args = {"--json", "--text", "Собрание"};
+    args.insert(args.end(), numbers.begin(), numbers.end());
+    const auto run = command.run(args);
     EXPECT_EQ(run.status, 1) << run.err;
+    // The one message the phone took, told once.
+    const std::string accepted = "Телефон принял SMS: ожидает отправки\n";
+    const auto told = run.err.find(accepted);
+    ASSERT_NE(told, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(accepted, told + 1), std::string::npos) << run.err;
     auto sent = [](int recipient) {
         return "{\"number\":\"+38050000000" + std::to_string(recipient) +
                "\",\"sent\":1,\"total\":1,\"dryRun\":false,\"stopped\":false,\"notes\":[{\"kind\":"
@@ -641,6 +653,10 @@ TEST(SendCommand, FiveNumbersGoToThePhoneInOneRequestEachWithItsOwnResult) {
                                "\"+380500000003\",\"+380500000004\",\"+380500000005\"]"),
               std::string::npos)
         << requests[0];
+    // The dry run's one request is the one the phone received.
+    const auto body = requests[0].substr(requests[0].find("\r\n\r\n") + 4);
+    EXPECT_EQ(dry.out.find("POST ", dry.out.find("POST ") + 1), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find(body + "\n### +380500000001: "), std::string::npos) << dry.out;
     const journal::Journal kept(command.dataFile("journal.sqlite"), {});
     EXPECT_EQ(kept.entries().size(), 5u);
     EXPECT_EQ(kept.openFollowUps(0).size(), 4u);

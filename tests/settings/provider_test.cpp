@@ -11,6 +11,7 @@
 #include "app/smsmain.h"
 #include "gates/logic/provider_settings.h"
 #include "settings/options.h"
+#include "support/in_language.h"
 #include "support/input.h"
 #include "support/modal.h"
 #include "support/window_test.h"
@@ -98,6 +99,21 @@ TEST_F(ProviderDialog, EachProviderShowsTheFieldsItsDescriptionAsksFor) {
         EXPECT_EQ(dialog->edToken->accessibleName(), c.token) << c.provider;
     }
     EXPECT_EQ(dialog->edToken->echoMode(), QLineEdit::Password);
+}
+
+// A shipped description's captions speak the user's language; a user's own
+// description's stay as written.
+TEST_F(ProviderDialog, TheCaptionsTheProgramKnowsAreTranslated) {
+    InLanguage english("en");
+    start();
+    dialog->show();
+    choose("kannel");
+    EXPECT_EQ(shownCaptions(),
+              (QStringList{"Server address", "User", "Password", "Sender", "Certificates file"}));
+    EXPECT_EQ(dialog->edToken->accessibleName(), QStringLiteral("Password"));
+    choose("twilio");
+    EXPECT_EQ(shownCaptions(), (QStringList{"Account SID", "Auth Token", "Sender number (From)",
+                                            "Certificates file"}));
 }
 
 // Plain HTTP only where the description allows it, and then with a warning.

@@ -103,6 +103,64 @@ TEST(DryRun, ThePhoneGateEndsWithoutAnError) {
     EXPECT_EQ(t.find("ошибка"), std::string::npos) << t;
 }
 
+std::string transcriptToEach(gates::Gate& gate, const std::vector<std::string>& numbers) {
+    const auto o = message();
+    std::vector<gates::Recipient> recipients;
+    for (const auto& number : numbers) {
+        recipients.push_back({number, gate.parts(o)});
+    }
+    gates::SendLimits limits;
+    limits.localHostName = "box.example.org";
+    return cli::dryRunToEach(gate, o, recipients, limits);
+}
+
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// Several numbers go as the real send takes them: the phone's one request
+// with every number, the mail server's one session with a mail each.
+TEST(DryRun, SeveralNumbersGoAsTheGateSendsThem) {
+    Settings settings;
+    setOwnText(settings, gates::phone_settings::kUrl, "http://192.168.1.2:8080");
+    setOwnText(settings, gates::phone_settings::kPass, "s3cret");
+    auto phone = gates::makePhoneGate(settings, "");
+    const std::string t =
+        transcriptToEach(*phone, {"+380500000001", "+380500000002", "+380500000003"});
+    EXPECT_EQ(occurrences(t, "### соединение с "), 1u) << t;
+    EXPECT_EQ(occurrences(t, "POST /message HTTP/1.1\r\n"), 1u) << t;
+    EXPECT_NE(t.find("\r\nAuthorization: ***\r\n"), std::string::npos) << t;
+    EXPECT_NE(t.find(R"({"message":"hello","phoneNumbers":["+380500000001","+380500000002",)"
+                     R"("+380500000003"],"withDeliveryReport":true})"
+                     "\n### +380500000001: часть 1 (1 из 1) ушла бы\n"
+                     "### +380500000002: часть 1 (1 из 1) ушла бы\n"
+                     "### +380500000003: часть 1 (1 из 1) ушла бы\n"),
+              std::string::npos)
+        << t;
+    EXPECT_EQ(t.find("ошибка"), std::string::npos) << t;
+
+    gates::EmailGate mail("me@example.org", "mail.example.org",
+                          {smtp::Security::StartTls, "", "me@example.org", "hunter2", ""});
+    const std::string m = transcriptToEach(mail, {"0500000001", "0500000002"});
+    EXPECT_EQ(occurrences(m, "### соединение с "), 1u) << m;
+    EXPECT_EQ(occurrences(m, "EHLO "), 2u) << m;
+    EXPECT_EQ(occurrences(m, "AUTH PLAIN ***\r\n"), 1u) << m;
+    EXPECT_EQ(occurrences(m, "QUIT\r\n"), 1u) << m;
+    EXPECT_EQ(occurrences(m, "DATA\r\n"), 2u) << m;
+    const auto first = m.find("RCPT TO:<0500000001@sms.example.net>\r\n");
+    const auto second = m.find("RCPT TO:<0500000002@sms.example.net>\r\n");
+    ASSERT_NE(first, std::string::npos) << m;
+    ASSERT_NE(second, std::string::npos) << m;
+    EXPECT_LT(m.find("### 0500000001: часть 1 (1 из 1) ушла бы\n", first), second) << m;
+    EXPECT_NE(m.find("### 0500000002: часть 1 (1 из 1) ушла бы\n", second), std::string::npos) << m;
+    EXPECT_TRUE(m.ends_with("QUIT\r\n### конец: ничего не отправлено\n")) << m;
+    EXPECT_EQ(m.find("hunter2"), std::string::npos) << m;
+}
+
 // The modem's dialogue as it would go, its reports not waited for.
 TEST(DryRun, TheModemGateShowsItsCommandsAndPdus) {
     Settings settings;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/file_io.h"
 #include "gates/logic/provider_catalogue.h"
 #include "support/temp_folder.h"
@@ -27,6 +29,20 @@ TEST(ProviderDescriptionTest, ShippedDescriptionsAllLoad) {
         names.push_back(each.name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"kannel", "smsru", "twilio", "vonage"}));
+    // A Russian caption of theirs is one the translations know.
+    for (const auto& each : catalogue.providers) {
+        for (gates::ProviderSlot slot : gates::kProviderSlots) {
+            const auto& field = each.field(slot);
+            if (field && std::any_of(field->caption.begin(), field->caption.end(), [](char c) {
+                    return static_cast<unsigned char>(c) >= 0x80;
+                })) {
+                EXPECT_NE(std::find(std::begin(gates::kShippedCaptions),
+                                    std::end(gates::kShippedCaptions), field->caption),
+                          std::end(gates::kShippedCaptions))
+                    << each.name << ": " << field->caption;
+            }
+        }
+    }
 }
 
 TEST(ProviderDescriptionTest, WhatTheEngineLacksOrWouldPasteUnsafelyIsRefused) {
