@@ -32,11 +32,14 @@ std::vector<nlohmann::json> decodedByGammu(const std::vector<std::string>& pdus)
             out << pdu << '\n';
         }
     }
+    // Gammu pads a 7-bit text with whatever lies behind it, now and then half
+    // a UTF-16 pair, which no JSON reader takes: such a unit becomes U+FFFD.
     const std::string script =
         "import gammu, json, sys\n"
         "for line in open(sys.argv[1]):\n"
         "    d = gammu.DecodePDU(bytes.fromhex(line.strip()), SMSC=True)\n"
-        "    print(json.dumps({'number': d['Number'], 'text': d['Text'], 'type': d['Type'],\n"
+        "    text = d['Text'].encode('utf-16-le', 'surrogatepass').decode('utf-16-le', 'replace')\n"
+        "    print(json.dumps({'number': d['Number'], 'text': text, 'type': d['Type'],\n"
         "        'centre': d['SMSC']['Number'], 'validity': d['SMSC']['Validity'],\n"
         "        'coding': d['Coding'], 'udh': d['UDH']['Type'], 'id': d['UDH']['ID8bit'],\n"
         "        'part': d['UDH']['PartNumber'], 'parts': d['UDH']['AllParts'],\n"
