@@ -112,14 +112,19 @@ SmsCut cutIntoSms(std::u16string_view text) {
     return cut;
 }
 
-std::u16string smsText(std::string_view utf8Text) {
+std::string withLfBreaks(std::string_view utf8Text) {
     std::string text;
+    text.reserve(utf8Text.size());
     for (std::size_t i = 0; i < utf8Text.size(); ++i) {
         if (!(utf8Text[i] == '\r' && i + 1 < utf8Text.size() && utf8Text[i + 1] == '\n')) {
             text += utf8Text[i];
         }
     }
-    return utf8::toUtf16(text);
+    return text;
+}
+
+std::u16string smsText(std::string_view utf8Text) {
+    return utf8::toUtf16(withLfBreaks(utf8Text));
 }
 
 Counts phoneCounts(std::u16string_view text) {

@@ -29,6 +29,9 @@ struct SmsCut {
 
 SmsCut cutIntoSms(std::u16string_view text);
 
+// The text with each CR LF as the one LF a phone counts and sends.
+std::string withLfBreaks(std::string_view utf8);
+
 // A text as phones count it: UTF-16 with LF line breaks.
 std::u16string smsText(std::string_view utf8);
 

@@ -1,6 +1,7 @@
 #include "gates/logic/phone_gate.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "common/composed.h"
@@ -8,46 +9,15 @@
 #include "gates/logic/gsm_counts.h"
 #include "gates/logic/phone_access.h"
 #include "gates/logic/phone_delivery.h"
+#include "gates/logic/request_groups.h"
 #include "gates/logic/typed_number.h"
 
 namespace gates {
 
 namespace {
 
-// A number with more digits than this after "+" is no number (E.164).
-constexpr std::size_t kMostInternationalDigits = 15;
 // A longer message id is no id of the app's.
 constexpr std::size_t kMostIdBytes = 256;
-
-std::string withLfBreaks(std::string text) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-            text[out++] = text[i];
-        }
-    }
-    text.resize(out);
-    return text;
-}
-
-std::optional<std::string> numberRefusal(std::string_view typed) {
-    const std::string number = numberOf(typed);
-    const bool international = number.starts_with('+');
-    const std::string_view digits = std::string_view(number).substr(international ? 1 : 0);
-    if (number.find_first_of("0123456789") == std::string_view::npos) {
-        return PARLINO_TR_NOOP("Messages", "Номер телефона не содержит ни одной цифры");
-    }
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos) {
-        return PARLINO_TR_NOOP("Messages",
-                               "Номер телефона может содержать только цифры, «+» в начале, "
-                               "пробелы, дефисы, точки и скобки");
-    }
-    if (international && digits.size() > kMostInternationalDigits) {
-        return PARLINO_TR_NOOP("Messages",
-                               "В международном номере после «+» может быть не больше 15 цифр");
-    }
-    return std::nullopt;
-}
 
 // The form every version of the app takes ("textMessage" came with 1.39.0).
 std::string messageBody(const std::string& utf8Text, const std::vector<std::string>& numbers) {
@@ -94,7 +64,7 @@ public:
         if (auto why = phoneAccessRefusal(access_)) {
             return why;
         }
-        if (auto why = numberRefusal(outgoing.number)) {
+        if (auto why = phoneNumberRefusal(outgoing.number)) {
             return why;
         }
         if (outgoing.text.empty()) {
@@ -127,19 +97,11 @@ public:
     // request: the phone sends each its SMS.
     void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
                     SendContext& context) override {
-        std::vector<std::vector<std::size_t>> together;
-        for (std::size_t i = 0; i < recipients.size(); ++i) {
-            auto same = std::find_if(together.begin(), together.end(), [&](const auto& group) {
-                const Recipient& first = recipients[group.front()];
-                return first.parts == recipients[i].parts &&
-                       international(first.number) == international(recipients[i].number);
+        const auto together =
+            requestGroups(recipients, SIZE_MAX, [](const Recipient& first, const Recipient& next) {
+                return first.parts == next.parts &&
+                       international(first.number) == international(next.number);
             });
-            if (same == together.end()) {
-                together.push_back({i});
-            } else {
-                same->push_back(i);
-            }
-        }
         std::vector<Followed> followed;
         for (const auto& group : together) {
             if (!context.nextRecipient(group.front())) {

@@ -12,6 +12,7 @@
 #include "gates/logic/provider_link.h"
 #include "gates/logic/provider_request.h"
 #include "gates/logic/provider_settings.h"
+#include "gates/logic/request_groups.h"
 #include "gates/logic/state_polls.h"
 #include "gates/logic/typed_number.h"
 #include "gates/logic/web_gate.h"
@@ -21,37 +22,8 @@ namespace gates {
 
 namespace {
 
-constexpr std::size_t kMostInternationalDigits = 15;
-
-// As the phone counts and sends a line break.
-std::string withLfBreaks(std::string text) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-            text[out++] = text[i];
-        }
-    }
-    text.resize(out);
-    return text;
-}
-
 bool needsUcs2(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), [](char16_t c) { return gsmSeptets(c) == 0; });
-}
-
-std::optional<std::string> numberRefusal(const std::string& number) {
-    const bool international = number.starts_with('+');
-    const std::string_view digits = std::string_view(number).substr(international ? 1 : 0);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-        return PARLINO_TR_NOOP("Messages",
-                               "Номер телефона может содержать только цифры, «+» в начале, "
-                               "пробелы, дефисы, точки и скобки");
-    }
-    if (international && digits.size() > kMostInternationalDigits) {
-        return PARLINO_TR_NOOP("Messages",
-                               "В международном номере после «+» может быть не больше 15 цифр");
-    }
-    return std::nullopt;
 }
 
 class ProviderGate final : public Gate {
@@ -64,7 +36,7 @@ public:
           proxy_(std::move(proxy)) {}
 
     Counts count(const Outgoing& outgoing) const override {
-        return phoneCounts(utf8::toUtf16(withLfBreaks(outgoing.text)));
+        return phoneCounts(smsText(outgoing.text));
     }
 
     std::optional<std::string> refusal(const Outgoing& outgoing) const override {
@@ -78,7 +50,7 @@ public:
                                         {utf8::printablePrefix(values_.provider)});
         }
         const std::string number = numberOf(outgoing.number);
-        if (auto why = numberRefusal(number)) {
+        if (auto why = phoneNumberRefusal(number)) {
             return why;
         }
         if (outgoing.text.empty()) {
@@ -115,18 +87,10 @@ public:
                     SendContext& context) override {
         const std::size_t most =
             description_ && description_->joined ? description_->joined->most : 1;
-        std::vector<std::vector<std::size_t>> together;
-        for (std::size_t i = 0; i < recipients.size(); ++i) {
-            auto same = std::find_if(together.begin(), together.end(), [&](const auto& group) {
-                return group.size() < most &&
-                       recipients[group.front()].parts == recipients[i].parts;
+        const auto together =
+            requestGroups(recipients, most, [](const Recipient& first, const Recipient& next) {
+                return first.parts == next.parts;
             });
-            if (same == together.end()) {
-                together.push_back({i});
-            } else {
-                same->push_back(i);
-            }
-        }
         std::vector<Followed> followed;
         for (const auto& group : together) {
             if (!context.nextRecipient(group.front())) {
