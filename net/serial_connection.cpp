@@ -3,8 +3,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSerialPort>
-#include <algorithm>
 
+#include "net/logic/sliced_wait.h"
 #include "net/modem_manager.h"
 
 namespace net {
@@ -102,31 +102,19 @@ bool SerialConnection::portFailed() {
     }
 }
 
-// Waits in short slices until ready() holds, the port fails, the time runs
-// out or abort() is called. ready(sliceMs) runs one blocking wait of the
-// port and says whether the awaited event came.
 template <typename Ready>
 bool SerialConnection::waitFor(Duration timeout, Ready ready) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + timeout;
-    for (;;) {
-        if (aborted_.load()) {
-            return fail(NetError::Aborted);
-        }
-        auto left = std::chrono::ceil<Duration>(deadline - Clock::now()).count();
-        if (left <= 0) {
-            return fail(NetError::Timeout);
-        }
-        if (ready(static_cast<int>(std::min<long long>(left, kSliceMs)))) {
-            return true;
-        }
+    const NetError end = waitInSlices(aborted_, timeout, kSliceMs, ready, [this] {
         if (portFailed()) {
-            return false;
+            return error_;
         }
         if (!port_->isOpen()) {
-            return fail(NetError::Closed, SerialError::Gone);
+            serialError_ = SerialError::Gone;
+            return NetError::Closed;
         }
-    }
+        return NetError::None;
+    });
+    return end == NetError::None || fail(end);
 }
 
 bool SerialConnection::writeAll(std::string_view bytes, Duration timeout) {

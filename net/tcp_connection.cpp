@@ -11,6 +11,7 @@
 
 #include "common/cp1251.h"
 #include "common/os.h"
+#include "net/logic/sliced_wait.h"
 
 namespace net {
 
@@ -89,34 +90,21 @@ bool TcpConnection::fail(NetError error) {
     return false;
 }
 
-// Waits in short slices until ready() holds, the socket fails, the time runs
-// out or abort() is called. ready(sliceMs) runs one blocking wait of the
-// socket and says whether the awaited event came.
 template <typename Ready>
 bool TcpConnection::waitFor(Duration timeout, Ready ready) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + timeout;
-    for (;;) {
-        if (aborted_.load()) {
-            socket_->abort();
-            return fail(NetError::Aborted);
-        }
-        auto left = std::chrono::ceil<Duration>(deadline - Clock::now()).count();
-        if (left <= 0) {
-            return fail(NetError::Timeout);
-        }
-        if (ready(static_cast<int>(std::min<long long>(left, kSliceMs)))) {
-            return true;
-        }
+    const NetError end = waitInSlices(aborted_, timeout, kSliceMs, ready, [this] {
         auto error = socket_->error();
         if (error != QAbstractSocket::SocketTimeoutError &&
             error != QAbstractSocket::UnknownSocketError) {
-            return fail(errorOf(error));
+            return errorOf(error);
         }
-        if (socket_->state() == QAbstractSocket::UnconnectedState) {
-            return fail(NetError::Closed);
-        }
+        return socket_->state() == QAbstractSocket::UnconnectedState ? NetError::Closed
+                                                                     : NetError::None;
+    });
+    if (end == NetError::Aborted) {
+        socket_->abort();
     }
+    return end == NetError::None || fail(end);
 }
 
 bool TcpConnection::connectTo(const std::string& host, std::uint16_t port, Duration timeout) {
