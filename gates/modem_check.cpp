@@ -19,18 +19,12 @@ std::string said(const at::Answer& answer) {
     return utf8::printablePrefix(out, kMostShownName);
 }
 
-std::string afterColon(const std::string& line) {
-    const auto colon = line.find(':');
-    const auto start = line.find_first_not_of(' ', colon == std::string::npos ? 0 : colon + 1);
-    return start == std::string::npos ? std::string() : line.substr(start);
-}
-
 std::string simLine(at::Dialogue& dialogue) {
     const at::Answer sim = dialogue.command("AT+CPIN?", modem::kStep, "+CPIN:");
     if (!sim.ok()) {
         return modem::stepFailure("AT+CPIN?", sim);
     }
-    const std::string state = sim.lines.empty() ? std::string() : afterColon(sim.lines.front());
+    const std::string state = sim.lines.empty() ? std::string() : at::afterColon(sim.lines.front());
     if (state == "READY") {
         return PARLINO_TR_NOOP("Messages", "SIM-карта готова");
     }
@@ -50,7 +44,7 @@ std::string registrationLine(at::Dialogue& dialogue) {
     if (!reg.ok()) {
         return modem::stepFailure("AT+CREG?", reg);
     }
-    const std::string rest = reg.lines.empty() ? std::string() : afterColon(reg.lines.front());
+    const std::string rest = reg.lines.empty() ? std::string() : at::afterColon(reg.lines.front());
     const auto comma = rest.find(',');
     const std::string state = comma == std::string::npos ? rest : rest.substr(comma + 1, 1);
     if (state == "1") {
@@ -74,7 +68,7 @@ std::string registrationLine(at::Dialogue& dialogue) {
 
 std::string signalLine(at::Dialogue& dialogue) {
     const at::Answer csq = dialogue.command("AT+CSQ", modem::kStep, "+CSQ:");
-    const std::string rest = csq.lines.empty() ? std::string() : afterColon(csq.lines.front());
+    const std::string rest = csq.lines.empty() ? std::string() : at::afterColon(csq.lines.front());
     const std::string level = rest.substr(0, rest.find(','));
     if (!csq.ok() || level.empty() || level == "99" ||
         level.find_first_not_of("0123456789") != std::string::npos) {

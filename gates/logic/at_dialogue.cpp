@@ -74,6 +74,13 @@ Answer errorAnswer(Answer::End end, std::string_view rest) {
 
 }  // namespace
 
+std::string afterColon(const std::string& line) {
+    const auto colon = line.find(':');
+    std::string rest = colon == std::string::npos ? line : line.substr(colon + 1);
+    const auto start = rest.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : rest.substr(start);
+}
+
 Dialogue::Read Dialogue::readLine(std::string& line, Clock::time_point deadline, bool promptEnds) {
     for (;;) {
         const auto start = buffer_.find_first_not_of("\r\n");

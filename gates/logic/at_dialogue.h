@@ -34,6 +34,10 @@ struct Answer {
     bool ok() const { return end == End::Ok; }
 };
 
+// An answer line's words after its prefix ("+CPIN: READY" gives "READY"):
+// the whole line where it has no colon, without the blanks before them.
+std::string afterColon(const std::string& line);
+
 class Dialogue {
 public:
     explicit Dialogue(net::ByteLink& link) : link_(link) {}

@@ -22,17 +22,10 @@ bool isPin(const std::string& pin) {
            pin.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::string afterColon(const std::string& line) {
-    const auto colon = line.find(':');
-    std::string rest = colon == std::string::npos ? line : line.substr(colon + 1);
-    const auto start = rest.find_first_not_of(' ');
-    return start == std::string::npos ? std::string() : rest.substr(start);
-}
-
 // "+CREG: 0,5" gives 5.
 int registrationOf(const at::Answer& answer) {
     for (const auto& line : answer.lines) {
-        const std::string rest = afterColon(line);
+        const std::string rest = at::afterColon(line);
         const auto comma = rest.find(',');
         if (comma != std::string::npos) {
             try {
@@ -62,7 +55,7 @@ std::optional<std::string> simState(at::Dialogue& dialogue, std::string& state) 
     if (!answer.ok()) {
         return stepFailure("AT+CPIN?", answer);
     }
-    state = answer.lines.empty() ? std::string() : afterColon(answer.lines.front());
+    state = answer.lines.empty() ? std::string() : at::afterColon(answer.lines.front());
     return std::nullopt;
 }
 
