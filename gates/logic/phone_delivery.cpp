@@ -5,27 +5,11 @@
 #include <optional>
 
 #include "common/composed.h"
+#include "net/logic/url_encode.h"
 
 namespace gates {
 
 namespace {
-
-// The id as one path segment: what is not unreserved goes percent-escaped.
-std::string pathSegment(const std::string& id) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : id) {
-        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-            c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xf];
-        }
-    }
-    return out;
-}
 
 std::string noStateText(const net::HttpResult& result, const PhoneAccess& access) {
     using Failure = net::HttpResult::Failure;
@@ -43,7 +27,8 @@ StatePoll ask(const PhoneAccess& access, const PhoneAddress& address, const std:
               SendContext& context) {
     auto link = context.connection();
     net::HttpResult result = net::fetch(
-        *link, address.target, phoneRequest(address, access, "GET", "/message/" + pathSegment(id)),
+        *link, address.target,
+        phoneRequest(address, access, "GET", "/message/" + net::percentEncode(id, false)),
         context.limits().http);
     if (result.failure != net::HttpResult::Failure::None) {
         return {{}, {}, noStateText(result, access)};
