@@ -1,6 +1,5 @@
 #include "gates/logic/phone_delivery.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -81,17 +80,8 @@ public:
     }
     void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
                     SendContext& context) override {
-        std::vector<Followed> messages;
-        for (std::size_t i = 0; i < recipients.size() && i < ids_.size(); ++i) {
-            auto same = std::find_if(messages.begin(), messages.end(),
-                                     [&](const Followed& m) { return m.id == ids_[i]; });
-            if (same == messages.end()) {
-                same = messages.insert(messages.end(), Followed{ids_[i], {}});
-            }
-            same->to.push_back({recipients[i].number, static_cast<int>(i) + 1});
-        }
         context.allOver();
-        followDelivery(access_, std::move(messages), context, true);
+        followDelivery(access_, followedOf(recipients, ids_), context, true);
     }
 
 private:

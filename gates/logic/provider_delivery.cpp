@@ -1,7 +1,5 @@
 #include "gates/logic/provider_delivery.h"
 
-#include <algorithm>
-
 #include "common/composed.h"
 #include "common/utf8.h"
 #include "gates/logic/provider_answer.h"
@@ -85,17 +83,8 @@ public:
     }
     void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
                     SendContext& context) override {
-        std::vector<Followed> messages;
-        for (std::size_t i = 0; i < recipients.size() && i < noted_.size(); ++i) {
-            auto same = std::find_if(messages.begin(), messages.end(),
-                                     [&](const Followed& m) { return m.id == noted_[i]; });
-            if (same == messages.end()) {
-                same = messages.insert(messages.end(), Followed{noted_[i], {}});
-            }
-            same->to.push_back({recipients[i].number, static_cast<int>(i) + 1});
-        }
         context.allOver();
-        follow(std::move(messages), context);
+        follow(followedOf(recipients, noted_), context);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "gates/logic/state_polls.h"
 
+#include <algorithm>
+
 #include "common/composed.h"
 #include "common/utf8.h"
 #include "gates/logic/typed_number.h"
@@ -52,6 +54,20 @@ SendNote stateNote(const StateFollowing& following, const Heard& heard, bool las
 }
 
 }  // namespace
+
+std::vector<Followed> followedOf(std::span<const Recipient> recipients,
+                                 const std::vector<std::string>& ids) {
+    std::vector<Followed> messages;
+    for (std::size_t i = 0; i < recipients.size() && i < ids.size(); ++i) {
+        auto same = std::find_if(messages.begin(), messages.end(),
+                                 [&](const Followed& m) { return m.id == ids[i]; });
+        if (same == messages.end()) {
+            same = messages.insert(messages.end(), Followed{ids[i], {}});
+        }
+        same->to.push_back({recipients[i].number, static_cast<int>(i) + 1});
+    }
+    return messages;
+}
 
 void followStates(const StateFollowing& following, std::vector<Followed> messages,
                   SendContext& context, bool askAtOnce) {

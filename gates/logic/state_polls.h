@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct Followed {
     std::string id;
     std::vector<To> to;
 };
+
+// The messages a follower is given: each recipient's id (in recipient
+// order), each distinct one once, with the recipients it went to.
+std::vector<Followed> followedOf(std::span<const Recipient> recipients,
+                                 const std::vector<std::string>& ids);
 
 // One answer to the question of a message's state.
 struct StatePoll {
