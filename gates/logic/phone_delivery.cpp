@@ -111,9 +111,7 @@ std::optional<std::string> deliveryWords(const std::string& state, const std::st
         return PARLINO_TR_NOOP("Messages", "Доставлено");
     }
     if (state == "Failed") {
-        return composed::fill(
-            composed::kNotDelivered,
-            {error.empty() ? PARLINO_TR_NOOP("Messages", "причина неизвестна") : error});
+        return notDeliveredWords(error);
     }
     if (state == "Cancelled") {
         return PARLINO_TR_NOOP("Messages", "Отменено на телефоне");

@@ -142,9 +142,7 @@ std::optional<std::string> providerStateWords(const std::string& state, const st
         return PARLINO_TR_NOOP("Messages", "Доставлено");
     }
     if (state == "Failed") {
-        return composed::fill(
-            composed::kNotDelivered,
-            {error.empty() ? PARLINO_TR_NOOP("Messages", "причина неизвестна") : error});
+        return notDeliveredWords(error);
     }
     if (state == "Cancelled") {
         return PARLINO_TR_NOOP("Messages", "Отменено провайдером");

@@ -69,6 +69,12 @@ std::vector<Followed> followedOf(std::span<const Recipient> recipients,
     return messages;
 }
 
+std::string notDeliveredWords(const std::string& error) {
+    return composed::fill(
+        composed::kNotDelivered,
+        {error.empty() ? PARLINO_TR_NOOP("Messages", "причина неизвестна") : error});
+}
+
 void followStates(const StateFollowing& following, std::vector<Followed> messages,
                   SendContext& context, bool askAtOnce) {
     struct Told {

@@ -60,6 +60,9 @@ struct StateFollowing {
         words;
 };
 
+// The words for a failed state, with the recipient's error where there is one.
+std::string notDeliveredWords(const std::string& error);
+
 // Each distinct message asked once a round; at once, first, when askAtOnce.
 // Each recipient's state is its own where the answer lists it by its number
 // (or lists as many as were sent), else the message's; each new one told by
