@@ -1,7 +1,5 @@
 #include "gates/logic/provider_gate.h"
 
-#include <algorithm>
-
 #include "common/composed.h"
 #include "common/utf8.h"
 #include "gates/logic/gsm_counts.h"
@@ -21,10 +19,6 @@
 namespace gates {
 
 namespace {
-
-bool needsUcs2(std::u16string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char16_t c) { return gsmSeptets(c) == 0; });
-}
 
 class ProviderGate final : public Gate {
 public:
@@ -192,7 +186,7 @@ private:
             joined += (joined.empty() ? "" : description_->joined->with) + number;
         }
         std::string lf = withLfBreaks(text);
-        const bool ucs2 = needsUcs2(utf8::toUtf16(lf));
+        const bool ucs2 = !inGsmAlphabet(utf8::toUtf16(lf));
         return {std::move(joined), std::move(lf), ucs2};
     }
 
