@@ -13,9 +13,6 @@ namespace gates {
 
 namespace {
 
-// A longer message id is no provider's.
-constexpr std::size_t kMostIdBytes = 256;
-
 // The journal's word for the description's, capitalised as the journal keeps states.
 std::string journalState(const std::string& word) {
     static const std::pair<const char*, const char*> kStates[] = {
@@ -120,8 +117,7 @@ private:
 }  // namespace
 
 std::string followedId(const std::string& provider, const std::string& id) {
-    if (id.empty() || id.size() > kMostIdBytes || utf8::printablePrefix(id, kMostIdBytes) != id ||
-        provider.find(':') != std::string::npos) {
+    if (id.empty() || !followableId(id) || provider.find(':') != std::string::npos) {
         return {};
     }
     return provider + ":" + id;

@@ -17,6 +17,8 @@ constexpr auto kOften = 5s;
 constexpr auto kSeldom = 30s;
 constexpr auto kLongest = 10min;
 constexpr int kMostFailures = 3;
+// A longer message id is no server's.
+constexpr std::size_t kMostIdBytes = 256;
 
 // A state as the server told it, with the recipient's error beside a failure.
 struct Heard {
@@ -54,6 +56,10 @@ SendNote stateNote(const StateFollowing& following, const Heard& heard, bool las
 }
 
 }  // namespace
+
+bool followableId(const std::string& id) {
+    return id.size() <= kMostIdBytes && utf8::printablePrefix(id, kMostIdBytes) == id;
+}
 
 std::vector<Followed> followedOf(std::span<const Recipient> recipients,
                                  const std::vector<std::string>& ids) {

@@ -36,6 +36,10 @@ struct Followed {
 std::vector<Followed> followedOf(std::span<const Recipient> recipients,
                                  const std::vector<std::string>& ids);
 
+// Whether an id can be asked for again exactly as its server gave it: no
+// longer than any server's and printable.
+bool followableId(const std::string& id);
+
 // One answer to the question of a message's state.
 struct StatePoll {
     // A recipient's own, as the server lists it.
