@@ -180,7 +180,7 @@ private:
             if (refused[at]) {
                 // That number alone: the others have their SMS.
                 context.failed(
-                    {*deliveryWords("Failed", utf8::printablePrefix(*refused[at])), *refused[at]});
+                    {notDeliveredWords(utf8::printablePrefix(*refused[at])), *refused[at]});
                 continue;
             }
             context.sent(part);
