@@ -50,8 +50,7 @@ public:
         if (outgoing.text.empty()) {
             return std::string(PARLINO_TR_NOOP("Messages", "Нет текста сообщения"));
         }
-        auto request = sendRequest(*description_, values_,
-                                   message({numberOf(outgoing.number)}, outgoing.text));
+        auto request = sendRequest(*description_, values_, message({number}, outgoing.text));
         if (auto* why = std::get_if<std::string>(&request)) {
             return *why;
         }
