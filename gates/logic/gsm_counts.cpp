@@ -73,9 +73,12 @@ std::string gsmSeptetCodes(std::u16string_view text) {
     return out;
 }
 
+bool inGsmAlphabet(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return gsmSeptets(c); });
+}
+
 SmsCut cutIntoSms(std::u16string_view text) {
-    const bool gsm =
-        std::all_of(text.begin(), text.end(), [](char16_t c) { return gsmSeptets(c); });
+    const bool gsm = inGsmAlphabet(text);
     SmsCut cut{gsm ? SmsCoding::Gsm7 : SmsCoding::Ucs2, {}};
     const Room room = gsm ? kGsmRoom : kUcs2Room;
     auto cost = [gsm](char16_t c) { return gsm ? gsmSeptets(c) : 1; };

@@ -15,6 +15,9 @@ namespace gates {
 // Septets of a character in the GSM 7-bit alphabet, 0 for one outside it.
 int gsmSeptets(char16_t c);
 
+// Whether every character of a text is in the GSM 7-bit alphabet.
+bool inGsmAlphabet(std::u16string_view text);
+
 // The septets of a text wholly in the alphabet, an extension character as
 // the escape (0x1B) and its code.
 std::string gsmSeptetCodes(std::u16string_view text);

@@ -1,31 +1,14 @@
 #include "gates/logic/phone_delivery.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "common/composed.h"
+#include "net/logic/url_encode.h"
 
 namespace gates {
 
 namespace {
-
-// The id as one path segment: what is not unreserved goes percent-escaped.
-std::string pathSegment(const std::string& id) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : id) {
-        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-            c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xf];
-        }
-    }
-    return out;
-}
 
 std::string noStateText(const net::HttpResult& result, const PhoneAccess& access) {
     using Failure = net::HttpResult::Failure;
@@ -43,7 +26,8 @@ StatePoll ask(const PhoneAccess& access, const PhoneAddress& address, const std:
               SendContext& context) {
     auto link = context.connection();
     net::HttpResult result = net::fetch(
-        *link, address.target, phoneRequest(address, access, "GET", "/message/" + pathSegment(id)),
+        *link, address.target,
+        phoneRequest(address, access, "GET", "/message/" + net::percentEncode(id, false)),
         context.limits().http);
     if (result.failure != net::HttpResult::Failure::None) {
         return {{}, {}, noStateText(result, access)};
@@ -96,17 +80,8 @@ public:
     }
     void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
                     SendContext& context) override {
-        std::vector<Followed> messages;
-        for (std::size_t i = 0; i < recipients.size() && i < ids_.size(); ++i) {
-            auto same = std::find_if(messages.begin(), messages.end(),
-                                     [&](const Followed& m) { return m.id == ids_[i]; });
-            if (same == messages.end()) {
-                same = messages.insert(messages.end(), Followed{ids_[i], {}});
-            }
-            same->to.push_back({recipients[i].number, static_cast<int>(i) + 1});
-        }
         context.allOver();
-        followDelivery(access_, std::move(messages), context, true);
+        followDelivery(access_, followedOf(recipients, ids_), context, true);
     }
 
 private:
@@ -136,9 +111,7 @@ std::optional<std::string> deliveryWords(const std::string& state, const std::st
         return PARLINO_TR_NOOP("Messages", "Доставлено");
     }
     if (state == "Failed") {
-        return composed::fill(
-            composed::kNotDelivered,
-            {error.empty() ? PARLINO_TR_NOOP("Messages", "причина неизвестна") : error});
+        return notDeliveredWords(error);
     }
     if (state == "Cancelled") {
         return PARLINO_TR_NOOP("Messages", "Отменено на телефоне");

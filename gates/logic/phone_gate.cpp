@@ -16,9 +16,6 @@ namespace gates {
 
 namespace {
 
-// A longer message id is no id of the app's.
-constexpr std::size_t kMostIdBytes = 256;
-
 // The form every version of the app takes ("textMessage" came with 1.39.0).
 std::string messageBody(const std::string& utf8Text, const std::vector<std::string>& numbers) {
     nlohmann::ordered_json body;
@@ -45,11 +42,6 @@ std::string stateWords(const std::string& state) {
         }
     }
     return utf8::printablePrefix(state, 40);
-}
-
-// An id is asked for again exactly as the phone gave it, or not at all.
-bool followableId(const std::string& id) {
-    return id.size() <= kMostIdBytes && utf8::printablePrefix(id, kMostIdBytes) == id;
 }
 
 class PhoneGate final : public Gate {
@@ -188,7 +180,7 @@ private:
             if (refused[at]) {
                 // That number alone: the others have their SMS.
                 context.failed(
-                    {*deliveryWords("Failed", utf8::printablePrefix(*refused[at])), *refused[at]});
+                    {notDeliveredWords(utf8::printablePrefix(*refused[at])), *refused[at]});
                 continue;
             }
             context.sent(part);

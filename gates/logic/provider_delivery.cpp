@@ -1,7 +1,5 @@
 #include "gates/logic/provider_delivery.h"
 
-#include <algorithm>
-
 #include "common/composed.h"
 #include "common/utf8.h"
 #include "gates/logic/provider_answer.h"
@@ -14,9 +12,6 @@
 namespace gates {
 
 namespace {
-
-// A longer message id is no provider's.
-constexpr std::size_t kMostIdBytes = 256;
 
 // The journal's word for the description's, capitalised as the journal keeps states.
 std::string journalState(const std::string& word) {
@@ -85,17 +80,8 @@ public:
     }
     void sendToEach(const Outgoing&, std::span<const Recipient> recipients,
                     SendContext& context) override {
-        std::vector<Followed> messages;
-        for (std::size_t i = 0; i < recipients.size() && i < noted_.size(); ++i) {
-            auto same = std::find_if(messages.begin(), messages.end(),
-                                     [&](const Followed& m) { return m.id == noted_[i]; });
-            if (same == messages.end()) {
-                same = messages.insert(messages.end(), Followed{noted_[i], {}});
-            }
-            same->to.push_back({recipients[i].number, static_cast<int>(i) + 1});
-        }
         context.allOver();
-        follow(std::move(messages), context);
+        follow(followedOf(recipients, noted_), context);
     }
 
 private:
@@ -131,8 +117,7 @@ private:
 }  // namespace
 
 std::string followedId(const std::string& provider, const std::string& id) {
-    if (id.empty() || id.size() > kMostIdBytes || utf8::printablePrefix(id, kMostIdBytes) != id ||
-        provider.find(':') != std::string::npos) {
+    if (id.empty() || !followableId(id) || provider.find(':') != std::string::npos) {
         return {};
     }
     return provider + ":" + id;
@@ -153,9 +138,7 @@ std::optional<std::string> providerStateWords(const std::string& state, const st
         return PARLINO_TR_NOOP("Messages", "Доставлено");
     }
     if (state == "Failed") {
-        return composed::fill(
-            composed::kNotDelivered,
-            {error.empty() ? PARLINO_TR_NOOP("Messages", "причина неизвестна") : error});
+        return notDeliveredWords(error);
     }
     if (state == "Cancelled") {
         return PARLINO_TR_NOOP("Messages", "Отменено провайдером");

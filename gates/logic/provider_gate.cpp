@@ -1,7 +1,5 @@
 #include "gates/logic/provider_gate.h"
 
-#include <algorithm>
-
 #include "common/composed.h"
 #include "common/utf8.h"
 #include "gates/logic/gsm_counts.h"
@@ -21,10 +19,6 @@
 namespace gates {
 
 namespace {
-
-bool needsUcs2(std::u16string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char16_t c) { return gsmSeptets(c) == 0; });
-}
 
 class ProviderGate final : public Gate {
 public:
@@ -56,8 +50,7 @@ public:
         if (outgoing.text.empty()) {
             return std::string(PARLINO_TR_NOOP("Messages", "Нет текста сообщения"));
         }
-        auto request = sendRequest(*description_, values_,
-                                   message({numberOf(outgoing.number)}, outgoing.text));
+        auto request = sendRequest(*description_, values_, message({number}, outgoing.text));
         if (auto* why = std::get_if<std::string>(&request)) {
             return *why;
         }
@@ -192,7 +185,7 @@ private:
             joined += (joined.empty() ? "" : description_->joined->with) + number;
         }
         std::string lf = withLfBreaks(text);
-        const bool ucs2 = needsUcs2(utf8::toUtf16(lf));
+        const bool ucs2 = !inGsmAlphabet(utf8::toUtf16(lf));
         return {std::move(joined), std::move(lf), ucs2};
     }
 

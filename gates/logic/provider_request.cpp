@@ -6,6 +6,7 @@
 #include "gates/logic/phone_access.h"
 #include "gates/logic/provider_settings.h"
 #include "net/logic/base64.h"
+#include "net/logic/url_encode.h"
 
 namespace gates {
 
@@ -17,30 +18,6 @@ constexpr std::string_view kCrLf = "\r\n";
 struct Refused {
     std::string why;
 };
-
-bool unreserved(unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
-
-std::string percentEscaped(std::string_view text, bool blankAsPlus) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (unreserved(c)) {
-            out += ch;
-        } else if (c == ' ' && blankAsPlus) {
-            out += '+';
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-    return out;
-}
 
 // What fills each placeholder, before its position escapes it.
 class Filler {
@@ -119,8 +96,8 @@ std::string joined(const Pairs& pairs, const Filler& filler, bool form) {
         if (value.empty() && pattern.find('{') != std::string::npos) {
             continue;
         }
-        out += (out.empty() ? "" : "&") + percentEscaped(name, form) + "=" +
-               percentEscaped(value, form);
+        out += (out.empty() ? "" : "&") + net::percentEncode(name, form) + "=" +
+               net::percentEncode(value, form);
     }
     return out;
 }
@@ -310,15 +287,15 @@ std::vector<std::string> writtenForms(const std::string& secret) {
 }
 
 std::string queryEscaped(std::string_view text) {
-    return percentEscaped(text, false);
+    return net::percentEncode(text, false);
 }
 
 std::string formEscaped(std::string_view text) {
-    return percentEscaped(text, true);
+    return net::percentEncode(text, true);
 }
 
 std::string pathEscaped(std::string_view text) {
-    return percentEscaped(text, false);
+    return net::percentEncode(text, false);
 }
 
 }  // namespace gates

@@ -1,5 +1,7 @@
 #include "gates/logic/state_polls.h"
 
+#include <algorithm>
+
 #include "common/composed.h"
 #include "common/utf8.h"
 #include "gates/logic/typed_number.h"
@@ -15,6 +17,8 @@ constexpr auto kOften = 5s;
 constexpr auto kSeldom = 30s;
 constexpr auto kLongest = 10min;
 constexpr int kMostFailures = 3;
+// A longer message id is no server's.
+constexpr std::size_t kMostIdBytes = 256;
 
 // A state as the server told it, with the recipient's error beside a failure.
 struct Heard {
@@ -52,6 +56,30 @@ SendNote stateNote(const StateFollowing& following, const Heard& heard, bool las
 }
 
 }  // namespace
+
+bool followableId(const std::string& id) {
+    return id.size() <= kMostIdBytes && utf8::printablePrefix(id, kMostIdBytes) == id;
+}
+
+std::vector<Followed> followedOf(std::span<const Recipient> recipients,
+                                 const std::vector<std::string>& ids) {
+    std::vector<Followed> messages;
+    for (std::size_t i = 0; i < recipients.size() && i < ids.size(); ++i) {
+        auto same = std::find_if(messages.begin(), messages.end(),
+                                 [&](const Followed& m) { return m.id == ids[i]; });
+        if (same == messages.end()) {
+            same = messages.insert(messages.end(), Followed{ids[i], {}});
+        }
+        same->to.push_back({recipients[i].number, static_cast<int>(i) + 1});
+    }
+    return messages;
+}
+
+std::string notDeliveredWords(const std::string& error) {
+    return composed::fill(
+        composed::kNotDelivered,
+        {error.empty() ? PARLINO_TR_NOOP("Messages", "причина неизвестна") : error});
+}
 
 void followStates(const StateFollowing& following, std::vector<Followed> messages,
                   SendContext& context, bool askAtOnce) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,15 @@ struct Followed {
     std::vector<To> to;
 };
 
+// The messages a follower is given: each recipient's id (in recipient
+// order), each distinct one once, with the recipients it went to.
+std::vector<Followed> followedOf(std::span<const Recipient> recipients,
+                                 const std::vector<std::string>& ids);
+
+// Whether an id can be asked for again exactly as its server gave it: no
+// longer than any server's and printable.
+bool followableId(const std::string& id);
+
 // One answer to the question of a message's state.
 struct StatePoll {
     // A recipient's own, as the server lists it.
@@ -53,6 +63,9 @@ struct StateFollowing {
     std::function<std::optional<std::string>(const std::string& state, const std::string& error)>
         words;
 };
+
+// The words for a failed state, with the recipient's error where there is one.
+std::string notDeliveredWords(const std::string& error);
 
 // Each distinct message asked once a round; at once, first, when askAtOnce.
 // Each recipient's state is its own where the answer lists it by its number

@@ -4,21 +4,24 @@ namespace net {
 
 namespace {
 
-bool keptAsIs(unsigned char c) {
+bool alphanumeric(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-}  // namespace
+bool unreserved(unsigned char c) {
+    return alphanumeric(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
 
-std::string urlEncode(std::string_view bytes) {
+template <typename Kept>
+std::string escaped(std::string_view bytes, Kept kept, bool blankAsPlus) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(bytes.size() * 3);
     for (char ch : bytes) {
         auto c = static_cast<unsigned char>(ch);
-        if (keptAsIs(c)) {
+        if (kept(c)) {
             out += ch;
-        } else if (c == ' ') {
+        } else if (c == ' ' && blankAsPlus) {
             out += '+';
         } else {
             out += '%';
@@ -27,6 +30,16 @@ std::string urlEncode(std::string_view bytes) {
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string urlEncode(std::string_view bytes) {
+    return escaped(bytes, alphanumeric, true);
+}
+
+std::string percentEncode(std::string_view bytes, bool blankAsPlus) {
+    return escaped(bytes, unreserved, blankAsPlus);
 }
 
 }  // namespace net

@@ -27,6 +27,12 @@ TEST(UrlEncode, KeepsDigitsAndLatinLettersAndEncodesEveryOtherByte) {
     }
 }
 
+TEST(PercentEncode, KeepsUnreservedAndTurnsABlankIntoPlusOnlyInAForm) {
+    EXPECT_EQ(percentEncode("a-b.c_d~e f+&/", false), "a-b.c_d~e%20f%2B%26%2F");
+    EXPECT_EQ(percentEncode("a-b.c_d~e f+&/", true), "a-b.c_d~e+f%2B%26%2F");
+    EXPECT_EQ(percentEncode(std::string("\0\x7f\xff", 3), false), "%00%7F%FF");
+}
+
 TEST(UrlEncode, EveryByteDecodesBackAndLeavesNoFormSeparator) {
     std::string all;
     for (int b = 0; b < 256; ++b) {
