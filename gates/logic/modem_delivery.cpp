@@ -4,6 +4,7 @@
 
 #include "common/composed.h"
 #include "gates/logic/phone_delivery.h"
+#include "gates/logic/state_polls.h"
 
 namespace gates::modem {
 
@@ -92,9 +93,7 @@ std::optional<std::string> modemDeliveryWords(const std::string& state, const st
         return PARLINO_TR_NOOP("Messages", "Доставлено");
     }
     if (state == kFailed) {
-        return composed::fill(
-            composed::kNotDelivered,
-            {error.empty() ? PARLINO_TR_NOOP("Messages", "причина неизвестна") : error});
+        return notDeliveredWords(error);
     }
     if (state == kPending) {
         return PARLINO_TR_NOOP("Messages", "Отправлено модемом, отчёта о доставке ещё нет");
