@@ -26,6 +26,7 @@
 #include "app/logic/history_file.h"
 #include "app/logic/message_file.h"
 #include "app/logic/number_completion.h"
+#include "app/logic/recipient_counts.h"
 #include "app/logic/transliteration.h"
 #include "common/cp1251.h"
 #include "common/file_io.h"
@@ -375,30 +376,13 @@ void TfmMain::mmOutputChange() {
         composed.number = cp1251::toUtf8(expanded.box);
     }
     const gates::Recipients recipients = gates::recipientsOf(composed.number);
-    composed.number = recipients.numbers.empty() ? std::string() : recipients.numbers.front();
     const auto many = static_cast<long long>(recipients.numbers.size());
-    gates::Counts counts = counting_->count(composed);
-    long long messages = counts.messages * many;
-    // With a name in the text each recipient has a text of its own: the
-    // longest is shown, and the SMS of all of them.
-    if (gates::hasNamePlaceholder(composed.text) && !recipients.numbers.empty()) {
-        const gates::NamedTexts named = gates::namedTexts(
-            composed.text, recipients.numbers,
-            [this](const std::string& number) { return contactName(number); },
-            cp1251::toUtf8(currentSettings().NoNameText));
-        counts = {};
-        messages = 0;
-        for (std::size_t i = 0; i < named.texts.size(); ++i) {
-            gates::Outgoing one = composed;
-            one.number = recipients.numbers[i];
-            one.text = named.texts[i];
-            const gates::Counts each = counting_->count(one);
-            if (each.characters > counts.characters || i == 0) {
-                counts = each;
-            }
-            messages += each.messages;
-        }
-    }
+    const RecipientCounts counted = recipientCounts(
+        *counting_, composed, recipients.numbers,
+        [this](const std::string& number) { return contactName(number); },
+        [this] { return cp1251::toUtf8(currentSettings().NoNameText); });
+    const gates::Counts& counts = counted.shown;
+    const long long messages = counted.messages;
     sbrStatus->setPanelText(0, tr("Символов: %1").arg(counts.characters));
     shownRecipients_ = recipients.numbers.size();
     if (many < 2) {

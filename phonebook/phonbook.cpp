@@ -455,23 +455,14 @@ void TfmPBook::sgTableDblClick() {
     done(Accepted);
 }
 
-std::vector<int> TfmPBook::chosenContacts() const {
-    std::vector<int> rows;
-    for (const QModelIndex& index : sgTable->selectionModel()->selectedRows()) {
-        if (index.row() + 1 < book_.Count) {
-            rows.push_back(index.row() + 1);
-        }
-    }
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
 void TfmPBook::sbSendChosenClick(bool adding) {
+    std::vector<int> chosen;
+    for (const QModelIndex& index : sgTable->selectionModel()->selectedRows()) {
+        chosen.push_back(index.row() + 1);
+    }
     QStringList numbers;
-    for (int k : chosenContacts()) {
-        if (const QString tel = fromWin(book_.entry(k).Tel); !tel.trimmed().isEmpty()) {
-            numbers << tel;
-        }
+    for (const std::string& tel : book_.numbersOf(chosen)) {
+        numbers << fromWin(tel);
     }
     // No number among them: nothing to send to, and the box stays as it is.
     if (numbers.isEmpty()) {

@@ -105,8 +105,6 @@ private:
     // The entry dialog's groups for the contact, every group it listed kept.
     void takeGroups(const GroupMember& member);
     void searchStep(const std::string& text, SearchField field);
-    // The contacts' rows among those chosen, in the grid's order.
-    std::vector<int> chosenContacts() const;
 
     Session& session_;
     Dialogs dialogs_;

@@ -28,14 +28,8 @@ constexpr int kBoxLeft = 144;
 constexpr const char* kSpeeds[] = {"9600",   "19200",  "38400",  "57600",
                                    "115200", "230400", "460800", "921600"};
 
-void copyValues(const Settings& from, Settings& to) {
-    for (const OwnSetting& setting : own::kAll) {
-        to.own[setting.name] = ownValue(from, setting);
-    }
-}
-
 void setText(Settings& settings, const OwnSetting& setting, const QString& text) {
-    settings.own.try_emplace(setting.name, missingValue(setting)).first->second.text = toWin(text);
+    setOwnText(settings, setting, toWin(text));
 }
 
 void setNumber(Settings& settings, const OwnSetting& setting, std::uint32_t number) {
@@ -58,7 +52,7 @@ TfmModem::TfmModem(Session&, const Settings& stored, QWidget* owner)
     : GateDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint),
       pinMark_(gates::modem::pinMarkPath()) {
-    copyValues(stored, held_);
+    copyOwnValues(own::kAll, stored, held_);
     setObjectName(QStringLiteral("fmModem"));
     setWindowTitle(tr("Настройка модема"));
     setFixedSize(361, 417);
@@ -167,7 +161,7 @@ void TfmModem::showPortNotice() {
 
 void TfmModem::collect(Settings& settings) const {
     if (!controlsBuilt()) {
-        copyValues(held_, settings);
+        copyOwnValues(own::kAll, held_, settings);
         return;
     }
     setText(settings, own::kPort, cbPort->currentText().trimmed());

@@ -18,15 +18,8 @@
 
 namespace {
 
-// The values this dialog holds.
-void copyValues(const Settings& from, Settings& to) {
-    for (const OwnSetting& setting : gates::phone_settings::kAll) {
-        to.own[setting.name] = ownValue(from, setting);
-    }
-}
-
 void setText(Settings& settings, const OwnSetting& setting, const QString& text) {
-    settings.own[setting.name].text = toWin(text);
+    setOwnText(settings, setting, toWin(text));
 }
 
 }  // namespace
@@ -35,7 +28,7 @@ TfmPhone::TfmPhone(Session& session, const Settings& stored, QWidget* owner)
     : GateDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint),
       session_(session) {
-    copyValues(stored, held_);
+    copyOwnValues(gates::phone_settings::kAll, stored, held_);
     setObjectName(QStringLiteral("fmPhone"));
     setWindowTitle(tr("Настройка телефона"));
     setFixedSize(331, 305);
@@ -99,7 +92,7 @@ void TfmPhone::buildControls() {
 
 void TfmPhone::collect(Settings& settings) const {
     if (!controlsBuilt()) {
-        copyValues(held_, settings);
+        copyOwnValues(gates::phone_settings::kAll, held_, settings);
         return;
     }
     namespace own = gates::phone_settings;

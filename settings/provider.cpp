@@ -17,14 +17,8 @@ namespace {
 
 namespace own = gates::provider_settings;
 
-void copyValues(const Settings& from, Settings& to) {
-    for (const OwnSetting& setting : own::kAll) {
-        to.own[setting.name] = ownValue(from, setting);
-    }
-}
-
 void setText(Settings& settings, const OwnSetting& setting, const QString& text) {
-    settings.own[setting.name].text = toWin(text);
+    setOwnText(settings, setting, toWin(text));
 }
 
 }  // namespace
@@ -33,7 +27,7 @@ TfmProvider::TfmProvider(const Settings& stored, QWidget* owner)
     : GateDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint),
       catalogue_(gates::usedProviders()) {
-    copyValues(stored, held_);
+    copyOwnValues(own::kAll, stored, held_);
     setObjectName(QStringLiteral("fmProvider"));
     setWindowTitle(tr("Настройка провайдера"));
     setFixedSize(331, 305);
@@ -142,7 +136,7 @@ void TfmProvider::showFields() {
 
 void TfmProvider::collect(Settings& settings) const {
     if (!controlsBuilt()) {
-        copyValues(held_, settings);
+        copyOwnValues(own::kAll, held_, settings);
         return;
     }
     settings.own[own::kName.name].text = toWin(cbProvider->currentData().toString());

@@ -213,6 +213,22 @@ std::string TPhoneBook::nameOf(std::string_view tel) const {
     return {};
 }
 
+std::vector<std::string> TPhoneBook::numbersOf(std::vector<int> ks) const {
+    // The blanks of Windows-1251, a no-break space among them.
+    auto blank = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b == ' ' || (b >= '\t' && b <= '\r') || b == 0xA0;
+    };
+    std::sort(ks.begin(), ks.end());
+    std::vector<std::string> numbers;
+    for (int k : ks) {
+        if (isContact(k) && !std::all_of(entry(k).Tel.begin(), entry(k).Tel.end(), blank)) {
+            numbers.push_back(entry(k).Tel);
+        }
+    }
+    return numbers;
+}
+
 namespace phone_record {
 
 std::string digitsOf(std::string_view tel) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One contact as a fixed 123-byte record: three length-prefixed
 // Windows-1251 strings.
@@ -50,6 +51,9 @@ public:
     // The name of the first contact with the number, or empty. Numbers match
     // on their digits alone, so that "+38 (050) 123" finds "+38050123".
     std::string nameOf(std::string_view tel) const;
+    // The numbers of the entries ks that are contacts, in the book's order;
+    // a contact with no number, or only blanks, gives none.
+    std::vector<std::string> numbersOf(std::vector<int> ks) const;
     const TPhoneEntry& entry(int k) const { return Records[static_cast<std::size_t>(k - 1)]; }
     // The file the book was loaded from, or empty.
     const std::filesystem::path& file() const { return file_; }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "net/logic/smtp_login.h"
@@ -87,4 +88,12 @@ inline std::string ownText(const Settings& settings, const OwnSetting& setting) 
 inline void setOwnText(Settings& settings, const OwnSetting& setting, std::string text) {
     settings.own.try_emplace(setting.name, missingValue(setting)).first->second.text =
         std::move(text);
+}
+
+// A dialog's own values, each as from holds it or its default, into to.
+inline void copyOwnValues(std::span<const OwnSetting> settings, const Settings& from,
+                          Settings& to) {
+    for (const OwnSetting& setting : settings) {
+        to.own[setting.name] = ownValue(from, setting);
+    }
 }

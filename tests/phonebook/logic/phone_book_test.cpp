@@ -103,6 +103,14 @@ TEST_F(PhoneBookFile, ChangeAndDeleteOutsideTheContactsChangeNothing) {
     EXPECT_TRUE(book.entry(2).empty());
 }
 
+// Chosen rows in any order; the blank slot, rows beyond it and contacts
+// without a number give no number.
+TEST_F(PhoneBookFile, NumbersOfChosenContactsComeInTheBooksOrder) {
+    load(record("A", "0501") + record("B") + record("C", " \t\xA0") + record("D", "0504") + kBlank);
+    EXPECT_EQ(book.numbersOf({6, 4, 5, 3, 2, 1, 0}), (std::vector<std::string>{"0501", "0504"}));
+    EXPECT_TRUE(book.numbersOf({}).empty());
+}
+
 TEST_F(PhoneBookFile, AFailedSaveSaysSoAndTheBookStaysChanged) {
     load(record("A") + kBlank);
     book.DeleteEntry(1);
