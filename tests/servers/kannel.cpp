@@ -170,20 +170,14 @@ std::string urlDecoded(std::string_view text) {
     return out;
 }
 
+// UCS-2 as fakesmsc writes it: big-endian units.
 std::string fromUcs2(std::string_view bytes) {
-    std::string out;
+    std::u16string units;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        char32_t unit =
-            (static_cast<unsigned char>(bytes[i]) << 8) | static_cast<unsigned char>(bytes[i + 1]);
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
-            char32_t low = (static_cast<unsigned char>(bytes[i + 2]) << 8) |
-                           static_cast<unsigned char>(bytes[i + 3]);
-            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-            i += 2;
-        }
-        utf8::append(out, unit);
+        units.push_back(static_cast<char16_t>((static_cast<unsigned char>(bytes[i]) << 8) |
+                                              static_cast<unsigned char>(bytes[i + 1])));
     }
-    return out;
+    return utf8::fromUtf16(units);
 }
 
 // A part's line does not say its coding: UCS-2 it is where every unit's
