@@ -381,15 +381,17 @@ std::optional<std::vector<cli::Listed>> gatherRecipients(const cli::Request& req
     if (!recipients.repeated.empty()) {
         say(composed::fill(composed::kCommandSays, {gates::repeatedNotice(recipients.repeated)}));
     }
+    // A number's name is the first the recipients give it.
+    std::map<std::string, std::string> names;
+    for (const auto& one : given) {
+        std::string& name = names[gates::recipientsOf(one.number).numbers.front()];
+        if (name.empty()) {
+            name = one.name;
+        }
+    }
     std::vector<cli::Listed> out;
     for (const auto& number : recipients.numbers) {
-        std::string name;
-        for (const auto& one : given) {
-            if (name.empty() && gates::recipientsOf(one.number).numbers.front() == number) {
-                name = one.name;
-            }
-        }
-        out.push_back({number, name});
+        out.push_back({number, names[number]});
     }
     return out;
 }
