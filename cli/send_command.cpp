@@ -316,15 +316,19 @@ std::unique_ptr<journal::SendRecorder> recorderFor(journal::Journal* kept, const
         [](const std::string& why) { say(composed::fill(composed::kCommandSays, {why})); });
 }
 
+cli::SendResult masked(cli::SendResult result, const std::vector<std::string>& secrets) {
+    result.failure = gates::maskedWords(std::move(result.failure), secrets);
+    result.detail = gates::maskedWords(std::move(result.detail), secrets);
+    for (auto& note : result.notes) {
+        note.second = gates::maskedWords(std::move(note.second), secrets);
+    }
+    return result;
+}
+
 void printJson(const cli::Request& request, cli::SendResult result,
                const std::vector<std::string>& secrets) {
     if (request.json) {
-        result.failure = gates::maskedWords(std::move(result.failure), secrets);
-        result.detail = gates::maskedWords(std::move(result.detail), secrets);
-        for (auto& note : result.notes) {
-            note.second = gates::maskedWords(std::move(note.second), secrets);
-        }
-        std::printf("%s\n", cli::toJson(result).c_str());
+        std::printf("%s\n", cli::toJson(masked(std::move(result), secrets)).c_str());
     }
 }
 
@@ -377,26 +381,19 @@ std::optional<std::vector<cli::Listed>> gatherRecipients(const cli::Request& req
     if (!recipients.repeated.empty()) {
         say(composed::fill(composed::kCommandSays, {gates::repeatedNotice(recipients.repeated)}));
     }
+    // A number's name is the first the recipients give it.
+    std::map<std::string, std::string> names;
+    for (const auto& one : given) {
+        std::string& name = names[gates::recipientsOf(one.number).numbers.front()];
+        if (name.empty()) {
+            name = one.name;
+        }
+    }
     std::vector<cli::Listed> out;
     for (const auto& number : recipients.numbers) {
-        std::string name;
-        for (const auto& one : given) {
-            if (name.empty() && gates::recipientsOf(one.number).numbers.front() == number) {
-                name = one.name;
-            }
-        }
-        out.push_back({number, name});
+        out.push_back({number, names[number]});
     }
     return out;
-}
-
-cli::SendResult masked(cli::SendResult result, const std::vector<std::string>& secrets) {
-    result.failure = gates::maskedWords(std::move(result.failure), secrets);
-    result.detail = gates::maskedWords(std::move(result.detail), secrets);
-    for (auto& note : result.notes) {
-        note.second = gates::maskedWords(std::move(note.second), secrets);
-    }
-    return result;
 }
 
 // One job for every recipient; each one's record, progress and result its own.

@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "common/utf8.h"
+#include "servers/loopback_listener.h"
 
 namespace {
 
@@ -37,17 +38,6 @@ sockaddr_in loopback(std::uint16_t port) {
     return addr;
 }
 
-// A port that nothing listens on at this moment.
-std::uint16_t freePort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr = loopback(0);
-    socklen_t size = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
 int connected(std::uint16_t port) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr = loopback(port);
@@ -59,14 +49,6 @@ int connected(std::uint16_t port) {
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     return fd;
-}
-
-bool accepts(std::uint16_t port) {
-    int fd = connected(port);
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    return fd >= 0;
 }
 
 // The whole answer to a GET, or empty.
@@ -188,20 +170,14 @@ std::string urlDecoded(std::string_view text) {
     return out;
 }
 
+// UCS-2 as fakesmsc writes it: big-endian units.
 std::string fromUcs2(std::string_view bytes) {
-    std::string out;
+    std::u16string units;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        char32_t unit =
-            (static_cast<unsigned char>(bytes[i]) << 8) | static_cast<unsigned char>(bytes[i + 1]);
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
-            char32_t low = (static_cast<unsigned char>(bytes[i + 2]) << 8) |
-                           static_cast<unsigned char>(bytes[i + 3]);
-            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-            i += 2;
-        }
-        utf8::append(out, unit);
+        units.push_back(static_cast<char16_t>((static_cast<unsigned char>(bytes[i]) << 8) |
+                                              static_cast<unsigned char>(bytes[i + 1])));
     }
-    return out;
+    return utf8::fromUtf16(units);
 }
 
 // A part's line does not say its coding: UCS-2 it is where every unit's
@@ -378,7 +354,7 @@ void KannelStand::writeConfig(const std::string& globalSender) const {
 }
 
 bool KannelStand::start(const std::string& globalSender) {
-    ports_ = {freePort(), freePort(), freePort(), freePort()};
+    ports_ = {freeLoopbackPort(), freeLoopbackPort(), freeLoopbackPort(), freeLoopbackPort()};
     if (ports_.admin == ports_.smsbox || ports_.admin == ports_.smsc ||
         ports_.admin == ports_.sendsms || ports_.smsbox == ports_.smsc ||
         ports_.smsbox == ports_.sendsms || ports_.smsc == ports_.sendsms) {
@@ -388,7 +364,7 @@ bool KannelStand::start(const std::string& globalSender) {
     const std::string config = (folder_.path() / "kannel.conf").string();
     bearerbox_ = spawn({kBearerbox, config}, folder_.path() / "bearerbox.out");
     // smsbox gives up at once when bearerbox does not take it yet.
-    if (!readyWhileRunning(bearerbox_, [this] { return accepts(ports_.smsbox); })) {
+    if (!readyWhileRunning(bearerbox_, [this] { return acceptsOnLoopback(ports_.smsbox); })) {
         return false;
     }
     smsbox_ = spawn({kSmsbox, config}, folder_.path() / "smsbox.out");

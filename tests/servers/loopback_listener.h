@@ -10,3 +10,9 @@ struct LoopbackListener {
 };
 
 LoopbackListener listenOnLoopback(int backlog, bool ipv6 = false);
+
+// A port on 127.0.0.1 that nothing listens on at this moment, for a program
+// told to listen there.
+std::uint16_t freeLoopbackPort();
+// Whether something on 127.0.0.1 takes a connection at port.
+bool acceptsOnLoopback(std::uint16_t port);

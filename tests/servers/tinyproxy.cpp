@@ -1,10 +1,7 @@
 #include "servers/tinyproxy.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,36 +10,11 @@
 #include <sstream>
 #include <thread>
 
+#include "servers/loopback_listener.h"
+
 namespace {
 
 constexpr const char* kProgram = "/usr/bin/tinyproxy";
-
-sockaddr_in loopback(std::uint16_t port) {
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(port);
-    return addr;
-}
-
-// A port that nothing listens on at this moment.
-std::uint16_t freePort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr = loopback(0);
-    socklen_t size = sizeof addr;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size);
-    ::close(fd);
-    return ntohs(addr.sin_port);
-}
-
-bool accepts(std::uint16_t port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr = loopback(port);
-    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    ::close(fd);
-    return ok;
-}
 
 }  // namespace
 
@@ -60,7 +32,7 @@ Tinyproxy::Tinyproxy(const std::filesystem::path& folder, const std::string& use
 }
 
 void Tinyproxy::start(const std::string& user, const std::string& password) {
-    std::uint16_t port = freePort();
+    std::uint16_t port = freeLoopbackPort();
     auto config = folder_ / "tinyproxy.conf";
     {
         std::ofstream out(config);
@@ -87,7 +59,7 @@ void Tinyproxy::start(const std::string& user, const std::string& password) {
         return;
     }
     for (int i = 0; i < 250; ++i) {
-        if (accepts(port)) {
+        if (acceptsOnLoopback(port)) {
             port_ = port;
             return;
         }
